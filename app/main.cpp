@@ -1,0 +1,3 @@
+#include "app/ZorvexApp.h"
+
+wxIMPLEMENT_APP(CZorvexApp);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Runs one test executable with a throw-away HOME and XDG_CONFIG_HOME, so no
+# test touches a real profile. With --gui it runs under its own Xvfb server.
+set -eu
+gui=0
+if [ "${1:-}" = "--gui" ]; then gui=1; shift; fi
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/zorvex-test.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" TMPDIR="$scratch"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+unset ZORVEX_COM1 ZORVEX_COM2
+if [ "$gui" = 1 ]; then
+  # GTK keeps caches for the life of the process; leak reports there are noise.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+fi
+exec "$@"
