@@ -1,0 +1,143 @@
+// The configuration of one radio: channels, signalling, tuning and menu
+// tables, option values, model and link settings, and the radio memory image.
+//
+// One CZorvexDoc lives for the whole run; New and Open reuse it. Views,
+// frame, editors, grids and the programming dialog read and write its public
+// members directly and call UpdateAllViews to have the views repainted.
+// Everything here runs headless; the frame adds its half of the model update
+// through SetModelUpdateHook.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "document/DocumentBase.h"
+#include "document/OptionValues.h"
+#include "document/Records.h"
+
+class CZorvexDoc : public CDocumentBase, public zorvex::OptionValues {
+public:
+    static constexpr int kChannelCount = 255;
+    static constexpr int kTwoToneCount = 16;
+    static constexpr int kMenuItemCount = 32;
+    static constexpr int kFiveToneCount = 26;
+    static constexpr int kTuneChannelCount = 16;
+    static constexpr int kSignalEncodeCount = 60;
+    static constexpr int kSignalOptionCount = 5;
+    static constexpr int kSignalDecodeCount = 16;
+    static constexpr int kSignalStatusCount = 30;
+    static constexpr int kRadioImageSize = 8192;
+
+    // The frame's half of the model update (menu states, status panes); it
+    // runs after the document's half.
+    using ModelUpdateHook = std::function<void(CZorvexDoc&)>;
+
+    // Fills the tables with default rows, sets the model, link and option
+    // defaults, the 32 menu items and the model's default tune data.
+    CZorvexDoc();
+    ~CZorvexDoc() override;
+
+    // New keeps every value of the document (only the reset restores
+    // defaults); it returns the base's result.
+    bool OnNewDocument() override;
+    void DeleteContents() override;
+
+    // ---- Reset to model defaults --------------------------------------
+    // Calls ResetToModelDefaults and nothing else (File New, Model menu).
+    void ApplyModel();
+    // Restores every option value and table to the defaults of m_nModel,
+    // applies the radio-function preset of m_nRadioFunction and refreshes
+    // the views. Leaves m_nModel, m_nComPort, m_nFreqStep, m_nRxIfOffset,
+    // the capability flags, m_nRadioFunction, m_bRadio8K, m_bTunerUnlocked,
+    // the image and the modified flag alone; runs no model update.
+    void ResetToModelDefaults();
+    // The 32 items of the radio's menu, numbered 1 to 32; 17 and 32 off.
+    void InitMenuItems();
+
+    // ---- Model update ---------------------------------------------------
+    // Sets m_nRadioFunction to 0 and takes band limits, receive IF offset
+    // and capability flags from the model table row of m_nModel; then runs
+    // the frame's hook, if one is registered. Does not mark the document
+    // modified.
+    void UpdateModel();
+    void SetModelUpdateHook(ModelUpdateHook hook) { m_modelUpdateHook = std::move(hook); }
+    // "Model : " and the model name of m_nModel.
+    std::string ModelStatusText() const;
+    // "%dMHz - %dMHz" of the model row of m_nModel.
+    std::string FrequencyStatusText() const;
+    // "Out Port : COM%d" of m_nComPort.
+    std::string PortStatusText() const;
+
+    // ---- Tune data ------------------------------------------------------
+    // Copies the default tune variant of m_nModel into the 16 tune rows and
+    // the 21 tune scalars, then sets the tune bands.
+    void SetDefaultTuneData();
+    // Sets the band edges of the 16 tune rows from m_nModel.
+    void SetTuneBands();
+
+    // ---- Radio-function presets -----------------------------------------
+    // Applies the preset of m_nRadioFunction (0 High, 1 Mid, 2 Low,
+    // 3 Hunting, 4 Farmer; nothing for other values), then refreshes the
+    // views. Does not mark the document modified.
+    void ApplyRadioFunction();
+    void PresetHighFunction();
+    void PresetMidFunction();
+    void PresetLowFunction();
+    void PresetHuntingFunction();
+    void PresetFarmerFunction();
+
+    // floor(x * 10^digits + 0.500001) / 10^digits.
+    static double RoundTo(double x, int digits);
+
+    // ---- Radio image (RadioImage.cpp) -----------------------------------
+    // Fills the whole image from the document; false when no channel has a
+    // receive frequency (the image is filled all the same).
+    bool BuildRadioImage();
+    // Resets the document and rebuilds it from the image; needs m_bRadio8K
+    // to describe the radio the image came from. Always true.
+    bool ParseRadioImage();
+    // (Further codec declarations go here.)
+
+    // ---- Data file (DataFile.cpp) ---------------------------------------
+    // (Load and store declarations go here.)
+
+    // ---- Tables (fixed length; rows are addressed 0 to count-1) ----------
+    // Declared in the order the rows are created.
+    std::array<CChData, kChannelCount> m_aChannels;
+    std::array<CTowToneData, kTwoToneCount> m_aTwoTones;
+    std::array<CMenuOptionData, kMenuItemCount> m_aMenuItems;
+    std::array<CFiveToneData, kFiveToneCount> m_aFiveTones;
+    std::array<CTuneChData, kTuneChannelCount> m_aTuneChannels;
+    std::array<CSignalEncodeData, kSignalEncodeCount> m_aSignalEncodes;
+    std::array<CSignalOptionData, kSignalOptionCount> m_aSignalOptions;
+    std::array<CSignalDecodeData, kSignalDecodeCount> m_aSignalDecodes;
+    std::array<CSignalStatusData, kSignalStatusCount> m_aSignalStatuses;
+
+    // ---- Model ------------------------------------------------------------
+    uint32_t m_nModel = 3;
+    double m_dBandLow = 405.0;   // MHz
+    double m_dBandHigh = 470.0;  // MHz
+    int32_t m_nRxIfOffset = 45300000;  // Hz, signed
+    BOOL m_bModelBit7 = 0;
+    BOOL m_bModelBit6 = 0;
+    BOOL m_bModelBit5 = 0;
+    BOOL m_bModelBit4 = 0;
+    int32_t m_nRadioFunction = 0;  // 0 High, 1 Mid, 2 Low, 3 Hunting, 4 Farmer
+
+    // ---- Link -------------------------------------------------------------
+    int32_t m_nComPort = 2;  // 1 COM1, 2 COM2
+    BOOL m_bRadio8K = 0;
+    BOOL m_bTunerUnlocked = 0;
+    std::array<uint8_t, kRadioImageSize> m_byRadioImage{};
+    int32_t m_nFreqStep = 6250;  // Hz
+
+private:
+    // The preset tables shared by Mid, Low, Hunting and Farmer.
+    void ClearSelcallTables();
+    void ApplyPresetCommonValues();
+    void ApplyPresetColumn(int preset);
+
+    ModelUpdateHook m_modelUpdateHook;
+};
