@@ -1,0 +1,46 @@
+#include "document/ImageFrequency.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/NumText.h"
+
+namespace zorvex {
+
+EncodedFrequency EncodeFrequency(std::string_view megahertzText, int32_t ifOffsetHz) {
+    EncodedFrequency result;
+    const double hertz = ClassicAtof(megahertzText) * 1000000.0;
+    // Anything that reads as less than 1 Hz either way is no frequency.
+    if (hertz > -1.0 && hertz < 1.0) return result;
+    if (!(hertz >= 0.0 && hertz <= static_cast<double>(std::numeric_limits<int32_t>::max()))) {
+        result.status = FrequencyStatus::Unencodable;
+        return result;
+    }
+    result.hertz = std::llround(hertz);
+    result.step = result.hertz % 6250 == 0 ? 6250 : 5000;
+    const int64_t shifted = result.hertz - ifOffsetHz;
+    if (shifted < 0) {
+        result.status = FrequencyStatus::Unencodable;
+        return result;
+    }
+    const int64_t steps = shifted / result.step;
+    if (steps / 64 > 2047) {
+        result.status = FrequencyStatus::Unencodable;
+        return result;
+    }
+    result.divider = static_cast<int>(steps / 64);
+    result.remainder = static_cast<int>(steps % 64);
+    result.status = FrequencyStatus::Encoded;
+    return result;
+}
+
+std::string DecodeFrequency(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz) {
+    const int64_t unit = (flags & 0x20) ? 625 : 500;  // in 10 Hz
+    const int64_t divider = ((flags & 0x07) << 8) | (dividerLow & 0xFF);
+    const int64_t remainder = (remainderByte & 0xFF) >> 1;
+    int64_t tens = unit * 64 * divider + unit * remainder;
+    tens += ifOffsetHz / 10;
+    return FormatText("%3.5f", static_cast<double>(tens) / 100000.0);
+}
+
+}  // namespace zorvex

@@ -1,0 +1,32 @@
+// Tone frequencies as the radio's tone generator stores them: a 16-bit
+// divisor of the 4.032 MHz clock and a second word, high byte first.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorvex {
+
+struct ToneWords {
+    int divisor = 0;  // 0 for no tone
+    int second = 0;
+};
+
+// A five-tone user tone in Hz (classic atof rules). `present` is false for a
+// text that reads as 0: the user tone table ends there. A tone whose divisor
+// does not fit 16 bits (or is 0) gives two zero words, like an empty tone.
+struct UserTone {
+    bool present = false;
+    ToneWords words;
+};
+UserTone EncodeUserTone(std::string_view hertzText);
+// "%d" of 4,032,000 / (4 x divisor), truncated; the empty text for 0.
+std::string DecodeUserTone(int divisor);
+
+// A custom CTCSS tone in Hz. A text that reads as 0, and a tone whose divisor
+// does not fit 16 bits, give two zero words.
+ToneWords EncodeCustomTone(std::string_view hertzText);
+// "%.1f" of 4,032,000 / (16 x divisor); the empty text for 0.
+std::string DecodeCustomTone(int divisor);
+
+}  // namespace zorvex

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "document/ImageTones.h"
+
+using namespace zorvex;
+
+TEST(ImageTones, UserTones) {
+    struct Case { const char* text; bool present; int divisor; int second; const char* readBack; };
+    const Case cases[] = {
+        {"1981", true, 0x01FD, 0x0A0A, "1980"},
+        {"2400", true, 420, -1, "2400"},
+        {"", false, 0, 0, ""},
+        {"0", false, 0, 0, ""},
+        {"10", true, 0, 0, ""},        // divisor 100800 does not fit 16 bits
+        {"-100", true, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const UserTone tone = EncodeUserTone(c.text);
+        EXPECT_EQ(tone.present, c.present) << c.text;
+        EXPECT_EQ(tone.words.divisor, c.divisor) << c.text;
+        if (c.second >= 0) EXPECT_EQ(tone.words.second, c.second) << c.text;
+        EXPECT_EQ(DecodeUserTone(tone.words.divisor), c.readBack) << c.text;
+    }
+}
+
+TEST(ImageTones, CustomTones) {
+    struct Case { const char* text; int divisor; int second; const char* readBack; };
+    const Case cases[] = {
+        {"100", 0x09D8, 0x05CB, "100.0"},
+        {"67", 3761, 0x03D8, "67.0"},
+        {"", 0, 0, ""},
+        {"3", 0, 0, ""},               // divisor 84000 does not fit 16 bits
+        {"-67", 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ToneWords words = EncodeCustomTone(c.text);
+        EXPECT_EQ(words.divisor, c.divisor) << c.text;
+        EXPECT_EQ(words.second, c.second) << c.text;
+        EXPECT_EQ(DecodeCustomTone(words.divisor), c.readBack) << c.text;
+    }
+}
