@@ -93,12 +93,28 @@ public:
 
     // ---- Radio image (RadioImage.cpp) -----------------------------------
     // Fills the whole image from the document; false when no channel has a
-    // receive frequency (the image is filled all the same).
+    // receive frequency, or when a frequency cannot be held by the radio
+    // (the image is filled all the same, such a half as an empty one).
     bool BuildRadioImage();
     // Resets the document and rebuilds it from the image; needs m_bRadio8K
-    // to describe the radio the image came from. Always true.
+    // to describe the radio the image came from. A 4 KB image first clears
+    // the upper half (0x1000-0x1FFF). Always true.
     bool ParseRadioImage();
-    // (Further codec declarations go here.)
+    // The steps of the build and the parse. The channel encoders return
+    // false when the frequency cannot be encoded (the half is left empty).
+    bool EncodeChannelTx(int ch);
+    bool EncodeChannelRx(int ch);
+    void DecodeChannelTx(int ch);
+    void DecodeChannelRx(int ch);
+    void EncodeSignalling();
+    void DecodeSignalling();
+    void EncodeOptions();
+    void DecodeOptions();
+    void EncodeTuneData();
+    void DecodeTuneData();
+    // Text to 16 display codes; the first `len` codes (at most 16) to text.
+    static void EncodeName(int codes[16], std::string text);
+    static void DecodeName(const int codes[16], std::string& text, int len);
 
     // ---- Data file (DataFile.cpp) ---------------------------------------
     // (Load and store declarations go here.)
