@@ -21,6 +21,8 @@ public:
     CChData(const CChData&) = default;
     CChData& operator=(const CChData&) = default;  // all fourteen fields
     virtual ~CChData() = default;
+    // Field-by-field equality, for callers that compare rows (and tests).
+    bool operator==(const CChData&) const = default;
 
     void SetDefault();
 
@@ -47,6 +49,7 @@ public:
     CTowToneData(const CTowToneData&) = default;
     CTowToneData& operator=(const CTowToneData&) = default;
     virtual ~CTowToneData() = default;
+    bool operator==(const CTowToneData&) const = default;
 
     void Init();
 
@@ -65,6 +68,7 @@ public:
     // Copies every field except m_nPttType, which keeps the target's value.
     CFiveToneData& operator=(const CFiveToneData& other);
     virtual ~CFiveToneData() = default;
+    bool operator==(const CFiveToneData&) const = default;
 
     void Clear();
 
@@ -112,6 +116,7 @@ public:
     CTuneChData(const CTuneChData&) = default;
     CTuneChData& operator=(const CTuneChData&) = default;  // band edges included
     virtual ~CTuneChData() = default;
+    bool operator==(const CTuneChData&) const = default;
 
     void Init();
 
@@ -144,6 +149,7 @@ public:
     CSignalDecodeData(const CSignalDecodeData&) = default;
     CSignalDecodeData& operator=(const CSignalDecodeData&) = default;
     virtual ~CSignalDecodeData() = default;
+    bool operator==(const CSignalDecodeData&) const = default;
 
     void Init();
 
@@ -160,6 +166,7 @@ public:
     CSignalEncodeData(const CSignalEncodeData&) = default;
     CSignalEncodeData& operator=(const CSignalEncodeData&) = default;
     virtual ~CSignalEncodeData() = default;
+    bool operator==(const CSignalEncodeData&) const = default;
 
     void Init();
 
@@ -175,6 +182,7 @@ public:
     CSignalOptionData(const CSignalOptionData&) = default;
     CSignalOptionData& operator=(const CSignalOptionData&) = default;
     virtual ~CSignalOptionData() = default;
+    bool operator==(const CSignalOptionData&) const = default;
 
     void Init();
 
@@ -216,6 +224,7 @@ public:
     CSignalStatusData(const CSignalStatusData&) = default;
     CSignalStatusData& operator=(const CSignalStatusData&) = default;
     virtual ~CSignalStatusData() = default;
+    bool operator==(const CSignalStatusData&) const = default;
 
     void Init();
 
@@ -230,6 +239,7 @@ public:
     CMenuOptionData(const CMenuOptionData&) = default;
     CMenuOptionData& operator=(const CMenuOptionData&) = default;
     virtual ~CMenuOptionData() = default;
+    bool operator==(const CMenuOptionData&) const = default;
 
     void Clear();
 
