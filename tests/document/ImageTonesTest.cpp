@@ -18,7 +18,9 @@ TEST(ImageTones, UserTones) {
         const UserTone tone = EncodeUserTone(c.text);
         EXPECT_EQ(tone.present, c.present) << c.text;
         EXPECT_EQ(tone.words.divisor, c.divisor) << c.text;
-        if (c.second >= 0) EXPECT_EQ(tone.words.second, c.second) << c.text;
+        if (c.second >= 0) {
+            EXPECT_EQ(tone.words.second, c.second) << c.text;
+        }
         EXPECT_EQ(DecodeUserTone(tone.words.divisor), c.readBack) << c.text;
     }
 }

@@ -1,0 +1,143 @@
+// Channel records (9 bytes each from address 1380) and channel names (11
+// display codes each from address 4568).
+#include "document/DisplayCode.h"
+#include "document/ImageBytes.h"
+#include "document/ImageFrequency.h"
+#include "document/RadioImageLayout.h"
+#include "document/SubTones.h"
+#include "document/ZorvexDoc.h"
+
+using namespace zorvex;
+
+namespace {
+
+constexpr int kEmptyFlags = 0xFF;
+constexpr int kNarrowBit = 0x10;
+constexpr int kStep6250Bit = 0x20;
+constexpr int kInvertBit = 0x08;
+
+// An empty half: FF FF FE 00.
+void WriteEmptyHalf(ImageBytes& image, int at) {
+    image.SetByte(at, kEmptyFlags);
+    image.SetByte(at + 1, 0xFF);
+    image.SetByte(at + 2, 0xFE);
+    image.SetByte(at + 3, 0x00);
+}
+
+int PowerBits(const std::string& power) {
+    if (power == "High") return 0x80;
+    if (power == "Mid") return 0x40;
+    return 0x00;  // "Low" and any other text
+}
+
+// Writes the four bytes of a non-empty half; `flags` holds the half's own
+// bits (power or bandwidth).
+void WriteHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags,
+               const std::string& tone, const std::string& invert) {
+    flags |= (f.divider >> 8) & 0x07;
+    if (f.step == 6250) flags |= kStep6250Bit;
+    const int number = SubToneNumber(tone);
+    if (IsDcsToneNumber(number) && invert == "Invert") flags |= kInvertBit;
+    image.SetByte(at, flags);
+    image.SetByte(at + 1, f.divider & 0xFF);
+    image.SetByte(at + 2, (f.remainder << 1) & 0xFE);
+    image.SetByte(at + 3, SubToneByte(number));
+}
+
+// Encodes one half; false when the frequency cannot be held by the radio
+// (the half is then written empty).
+bool EncodeHalf(ImageBytes& image, int at, const std::string& freq, int32_t ifOffset, int flags,
+                const std::string& tone, const std::string& invert, int32_t& freqStep) {
+    const EncodedFrequency f = EncodeFrequency(freq, ifOffset);
+    if (f.status != FrequencyStatus::Encoded) {
+        WriteEmptyHalf(image, at);
+        return f.status == FrequencyStatus::Empty;
+    }
+    freqStep = f.step;
+    WriteHalf(image, at, f, flags, tone, invert);
+    return true;
+}
+
+// The tone byte of a half back into its tone and invert texts. A byte that
+// matches no list entry leaves the tone text as it was.
+void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert) {
+    if (toneByte == 0xFF) {
+        tone = "Off";
+        invert.clear();
+        return;
+    }
+    int number = toneByte;
+    if (toneByte & 0x80) {
+        number = (toneByte & 0x7F) + 100;
+        if (flags & kInvertBit) invert = "Invert";
+    }
+    const std::string_view entry = SubToneForNumber(number);
+    if (!entry.empty()) tone = std::string(entry);
+}
+
+}  // namespace
+
+bool CZorvexDoc::EncodeChannelTx(int ch) {
+    if (ch < 0 || ch >= kChannelCount) return true;
+    ImageBytes image(m_byRadioImage);
+    const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+    return EncodeHalf(image, layout::ChannelRecord(ch) + 4, channel.m_strTxFreq, 0,
+                      PowerBits(channel.m_strPower), channel.m_strTxTone, channel.m_strTxInvert,
+                      m_nFreqStep);
+}
+
+bool CZorvexDoc::EncodeChannelRx(int ch) {
+    if (ch < 0 || ch >= kChannelCount) return true;
+    ImageBytes image(m_byRadioImage);
+    const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+    const int bandwidth = channel.m_strBand == "Wide" ? 0 : kNarrowBit;
+    const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), channel.m_strRxFreq, m_nRxIfOffset,
+                               bandwidth, channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
+    // The name goes into the image for every radio; only 8 KB radios hold it.
+    const DisplayCodes codes = EncodeDisplayCodes(channel.m_strName);
+    for (int i = 0; i < layout::kChannelNameSize; ++i) {
+        image.SetByte(layout::ChannelName(ch) + i, codes[static_cast<size_t>(i)]);
+    }
+    return ok;
+}
+
+void CZorvexDoc::DecodeChannelTx(int ch) {
+    if (ch < 0 || ch >= kChannelCount) return;
+    ImageBytes image(m_byRadioImage);
+    CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+    const int at = layout::ChannelRecord(ch) + 4;
+    const int flags = image.Byte(at);
+    if (flags == kEmptyFlags) {
+        channel.m_strTxFreq.clear();
+        return;
+    }
+    channel.m_strTxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), 0);
+    DecodeTone(image.Byte(at + 3), flags, channel.m_strTxTone, channel.m_strTxInvert);
+    switch (flags >> 6) {
+        case 0: channel.m_strPower = "Low"; break;
+        case 1: channel.m_strPower = "Mid"; break;
+        case 2: channel.m_strPower = "High"; break;
+        default: break;  // 11 keeps the power as it was
+    }
+}
+
+void CZorvexDoc::DecodeChannelRx(int ch) {
+    if (ch < 0 || ch >= kChannelCount) return;
+    ImageBytes image(m_byRadioImage);
+    CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+    const int at = layout::ChannelRecord(ch);
+    const int flags = image.Byte(at);
+    if (flags == kEmptyFlags) {
+        channel.m_strRxFreq.clear();
+        if (m_bRadio8K) channel.m_strName.clear();
+        return;
+    }
+    channel.m_strRxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), m_nRxIfOffset);
+    DecodeTone(image.Byte(at + 3), flags, channel.m_strRxTone, channel.m_strRxInvert);
+    channel.m_strBand = (flags & kNarrowBit) ? "Narrow" : "Wide";
+    if (m_bRadio8K) {
+        const auto name = std::span<const uint8_t>(m_byRadioImage).subspan(
+            static_cast<size_t>(layout::ChannelName(ch)), layout::kChannelNameSize);
+        channel.m_strName = DecodeDisplayCodes(name, 8);
+    }
+}

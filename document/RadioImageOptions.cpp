@@ -1,0 +1,379 @@
+// The option areas of the radio memory image: option bytes 448-527, the
+// channel bitmaps, channel groups and power-up channel, menu items, texts,
+// model bytes and the option fields above address 4096.
+#include <array>
+
+#include "document/DisplayCode.h"
+#include "document/ImageBytes.h"
+#include "document/ImageFields.h"
+#include "document/ImageTones.h"
+#include "document/RadioImageLayout.h"
+#include "document/ZorvexDoc.h"
+#include "platform/NumText.h"
+
+using namespace zorvex;
+
+namespace {
+
+using DocField = ImageField<CZorvexDoc>;
+using zorvex::OptionValues;
+
+constexpr FieldUse kBoth = FieldUse::Both;
+constexpr FieldUse kReadOnly = FieldUse::ReadOnly;
+constexpr FieldUse kWriteOnly = FieldUse::WriteOnly;
+constexpr FieldScope kEvery = FieldScope::EveryRadio;
+constexpr FieldScope k8K = FieldScope::Radio8K;
+
+constexpr int kPriorityChannel = 448;
+constexpr int kTotLimit = 453;
+constexpr int kTotPenalty = 454;
+constexpr int kPowerUpChannel = 459;
+constexpr int kLevels1 = 463;
+constexpr int kLevels2 = 464;
+constexpr int kEmgEncodeType = 483;
+constexpr int kEmgChannel = 486;
+constexpr int kEmgOptionTable = 487;
+constexpr int kCurrentGroup = 488;
+constexpr int kGroupSizes = 489;       // to 498
+constexpr int kPowerOnMessage = 503;   // codes 1-8
+constexpr int kPowerOnMessageMore = 4562;  // codes 9-14
+constexpr int kPassword = 512;
+constexpr int kGroupStarts = 1201;     // to 1210; byte 1200 + g for group g
+constexpr int kCopies = 4086;          // to 4093
+constexpr int kFixedChannels = 4431;   // to 4434
+constexpr int kCustomToneDivisors = 4443;
+constexpr int kCustomToneSeconds = 4449;
+constexpr int kChannelPrefix = 4514;   // 10 codes, then the length
+constexpr int kChannelPrefixLength = 4524;
+constexpr int kPrefixCodes = 10;
+constexpr int kGroupCount = 10;
+
+// Whole-byte option values, in the build's order.
+constexpr DocField kByteFields[] = {
+    ByteField<CZorvexDoc>(455, &OptionValues::m_nPsActivateTime),
+    ByteField<CZorvexDoc>(456, &OptionValues::m_nPsOnPeriod),
+    ByteField<CZorvexDoc>(457, &OptionValues::m_nPsOffPeriod),
+    ByteField<CZorvexDoc>(458, &OptionValues::m_nPsHighPowerOffPeriod),
+    ByteField<CZorvexDoc>(473, &OptionValues::m_nScanSpeed),
+    ByteField<CZorvexDoc>(474, &OptionValues::m_nScanResumeTime),
+    ByteField<CZorvexDoc>(4455, &OptionValues::m_nVotingLevel),
+    ByteField<CZorvexDoc>(4504, &OptionValues::m_nToneScanSpeed),
+    ByteField<CZorvexDoc>(4505, &OptionValues::m_nToneScanResumeTime),
+    ByteField<CZorvexDoc>(450, &OptionValues::m_nPscanPriorityTime),
+    ByteField<CZorvexDoc>(451, &OptionValues::m_nPscanSampleRate),
+    ByteField<CZorvexDoc>(452, &OptionValues::m_nPscanNormalTime),
+    ByteField<CZorvexDoc>(460, &OptionValues::m_nSquelchLevel),
+    ByteField<CZorvexDoc>(461, &OptionValues::m_nVoxSensitivity),
+    ByteField<CZorvexDoc>(462, &OptionValues::m_nVoxHoldTime),
+    ByteField<CZorvexDoc>(465, &OptionValues::m_nKeySlot7),
+    ByteField<CZorvexDoc>(466, &OptionValues::m_nKeySlot6),
+    ByteField<CZorvexDoc>(467, &OptionValues::m_nKeySlot5),
+    ByteField<CZorvexDoc>(468, &OptionValues::m_nKeySlot4),
+    ByteField<CZorvexDoc>(469, &OptionValues::m_nKeySlot3),
+    ByteField<CZorvexDoc>(470, &OptionValues::m_nKeySlot2),
+    ByteField<CZorvexDoc>(471, &OptionValues::m_nKeySlot1),
+    ByteField<CZorvexDoc>(472, &OptionValues::m_nKeySlot0),
+    BitsField<CZorvexDoc>(484, 0, 4, &OptionValues::m_nEmgTxTime),
+    BitsField<CZorvexDoc>(484, 4, 4, &OptionValues::m_nEmgReceiveWait),
+    BitsField<CZorvexDoc>(485, 0, 4, &OptionValues::m_nEmgSirenTime),
+    BitsField<CZorvexDoc>(485, 4, 4, &OptionValues::m_nEmgDebounce),
+    ByteField<CZorvexDoc>(499, &OptionValues::m_nEmgCycles),
+    ByteField<CZorvexDoc>(482, &OptionValues::m_nTuneDefInGain, kWriteOnly),
+    ByteField<CZorvexDoc>(477, &OptionValues::m_nLoneWorkerResponse),
+    ByteField<CZorvexDoc>(478, &OptionValues::m_nLoneWorkerReminder),
+    ByteField<CZorvexDoc>(516, &CZorvexDoc::m_nRadioFunction, kWriteOnly),
+    ByteField<CZorvexDoc>(4510, &OptionValues::m_nShuntTone1, kBoth, k8K),
+    ByteField<CZorvexDoc>(4511, &OptionValues::m_nShuntTone2, kBoth, k8K),
+    ByteField<CZorvexDoc>(4512, &OptionValues::m_nShuntTone1Length, kBoth, k8K),
+    ByteField<CZorvexDoc>(4513, &OptionValues::m_nShuntTone2Length, kBoth, k8K),
+};
+
+// The group sizes, read back from 489-498 (the build writes them itself).
+constexpr std::array<int32_t OptionValues::*, kGroupCount> kGroupSizeMembers = {
+    &OptionValues::m_nGroup1Size, &OptionValues::m_nGroup2Size, &OptionValues::m_nGroup3Size,
+    &OptionValues::m_nGroup4Size, &OptionValues::m_nGroup5Size, &OptionValues::m_nGroup6Size,
+    &OptionValues::m_nGroup7Size, &OptionValues::m_nGroup8Size, &OptionValues::m_nGroup9Size,
+    &OptionValues::m_nGroup10Size};
+
+// Flag bits that map one member to one bit. Bits with a rule of their own
+// are written in EncodeFlagBytes; the read-only ones are 0 in this build.
+constexpr DocField kFlagFields[] = {
+    FlagField<CZorvexDoc>(518, 0, &OptionValues::m_bVox, kReadOnly),
+    FlagField<CZorvexDoc>(518, 1, &OptionValues::m_bDtmf),
+    FlagField<CZorvexDoc>(518, 2, &OptionValues::m_bImage518Bit2, kReadOnly),
+    FlagField<CZorvexDoc>(518, 3, &OptionValues::m_bAlertOn),
+    FlagField<CZorvexDoc>(518, 4, &OptionValues::m_bAutoVox),
+    FlagField<CZorvexDoc>(518, 5, &OptionValues::m_bLoneWorker),
+    FlagField<CZorvexDoc>(518, 6, &OptionValues::m_bPriorityScan),
+    FlagField<CZorvexDoc>(518, 7, &OptionValues::m_bPowerSave),
+    FlagField<CZorvexDoc>(519, 0, &OptionValues::m_bTot),
+    FlagField<CZorvexDoc>(519, 1, &OptionValues::m_bImage519Bit1),
+    FlagField<CZorvexDoc>(519, 2, &OptionValues::m_bImage519Bit2, kReadOnly),
+    FlagField<CZorvexDoc>(519, 3, &OptionValues::m_bPasswordEnable),
+    FlagField<CZorvexDoc>(519, 4, &OptionValues::m_bAutoSquelch),
+    FlagField<CZorvexDoc>(519, 5, &OptionValues::m_bLedLocation),
+    FlagField<CZorvexDoc>(519, 6, &OptionValues::m_bEmgSpeakerOn),
+    FlagField<CZorvexDoc>(519, 7, &OptionValues::m_nScanTxChannel),
+    BitsField<CZorvexDoc>(520, 0, 2, &OptionValues::m_nBusyLockout),
+    FlagField<CZorvexDoc>(520, 4, &OptionValues::m_bScramble),
+    FlagField<CZorvexDoc>(520, 5, &OptionValues::m_bMissedCallStatusSend),
+    FlagField<CZorvexDoc>(520, 6, &OptionValues::m_bMissedCallTimeSave),
+    FlagField<CZorvexDoc>(520, 7, &OptionValues::m_bEarphonePtt),
+    FlagField<CZorvexDoc>(525, 0, &OptionValues::m_bImage525Bit0, kReadOnly),
+    FlagField<CZorvexDoc>(525, 1, &OptionValues::m_bLowBattIcon),
+    FlagField<CZorvexDoc>(525, 2, &OptionValues::m_bLowBattLamp),
+    FlagField<CZorvexDoc>(525, 3, &OptionValues::m_bLowBattAlert),
+    FlagField<CZorvexDoc>(525, 4, &OptionValues::m_bScanPscan, kReadOnly),
+    FlagField<CZorvexDoc>(525, 5, &OptionValues::m_bNormalPscan),
+    FlagField<CZorvexDoc>(525, 6, &OptionValues::m_bGroupEnable),
+    FlagField<CZorvexDoc>(526, 0, &OptionValues::m_bImage526Bit0),
+    FlagField<CZorvexDoc>(526, 1, &OptionValues::m_bToneMonitor),
+    FlagField<CZorvexDoc>(526, 4, &OptionValues::m_bAlertVariable),
+    FlagField<CZorvexDoc>(526, 5, &OptionValues::m_bCompand),
+    FlagField<CZorvexDoc>(526, 6, &OptionValues::m_bPowerUpChannel),
+    FlagField<CZorvexDoc>(526, 7, &OptionValues::m_bPerChannelMonitor),
+    FlagField<CZorvexDoc>(527, 0, &OptionValues::m_bCtcssTurnOff),
+    FlagField<CZorvexDoc>(527, 1, &OptionValues::m_bMidPower),
+    FlagField<CZorvexDoc>(527, 2, &OptionValues::m_bEmgFirstTone991),
+    FlagField<CZorvexDoc>(527, 3, &OptionValues::m_bTurnOff100Hz, kReadOnly),
+    FlagField<CZorvexDoc>(527, 4, &OptionValues::m_bImage527Bit4, kReadOnly),
+    FlagField<CZorvexDoc>(527, 5, &OptionValues::m_bPerChannelScramble),
+    FlagField<CZorvexDoc>(527, 6, &OptionValues::m_bChannelToneDisplay),
+    FlagField<CZorvexDoc>(527, 7, &OptionValues::m_bVoxStartAlert),
+    // Upper area; bits 0 and 1 of 4441 belong to the start ANI, bit 5 has a
+    // rule of its own.
+    FlagField<CZorvexDoc>(4441, 3, &OptionValues::m_bChannelStartZero, kBoth, k8K),
+    FlagField<CZorvexDoc>(4441, 4, &OptionValues::m_bVotingScan, kBoth, k8K),
+    FlagField<CZorvexDoc>(4441, 5, &OptionValues::m_bBestVotingScan, kReadOnly, k8K),
+    FlagField<CZorvexDoc>(4441, 6, &OptionValues::m_bContactListCodeEdit, kBoth, k8K),
+    FlagField<CZorvexDoc>(4441, 7, &OptionValues::m_bScanResume, kBoth, k8K),
+    FlagField<CZorvexDoc>(4442, 0, &OptionValues::m_bToneScan, kBoth, k8K),
+    FlagField<CZorvexDoc>(4442, 1, &OptionValues::m_bToneFreqDisplay, kBoth, k8K),
+    FlagField<CZorvexDoc>(4442, 3, &OptionValues::m_bLoneWorkerPreAlarm, kBoth, k8K),
+};
+
+constexpr std::array<std::string OptionValues::*, 4> kFixedChannelMembers = {
+    &OptionValues::m_strFixChannel1, &OptionValues::m_strFixChannel2, &OptionValues::m_strFixChannel3,
+    &OptionValues::m_strFixChannel4};
+
+constexpr std::array<std::string OptionValues::*, 3> kCustomToneMembers = {
+    &OptionValues::m_strCustomTone1, &OptionValues::m_strCustomTone2, &OptionValues::m_strCustomTone3};
+
+// The function of the key list that the radio's flag bit 0 of byte 525
+// announces: "Backlight Button".
+constexpr int kBacklightKeyFunction = 6;
+
+// The high bits of the model byte by model code.
+int ModelBytePattern(uint32_t model) {
+    switch (model) {
+        case 3: case 4: case 5: case 10: case 16: case 20: case 25: case 27: case 28: return 0x80;
+        case 6: case 13: case 18: case 22: case 262: return 0xC0;
+        case 7: case 12: case 17: case 21: return 0x40;
+        case 11: return 0x60;
+        default: return 0x00;
+    }
+}
+
+void WriteCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first, int count) {
+    for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
+}
+
+std::string ReadCodes(const RadioImageArray& array, int address, int count) {
+    return DecodeDisplayCodes(std::span<const uint8_t>(array).subspan(static_cast<size_t>(address),
+                                                                      static_cast<size_t>(count)),
+                              count);
+}
+
+std::string Decimal(int value) { return FormatText("%d", value); }
+
+bool HasReceive(const CChData& channel) { return !channel.m_strRxFreq.empty(); }
+
+}  // namespace
+
+void CZorvexDoc::EncodeOptions() {
+    ImageBytes image(m_byRadioImage);
+
+    // 1. Channel bitmaps.
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+        const bool inUse = ClassicAtoi(channel.m_strRxFreq) != 0;
+        layout::SetChannelBit(image, layout::kMonitorBitmap, ch, m_bPerChannelMonitor && channel.m_bMonitor);
+        layout::SetChannelBit(image, layout::kScanBitmap, ch, inUse && channel.m_strScan != "No");
+        layout::SetChannelBit(image, layout::kScrambleBitmap, ch, m_bPerChannelScramble && channel.m_bScramble);
+        layout::SetChannelBit(image, layout::kInUseBitmap, ch, inUse);
+    }
+
+    // 2. Option values.
+    WriteFields<CZorvexDoc>(image, *this, kByteFields);
+    image.SetByte(kPriorityChannel, ClassicAtoi(m_strPriorityChannel));
+    image.SetByte(kTotLimit, ClassicAtoi(m_strTotLimit));
+    image.SetByte(kTotPenalty, ClassicAtoi(m_strTotPenalty));
+
+    // 3. Channel groups, their start channels, the power-up channel and the
+    // current group.
+    for (int g = 0; g < kGroupCount; ++g) {
+        const int size = m_bGroupEnable ? this->*kGroupSizeMembers[static_cast<size_t>(g)] : (g == 0 ? 0xFF : 0);
+        image.SetByte(kGroupSizes + g, size);
+    }
+    image.Fill(kGroupStarts, kGroupCount, 0);
+    int first = 0;
+    for (int g = 0; g < kGroupCount && first < kChannelCount; ++g) {
+        const int last = std::min(first + image.Byte(kGroupSizes + g), kChannelCount);
+        for (int ch = first; ch < last; ++ch) {
+            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) {
+                image.SetByte(kGroupStarts + g, ch + 1);
+                break;
+            }
+        }
+        first = last;
+    }
+    const int powerUp = ClassicAtoi(m_strPowerUpChannel);
+    if (m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
+        HasReceive(m_aChannels[static_cast<size_t>(powerUp - 1)]) && powerUp <= m_nGroup1Size) {
+        image.SetByte(kPowerUpChannel, powerUp);
+        image.SetByte(kGroupStarts, powerUp);
+    } else {
+        int firstInUse = 0;
+        for (int ch = 0; ch < kChannelCount && firstInUse == 0; ++ch) {
+            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) firstInUse = ch + 1;
+        }
+        image.SetByte(kPowerUpChannel, firstInUse);
+    }
+    int currentGroup = 0;
+    for (int g = 0; g < kGroupCount && currentGroup == 0; ++g) {
+        if (image.Byte(kGroupSizes + g) != 0 && image.Byte(kGroupStarts + g) != 0) currentGroup = g + 1;
+    }
+    image.SetByte(kCurrentGroup, m_bGroupEnable ? currentGroup : 1);
+
+    // 4. Emergency and audio levels. The microphone level is stored in
+    // steps of 14, the others in steps of 7.
+    image.SetByte(kEmgEncodeType, m_bEmgSignal ? m_nEmgEncodeType : 0xFF);
+    image.SetByte(kEmgChannel, ClassicAtoi(m_strEmgChannel));
+    image.SetByte(kEmgOptionTable, ClassicAtoi(m_strEmgOptionTable) - 1);
+    image.SetNibbles(kLevels1, m_nMicSensitivity / 14, m_nVoxFeedbackLevel / 7);
+    image.SetNibbles(kLevels2, m_nExtSpeakerAtt / 7, m_nAlertLevel / 7);
+
+    // 5. Flag bytes and model bytes.
+    WriteFields<CZorvexDoc>(image, *this, kFlagFields);
+    image.SetBit(518, 0, m_bVox && m_bFeature17);
+    image.SetBit(518, 2, m_bImage518Bit2 && m_bFeature12);
+    image.SetBits(520, 2, 2, m_nDtmfAniType + 1);
+    const int keySlots[] = {m_nKeySlot0, m_nKeySlot1, m_nKeySlot2, m_nKeySlot3,
+                            m_nKeySlot4, m_nKeySlot5, m_nKeySlot6, m_nKeySlot7};
+    image.SetBit(525, 0, std::find(std::begin(keySlots), std::end(keySlots), kBacklightKeyFunction) !=
+                             std::end(keySlots));
+    image.SetBit(525, 4, m_bScanPscan || !m_bNormalPscan);
+    image.SetBit(525, 7, m_strEmgChannel != "Home");
+    image.SetByte(layout::kModelByte, static_cast<int>(m_nModel & 0x1F) | ModelBytePattern(m_nModel));
+    image.SetByte(layout::kModelFlagsByte, static_cast<int>((m_nModel & 0xF00) >> 8) |
+                                               (m_bModelBit7 ? 0x80 : 0) | (m_bModelBit6 ? 0x40 : 0) |
+                                               (m_bModelBit5 ? 0x20 : 0) | (m_bModelBit4 ? 0x10 : 0));
+
+    // 6. Power-on message and password.
+    const DisplayCodes message = EncodeDisplayCodes(m_strPowerOnMessage);
+    WriteCodes(image, kPowerOnMessage, message, 0, 8);
+    WriteCodes(image, kPowerOnMessageMore, message, 8, 6);
+    WriteCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, 4);
+
+    // 7. Menu items: positions, enable bits by position, aliases.
+    image.Fill(layout::kMenuEnableBits, 4, 0);
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        image.SetByte(layout::MenuPosition(i), ClassicAtoi(m_aMenuItems[static_cast<size_t>(i)].m_strSequence) - 1);
+    }
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        const CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
+        const int position = ClassicAtoi(item.m_strSequence) - 1;
+        if (item.m_bEnable && position >= 0 && position < kMenuItemCount) {
+            image.SetBit(layout::kMenuEnableBits + position / 8, position % 8, true);
+        }
+        WriteCodes(image, layout::kMenuAliases + 10 * i, EncodeDisplayCodes(item.m_strAlias), 0, 10);
+    }
+
+    // 8. Copies of bytes the radio keeps together.
+    const int copied[] = {kPriorityChannel, 460, 461, 518, 519, 520};
+    for (int k = 0; k < 6; ++k) image.SetByte(kCopies + k, image.Byte(copied[k]));
+    image.SetByte(kCopies + 6, image.Byte(kGroupStarts - 1 + image.Byte(kCurrentGroup)));
+    image.SetByte(kCopies + 7, image.Byte(kCurrentGroup));
+
+    // 9. Upper-area fields.
+    for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
+        image.SetByte(kFixedChannels + static_cast<int>(k), ClassicAtoi(this->*kFixedChannelMembers[k]));
+    }
+    WriteCodes(image, kChannelPrefix, EncodeDisplayCodes(m_strChannelPrefix), 0, kPrefixCodes);
+    image.SetByte(kChannelPrefixLength,
+                  static_cast<int>(std::min<size_t>(m_strChannelPrefix.size(), kPrefixCodes)));
+    for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
+        const ToneWords words = EncodeCustomTone(this->*kCustomToneMembers[k]);
+        image.SetWord(kCustomToneDivisors + 2 * static_cast<int>(k), words.divisor);
+        image.SetWord(kCustomToneSeconds + 2 * static_cast<int>(k), words.second);
+    }
+    image.SetBit(4441, 0, m_nStartAniType & 1);
+    image.SetBit(4441, 1, m_bStartAni);
+    image.SetBit(4441, 5, m_bVotingScan && m_bBestVotingScan);
+    image.SetByte(4503, 2);
+}
+
+void CZorvexDoc::DecodeOptions() {
+    ImageBytes image(m_byRadioImage);
+
+    ReadFields<CZorvexDoc>(image, *this, kByteFields, m_bRadio8K);
+    ReadFields<CZorvexDoc>(image, *this, kFlagFields, m_bRadio8K);
+    m_strPriorityChannel = Decimal(image.Byte(kPriorityChannel));
+    m_strTotLimit = Decimal(image.Byte(kTotLimit));
+    m_strTotPenalty = Decimal(image.Byte(kTotPenalty));
+    for (int g = 0; g < kGroupCount; ++g) this->*kGroupSizeMembers[static_cast<size_t>(g)] = image.Byte(kGroupSizes + g);
+    m_nDtmfAniType = image.Bits(520, 2, 2) - 1;
+
+    if (image.Byte(kEmgEncodeType) == 0xFF) {
+        m_bEmgSignal = 0;
+        m_nEmgEncodeType = 0;
+        m_strEmgSpare = "Off";
+    } else {
+        m_bEmgSignal = 1;
+        m_nEmgEncodeType = image.Bits(kEmgEncodeType, 0, 2);
+    }
+    const int emgChannel = image.Byte(kEmgChannel);
+    m_strEmgChannel = emgChannel == 0 ? "Home" : Decimal(emgChannel);
+    m_strEmgOptionTable = Decimal(image.Byte(kEmgOptionTable) + 1);
+    m_nMicSensitivity = image.HighNibble(kLevels1) * 14;
+    m_nVoxFeedbackLevel = image.LowNibble(kLevels1) * 7;
+    m_nExtSpeakerAtt = image.HighNibble(kLevels2) * 7;
+    m_nAlertLevel = image.LowNibble(kLevels2) * 7;
+
+    // Menu items: the position first, then the enable bit at that position.
+    // A position outside 1-32 has no enable bit: the item is off.
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
+        const int position = image.Byte(layout::MenuPosition(i));
+        item.m_strSequence = Decimal(position + 1);
+        item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
+        if (m_bRadio8K) item.m_strAlias = ReadCodes(m_byRadioImage, layout::kMenuAliases + 10 * i, 8);
+    }
+
+    m_strPowerUpChannel = Decimal(image.Byte(kPowerUpChannel));
+    m_strPowerOnMessage = ReadCodes(m_byRadioImage, kPowerOnMessage, 8);
+    m_strPassword = ReadCodes(m_byRadioImage, kPassword, 4);
+
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+        channel.m_bMonitor = layout::ChannelBit(image, layout::kMonitorBitmap, ch);
+        if (m_bRadio8K) channel.m_bScramble = layout::ChannelBit(image, layout::kScrambleBitmap, ch);
+        const bool scan = !HasReceive(channel) || layout::ChannelBit(image, layout::kScanBitmap, ch);
+        channel.m_strScan = scan ? "Yes" : "No";
+    }
+
+    if (m_bRadio8K) {
+        for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
+            const int fixed = image.Byte(kFixedChannels + static_cast<int>(k));
+            this->*kFixedChannelMembers[k] = fixed == 0 ? std::string() : Decimal(fixed);
+        }
+        const int length = std::min(image.Byte(kChannelPrefixLength), kPrefixCodes);
+        m_strChannelPrefix = ReadCodes(m_byRadioImage, kChannelPrefix, length);
+    } else {
+        m_strChannelPrefix = " CH-";
+    }
+
+    for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
+        this->*kCustomToneMembers[k] = DecodeCustomTone(image.Word(kCustomToneDivisors + 2 * static_cast<int>(k)));
+    }
+}
