@@ -1,0 +1,86 @@
+// Dialog data exchange: moves values between a dialog's members and its
+// controls, in DoDataExchange, in both directions.
+//
+//     void DoDataExchange(CDataExchange* pDX) override {
+//         DDX_Text(pDX, 1014, m_strRxFreq, 9);      // text, at most 9 characters
+//         DDX_Check(pDX, 1019, m_bScan);            // 0 or 1
+//         DDX_CBIndex(pDX, 1026, m_nScanSpeed);     // list index, -1: none
+//         DDX_CBString(pDX, 1016, m_strRxTone);     // list text, prefix select
+//     }
+//
+// A failed check tells the user (a message box), leaves the focus on the
+// control and makes UpdateData return false; the exchange stops there.
+#pragma once
+
+#include <string>
+
+#include "platform/Dialog.h"
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, bool saveAndValidate);
+
+    // True: controls to members; false: members to controls.
+    const bool m_bSaveAndValidate;
+    CDialog* const m_pDlgWnd;
+
+    zorvex::DialogControls& Controls() const { return *m_pDlgWnd->Controls(); }
+    // Notes `id` as the control the next check applies to; false (and the
+    // exchange fails) when the dialog has no such control.
+    bool PrepareCtrl(int id);
+    int LastControl() const { return m_lastControl; }
+
+    // Shows `message` (if any) and fails the exchange at the last control.
+    void Fail(const std::string& message);
+    bool Failed() const { return m_failed; }
+    int FailedControl() const { return m_failedControl; }
+
+private:
+    int m_lastControl = zorvex::kNoId;
+    bool m_failed = false;
+    int m_failedControl = zorvex::kNoId;
+};
+
+// Edit text (also an editable drop-down's edit field). Setting it notifies
+// the edit's EditChange handler, as the real control does.
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+// The same with DDV_MaxChars: the user can type at most `maxChars`
+// characters; a longer value (set by code) is refused when read back.
+void DDX_Text(CDataExchange* pDX, int id, std::string& value, int maxChars);
+// A decimal integer; text that is not one is refused when read back.
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+// Limits the last control to `maxChars` characters when filling it; refuses
+// a longer value when reading back.
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars);
+// Refuses a value outside [minValue, maxValue] when reading back.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+
+// Check box: 0 unchecked, any other value checked; reads back 0 or 1.
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+void DDX_Check(CDataExchange* pDX, int id, bool& value);
+// Radio group of `id`: the index of the checked button within its group,
+// -1 (or any index outside the group) for none.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+
+// Drop-down list by index: an index outside the list selects nothing;
+// reads back -1 when nothing is selected.
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+// Drop-down list by text: selects the first entry that begins with the
+// text, ignoring case; when none does, the selection stays as it was (and an
+// editable drop-down shows the text itself). Reads back the selected entry,
+// "" when none, or the text in an editable drop-down's edit field.
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
+// Drop-down list by whole text (ignoring case), for lists that must never
+// select by prefix (channel numbers): when no entry equals the text, a
+// drop-down list selects nothing and an editable one shows the text.
+void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value);
+// The same three for list boxes.
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
+void DDX_LBString(CDataExchange* pDX, int id, std::string& value);
+void DDX_LBStringExact(CDataExchange* pDX, int id, std::string& value);
+
+// Slider position, kept within the slider's range.
+void DDX_Slider(CDataExchange* pDX, int id, int& value);
+
+// Binds a control handle (CComboBox, CButton, ...) to control `id`.
+void DDX_Control(CDataExchange* pDX, int id, zorvex::DialogItem& control);

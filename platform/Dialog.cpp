@@ -1,0 +1,267 @@
+#include "platform/Dialog.h"
+
+#include <atomic>
+
+#include "platform/DataExchange.h"
+
+namespace zorvex {
+
+namespace {
+std::atomic<DialogHost*> g_host{nullptr};
+}
+
+DialogHost* SetDialogHost(DialogHost* host) { return g_host.exchange(host); }
+DialogHost* CurrentDialogHost() { return g_host.load(); }
+
+void DialogRunner::Open(CDialog& dialog, DialogControls& controls, DialogSession& session) {
+    dialog.m_controls = &controls;
+    dialog.m_session = &session;
+    controls.SetEventSink(&dialog);
+    const bool defaultFocus = dialog.OnInitDialog();
+    if (!defaultFocus || !dialog.m_controls) return;
+    for (const ControlTemplate& control : controls.Template().controls) {
+        if (control.id == kNoId || !control.IsTabStop()) continue;
+        if (!controls.IsEnabled(control.id) || !controls.IsVisible(control.id)) continue;
+        controls.SetFocus(control.id);
+        break;
+    }
+}
+
+void DialogRunner::Close(CDialog& dialog) {
+    if (dialog.m_controls) dialog.m_controls->SetEventSink(nullptr);
+    dialog.m_controls = nullptr;
+    dialog.m_session = nullptr;
+}
+
+DialogControls* DialogItem::Controls() const { return m_owner ? m_owner->Controls() : nullptr; }
+
+bool DialogItem::IsValid() const {
+    DialogControls* controls = Controls();
+    return controls && controls->Has(m_id);
+}
+
+void DialogItem::EnableWindow(bool enable) {
+    if (DialogControls* controls = Controls()) controls->Enable(m_id, enable);
+}
+
+bool DialogItem::IsWindowEnabled() const {
+    DialogControls* controls = Controls();
+    return controls && controls->IsEnabled(m_id);
+}
+
+void DialogItem::ShowWindow(int command) {
+    if (DialogControls* controls = Controls()) controls->Show(m_id, command != SW_HIDE);
+}
+
+bool DialogItem::IsWindowVisible() const {
+    DialogControls* controls = Controls();
+    return controls && controls->IsVisible(m_id);
+}
+
+void DialogItem::SetWindowText(std::string_view text) {
+    if (DialogControls* controls = Controls()) controls->SetText(m_id, text);
+}
+
+std::string DialogItem::GetWindowText() const {
+    DialogControls* controls = Controls();
+    return controls ? controls->GetText(m_id) : std::string();
+}
+
+void DialogItem::SetFocus() {
+    if (DialogControls* controls = Controls()) controls->SetFocus(m_id);
+}
+
+}  // namespace zorvex
+
+using zorvex::ControlEvent;
+using zorvex::ControlKind;
+
+CDialog::CDialog(const zorvex::DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
+
+CDialog::~CDialog() {
+    if (m_controls) m_controls->SetEventSink(nullptr);
+}
+
+int CDialog::DoModal() {
+    zorvex::DialogHost* host = zorvex::CurrentDialogHost();
+    if (!host || IsOpen()) return -1;
+    return host->RunDialog(*this);
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+    if (m_session) m_session->End(result);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    if (!m_controls) return false;
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    if (!exchange.Failed()) return true;
+    if (m_controls && exchange.FailedControl() != zorvex::kNoId) m_controls->SetFocus(exchange.FailedControl());
+    return false;
+}
+
+std::string CDialog::GetDlgItemText(int id) const { return m_controls ? m_controls->GetText(id) : std::string(); }
+
+void CDialog::SetDlgItemText(int id, std::string_view text) {
+    if (m_controls) m_controls->SetText(id, text);
+}
+
+int CDialog::IsDlgButtonChecked(int id) const { return m_controls ? m_controls->GetCheck(id) : 0; }
+
+void CDialog::CheckDlgButton(int id, int check) {
+    if (m_controls) m_controls->SetCheck(id, check);
+}
+
+void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
+    if (!m_controls) return;
+    for (const zorvex::ControlTemplate& control : m_template.controls) {
+        if (control.kind != ControlKind::RadioButton || control.id < firstId || control.id > lastId) continue;
+        if (control.id != checkId) m_controls->SetCheck(control.id, 0);
+    }
+    if (checkId >= firstId && checkId <= lastId) m_controls->SetCheck(checkId, 1);
+}
+
+std::string CDialog::GetWindowText() const {
+    return m_controls ? m_controls->GetCaption() : std::string(m_template.caption);
+}
+
+void CDialog::SetWindowText(std::string_view caption) {
+    if (m_controls) m_controls->SetCaption(caption);
+}
+
+void CDialog::BindFunction(ControlEvent event, int id, std::function<void()> handler) {
+    m_handlers[{event, id}] = std::move(handler);
+}
+
+bool CDialog::CallHandler(ControlEvent event, int id) {
+    auto it = m_handlers.find({event, id});
+    if (it == m_handlers.end()) return false;
+    // A copy: the handler may rebind itself.
+    std::function<void()> handler = it->second;
+    handler();
+    return true;
+}
+
+void CDialog::OnControlEvent(int id, ControlEvent event) {
+    if (event == ControlEvent::Clicked && m_controls && m_controls->KindOf(id) == ControlKind::PushButton) {
+        OnCommand(id);
+        return;
+    }
+    CallHandler(event, id);
+}
+
+void CDialog::OnCommand(int id) {
+    if (CallHandler(ControlEvent::Clicked, id)) return;
+    if (id == IDOK) {
+        OnOK();
+    } else if (id == IDCANCEL) {
+        OnCancel();
+    }
+}
+
+void CDialog::PressEnter() {
+    if (!m_controls) return;
+    const int focus = m_controls->GetFocus();
+    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::PushButton) {
+        OnCommand(focus);
+        return;
+    }
+    for (const zorvex::ControlTemplate& control : m_template.controls) {
+        if (control.kind != ControlKind::PushButton || !control.Has(zorvex::kDefault)) continue;
+        if (!m_controls->IsEnabled(control.id) || !m_controls->IsVisible(control.id)) return;
+        OnCommand(control.id);
+        return;
+    }
+    OnCommand(IDOK);
+}
+
+void CDialog::PressEscape() {
+    if (m_controls) OnCommand(IDCANCEL);
+}
+
+// ---- control handles ----
+
+int CButton::GetCheck() const { return Controls() ? Controls()->GetCheck(m_id) : 0; }
+void CButton::SetCheck(int check) {
+    if (Controls()) Controls()->SetCheck(m_id, check);
+}
+
+void CEdit::LimitText(int limit) {
+    if (Controls()) Controls()->SetLimit(m_id, limit);
+}
+
+#define ZORVEX_LIST_HANDLE(Class)                                                                            \
+    int Class::GetCount() const { return Controls() ? Controls()->GetCount(m_id) : 0; }                      \
+    int Class::AddString(std::string_view text) { return Controls() ? Controls()->AddString(m_id, text) : -1; } \
+    int Class::InsertString(int index, std::string_view text) {                                              \
+        return Controls() ? Controls()->InsertString(m_id, index, text) : -1;                                \
+    }                                                                                                        \
+    int Class::DeleteString(int index) { return Controls() ? Controls()->DeleteString(m_id, index) : -1; }   \
+    void Class::ResetContent() {                                                                             \
+        if (Controls()) Controls()->ResetContent(m_id);                                                      \
+    }                                                                                                        \
+    int Class::GetCurSel() const { return Controls() ? Controls()->GetCurSel(m_id) : -1; }                   \
+    int Class::SetCurSel(int index) { return Controls() ? Controls()->SetCurSel(m_id, index) : -1; }         \
+    int Class::FindString(int startAfter, std::string_view text) const {                                     \
+        return Controls() ? Controls()->FindString(m_id, startAfter, text) : -1;                             \
+    }                                                                                                        \
+    int Class::FindStringExact(int startAfter, std::string_view text) const {                                \
+        return Controls() ? Controls()->FindStringExact(m_id, startAfter, text) : -1;                        \
+    }                                                                                                        \
+    int Class::SelectString(int startAfter, std::string_view text) {                                         \
+        return Controls() ? Controls()->SelectString(m_id, startAfter, text) : -1;                           \
+    }                                                                                                        \
+    std::intptr_t Class::GetItemData(int index) const {                                                      \
+        return Controls() ? Controls()->GetItemData(m_id, index) : -1;                                       \
+    }                                                                                                        \
+    int Class::SetItemData(int index, std::intptr_t data) {                                                  \
+        return Controls() ? Controls()->SetItemData(m_id, index, data) : -1;                                 \
+    }
+
+ZORVEX_LIST_HANDLE(CComboBox)
+ZORVEX_LIST_HANDLE(CListBox)
+#undef ZORVEX_LIST_HANDLE
+
+std::string CComboBox::GetLBText(int index) const { return Controls() ? Controls()->GetItemText(m_id, index) : ""; }
+void CComboBox::LimitText(int limit) {
+    if (Controls()) Controls()->SetLimit(m_id, limit);
+}
+
+std::string CListBox::GetText(int index) const { return Controls() ? Controls()->GetItemText(m_id, index) : ""; }
+bool CListBox::GetSel(int index) const { return Controls() && Controls()->GetSel(m_id, index); }
+int CListBox::SetSel(int index, bool select) { return Controls() ? Controls()->SetSel(m_id, index, select) : -1; }
+int CListBox::GetSelCount() const { return static_cast<int>(GetSelItems().size()); }
+std::vector<int> CListBox::GetSelItems() const {
+    return Controls() ? Controls()->GetSelItems(m_id) : std::vector<int>();
+}
+
+void CSliderCtrl::SetRange(int low, int high, bool) {
+    if (Controls()) Controls()->SetRange(m_id, low, high);
+}
+int CSliderCtrl::GetRangeMin() const { return Controls() ? Controls()->GetRangeLow(m_id) : 0; }
+int CSliderCtrl::GetRangeMax() const { return Controls() ? Controls()->GetRangeHigh(m_id) : 0; }
+int CSliderCtrl::GetPos() const { return Controls() ? Controls()->GetPos(m_id) : 0; }
+void CSliderCtrl::SetPos(int pos) {
+    if (Controls()) Controls()->SetPos(m_id, pos);
+}
+
+void CProgressCtrl::SetRange(int low, int high) {
+    if (Controls()) Controls()->SetRange(m_id, low, high);
+}
+int CProgressCtrl::GetPos() const { return Controls() ? Controls()->GetPos(m_id) : 0; }
+void CProgressCtrl::SetPos(int pos) {
+    if (Controls()) Controls()->SetPos(m_id, pos);
+}

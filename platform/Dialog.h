@@ -1,0 +1,278 @@
+// Modal dialogs: a template (DialogTemplate.h) plus a logic class derived
+// from CDialog that holds the members, DoDataExchange, OnInitDialog, OnOK
+// and handlers bound by control id.
+//
+//     class CPortDialog : public CDialog {
+//     public:
+//         CPortDialog() : CDialog(kPortDialog) { BindClicked(1088, &CPortDialog::OnCom1); }
+//         int m_nPort = 0;
+//     protected:
+//         void DoDataExchange(CDataExchange* pDX) override { DDX_Radio(pDX, 1088, m_nPort); }
+//         void OnCom1() { ... }
+//     };
+//
+// DoModal runs the dialog through the installed DialogHost: the wxWidgets
+// host in the program, ScriptedDialogs (DialogScript.h) in tests.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/DialogControls.h"
+#include "platform/DialogMessageBox.h"
+#include "platform/DialogTemplate.h"
+
+class CDialog;
+class CPropertySheet;
+class CDataExchange;
+
+#ifndef SW_HIDE
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+#endif
+
+namespace zorvex {
+
+// A host's handle on one running dialog or sheet.
+class DialogSession {
+public:
+    virtual ~DialogSession() = default;
+    // Ends the modal run with `result` (once control returns to the host).
+    virtual void End(int result) = 0;
+};
+
+// A sheet's session also makes and shows pages.
+class SheetSession : public DialogSession {
+public:
+    // Makes the controls of page `index` (first shown now); they live until
+    // the sheet closes.
+    virtual DialogControls& CreatePage(int index) = 0;
+    // Brings page `index` to the front.
+    virtual void ShowPage(int index) = 0;
+};
+
+// Runs dialogs and sheets modally.
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+    virtual int RunDialog(CDialog& dialog) = 0;
+    virtual int RunSheet(CPropertySheet& sheet) = 0;
+};
+
+// Installs `host` for DoModal (nullptr: none, DoModal then returns -1);
+// returns the previous one.
+DialogHost* SetDialogHost(DialogHost* host);
+DialogHost* CurrentDialogHost();
+
+// What hosts call to run a dialog: Open attaches the controls, runs
+// OnInitDialog and, when it asks for it, gives the focus to the first tab
+// stop; Close detaches them. A dialog may end during its initialisation:
+// hosts look at their session afterwards.
+class DialogRunner {
+public:
+    static void Open(CDialog& dialog, DialogControls& controls, DialogSession& session);
+    static void Close(CDialog& dialog);
+};
+
+// One control of an open dialog, as GetDlgItem gives it. Does nothing (and
+// reads as empty) while the dialog is not open. Usable like a window pointer:
+// GetDlgItem(1014)->EnableWindow(false).
+class DialogItem {
+public:
+    DialogItem() = default;
+    DialogItem(CDialog* owner, int id) : m_owner(owner), m_id(id) {}
+
+    DialogItem* operator->() { return this; }
+    // The control exists in an open dialog.
+    bool IsValid() const;
+    int GetDlgCtrlID() const { return m_id; }
+
+    void EnableWindow(bool enable = true);
+    bool IsWindowEnabled() const;
+    void ShowWindow(int command);
+    bool IsWindowVisible() const;
+    void SetWindowText(std::string_view text);
+    std::string GetWindowText() const;
+    void SetFocus();
+    // The custom window of a custom control, cast to `T`; nullptr if none.
+    template <class T>
+    T* As() const {
+        DialogControls* controls = Controls();
+        return controls ? dynamic_cast<T*>(controls->Custom(m_id)) : nullptr;
+    }
+
+    void Attach(CDialog* owner, int id) {
+        m_owner = owner;
+        m_id = id;
+    }
+
+protected:
+    DialogControls* Controls() const;
+
+    CDialog* m_owner = nullptr;
+    int m_id = kNoId;
+};
+
+}  // namespace zorvex
+
+class CDialog : private zorvex::ControlEventSink {
+public:
+    explicit CDialog(const zorvex::DialogTemplate& dialogTemplate);
+    ~CDialog() override;
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
+
+    // Runs the dialog modally; IDOK, IDCANCEL or what EndDialog gave, -1
+    // when no host is installed or the dialog is already open.
+    virtual int DoModal();
+
+    // Moves values between the members and the controls: from the controls
+    // into the members with `saveAndValidate`, else the other way. False
+    // when a value failed its check (the user was told) or the dialog is not
+    // open.
+    bool UpdateData(bool saveAndValidate = true);
+    // Ends the modal run with `result`.
+    void EndDialog(int result);
+
+    const zorvex::DialogTemplate& Template() const { return m_template; }
+    // The controls while the dialog is open, else nullptr.
+    zorvex::DialogControls* Controls() const { return m_controls; }
+    bool IsOpen() const { return m_controls != nullptr; }
+
+    zorvex::DialogItem GetDlgItem(int id) { return zorvex::DialogItem(this, id); }
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, std::string_view text);
+    int IsDlgButtonChecked(int id) const;
+    void CheckDlgButton(int id, int check);
+    // Checks `checkId` and unchecks every other radio button whose id lies
+    // in [firstId, lastId].
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    std::string GetWindowText() const;
+    void SetWindowText(std::string_view caption);
+
+    // What the host forwards: a command (a push button's click, Enter's
+    // IDOK, Escape's and the close box's IDCANCEL), and the Enter and
+    // Escape keys.
+    void OnCommand(int id);
+    void PressEnter();
+    void PressEscape();
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange*) {}
+    // The IDOK command: reads the controls back, then ends with IDOK.
+    virtual void OnOK();
+    // The IDCANCEL command: ends with IDCANCEL.
+    virtual void OnCancel();
+
+    // Binds a handler to a notification of control `id`; a later binding for
+    // the same notification and id replaces the earlier one. A Clicked
+    // handler for IDOK or IDCANCEL replaces OnOK / OnCancel for that button.
+    template <class T>
+    void Bind(zorvex::ControlEvent event, int id, void (T::*handler)()) {
+        BindFunction(event, id, [this, handler] { (static_cast<T*>(this)->*handler)(); });
+    }
+    template <class T>
+    void BindClicked(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Clicked, id, handler); }
+    template <class T>
+    void BindDoubleClicked(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::DoubleClicked, id, handler); }
+    template <class T>
+    void BindSelChange(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::SelChange, id, handler); }
+    template <class T>
+    void BindSelEndOk(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::SelEndOk, id, handler); }
+    template <class T>
+    void BindEditChange(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::EditChange, id, handler); }
+    template <class T>
+    void BindSetFocus(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::SetFocus, id, handler); }
+    template <class T>
+    void BindKillFocus(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::KillFocus, id, handler); }
+    template <class T>
+    void BindScroll(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Scroll, id, handler); }
+    void BindFunction(zorvex::ControlEvent event, int id, std::function<void()> handler);
+
+    // The session of the running dialog; pages route theirs to the sheet.
+    zorvex::DialogSession* Session() const { return m_session; }
+
+private:
+    friend class zorvex::DialogRunner;
+    friend class CPropertySheet;
+
+    void OnControlEvent(int id, zorvex::ControlEvent event) override;
+    bool CallHandler(zorvex::ControlEvent event, int id);
+
+    zorvex::DialogTemplate m_template;
+    zorvex::DialogControls* m_controls = nullptr;
+    zorvex::DialogSession* m_session = nullptr;
+    std::map<std::pair<zorvex::ControlEvent, int>, std::function<void()>> m_handlers;
+};
+
+// Handles on controls, bound with DDX_Control; like DialogItem they act only
+// while their dialog is open.
+class CButton : public zorvex::DialogItem {
+public:
+    int GetCheck() const;
+    void SetCheck(int check);
+};
+
+class CEdit : public zorvex::DialogItem {
+public:
+    void LimitText(int limit);
+};
+
+class CComboBox : public zorvex::DialogItem {
+public:
+    int GetCount() const;
+    int AddString(std::string_view text);
+    int InsertString(int index, std::string_view text);
+    int DeleteString(int index);
+    void ResetContent();
+    std::string GetLBText(int index) const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int FindString(int startAfter, std::string_view text) const;
+    int FindStringExact(int startAfter, std::string_view text) const;
+    int SelectString(int startAfter, std::string_view text);
+    std::intptr_t GetItemData(int index) const;
+    int SetItemData(int index, std::intptr_t data);
+    void LimitText(int limit);
+};
+
+class CListBox : public zorvex::DialogItem {
+public:
+    int GetCount() const;
+    int AddString(std::string_view text);
+    int InsertString(int index, std::string_view text);
+    int DeleteString(int index);
+    void ResetContent();
+    std::string GetText(int index) const;
+    int GetCurSel() const;
+    int SetCurSel(int index);
+    int FindString(int startAfter, std::string_view text) const;
+    int FindStringExact(int startAfter, std::string_view text) const;
+    int SelectString(int startAfter, std::string_view text);
+    std::intptr_t GetItemData(int index) const;
+    int SetItemData(int index, std::intptr_t data);
+    bool GetSel(int index) const;
+    int SetSel(int index, bool select = true);
+    int GetSelCount() const;
+    std::vector<int> GetSelItems() const;
+};
+
+class CSliderCtrl : public zorvex::DialogItem {
+public:
+    void SetRange(int low, int high, bool redraw = false);
+    int GetRangeMin() const;
+    int GetRangeMax() const;
+    int GetPos() const;
+    void SetPos(int pos);
+};
+
+class CProgressCtrl : public zorvex::DialogItem {
+public:
+    void SetRange(int low, int high);
+    int GetPos() const;
+    void SetPos(int pos);
+};
