@@ -1,0 +1,25 @@
+// Whole-file reads and safe replacement of a file, for the data file.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zorvex {
+
+// Reads the whole file at `path` into `bytes`. On failure returns false,
+// leaves `bytes` empty and puts the reason into `error`.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+
+// Writes `bytes` to `path` so that the file either keeps its old contents or
+// holds all of the new ones: the bytes go to a temporary file in the same
+// folder, which is flushed to disk and then renamed over `path`. A symbolic
+// link at `path` is followed, so the file it names is the one replaced. The
+// new file gets the permissions of the file it replaces (a new file those of
+// the user's umask). On failure returns false, removes the temporary file,
+// leaves any old file untouched and puts the reason into `error`.
+bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes,
+                         std::string& error);
+
+}  // namespace zorvex

@@ -1,0 +1,50 @@
+// The item order of the data file, declared as data.
+//
+// The file is a list of blocks. A block is either a set of scalar members of
+// the document or a range of rows of one table, each row written as all its
+// fields before the next row. The base block of every file comes first; each
+// later block carries the version that added it and the value its members
+// get when a file older than that is loaded (std::monostate: the document
+// keeps its value).
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "document/DataFile.h"
+
+class CZorvexDoc;
+
+namespace zorvex {
+
+enum class DataFileItemType { Int, UInt, Double, Text };
+
+// One field of the document: its type and where it lives. `address` gives
+// the member of table row `row` (scalar fields ignore the row); it points to
+// an int32_t, uint32_t, double or std::string as `type` says.
+struct DataFileField {
+    DataFileItemType type;
+    void* (*address)(CZorvexDoc& doc, int row);
+    const void* (*constAddress)(const CZorvexDoc& doc, int row);
+    DataFileValue whenNotRead;  // the value when the block is not in the file
+};
+
+struct DataFileBlock {
+    int firstItem;      // number of the block's first item (the header is 1 and 2)
+    double since;       // 0 for the base block, which every file holds
+    int firstRow = 0;   // table blocks: the first row and the number of rows;
+    int rows = 1;       // scalar blocks have one "row"
+    std::vector<DataFileField> fields;
+
+    bool ReadFrom(double version) const { return since == 0.0 || version >= since; }
+};
+
+// Every block in file order.
+const std::vector<DataFileBlock>& DataFileLayout();
+
+// The value of a field of `doc`, and setting it (the value must have the
+// field's type).
+DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, int row);
+void SetFieldValue(const DataFileField& field, CZorvexDoc& doc, int row, const DataFileValue& value);
+
+}  // namespace zorvex

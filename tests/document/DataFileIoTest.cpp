@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "document/DataFile.h"
+#include "document/DataFileIo.h"
+#include "document/ZorvexDoc.h"
+#include "platform/MessageSink.h"
+
+using namespace zorvex;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class DataFileIo : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp ? tmp : "/tmp") + "/datafile.XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+    void TearDown() override {
+        ::chmod(m_dir.c_str(), 0755);
+        for (const std::string& name : Names()) {
+            const std::string path = m_dir + "/" + name;
+            if (::unlink(path.c_str()) != 0) ::rmdir(path.c_str());
+        }
+        ::rmdir(m_dir.c_str());
+    }
+
+    std::string PathOf(const std::string& name) const { return m_dir + "/" + name; }
+
+    // The entries of the folder, temporary files included.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* dir = ::opendir(m_dir.c_str())) {
+            while (dirent* entry = ::readdir(dir)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") names.push_back(name);
+            }
+            ::closedir(dir);
+        }
+        return names;
+    }
+
+    static Bytes Contents(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static void Write(const std::string& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    static_cast<std::streamsize>(bytes.size()));
+    }
+
+    std::string m_dir;
+};
+
+}  // namespace
+
+TEST_F(DataFileIo, SaveAndOpenSetPathAndTitleAndClearModified) {
+    CZorvexDoc doc;
+    doc.m_strPowerOnMessage = "SAVED";
+    doc.SetModifiedFlag(true);
+    RecordingMessageSink messages;
+    const std::string path = PathOf("radio.vdl");
+    ASSERT_TRUE(SaveDataFile(doc, path, messages));
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(Contents(path), StoreDataFile(doc));
+    EXPECT_EQ(Names(), std::vector<std::string>{"radio.vdl"});  // no temporary file left
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), "radio.vdl");
+    EXPECT_FALSE(doc.IsModified());
+
+    CZorvexDoc other;
+    other.SetModifiedFlag(true);
+    ASSERT_TRUE(LoadDataFile(other, path, messages));
+    EXPECT_EQ(other.m_strPowerOnMessage, "SAVED");
+    EXPECT_EQ(other.GetPathName(), path);
+    EXPECT_EQ(other.GetTitle(), "radio.vdl");
+    EXPECT_FALSE(other.IsModified());
+}
+
+TEST_F(DataFileIo, SavingOverAFileKeepsItsPermissions) {
+    const std::string path = PathOf("radio.vdl");
+    Write(path, {1, 2, 3});
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    CZorvexDoc doc;
+    NullMessageSink messages;
+    ASSERT_TRUE(SaveDataFile(doc, path, messages));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Contents(path), StoreDataFile(doc));
+}
+
+TEST_F(DataFileIo, SavingThroughALinkReplacesTheFileItNames) {
+    const std::string path = PathOf("real.vdl");
+    Write(path, {1, 2, 3});
+    ASSERT_EQ(::symlink("real.vdl", PathOf("link.vdl").c_str()), 0);
+    CZorvexDoc doc;
+    NullMessageSink messages;
+    ASSERT_TRUE(SaveDataFile(doc, PathOf("link.vdl"), messages));
+    struct stat st {};
+    ASSERT_EQ(::lstat(PathOf("link.vdl").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Contents(path), StoreDataFile(doc));
+}
+
+// A save that cannot complete reports it, keeps the old file and leaves the
+// document's path, title and modified flag alone.
+TEST_F(DataFileIo, FailedSaveKeepsTheOldFileAndTheDocument) {
+    CZorvexDoc doc;
+    doc.SetPathName("/elsewhere/old.vdl");
+    doc.SetModifiedFlag(true);
+    const std::string kept = PathOf("kept.vdl");
+    Write(kept, {1, 2, 3});
+
+    auto expectFailure = [&](const std::string& target) {
+        RecordingMessageSink messages;
+        EXPECT_FALSE(SaveDataFile(doc, target, messages));
+        const auto texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_NE(texts[0].find("not saved"), std::string::npos) << texts[0];
+        EXPECT_EQ(doc.GetPathName(), "/elsewhere/old.vdl");
+        EXPECT_EQ(doc.GetTitle(), "old.vdl");
+        EXPECT_TRUE(doc.IsModified());
+    };
+    // The target is a folder: the rename fails after the data was written.
+    ASSERT_EQ(::mkdir(PathOf("folder.vdl").c_str(), 0755), 0);
+    expectFailure(PathOf("folder.vdl"));
+    // The folder does not exist.
+    expectFailure(PathOf("missing/radio.vdl"));
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder.vdl", "kept.vdl"}));
+
+    // A read-only folder. Root may write there all the same, so as root the
+    // save runs in a child process with the rights of an ordinary user.
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+    if (::geteuid() != 0) {
+        expectFailure(kept);
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            RecordingMessageSink messages;
+            const bool saved = SaveDataFile(doc, kept, messages);
+            ::_exit(saved ? 1 : messages.Texts().size() == 1 ? 0 : 3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: no ordinary user, 3: no message";
+    }
+    EXPECT_EQ(Contents(kept), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+// A file that does not open, is not a data file or is damaged leaves the
+// document, its path and title as they were, so a later Save cannot write
+// over the foreign file.
+TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
+    CZorvexDoc source;
+    const Bytes good = StoreDataFile(source);
+    Write(PathOf("foreign.txt"), {'h', 'e', 'l', 'l', 'o'});
+    Write(PathOf("cut.vdl"), Bytes(good.begin(), good.begin() + good.size() / 2));
+    const struct {
+        std::string path;
+        std::string message;  // start of the one message shown
+    } cases[] = {
+        {PathOf("missing.vdl"), "Cannot open \"" + PathOf("missing.vdl") + "\""},
+        {m_dir, "Cannot read"},
+        {PathOf("foreign.txt"), "Not data file."},
+        {PathOf("cut.vdl"), "The data file \"cut.vdl\" is damaged or incomplete"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        CZorvexDoc doc;
+        doc.SetPathName("/home/user/mine.vdl");
+        doc.SetModifiedFlag(true);
+        doc.m_strPowerOnMessage = "MINE";
+        RecordingMessageSink messages;
+        EXPECT_FALSE(LoadDataFile(doc, c.path, messages));
+        const auto texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind(c.message, 0), 0u) << texts[0];
+        EXPECT_EQ(doc.GetPathName(), "/home/user/mine.vdl");
+        EXPECT_EQ(doc.GetTitle(), "mine.vdl");
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
+    }
+}
