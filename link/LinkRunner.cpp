@@ -1,0 +1,117 @@
+#include "link/LinkRunner.h"
+
+#include <chrono>
+#include <system_error>
+
+namespace zorvex {
+
+void SystemLinkClock::Sleep(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+namespace {
+
+LinkClock& SystemClock() {
+    static SystemLinkClock clock;
+    return clock;
+}
+
+}  // namespace
+
+LinkRunner::LinkRunner(LinkClock* clock) : m_clock(clock ? clock : &SystemClock()) {}
+
+LinkRunner::~LinkRunner() { Shutdown(); }
+
+void LinkRunner::FinishPrevious() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_current.store(0);
+        m_handOff = 0;
+    }
+    m_handOffDone.notify_all();
+    if (m_worker.joinable()) m_worker.join();
+}
+
+LinkToken LinkRunner::Begin() {
+    FinishPrevious();
+    std::lock_guard lock(m_mutex);
+    const LinkToken token = ++m_lastToken;
+    m_current.store(token);
+    m_busy.store(1);
+    return token;
+}
+
+LinkToken LinkRunner::Start(LinkOperation operation, LinkJob job) {
+    const LinkToken token = Begin();
+    m_running.store(true);
+    try {
+        m_worker = std::thread([this, operation, job = std::move(job), token]() mutable {
+            LinkResult result = Work(operation, job, token);
+            std::lock_guard lock(m_mutex);
+            m_lastResult = result;
+            m_running.store(false);
+        });
+    } catch (const std::system_error&) {
+        m_running.store(false);
+        m_busy.store(0);
+        m_current.store(0);
+        return 0;
+    }
+    return token;
+}
+
+LinkResult LinkRunner::RunHere(LinkOperation operation, LinkJob job) {
+    const LinkToken token = Begin();
+    LinkResult result = Work(operation, job, token);
+    std::lock_guard lock(m_mutex);
+    m_lastResult = result;
+    return result;
+}
+
+LinkResult LinkRunner::Work(LinkOperation operation, LinkJob& job, LinkToken token) {
+    LinkRun run{*this, job, token, *m_clock, {}};
+    switch (operation) {
+        case LinkOperation::Write: WriteThreadProc(run); break;
+        case LinkOperation::Read: ReadThreadProc(run); break;
+        case LinkOperation::Verify: VerifyThreadProc(run); break;
+    }
+    return run.result;
+}
+
+bool LinkRunner::Stop() { return m_busy.exchange(0) != 0; }
+
+void LinkRunner::Shutdown() {
+    Stop();
+    FinishPrevious();
+}
+
+void LinkRunner::ReadDoneHandled(LinkToken token) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_handOff != token) return;
+        m_handOff = 0;
+    }
+    m_handOffDone.notify_all();
+}
+
+LinkResult LinkRunner::LastResult() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastResult;
+}
+
+void LinkRunner::EndOperation(LinkToken token) {
+    if (IsCurrent(token)) m_busy.store(0);
+}
+
+void LinkRunner::HandOffRead(LinkToken token, LinkUi& ui) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (!IsCurrent(token)) return;
+        m_handOff = token;
+    }
+    ui.ReadDone(token);
+    std::unique_lock lock(m_mutex);
+    m_handOffDone.wait(lock, [&] { return m_handOff != token; });
+}
+
+}  // namespace zorvex

@@ -1,0 +1,224 @@
+#include "link/SerialPort.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <optional>
+#include <system_error>
+
+#include "platform/ComPorts.h"
+#include "platform/MessageSink.h"
+
+namespace {
+
+std::optional<speed_t> SpeedFor(int baudRate) {
+    switch (baudRate) {
+        case 1200: return B1200;
+        case 2400: return B2400;
+        case 4800: return B4800;
+        case 9600: return B9600;
+        case 19200: return B19200;
+        case 38400: return B38400;
+        default: return std::nullopt;
+    }
+}
+
+int PortNumberOf(const std::string& name) {
+    if (name == "COM1") return 1;
+    if (name == "COM2") return 2;
+    return 0;
+}
+
+bool ConfigureLine(int fd, speed_t speed) {
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0) return false;
+    cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CREAD | CLOCAL;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    if (cfsetispeed(&tio, speed) != 0 || cfsetospeed(&tio, speed) != 0) return false;
+    return tcsetattr(fd, TCSANOW, &tio) == 0;
+}
+
+void Wake(int eventFd) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = write(eventFd, &one, sizeof one);
+}
+
+}  // namespace
+
+CSerialPort::CSerialPort(const zorvex::Profile* profile, zorvex::MessageSink* sink)
+    : m_profile(profile), m_sink(sink) {}
+
+CSerialPort::~CSerialPort() { ClosePort(); }
+
+bool CSerialPort::OpenComPort(int comPort) {
+    if (comPort == 0) return false;
+    // The watch thread must have stopped before the queue is cleared.
+    ClosePort();
+    m_QueueRead.Clear();
+    return OpenPort("COM" + std::to_string(comPort), kLinkBaudRate, comPort);
+}
+
+bool CSerialPort::OpenPort(const std::string& portName, int baudRate, int /*portNumber*/) {
+    std::lock_guard lock(m_openClose);
+    CloseLocked();
+
+    const std::optional<speed_t> speed = SpeedFor(baudRate);
+    const int number = PortNumberOf(portName);
+    if (!speed || number == 0) return false;
+    const std::optional<std::string> device = zorvex::ResolveComPort(number, m_profile);
+    if (!device) return false;
+
+    const int fd = open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Exclusive: TIOCEXCL keeps other users out, the lock another copy of
+    // this program (which TIOCEXCL lets through when run as root).
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd, *speed)) {
+        close(fd);
+        return false;
+    }
+    // Not every device has modem lines; a pseudo-terminal refuses this.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    [[maybe_unused]] int modem = ioctl(fd, TIOCMBIS, &lines);
+    tcflush(fd, TCIOFLUSH);
+
+    const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake < 0) {
+        ioctl(fd, TIOCNXCL);
+        close(fd);
+        return false;
+    }
+    {
+        std::lock_guard writeLock(m_write);
+        m_hComm = fd;
+        m_hWake = wake;
+    }
+    m_nBaudRate = baudRate;
+    m_devicePath = *device;
+    m_bConnected.store(true);
+    try {
+        m_hWatchThread = std::thread(&CSerialPort::ThreadWatchComm, this);
+    } catch (const std::system_error&) {
+        m_bConnected.store(false);
+        ReleaseDevice();
+        return false;
+    }
+    return true;
+}
+
+void CSerialPort::ClosePort() {
+    std::lock_guard lock(m_openClose);
+    CloseLocked();
+}
+
+void CSerialPort::CloseLocked() {
+    if (m_hComm < 0) return;
+    m_bConnected.store(false);
+    Wake(m_hWake);
+    if (m_hWatchThread.joinable()) m_hWatchThread.join();
+    ReleaseDevice();
+}
+
+void CSerialPort::ReleaseDevice() {
+    std::lock_guard writeLock(m_write);
+    if (m_hComm >= 0) {
+        tcflush(m_hComm, TCIOFLUSH);
+        ioctl(m_hComm, TIOCNXCL);
+        close(m_hComm);
+        m_hComm = -1;
+    }
+    if (m_hWake >= 0) {
+        close(m_hWake);
+        m_hWake = -1;
+    }
+    m_devicePath.clear();
+}
+
+std::string CSerialPort::DevicePath() const {
+    std::lock_guard lock(m_openClose);
+    return m_devicePath;
+}
+
+bool CSerialPort::WriteComm(const std::uint8_t* bytes, std::size_t length) {
+    std::lock_guard lock(m_write);
+    if (m_hComm < 0 || !m_bConnected.load()) return true;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline =
+        Clock::now() + std::chrono::milliseconds(WriteTimeoutPerByte(m_nBaudRate) * static_cast<long>(length));
+    std::size_t sent = 0;
+    while (sent < length && m_bConnected.load()) {
+        const ssize_t n = write(m_hComm, bytes + sent, length - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) break;
+        pollfd fds[2] = {{m_hComm, POLLOUT, 0}, {m_hWake, POLLIN, 0}};
+        if (poll(fds, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+        if (fds[1].revents & POLLIN) break;
+    }
+    return true;
+}
+
+bool CSerialPort::ReadByte(std::uint8_t* out) { return m_QueueRead.GetByte(out); }
+
+void CSerialPort::PurgeRx() {
+    std::lock_guard lock(m_write);
+    if (m_hComm >= 0) tcflush(m_hComm, TCIFLUSH);
+}
+
+void CSerialPort::ReportFromWatchThread(const std::string& text, bool error) {
+    if (m_sink) {
+        m_sink->Show(text, error ? zorvex::MessageKind::Error : zorvex::MessageKind::Warning);
+    }
+}
+
+// Moves received bytes into m_QueueRead until the port is closed. Returns 1
+// after a normal end and 0 when waiting on the device failed.
+unsigned CSerialPort::ThreadWatchComm(CSerialPort* port) {
+    const int fd = port->m_hComm;
+    const int wake = port->m_hWake;
+    std::uint8_t buffer[256];
+    bool full = false;
+    while (port->m_bConnected.load()) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            port->ReportFromWatchThread("Error while creating ThreadWatchComm, ", true);
+            return 0;
+        }
+        if (fds[1].revents & POLLIN) continue;  // ClosePort: the loop ends
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            for (ssize_t i = 0; i < n; ++i) {
+                if (port->m_QueueRead.PutByte(buffer[i])) {
+                    full = false;
+                } else if (!full) {
+                    // Reported once per overflow; the bytes are dropped.
+                    full = true;
+                    port->ReportFromWatchThread("m_QueueRead FULL!", false);
+                }
+            }
+            if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR))) continue;
+        }
+        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL | POLLIN)) {
+            // The device has gone (or reports an error): do not spin on it.
+            pollfd wakeOnly{wake, POLLIN, 0};
+            poll(&wakeOnly, 1, 50);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,82 @@
+// The serial port of the radio link, on POSIX termios.
+//
+// Raw mode, 8N1, no flow control, DTR and RTS on where the device has them
+// (a pseudo-terminal has not), opened exclusively. A watch thread,
+// ThreadWatchComm, moves every received byte into m_QueueRead; the link
+// worker takes them one at a time with ReadByte. Port names are "COM1" and
+// "COM2" only, mapped to devices through zorvex::ResolveComPort.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "link/ByteQueue.h"
+#include "link/LinkInterfaces.h"
+
+namespace zorvex {
+class MessageSink;
+class Profile;
+}  // namespace zorvex
+
+class CSerialPort : public zorvex::LinkPort {
+public:
+    static constexpr int kLinkBaudRate = 4800;
+
+    // `profile` (may be null) maps COM1/COM2 to devices; `sink` (may be null)
+    // receives the watch thread's reports. Both must outlive the port.
+    explicit CSerialPort(const zorvex::Profile* profile = nullptr,
+                         zorvex::MessageSink* sink = nullptr);
+    // Closes the port if it is still open.
+    ~CSerialPort() override;
+    CSerialPort(const CSerialPort&) = delete;
+    CSerialPort& operator=(const CSerialPort&) = delete;
+
+    // Opens "COM1" or "COM2" with the link's line settings and starts the
+    // watch thread. An open port is closed first. On failure everything is
+    // released and IsConnected() stays false. The port number is not used.
+    bool OpenPort(const std::string& portName, int baudRate = kLinkBaudRate, int portNumber = 0);
+    // The Program dialog's open: false for port 0; otherwise closes the port,
+    // then clears the receive queue, then opens "COM<n>" at 4800 baud.
+    bool OpenComPort(int comPort);
+    // Wakes and joins the watch thread, then closes the device. Harmless
+    // when closed; safe to call from two threads at once.
+    void ClosePort() override;
+    // Sends the bytes, giving up after the write time-out (WriteTimeoutPerByte
+    // ms per byte) or when the port is closed. Always true: a failed write
+    // shows up as a missing echo.
+    bool WriteComm(const std::uint8_t* bytes, std::size_t length) override;
+    // Takes one byte from m_QueueRead; false when it is empty.
+    bool ReadByte(std::uint8_t* out) override;
+    // Discards what the driver has received but the watch thread not yet read.
+    void PurgeRx();
+
+    bool IsConnected() const { return m_bConnected.load(); }
+    // The device of the open port; empty when closed.
+    std::string DevicePath() const;
+
+    // Milliseconds a write may take per byte: 9600 / baud + 10.
+    static int WriteTimeoutPerByte(int baudRate) { return 9600 / baudRate + 10; }
+
+    CByteQueue m_QueueRead;
+
+private:
+    static unsigned ThreadWatchComm(CSerialPort* port);
+    void CloseLocked();
+    void ReleaseDevice();
+    void ReportFromWatchThread(const std::string& text, bool error);
+
+    const zorvex::Profile* m_profile;
+    zorvex::MessageSink* m_sink;
+    std::atomic<bool> m_bConnected{false};
+    int m_hComm = -1;   // the device
+    int m_hWake = -1;   // eventfd that wakes the watch thread and a pending write
+    int m_nBaudRate = kLinkBaudRate;
+    std::string m_devicePath;
+    std::thread m_hWatchThread;
+    mutable std::mutex m_openClose;  // OpenPort and ClosePort
+    std::mutex m_write;              // WriteComm and the release of the descriptors
+};

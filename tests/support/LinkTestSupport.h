@@ -1,0 +1,81 @@
+// Test doubles for the link worker: a virtual clock and a user interface
+// that records what the worker shows.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "link/LinkRunner.h"
+
+namespace zorvex {
+
+// Virtual time: Sleep advances it at once and is logged. `onSleep` runs on
+// the sleeping thread before the time advances (tests use it to press
+// Cancel at an exact poll).
+class FakeLinkClock : public LinkClock {
+public:
+    void Sleep(int milliseconds) override;
+    long Now() const { return m_now.load(); }
+    // Every sleep so far, in order.
+    std::vector<int> Sleeps() const;
+    // 1 ms sleeps so far (one per empty poll).
+    long PollSleeps() const { return m_pollSleeps.load(); }
+    std::function<void(int milliseconds)> onSleep;
+
+private:
+    std::atomic<long> m_now{0};
+    std::atomic<long> m_pollSleeps{0};
+    mutable std::mutex m_mutex;
+    std::vector<int> m_sleeps;
+};
+
+// The real clock, except that pauses of a second or more are cut to 20 ms,
+// so the wake-up retry costs nothing in tests over a real terminal.
+class ShortPauseClock : public LinkClock {
+public:
+    void Sleep(int milliseconds) override;
+};
+
+// Records the worker's calls. ReadDone answers at once (after `onReadDone`)
+// unless `holdReadDone` is set, in which case nobody answers it.
+class RecordingLinkUi : public LinkUi {
+public:
+    struct Event {
+        enum Kind { Text, Pos, Enable, ReadDone } kind;
+        LinkToken token;
+        LinkBar bar;
+        std::string text;
+        int position;
+    };
+
+    explicit RecordingLinkUi(LinkRunner* runner = nullptr) : m_runner(runner) {}
+    void SetRunner(LinkRunner* runner) { m_runner = runner; }
+
+    void SetBarText(LinkToken token, LinkBar bar, const std::string& text) override;
+    void SetBarPos(LinkToken token, LinkBar bar, int position) override;
+    void EnableButtons(LinkToken token) override;
+    void ReadDone(LinkToken token) override;
+
+    std::vector<Event> Events() const;
+    // Texts shown on `bar`, in order.
+    std::vector<std::string> Texts(LinkBar bar) const;
+    // The last text on each bar; "" when none.
+    std::string Status() const;
+    std::string Address() const;
+    int Count(Event::Kind kind) const;
+    void Clear();
+
+    std::function<void()> onReadDone;
+    bool holdReadDone = false;
+
+private:
+    void Add(Event event);
+    LinkRunner* m_runner;
+    mutable std::mutex m_mutex;
+    std::vector<Event> m_events;
+};
+
+}  // namespace zorvex
