@@ -110,8 +110,9 @@ DataFileParseResult ParseDataFile(ArchiveReader& in) {
     double version = 0.0;
     if (!in.ReadDouble(version)) return Damaged(in.Error());
     // Every comparison with a NaN is false, which would load the base block
-    // alone and show no version message: refuse it as the damage it is.
-    if (!std::isfinite(version)) return Damaged("the format version is not a number");
+    // alone and show no version message: refuse it (and infinities) as the
+    // damage they are.
+    if (!std::isfinite(version)) return Damaged("the format version is not a valid number");
 
     DataFileParseResult result;
     DataFileContents& contents = result.contents;
