@@ -18,9 +18,6 @@ constexpr ProgressColor ProgressRgb(unsigned r, unsigned g, unsigned b) {
     return (r & 0xFFu) | ((g & 0xFFu) << 8) | ((b & 0xFFu) << 16);
 }
 
-// The class name the dialog template gives the text progress bars.
-inline constexpr const char* kTextProgressClass = "CTextProgressCtrl";
-
 class TextProgressBar : public CustomWindow {
 public:
     // Range; the position is not clamped to it.

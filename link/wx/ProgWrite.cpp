@@ -1,0 +1,235 @@
+#include "link/wx/ProgWrite.h"
+
+#include <wx/app.h>
+
+#include <utility>
+
+#include "document/ZorvexDoc.h"
+#include "platform/DataExchange.h"
+#include "platform/DialogMessageBox.h"
+#include "resources/ProgWriteTemplate.h"
+
+using zorvex::LinkBar;
+using zorvex::LinkOperation;
+using zorvex::LinkToken;
+
+namespace zorvex {
+
+UiPost WxUiPost() {
+    return [](std::function<void()> action) {
+        if (wxTheApp) wxTheApp->CallAfter(std::move(action));
+    };
+}
+
+}  // namespace zorvex
+
+namespace {
+
+constexpr zorvex::ProgressColor kStatusBarColor = zorvex::ProgressRgb(255, 0, 0);
+
+// The orders in which the dialog enables and disables its buttons.
+constexpr int kEnableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead,
+                                 zorvex::kIdProgCom1, zorvex::kIdProgCom2};
+constexpr int kWriteDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead,
+                                       zorvex::kIdProgCom1, zorvex::kIdProgCom2};
+constexpr int kReadDisableOrder[5] = {zorvex::kIdProgWrite, zorvex::kIdProgVerify, zorvex::kIdProgRead,
+                                      zorvex::kIdProgCom1, zorvex::kIdProgCom2};
+constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead,
+                                        zorvex::kIdProgCom1, zorvex::kIdProgCom2};
+
+}  // namespace
+
+CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile)
+    : CDialog(zorvex::kProgramDialog),
+      m_port(profile),
+      m_pDoc(&doc),
+      m_link(&m_serial),
+      m_post(zorvex::WxUiPost()),
+      m_runner(nullptr) {
+    BindHandlers();
+}
+
+CProgWrite::CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post, zorvex::LinkClock* clock)
+    : CDialog(zorvex::kProgramDialog), m_pDoc(&doc), m_link(&port), m_post(std::move(post)), m_runner(clock) {
+    BindHandlers();
+}
+
+CProgWrite::~CProgWrite() {
+    m_runner.Shutdown();
+    if (m_link->IsConnected()) m_link->ClosePort();
+}
+
+void CProgWrite::BindHandlers() {
+    BindClicked(zorvex::kIdProgWrite, &CProgWrite::OnWrite);
+    BindClicked(zorvex::kIdProgRead, &CProgWrite::OnRead);
+    BindClicked(zorvex::kIdProgVerify, &CProgWrite::OnVerify);
+    BindClicked(zorvex::kIdProgCom1, &CProgWrite::OnCom1);
+    BindClicked(zorvex::kIdProgCom2, &CProgWrite::OnCom2);
+}
+
+int CProgWrite::DoModal() {
+    const int result = CDialog::DoModal();
+    OnDestroy();
+    return result;
+}
+
+void CProgWrite::DoDataExchange(CDataExchange*) {
+    m_barVerify = GetDlgItem(zorvex::kIdProgBarVerify).As<zorvex::TextProgressBar>();
+    m_barData = GetDlgItem(zorvex::kIdProgBarData).As<zorvex::TextProgressBar>();
+}
+
+bool CProgWrite::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // The port is closed whenever no operation runs.
+    if (m_link->IsConnected()) m_link->ClosePort();
+    for (zorvex::TextProgressBar* bar : {m_barData, m_barVerify}) {
+        if (!bar) continue;
+        bar->SetShowText(true);
+        bar->SetPos(0);
+        bar->SetRange(0, 100);
+        bar->SetWindowText("Ready");
+    }
+    if (m_barData) m_barData->SetBarColor(kStatusBarColor);
+    CheckDlgButton(zorvex::kIdProgCom1, 0);
+    CheckDlgButton(zorvex::kIdProgCom2, 0);
+    if (m_pDoc->m_nComPort == 1) CheckDlgButton(zorvex::kIdProgCom1, 1);
+    if (m_pDoc->m_nComPort == 2) CheckDlgButton(zorvex::kIdProgCom2, 1);
+    return true;
+}
+
+bool CProgWrite::OpenPort() {
+    if (m_pDoc->m_nComPort == 0) return false;
+    return m_link->OpenComPort(m_pDoc->m_nComPort);
+}
+
+void CProgWrite::OnWrite() {
+    // A stopped worker may still be in its wake-up pause: it must be gone
+    // before the image and the port are touched.
+    m_runner.FinishPrevious();
+    if (!m_pDoc->BuildRadioImage()) {
+        AfxMessageBox(" Compile Error ", MB_ICONHAND);
+        return;
+    }
+    StartOperation(LinkOperation::Write, kWriteDisableOrder);
+}
+
+void CProgWrite::OnRead() {
+    m_runner.FinishPrevious();
+    StartOperation(LinkOperation::Read, kReadDisableOrder);
+}
+
+void CProgWrite::OnVerify() {
+    m_runner.FinishPrevious();
+    // A Verify compares whatever the document gives, even with no channel.
+    m_pDoc->BuildRadioImage();
+    StartOperation(LinkOperation::Verify, kVerifyDisableOrder);
+}
+
+void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrder)[5]) {
+    if (!OpenPort()) {
+        AfxMessageBox(" Port Setting Error ", MB_OK);
+        return;
+    }
+    for (int id : disableOrder) GetDlgItem(id).EnableWindow(false);
+
+    zorvex::LinkJob job;
+    job.port = m_link;
+    job.ui = this;
+    job.image = &m_pDoc->m_byRadioImage;
+    CZorvexDoc* doc = m_pDoc;
+    job.setRadio8K = [doc](bool radio8K) { doc->m_bRadio8K = radio8K ? 1 : 0; };
+    job.tunerUnlocked = m_pDoc->m_bTunerUnlocked != 0;
+    if (m_runner.Start(operation, std::move(job)) == 0) {
+        // No thread: back to idle.
+        EnableButtons(true);
+        m_link->ClosePort();
+    }
+}
+
+void CProgWrite::StopOperation() {
+    EnableButtons(true);
+    if (m_barData) m_barData->SetWindowText("Stop");
+    m_link->ClosePort();
+}
+
+void CProgWrite::OnCancel() {
+    if (m_runner.Stop()) {
+        StopOperation();
+        return;  // the dialog stays open
+    }
+    // A stopped worker may still be finishing: it goes before the window.
+    m_runner.Shutdown();
+    CDialog::OnCancel();
+}
+
+void CProgWrite::OnOK() {
+    // Enter with no button focused ends the dialog; a running operation is
+    // stopped first, as Cancel stops it, and its worker waited for.
+    if (m_runner.Stop()) StopOperation();
+    m_runner.Shutdown();
+    CDialog::OnOK();
+}
+
+void CProgWrite::OnCom1() {
+    m_pDoc->m_nComPort = 1;
+    CheckRadioButton(zorvex::kIdProgCom1, zorvex::kIdProgCom2, zorvex::kIdProgCom1);
+}
+
+void CProgWrite::OnCom2() {
+    m_pDoc->m_nComPort = 2;
+    CheckRadioButton(zorvex::kIdProgCom1, zorvex::kIdProgCom2, zorvex::kIdProgCom2);
+}
+
+long CProgWrite::OnReadDone() {
+    m_pDoc->ParseRadioImage();
+    return 1;
+}
+
+void CProgWrite::OnDestroy() {
+    if (m_runner.Stop()) m_link->ClosePort();
+    m_runner.Shutdown();
+    if (m_link->IsConnected()) m_link->ClosePort();
+    m_barVerify = nullptr;
+    m_barData = nullptr;
+}
+
+void CProgWrite::EnableButtons(bool enable) {
+    for (int id : kEnableOrder) GetDlgItem(id).EnableWindow(enable);
+}
+
+zorvex::TextProgressBar* CProgWrite::Bar(LinkBar bar) const {
+    return bar == LinkBar::Status ? m_barData : m_barVerify;
+}
+
+void CProgWrite::PostForToken(LinkToken token, std::function<void()> action) {
+    std::weak_ptr<int> alive = m_alive;
+    m_post([this, alive, token, action = std::move(action)] {
+        if (alive.expired() || !m_runner.IsCurrent(token) || !IsOpen()) return;
+        action();
+    });
+}
+
+void CProgWrite::SetBarText(LinkToken token, LinkBar bar, const std::string& text) {
+    PostForToken(token, [this, bar, text] {
+        if (zorvex::TextProgressBar* target = Bar(bar)) target->SetWindowText(text);
+    });
+}
+
+void CProgWrite::SetBarPos(LinkToken token, LinkBar bar, int position) {
+    PostForToken(token, [this, bar, position] {
+        if (zorvex::TextProgressBar* target = Bar(bar)) target->SetPos(position);
+    });
+}
+
+void CProgWrite::EnableButtons(LinkToken token) {
+    PostForToken(token, [this] { EnableButtons(true); });
+}
+
+void CProgWrite::ReadDone(LinkToken token) {
+    std::weak_ptr<int> alive = m_alive;
+    m_post([this, alive, token] {
+        if (alive.expired()) return;
+        if (m_runner.IsCurrent(token)) OnReadDone();
+        m_runner.ReadDoneHandled(token);
+    });
+}

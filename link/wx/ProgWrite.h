@@ -1,0 +1,134 @@
+// The "Program" dialog: writes the configuration into the radio, reads it
+// back or verifies the radio against it, over COM1 or COM2.
+//
+// The view owns one CProgWrite for its whole life and runs it with DoModal
+// (through the installed dialog host). Write and Verify build the radio
+// image, every operation opens the chosen port and runs one worker
+// (link/LinkRunner.h) while the five buttons are disabled; Cancel stops a
+// running operation ("Stop", the dialog stays open) or ends the dialog. The
+// worker's texts and positions reach the two text progress bars only on the
+// user-interface thread, through the dialog's post function, and only while
+// their operation is still the current one. A completed Read hands the
+// image to the document on the user-interface thread before the buttons
+// come back.
+//
+// Ending the dialog in any other way while an operation runs stops it as
+// Cancel does, waits for the worker and withdraws a pending read hand-off
+// before the window goes away.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "link/LinkRunner.h"
+#include "link/SerialPort.h"
+#include "link/wx/TextProgressBar.h"
+#include "platform/Dialog.h"
+
+class CZorvexDoc;
+
+namespace zorvex {
+
+class Profile;
+
+// The port the dialog opens for each operation.
+class ProgramPort : public LinkPort {
+public:
+    // Opens COM`comPort` at 4800 baud, closing it first when it is open and
+    // emptying the receive queue. False for port 0, a port other than COM1
+    // and COM2, or a device that cannot be opened.
+    virtual bool OpenComPort(int comPort) = 0;
+    virtual bool IsConnected() const = 0;
+};
+
+// ProgramPort over the serial port.
+class SerialProgramPort : public ProgramPort {
+public:
+    explicit SerialProgramPort(CSerialPort& port) : m_port(port) {}
+    bool OpenComPort(int comPort) override { return m_port.OpenComPort(comPort); }
+    bool IsConnected() const override { return m_port.IsConnected(); }
+    bool WriteComm(const std::uint8_t* bytes, std::size_t length) override { return m_port.WriteComm(bytes, length); }
+    bool ReadByte(std::uint8_t* out) override { return m_port.ReadByte(out); }
+    void ClosePort() override { m_port.ClosePort(); }
+
+private:
+    CSerialPort& m_port;
+};
+
+// Runs a function later on the user-interface thread; callable from any
+// thread. The program's posts through wxTheApp->CallAfter.
+using UiPost = std::function<void(std::function<void()>)>;
+UiPost WxUiPost();
+
+}  // namespace zorvex
+
+class CProgWrite : public CDialog, private zorvex::LinkUi {
+public:
+    // The program's dialog: the serial port maps COM1/COM2 through `profile`
+    // (may be null), UI updates go through wxTheApp->CallAfter.
+    explicit CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile = nullptr);
+    // With another port, post function and clock (null: the system clock);
+    // all must outlive the dialog.
+    CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post,
+               zorvex::LinkClock* clock = nullptr);
+    ~CProgWrite() override;
+
+    // Runs the dialog; afterwards no worker runs and the port is closed.
+    int DoModal() override;
+
+    // The document the next start of the dialog works on.
+    void SetDocument(CZorvexDoc* doc) { m_pDoc = doc; }
+    // An operation runs (the busy flag).
+    bool IsBusy() const { return m_runner.IsBusy(); }
+    const zorvex::LinkRunner& Runner() const { return m_runner; }
+
+    // Opens the port of the document's port number.
+    bool OpenPort();
+
+    CSerialPort m_port;
+    CZorvexDoc* m_pDoc;
+    zorvex::TextProgressBar* m_barVerify = nullptr;  // control 1083, "Verify": the address bar
+    zorvex::TextProgressBar* m_barData = nullptr;    // control 1082, "Data": the status bar
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    void OnWrite();
+    void OnRead();
+    void OnVerify();
+    void OnCom1();
+    void OnCom2();
+    // The read worker's hand-off: parses the received image into the
+    // document, on the user-interface thread.
+    long OnReadDone();
+    void OnDestroy();
+
+private:
+    void BindHandlers();
+    // Steps shared by Write, Read and Verify after the image is built.
+    void StartOperation(zorvex::LinkOperation operation, const int (&disableOrder)[5]);
+    // What Cancel does while an operation runs.
+    void StopOperation();
+    void EnableButtons(bool enable);
+    zorvex::TextProgressBar* Bar(zorvex::LinkBar bar) const;
+    // Runs `action` on the user-interface thread if the dialog still exists
+    // and `token` is still the current operation.
+    void PostForToken(zorvex::LinkToken token, std::function<void()> action);
+
+    // zorvex::LinkUi, called on the worker thread.
+    void SetBarText(zorvex::LinkToken token, zorvex::LinkBar bar, const std::string& text) override;
+    void SetBarPos(zorvex::LinkToken token, zorvex::LinkBar bar, int position) override;
+    void EnableButtons(zorvex::LinkToken token) override;
+    void ReadDone(zorvex::LinkToken token) override;
+
+    zorvex::SerialProgramPort m_serial{m_port};
+    zorvex::ProgramPort* m_link;
+    zorvex::UiPost m_post;
+    zorvex::LinkRunner m_runner;
+    // Expires with the dialog object, so that late posts do nothing.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,376 @@
+// The Program dialog headless: in-memory controls, recording bars, the
+// simulated radio behind a fake port, virtual time, and the worker's UI
+// calls queued until the test runs them as the UI thread would.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "support/LinkTestSupport.h"
+#include "support/RadioSimPort.h"
+#include "document/ZorvexDoc.h"
+#include "link/wx/ProgWrite.h"
+#include "platform/DialogScript.h"
+#include "platform/MemoryControls.h"
+#include "resources/ProgWriteTemplate.h"
+#include "tools/radiosim/RadioSim.h"
+
+namespace {
+
+using namespace zorvex;
+
+// What one text progress bar showed; outlives the dialog's controls.
+struct BarState {
+    int low = -1, high = -1, pos = -1;
+    std::string text;
+    ProgressColor bar = kProgressDefaultColor, bk = kProgressDefaultColor, textColor = kProgressDefaultColor;
+    bool showText = false;
+};
+
+class RecordingBar : public TextProgressBar {
+public:
+    explicit RecordingBar(BarState& state) : s(state) { s = BarState{0, 100, 0, "", kProgressDefaultColor,
+                                                                   kProgressDefaultColor, kProgressDefaultColor, true}; }
+    void SetRange(int lower, int upper) override { s.low = lower, s.high = upper; }
+    void GetRange(int& lower, int& upper) const override { lower = s.low, upper = s.high; }
+    int SetPos(int position) override { return std::exchange(s.pos, position); }
+    int GetPos() const override { return s.pos; }
+    void SetWindowText(const std::string& text) override { s.text = text; }
+    std::string GetWindowText() const override { return s.text; }
+    ProgressColor SetBarColor(ProgressColor c) override { return std::exchange(s.bar, c); }
+    ProgressColor SetBkColor(ProgressColor c) override { return std::exchange(s.bk, c); }
+    ProgressColor SetTextColor(ProgressColor c) override { return std::exchange(s.textColor, c); }
+    ProgressColor GetBarColor() const override { return s.bar; }
+    ProgressColor GetBkColor() const override { return s.bk; }
+    ProgressColor GetTextColor() const override { return s.textColor; }
+    void SetShowText(bool show) override { s.showText = show; }
+    bool GetShowText() const override { return s.showText; }
+
+private:
+    BarState& s;
+};
+
+// The user-interface thread's queue: the worker posts, the test runs.
+class PostQueue {
+public:
+    UiPost Poster() {
+        return [this](std::function<void()> action) {
+            std::lock_guard lock(m_mutex);
+            m_queue.push_back(std::move(action));
+        };
+    }
+    void Pump() {
+        for (;;) {
+            std::function<void()> action;
+            {
+                std::lock_guard lock(m_mutex);
+                if (m_queue.empty()) return;
+                action = std::move(m_queue.front());
+                m_queue.pop_front();
+            }
+            action();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    std::deque<std::function<void()>> m_queue;
+};
+
+// The simulated radio as the dialog's port.
+class SimProgramPort : public ProgramPort {
+public:
+    SimProgramPort(RadioSim& radio, FakeLinkClock& clock) : m_port(radio, clock) { m_port.ClosePort(); }
+    bool OpenComPort(int comPort) override {
+        if (comPort != 1 && comPort != 2) return false;
+        ++opens;
+        openedCom = comPort;
+        m_port.Reopen();
+        m_connected = true;
+        return true;
+    }
+    bool IsConnected() const override { return m_connected; }
+    bool WriteComm(const std::uint8_t* bytes, std::size_t length) override { return m_port.WriteComm(bytes, length); }
+    bool ReadByte(std::uint8_t* out) override { return m_port.ReadByte(out); }
+    void ClosePort() override {
+        m_connected = false;
+        m_port.ClosePort();
+    }
+    int Closes() const { return m_port.Closes(); }
+
+    std::atomic<int> opens{0};
+    int openedCom = 0;
+
+private:
+    RadioSimPort m_port;
+    std::atomic<bool> m_connected{false};
+};
+
+constexpr int kButtons[] = {kIdProgWrite, kIdProgRead, kIdProgVerify, kIdProgCom1, kIdProgCom2};
+
+void SetUpModel27(CZorvexDoc& doc) {
+    doc.m_nModel = 27;
+    doc.UpdateModel();
+    doc.ResetToModelDefaults();
+    for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
+}
+
+class ProgWriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MemoryControls::RegisterCustom(std::string(kTextProgressClassName), [this](const ControlTemplate& control) {
+            return std::make_unique<RecordingBar>(m_bars[control.id]);
+        });
+        SetUpModel27(doc);
+        doc.m_nComPort = 1;
+    }
+    void TearDown() override { MemoryControls::UnregisterCustom(std::string(kTextProgressClassName)); }
+
+    BarState& Status() { return m_bars[kIdProgBarData]; }
+    BarState& Address() { return m_bars[kIdProgBarVerify]; }
+
+    // Runs the UI thread's queue until `done`, for at most 20 s.
+    bool PumpUntil(const std::function<bool()>& done,
+                   std::chrono::milliseconds within = std::chrono::seconds(20)) {
+        const auto limit = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < limit) {
+            posts.Pump();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+    // Until the operation has ended and its port is closed again.
+    bool PumpToEnd(int closesBefore) {
+        const bool ended = PumpUntil([&] { return !dialog.IsBusy() && port.Closes() > closesBefore; });
+        posts.Pump();
+        return ended;
+    }
+    static bool AllEnabled(DialogDriver& d, bool enabled) {
+        for (int id : kButtons)
+            if (d.Controls().IsEnabled(id) != enabled) return false;
+        return true;
+    }
+    // Clicks `button` and runs the operation to its end.
+    bool RunOperation(DialogDriver& d, int button) {
+        const int closes = port.Closes();
+        if (!d.Click(button)) return false;
+        return PumpToEnd(closes);
+    }
+
+    std::map<int, BarState> m_bars;
+    CZorvexDoc doc;
+    RadioSim radio;
+    FakeLinkClock clock;
+    SimProgramPort port{radio, clock};
+    PostQueue posts;
+    CProgWrite dialog{doc, port, posts.Poster(), &clock};
+    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(ProgWriteTest, StartsReadyWithThePortOfTheDocument) {
+    struct Case {
+        int comPort, com1, com2;
+    } cases[] = {{1, 1, 0}, {2, 0, 1}, {0, 0, 0}, {3, 0, 0}};
+    for (const Case& c : cases) {
+        doc.m_nComPort = c.comPort;
+        dialogs.Expect([&](DialogDriver& d) {
+            EXPECT_EQ(c.com1, d.Controls().GetCheck(kIdProgCom1)) << c.comPort;
+            EXPECT_EQ(c.com2, d.Controls().GetCheck(kIdProgCom2)) << c.comPort;
+            // Left by an earlier run: a new start says "Ready" again.
+            Status().text = "Write Good";
+        });
+        EXPECT_EQ(IDCANCEL, dialog.DoModal());
+        EXPECT_EQ("Program", dialogs.Captions().back());
+    }
+    dialogs.Expect([&](DialogDriver&) {
+        for (BarState* bar : {&Status(), &Address()}) {
+            EXPECT_EQ("Ready", bar->text);
+            EXPECT_EQ(0, bar->pos);
+            EXPECT_EQ(0, bar->low);
+            EXPECT_EQ(100, bar->high);
+            EXPECT_TRUE(bar->showText);
+        }
+        EXPECT_EQ(ProgressRgb(255, 0, 0), Status().bar);
+        EXPECT_EQ(kProgressDefaultColor, Address().bar);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(ProgWriteTest, WriteRefusesAnEmptyConfigurationButVerifyRuns) {
+    radio.Memory().fill(0);
+    dialogs.Expect([&](DialogDriver& d) {
+        d.Click(kIdProgWrite);
+        ASSERT_EQ(1u, boxes.Requests().size());
+        EXPECT_EQ(" Compile Error ", boxes.Requests()[0].text);
+        EXPECT_EQ(MessageIcon::Stop, boxes.Requests()[0].Icon());
+        EXPECT_EQ(0, port.opens.load());
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_EQ("Ready", Status().text);
+
+        // The radio holds what the empty configuration builds.
+        for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = doc.m_byRadioImage[i];
+        ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+        EXPECT_EQ(1u, boxes.Requests().size());
+        EXPECT_EQ(1, port.opens.load());
+        EXPECT_EQ("Verify Good", Status().text);
+        EXPECT_EQ("Verify Ok", Address().text);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(ProgWriteTest, NoPortChosenRefusesEveryOperation) {
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    doc.m_nComPort = 0;
+    dialogs.Expect([&](DialogDriver& d) {
+        for (int button : {kIdProgWrite, kIdProgRead, kIdProgVerify}) d.Click(button);
+        EXPECT_EQ(std::vector<std::string>(3, " Port Setting Error "), boxes.Texts());
+        for (const MessageBoxRequest& box : boxes.Requests()) EXPECT_EQ(MessageIcon::None, box.Icon());
+        EXPECT_EQ(0, port.opens.load());
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_FALSE(dialog.IsBusy());
+    });
+    dialog.DoModal();
+}
+
+TEST_F(ProgWriteTest, PortButtonsSetTheDocumentAtOnce) {
+    dialogs.Expect([&](DialogDriver& d) {
+        d.Click(kIdProgCom2);
+        EXPECT_EQ(2, doc.m_nComPort);
+        EXPECT_EQ(0, d.Controls().GetCheck(kIdProgCom1));
+        EXPECT_EQ(1, d.Controls().GetCheck(kIdProgCom2));
+        d.Click(kIdProgCom1);
+        EXPECT_EQ(1, doc.m_nComPort);
+        d.Click(kIdProgCom2);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(2, doc.m_nComPort);
+}
+
+TEST_F(ProgWriteTest, WriteSendsTheBuiltImageWithProgressAndEndTexts) {
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    doc.m_aChannels[7].m_strRxFreq = "330.00000";
+    doc.m_nComPort = 2;
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        // Running: everything but Cancel is disabled.
+        EXPECT_TRUE(AllEnabled(d, false));
+        EXPECT_TRUE(d.Controls().IsEnabled(IDCANCEL));
+        EXPECT_FALSE(d.Click(kIdProgRead));
+        ASSERT_TRUE(PumpToEnd(0));
+
+        EXPECT_EQ(2, port.openedCom);
+        EXPECT_EQ("Write Good", Status().text);
+        EXPECT_EQ("Verify Ok", Address().text);
+        EXPECT_EQ(99, Status().pos);
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_FALSE(port.IsConnected());
+        EXPECT_TRUE(boxes.Requests().empty());
+    });
+    dialog.DoModal();
+    EXPECT_EQ(1, radio.WritesCompleted());
+    // An 8 KB radio ('=') takes everything above the tuning area.
+    for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], radio.Memory()[a]) << a;
+    EXPECT_EQ(1, doc.m_bRadio8K);
+}
+
+TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
+    CZorvexDoc source;
+    SetUpModel27(source);
+    source.m_aChannels[3].m_strRxFreq = "312.56250";
+    ASSERT_TRUE(source.BuildRadioImage());
+    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = source.m_byRadioImage[i];
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(RunOperation(d, kIdProgRead));
+        EXPECT_EQ("Read Good", Status().text);
+        EXPECT_EQ("Verify Ok", Address().text);
+        EXPECT_TRUE(AllEnabled(d, true));
+    });
+    dialog.DoModal();
+    EXPECT_EQ("312.56250", doc.m_aChannels[3].m_strRxFreq);
+    EXPECT_EQ(1, radio.ReadsCompleted());
+}
+
+TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    RadioSimFaults faults;
+    faults.noBlockAckAt = 0x0400;  // the worker waits for this acknowledgement
+    radio.SetFaults(faults);
+    // Hold the worker in that wait until Cancel has been pressed.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false, released = false;
+    clock.onSleep = [&](int) {
+        if (radio.BlocksWritten() == 0) return;
+        std::unique_lock lock(mutex);
+        if (released) return;
+        waiting = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(PumpUntil([&] {
+            std::lock_guard lock(mutex);
+            return waiting;
+        }));
+        d.Cancel();
+        EXPECT_FALSE(dialog.IsBusy());
+        EXPECT_EQ("Stop", Status().text);
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_FALSE(port.IsConnected());
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        // The worker ends silently at its next poll: "Stop" stays.
+        PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_EQ("Stop", Status().text);
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(0, dialogs.LeftOpen());
+    EXPECT_EQ(0, radio.WritesCompleted());
+}
+
+TEST_F(ProgWriteTest, EndingTheDialogDuringAReadWithdrawsTheHandOff) {
+    CZorvexDoc source;
+    SetUpModel27(source);
+    source.m_aChannels[3].m_strRxFreq = "312.56250";
+    ASSERT_TRUE(source.BuildRadioImage());
+    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = source.m_byRadioImage[i];
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(d.Click(kIdProgRead));
+        // The image has arrived and the worker waits for its hand-off, which
+        // the UI thread has not run yet.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (radio.ReadsCompleted() == 0 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(1, radio.ReadsCompleted());
+        EXPECT_TRUE(dialog.IsBusy());
+        // Enter with no button focused: the OK command.
+        d.Controls().NoteFocus(kNoId);
+        d.Enter();
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    // The worker is gone and its late calls change nothing.
+    EXPECT_FALSE(dialog.IsBusy());
+    EXPECT_FALSE(port.IsConnected());
+    posts.Pump();
+    EXPECT_EQ("", doc.m_aChannels[3].m_strRxFreq);
+    EXPECT_NE("Read Good", Status().text);
+}
+
+}  // namespace
