@@ -234,8 +234,10 @@ TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
     doc.m_aMenuItems[1].m_strSequence = "9";     // shares the bit
     doc.m_aMenuItems[2].m_strSequence = "0";     // no position: no bit
     doc.m_aMenuItems[2].m_bEnable = 1;
-    doc.m_aMenuItems[3].m_strSequence = "40";    // outside 1-32: no bit
+    doc.m_aMenuItems[3].m_strSequence = "38";    // outside 1-32: no bit (would be 525 bit 5)
     doc.m_aMenuItems[3].m_bEnable = 1;
+    doc.m_bNormalPscan = 0;
+    doc.m_strEmgChannel = "3";                   // sets 525 bit 7
     doc.m_aMenuItems[30].m_strSequence = "32";
     doc.m_aMenuItems[30].m_bEnable = 1;
     doc.m_aMenuItems[31].m_strSequence = "31";
@@ -250,6 +252,12 @@ TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
     EXPECT_EQ(doc.m_aMenuItems[1].m_bEnable, 1);     // its position's bit is set
     EXPECT_EQ(doc.m_aMenuItems[2].m_strSequence, "256");
     EXPECT_EQ(doc.m_aMenuItems[2].m_bEnable, 0);
+    EXPECT_EQ(Byte(doc, 525) & 0xA0, 0x80);
+    EXPECT_EQ(doc.m_aMenuItems[3].m_strSequence, "38");
+    EXPECT_EQ(doc.m_aMenuItems[3].m_bEnable, 0);
+    // A position from a radio beyond 32 reads no bit, even a set one.
+    doc.m_byRadioImage[4036 + 3] = 39;           // would be 525 bit 7
+    doc.ParseRadioImage();
     EXPECT_EQ(doc.m_aMenuItems[3].m_strSequence, "40");
     EXPECT_EQ(doc.m_aMenuItems[3].m_bEnable, 0);
     EXPECT_EQ(doc.m_aMenuItems[30].m_bEnable, 1);
