@@ -246,11 +246,11 @@ static bool HasRange(ControlKind kind) { return kind == ControlKind::Slider || k
 void DialogControls::SetRange(int id, int low, int high) {
     if (!Has(id) || !HasRange(KindOf(id))) return;
     if (high < low) std::swap(low, high);
+    const int pos = DoGetPos(id);
     State* state = StateOf(id);
     state->low = low;
     state->high = high;
     DoSetRange(id, low, high);
-    const int pos = DoGetPos(id);
     DoSetPos(id, std::clamp(pos, low, high));
 }
 

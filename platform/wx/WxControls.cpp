@@ -1,0 +1,464 @@
+#include "platform/wx/WxControls.h"
+
+#include <mutex>
+
+#include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/gauge.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "platform/DialogText.h"
+#include "platform/wx/WxText.h"
+
+namespace zorvex {
+
+namespace {
+
+std::mutex& FactoryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, WxControls::CustomFactory>& Factories() {
+    static std::map<std::string, WxControls::CustomFactory> factories;
+    return factories;
+}
+
+long TextAlign(const ControlTemplate& control, long right, long centre) {
+    if (control.Has(kAlignRight)) return right;
+    if (control.Has(kAlignCenter)) return centre;
+    return 0;
+}
+
+// What a text entry's edit field is, for the filter.
+wxTextEntry* EntryOf(wxWindow* window) {
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window)) return text;
+    if (auto* combo = dynamic_cast<wxComboBox*>(window)) return combo;
+    return nullptr;
+}
+
+}  // namespace
+
+void WxControls::RegisterCustom(std::string className, CustomFactory factory) {
+    std::lock_guard lock(FactoryMutex());
+    Factories()[std::move(className)] = std::move(factory);
+}
+
+wxRect WxControls::ToPixels(wxWindow* parent, const ControlTemplate& control) {
+    const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(control.x, control.y));
+    const wxSize size = parent->ConvertDialogToPixels(wxSize(control.cx, control.cy));
+    return wxRect(pos, size);
+}
+
+WxControls::WxControls(wxWindow* parent, const DialogTemplate& dialogTemplate, wxWindow* captionWindow)
+    : DialogControls(dialogTemplate), m_parent(parent), m_captionWindow(captionWindow),
+      m_caption(dialogTemplate.caption) {
+    if (m_captionWindow) m_captionWindow->SetLabel(TextToWx(m_caption));
+    for (const ControlTemplate& control : dialogTemplate.controls) Build(control);
+}
+
+WxControls::~WxControls() {
+    // The controls (and the handlers bound to them) go with this object;
+    // hosts destroy it before the window that holds the controls.
+    SetEventSink(nullptr);
+    for (auto it = m_windows.rbegin(); it != m_windows.rend(); ++it) delete *it;
+}
+
+void WxControls::Build(const ControlTemplate& control) {
+    const wxRect rect = ToPixels(m_parent, control);
+    const wxString text = TextToWx(control.text);
+    const int id = control.id;
+    Entry entry;
+    wxWindow* window = nullptr;
+    switch (control.kind) {
+    case ControlKind::Static: {
+        long style = wxST_NO_AUTORESIZE | TextAlign(control, wxALIGN_RIGHT, wxALIGN_CENTRE_HORIZONTAL);
+        if (control.Has(kBorder)) style |= wxBORDER_SUNKEN;
+        window = new wxStaticText(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), style);
+        break;
+    }
+    case ControlKind::GroupBox:
+        window = new wxStaticBox(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+        break;
+    case ControlKind::PushButton: {
+        auto* button = new wxButton(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+        if (control.Has(kDefault)) button->SetDefault();
+        button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::Clicked);
+        });
+        window = button;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* check = new wxCheckBox(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize());
+        check->Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::Clicked);
+        });
+        window = check;
+        break;
+    }
+    case ControlKind::RadioButton: {
+        const std::vector<int> group = Template().RadioGroup(id);
+        if (!group.empty() && group.front() == id) {
+            // GTK always keeps one button of a group active; this hidden one
+            // is active when the group shows none.
+            entry.noneButton = new wxRadioButton(m_parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(1, 1),
+                                                 wxRB_GROUP);
+            entry.noneButton->Hide();
+            entry.noneButton->SetValue(true);
+            m_windows.push_back(entry.noneButton);
+        } else if (!group.empty() && m_entries.count(group.front())) {
+            entry.noneButton = m_entries[group.front()].noneButton;
+        }
+        auto* radio = new wxRadioButton(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(),
+                                        entry.noneButton ? 0 : wxRB_SINGLE);
+        radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::Clicked);
+        });
+        window = radio;
+        break;
+    }
+    case ControlKind::Edit: {
+        long style = TextAlign(control, wxTE_RIGHT, wxTE_CENTRE);
+        if (control.Has(kPassword)) style |= wxTE_PASSWORD;
+        if (control.Has(kReadOnly)) style |= wxTE_READONLY;
+        auto* edit = new wxTextCtrl(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), style);
+        edit->Bind(wxEVT_TEXT, [this, id](wxCommandEvent&) { Fire(id, ControlEvent::EditChange); });
+        BindTextFilter(id, edit);
+        window = edit;
+        break;
+    }
+    case ControlKind::DropList: {
+        // The template's height is that of the opened list; the closed
+        // control keeps its natural height.
+        auto* choice = new wxChoice(m_parent, wxID_ANY, rect.GetPosition(), wxSize(rect.width, -1));
+        choice->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::SelChange);
+            Fire(id, ControlEvent::SelEndOk);
+        });
+        BindTypeAhead(id, choice);
+        window = choice;
+        break;
+    }
+    case ControlKind::DropDown: {
+        auto* combo = new wxComboBox(m_parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(rect.width, -1), 0,
+                                     nullptr, wxCB_DROPDOWN);
+        combo->Bind(wxEVT_COMBOBOX, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::SelChange);
+            Fire(id, ControlEvent::SelEndOk);
+        });
+        combo->Bind(wxEVT_TEXT, [this, id, combo](wxCommandEvent&) {
+            if (m_selecting) return;
+            const int sel = combo->GetSelection();
+            if (sel != wxNOT_FOUND && combo->GetString(sel) == combo->GetValue()) return;  // a choice, not typing
+            Fire(id, ControlEvent::EditChange);
+        });
+        BindTextFilter(id, combo);
+        window = combo;
+        break;
+    }
+    case ControlKind::ListBox: {
+        long style = control.Has(kMultiSelect) ? wxLB_EXTENDED : wxLB_SINGLE;
+        auto* list = new wxListBox(m_parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), 0, nullptr, style);
+        list->Bind(wxEVT_LISTBOX, [this, id](wxCommandEvent&) {
+            NoteFocus(id);
+            Fire(id, ControlEvent::SelChange);
+        });
+        list->Bind(wxEVT_LISTBOX_DCLICK, [this, id](wxCommandEvent&) { Fire(id, ControlEvent::DoubleClicked); });
+        window = list;
+        break;
+    }
+    case ControlKind::Progress:
+        window = new wxGauge(m_parent, wxID_ANY, 100, rect.GetPosition(), rect.GetSize(),
+                             wxGA_HORIZONTAL | wxGA_SMOOTH | (control.Has(kBorder) ? wxBORDER_SUNKEN : 0));
+        break;
+    case ControlKind::Slider: {
+        auto* slider = new wxSlider(m_parent, wxID_ANY, 0, 0, 100, rect.GetPosition(), rect.GetSize(),
+                                    wxSL_HORIZONTAL);
+        slider->Bind(wxEVT_SLIDER, [this, id](wxCommandEvent&) { Fire(id, ControlEvent::Scroll); });
+        window = slider;
+        break;
+    }
+    case ControlKind::Custom: {
+        CustomFactory factory;
+        {
+            std::lock_guard lock(FactoryMutex());
+            auto it = Factories().find(std::string(control.className));
+            if (it != Factories().end()) factory = it->second;
+        }
+        if (factory) {
+            CustomParts parts = factory(m_parent, rect, control);
+            window = parts.window;
+            entry.custom = parts.custom;
+        }
+        if (!window) {
+            window = new wxPanel(m_parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_SIMPLE);
+            window->SetLabel(text);
+        }
+        break;
+    }
+    }
+    if (!window) return;
+    m_windows.push_back(window);
+    if (control.Has(kDisabled)) window->Enable(false);
+    if (control.Has(kHidden)) window->Hide();
+    if (id == kNoId || m_entries.count(id)) return;
+    entry.window = window;
+    m_entries[id] = entry;
+    BindCommon(id, window);
+}
+
+void WxControls::BindCommon(int id, wxWindow* window) {
+    window->Bind(wxEVT_SET_FOCUS, [this, id](wxFocusEvent& event) {
+        NoteFocus(id);
+        event.Skip();
+    });
+    window->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        NoteFocus(IdOf(event.GetWindow()));
+        event.Skip();
+    });
+}
+
+int WxControls::IdOf(const wxWindow* window) const {
+    for (; window; window = window->GetParent()) {
+        for (const auto& [id, entry] : m_entries) {
+            if (entry.window == window) return id;
+        }
+        if (window == m_parent) break;
+    }
+    return kNoId;
+}
+
+void WxControls::BindTextFilter(int id, wxWindow* window) {
+    wxTextEntry* entry = EntryOf(window);
+    window->Bind(wxEVT_CHAR, [this, id, entry](wxKeyEvent& event) {
+        const wxChar key = event.GetUnicodeKey();
+        if (key == WXK_NONE || key < 32 || key == 127 || event.ControlDown() || event.AltDown()) {
+            event.Skip();
+            return;
+        }
+        const int byte = CharTo1252(key);
+        if (byte < 0) return;  // the program's text cannot hold it
+        long from = 0, to = 0;
+        entry->GetSelection(&from, &to);
+        const std::string typed(1, static_cast<char>(byte));
+        const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
+                                                static_cast<int>(to - from), typed);
+        if (kept.empty()) return;  // refused
+        if (kept == typed) {
+            event.Skip();  // the entry inserts it itself
+            return;
+        }
+        entry->WriteText(TextToWx(kept));
+    });
+    window->Bind(wxEVT_TEXT_PASTE, [this, id, entry](wxClipboardTextEvent& event) {
+        wxString pasted;
+        if (wxTheClipboard->Open()) {
+            wxTextDataObject data;
+            if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+                wxTheClipboard->GetData(data);
+                pasted = data.GetText();
+            }
+            wxTheClipboard->Close();
+        } else {
+            event.Skip();
+            return;
+        }
+        long from = 0, to = 0;
+        entry->GetSelection(&from, &to);
+        const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
+                                                static_cast<int>(to - from), TextFromWx(pasted));
+        if (!kept.empty()) entry->WriteText(TextToWx(kept));
+    });
+}
+
+void WxControls::BindTypeAhead(int id, wxWindow* window) {
+    window->Bind(wxEVT_CHAR, [this, id](wxKeyEvent& event) {
+        const wxChar key = event.GetUnicodeKey();
+        const int byte = key == WXK_NONE ? -1 : CharTo1252(key);
+        if (byte <= 32 || event.ControlDown() || event.AltDown() || !IsEnabled(id)) {
+            event.Skip();
+            return;
+        }
+        const int index = FindString(id, GetCurSel(id), std::string(1, static_cast<char>(byte)));
+        if (index < 0 || index == GetCurSel(id)) return;
+        SetCurSel(id, index);
+        Fire(id, ControlEvent::SelChange);
+        Fire(id, ControlEvent::SelEndOk);
+    });
+}
+
+std::string WxControls::GetCaption() const {
+    return m_captionWindow ? TextFromWx(m_captionWindow->GetLabel()) : m_caption;
+}
+
+void WxControls::SetCaption(std::string_view caption) {
+    m_caption = caption;
+    if (m_captionWindow) m_captionWindow->SetLabel(TextToWx(caption));
+}
+
+wxWindow* WxControls::Window(int id) const {
+    auto it = m_entries.find(id);
+    return it == m_entries.end() ? nullptr : it->second.window;
+}
+
+std::string WxControls::DoGetText(int id) const {
+    wxWindow* window = At(id).window;
+    if (wxTextEntry* entry = EntryOf(window)) return TextFromWx(entry->GetValue());
+    return TextFromWx(window->GetLabel());
+}
+
+void WxControls::DoSetText(int id, const std::string& text) {
+    wxWindow* window = At(id).window;
+    if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+        m_selecting = true;
+        combo->SetSelection(wxNOT_FOUND);
+        combo->ChangeValue(TextToWx(text));
+        m_selecting = false;
+        return;
+    }
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
+        edit->ChangeValue(TextToWx(text));
+        return;
+    }
+    window->SetLabel(TextToWx(text));
+}
+
+bool WxControls::DoGetCheck(int id) const {
+    wxWindow* window = At(id).window;
+    if (auto* radio = dynamic_cast<wxRadioButton*>(window)) return radio->GetValue();
+    if (auto* check = dynamic_cast<wxCheckBox*>(window)) return check->GetValue();
+    return false;
+}
+
+void WxControls::DoSetCheck(int id, bool checked) {
+    const Entry& entry = At(id);
+    if (auto* radio = dynamic_cast<wxRadioButton*>(entry.window)) {
+        if (checked) {
+            radio->SetValue(true);
+        } else if (radio->GetValue() && entry.noneButton) {
+            entry.noneButton->SetValue(true);
+        } else if (!entry.noneButton) {
+            radio->SetValue(false);
+        }
+        return;
+    }
+    if (auto* check = dynamic_cast<wxCheckBox*>(entry.window)) check->SetValue(checked);
+}
+
+// wxChoice, wxComboBox and wxListBox share wxItemContainer.
+static wxItemContainer* ItemsOf(wxWindow* window) { return dynamic_cast<wxItemContainer*>(window); }
+
+int WxControls::DoGetCount(int id) const { return static_cast<int>(ItemsOf(At(id).window)->GetCount()); }
+
+std::string WxControls::DoGetItem(int id, int index) const {
+    return TextFromWx(ItemsOf(At(id).window)->GetString(static_cast<unsigned>(index)));
+}
+
+void WxControls::DoInsertItem(int id, int index, const std::string& text) {
+    wxWindow* window = At(id).window;
+    // A drop-down keeps its edit text while entries come and go.
+    m_selecting = true;
+    ItemsOf(window)->Insert(TextToWx(text), static_cast<unsigned>(index));
+    m_selecting = false;
+}
+
+void WxControls::DoDeleteItem(int id, int index) {
+    m_selecting = true;
+    ItemsOf(At(id).window)->Delete(static_cast<unsigned>(index));
+    m_selecting = false;
+}
+
+void WxControls::DoClearItems(int id) {
+    wxWindow* window = At(id).window;
+    m_selecting = true;
+    ItemsOf(window)->Clear();
+    if (auto* combo = dynamic_cast<wxComboBox*>(window)) combo->ChangeValue(wxString());
+    m_selecting = false;
+}
+
+int WxControls::DoGetCurSel(int id) const {
+    wxWindow* window = At(id).window;
+    if (auto* list = dynamic_cast<wxListBox*>(window); list && list->HasMultipleSelection()) {
+        wxArrayInt selections;
+        list->GetSelections(selections);
+        return selections.empty() ? -1 : selections[0];
+    }
+    if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+        // GTK may keep an entry active after the edit field changed.
+        const int sel = combo->GetSelection();
+        return sel != wxNOT_FOUND && combo->GetString(sel) == combo->GetValue() ? sel : -1;
+    }
+    const int sel = dynamic_cast<wxItemContainerImmutable*>(window)->GetSelection();
+    return sel == wxNOT_FOUND ? -1 : sel;
+}
+
+void WxControls::DoSetCurSel(int id, int index) {
+    wxWindow* window = At(id).window;
+    if (auto* list = dynamic_cast<wxListBox*>(window); list && list->HasMultipleSelection()) return;
+    m_selecting = true;
+    if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
+        combo->SetSelection(index < 0 ? wxNOT_FOUND : index);
+        if (index < 0) combo->ChangeValue(wxString());
+    } else if (auto* list = dynamic_cast<wxListBox*>(window)) {
+        list->SetSelection(index < 0 ? wxNOT_FOUND : index);
+    } else {
+        dynamic_cast<wxItemContainerImmutable*>(window)->SetSelection(index < 0 ? wxNOT_FOUND : index);
+    }
+    m_selecting = false;
+}
+
+bool WxControls::DoGetSel(int id, int index) const {
+    auto* list = dynamic_cast<wxListBox*>(At(id).window);
+    return list && list->IsSelected(index);
+}
+
+void WxControls::DoSetSel(int id, int index, bool select) {
+    auto* list = dynamic_cast<wxListBox*>(At(id).window);
+    if (!list) return;
+    if (select) {
+        list->Select(index);
+    } else {
+        list->Deselect(index);
+    }
+}
+
+void WxControls::DoSetRange(int id, int low, int high) {
+    wxWindow* window = At(id).window;
+    if (auto* slider = dynamic_cast<wxSlider*>(window)) slider->SetRange(low, high);
+    if (auto* gauge = dynamic_cast<wxGauge*>(window)) gauge->SetRange(std::max(1, high - low));
+}
+
+int WxControls::DoGetPos(int id) const {
+    wxWindow* window = At(id).window;
+    if (auto* slider = dynamic_cast<wxSlider*>(window)) return slider->GetValue();
+    if (auto* gauge = dynamic_cast<wxGauge*>(window)) return gauge->GetValue() + GetRangeLow(id);
+    return 0;
+}
+
+void WxControls::DoSetPos(int id, int pos) {
+    wxWindow* window = At(id).window;
+    if (auto* slider = dynamic_cast<wxSlider*>(window)) slider->SetValue(pos);
+    if (auto* gauge = dynamic_cast<wxGauge*>(window)) gauge->SetValue(std::max(0, pos - GetRangeLow(id)));
+}
+
+void WxControls::DoEnable(int id, bool enable) { At(id).window->Enable(enable); }
+bool WxControls::DoIsEnabled(int id) const { return At(id).window->IsThisEnabled(); }
+void WxControls::DoShow(int id, bool show) { At(id).window->Show(show); }
+bool WxControls::DoIsVisible(int id) const { return At(id).window->IsShown(); }
+void WxControls::DoSetFocus(int id) { At(id).window->SetFocus(); }
+CustomWindow* WxControls::DoCustom(int id) { return At(id).custom; }
+
+}  // namespace zorvex

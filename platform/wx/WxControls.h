@@ -1,0 +1,99 @@
+// The real controls of a dialog or property page: builds wxWidgets controls
+// from a template at their dialog-unit positions (converted with the
+// parent's own font, so a template keeps its proportions on GTK's larger
+// fonts) and gives them the semantics of DialogControls.
+//
+// GTK details handled here: a radio group that shows no button checked (a
+// hidden extra button heads every group), edits that filter typed and pasted
+// text themselves (upper case, digits only, limit) so that text set by code
+// is never cut or changed, selection by prefix in plain choices, and typing
+// a letter in a drop-down list picks the next entry that begins with it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include <wx/window.h>
+
+#include "platform/DialogControls.h"
+
+class wxRadioButton;
+
+namespace zorvex {
+
+class WxControls : public DialogControls {
+public:
+    // Builds the controls as children of `parent`. `captionWindow` carries the
+    // caption (the dialog), nullptr for a property page.
+    WxControls(wxWindow* parent, const DialogTemplate& dialogTemplate, wxWindow* captionWindow = nullptr);
+    ~WxControls() override;
+
+    std::string GetCaption() const override;
+    void SetCaption(std::string_view caption) override;
+
+    // The window of control `id`, or nullptr.
+    wxWindow* Window(int id) const;
+
+    // Dialog units to pixels with the parent's font.
+    static wxRect ToPixels(wxWindow* parent, const ControlTemplate& control);
+
+    // Custom controls by class name. The factory creates the window with
+    // `parent`, the rectangle in pixels and the template row; the window may
+    // also implement CustomWindow. Without a factory a plain bordered panel
+    // stands in.
+    struct CustomParts {
+        wxWindow* window = nullptr;
+        CustomWindow* custom = nullptr;
+    };
+    using CustomFactory = std::function<CustomParts(wxWindow* parent, const wxRect& rect, const ControlTemplate&)>;
+    static void RegisterCustom(std::string className, CustomFactory factory);
+
+protected:
+    std::string DoGetText(int id) const override;
+    void DoSetText(int id, const std::string& text) override;
+    bool DoGetCheck(int id) const override;
+    void DoSetCheck(int id, bool checked) override;
+    int DoGetCount(int id) const override;
+    std::string DoGetItem(int id, int index) const override;
+    void DoInsertItem(int id, int index, const std::string& text) override;
+    void DoDeleteItem(int id, int index) override;
+    void DoClearItems(int id) override;
+    int DoGetCurSel(int id) const override;
+    void DoSetCurSel(int id, int index) override;
+    bool DoGetSel(int id, int index) const override;
+    void DoSetSel(int id, int index, bool select) override;
+    void DoSetRange(int id, int low, int high) override;
+    int DoGetPos(int id) const override;
+    void DoSetPos(int id, int pos) override;
+    void DoEnable(int id, bool enable) override;
+    bool DoIsEnabled(int id) const override;
+    void DoShow(int id, bool show) override;
+    bool DoIsVisible(int id) const override;
+    void DoSetFocus(int id) override;
+    CustomWindow* DoCustom(int id) override;
+
+private:
+    struct Entry {
+        wxWindow* window = nullptr;
+        wxRadioButton* noneButton = nullptr;  // radio buttons: the group's hidden button
+        CustomWindow* custom = nullptr;
+    };
+    void Build(const ControlTemplate& control);
+    void BindCommon(int id, wxWindow* window);
+    void BindTextFilter(int id, wxWindow* window);
+    void BindTypeAhead(int id, wxWindow* window);
+    int IdOf(const wxWindow* window) const;
+    const Entry& At(int id) const { return m_entries.at(id); }
+
+    wxWindow* m_parent;
+    wxWindow* m_captionWindow;
+    std::string m_caption;
+    std::map<int, Entry> m_entries;
+    std::vector<wxWindow*> m_windows;  // every window made, for destruction
+    // Suppresses the text notification a drop-down raises while its
+    // selection fills the edit field.
+    bool m_selecting = false;
+};
+
+}  // namespace zorvex

@@ -1,0 +1,18 @@
+// Text at the GUI edge: the program's 8-bit Windows-1252 text to and from
+// wxString.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+namespace zorvex {
+
+wxString TextToWx(std::string_view text);
+// Characters Windows-1252 cannot hold become '?'.
+std::string TextFromWx(const wxString& text);
+// The Windows-1252 byte of `c`, or -1 when it has none.
+int CharTo1252(wxUniChar c);
+
+}  // namespace zorvex

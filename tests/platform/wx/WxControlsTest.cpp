@@ -1,0 +1,141 @@
+// The real controls: the shared exchange table, the builder's layout, and
+// the GTK details the program's behaviour depends on.
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "platform/ExchangeSemantics.h"
+#include "platform/wx/WxControls.h"
+#include "platform/wx/WxText.h"
+
+using namespace zorvex;
+
+namespace {
+
+// Windows that held a test's controls; destroyed once the next test has
+// started, when their controls are long gone.
+std::vector<wxDialog*>& Leftovers() {
+    static std::vector<wxDialog*> windows;
+    return windows;
+}
+
+wxDialog* NewWindow() {
+    for (wxDialog* window : Leftovers()) delete window;
+    Leftovers().clear();
+    auto* window = new wxDialog(nullptr, wxID_ANY, "test");
+    Leftovers().push_back(window);
+    return window;
+}
+
+struct WxFactory {
+    std::unique_ptr<DialogControls> Make(const DialogTemplate& dialogTemplate) {
+        wxDialog* window = NewWindow();
+        return std::make_unique<WxControls>(window, dialogTemplate, window);
+    }
+};
+
+}  // namespace
+
+namespace exchange_cases {
+INSTANTIATE_TYPED_TEST_SUITE_P(Wx, ExchangeSemantics, WxFactory);
+}
+
+namespace {
+
+TEST(WxControls, ControlsSitAtTheirDialogUnitPositionsInTheWindowsFont) {
+    wxDialog* window = NewWindow();
+    WxControls controls(window, exchange_cases::kTemplate, window);
+    for (const ControlTemplate& row : exchange_cases::kTemplate.controls) {
+        wxWindow* control = controls.Window(row.id);
+        if (!control) continue;
+        SCOPED_TRACE(row.id);
+        const wxPoint expected = window->ConvertDialogToPixels(wxPoint(row.x, row.y));
+        EXPECT_EQ(control->GetPosition(), expected);
+        const wxSize size = window->ConvertDialogToPixels(wxSize(row.cx, row.cy));
+        EXPECT_EQ(control->GetSize().x, size.x);
+        if (row.kind == ControlKind::DropList || row.kind == ControlKind::DropDown) {
+            // Lists take their natural height, not that of the opened list.
+            EXPECT_LT(control->GetSize().y, size.y);
+        }
+    }
+    // Dialog units follow the font: a larger font gives a larger layout.
+    auto* large = new wxDialog(nullptr, wxID_ANY, "large");
+    Leftovers().push_back(large);
+    large->SetFont(window->GetFont().Scaled(2.0f));
+    const wxRect small = WxControls::ToPixels(window, exchange_cases::kControls[1]);
+    const wxRect big = WxControls::ToPixels(large, exchange_cases::kControls[1]);
+    EXPECT_GT(big.width, small.width * 3 / 2);
+    EXPECT_EQ(TextFromWx(window->GetLabel()), "Exchange");
+}
+
+TEST(WxControls, RadioGroupsShowNoButtonThroughAHiddenButton) {
+    wxDialog* window = NewWindow();
+    WxControls controls(window, exchange_cases::kTemplate, window);
+    auto* a1 = dynamic_cast<wxRadioButton*>(controls.Window(exchange_cases::kRadioA1));
+    ASSERT_NE(a1, nullptr);
+    // GTK starts a group with its first button active; ours start with none.
+    EXPECT_FALSE(a1->GetValue());
+    controls.SetCheck(exchange_cases::kRadioA1, 1);
+    EXPECT_TRUE(a1->GetValue());
+    controls.SetCheck(exchange_cases::kRadioA1, 0);
+    EXPECT_FALSE(a1->GetValue());
+    EXPECT_EQ(controls.GetCheck(exchange_cases::kRadioA2), 0);
+    // The groups are separate GTK groups.
+    controls.SetCheck(exchange_cases::kRadioB1, 1);
+    controls.SetCheck(exchange_cases::kRadioA3, 1);
+    EXPECT_EQ(controls.GetCheck(exchange_cases::kRadioB1), 1);
+}
+
+TEST(WxControls, KeyboardInputIsFilteredLikeTyping) {
+    wxDialog* window = NewWindow();
+    WxControls controls(window, exchange_cases::kTemplate, window);
+    auto* upper = dynamic_cast<wxTextCtrl*>(controls.Window(exchange_cases::kUpperEdit));
+    auto* digits = dynamic_cast<wxTextCtrl*>(controls.Window(exchange_cases::kDigitsEdit));
+    ASSERT_TRUE(upper && digits);
+    auto type = [](wxTextCtrl* edit, const wxString& text) {
+        for (wxUniChar c : text) {
+            wxKeyEvent key(wxEVT_CHAR);
+            key.m_uniChar = c;
+            key.m_keyCode = c < 128 ? static_cast<int>(c.GetValue()) : WXK_NONE;
+            key.SetEventObject(edit);
+            // An unhandled key is what the entry would insert itself.
+            if (edit->GetEventHandler()->ProcessEvent(key) && !key.GetSkipped()) continue;
+            edit->WriteText(wxString(c));
+        }
+    };
+    type(upper, wxString(L"ch-1 \u00e9xtra long \u2603"));
+    EXPECT_EQ(upper->GetValue(), wxString::FromUTF8("CH-1 \xc3\x89XT"));
+    type(digits, "4a5b67");
+    EXPECT_EQ(digits->GetValue(), "456");
+    // Code is not filtered.
+    controls.SetText(exchange_cases::kUpperEdit, "lower, longer than eight");
+    EXPECT_EQ(upper->GetValue(), "lower, longer than eight");
+}
+
+TEST(WxControls, TextCrossesTheGuiEdgeAsWindows1252) {
+    const std::string text = "Caf\xE9 \x80 \x9C";
+    EXPECT_EQ(TextToWx(text), wxString::FromUTF8("Caf\xc3\xa9 \xe2\x82\xac \xc5\x93"));
+    EXPECT_EQ(TextFromWx(TextToWx(text)), text);
+    EXPECT_EQ(TextFromWx(wxString::FromUTF8("\xe2\x98\x83")), "?");
+}
+
+TEST(WxControls, CustomControlsComeFromTheirFactory) {
+    struct Probe : CustomWindow {
+        int value = 7;
+    };
+    static Probe probe;
+    WxControls::RegisterCustom("TestProbe", [](wxWindow* parent, const wxRect& rect, const ControlTemplate&) {
+        return WxControls::CustomParts{new wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize()), &probe};
+    });
+    constexpr ControlTemplate rows[] = {Custom(5, "TestProbe", "", 1, 1, 50, 10), Custom(6, "Unknown", "x", 1, 20, 50, 10)};
+    wxDialog* window = NewWindow();
+    WxControls controls(window, DialogTemplate{1, "c", 60, 40, rows}, window);
+    EXPECT_EQ(controls.Custom(5), &probe);
+    EXPECT_EQ(controls.Custom(6), nullptr);
+    ASSERT_NE(controls.Window(6), nullptr);  // a stand-in panel
+}
+
+}  // namespace
