@@ -189,6 +189,11 @@ bool GridModel::SetColumnWidth(int position, int width) {
     return true;
 }
 
+void GridModel::AddColumnFormat(int position, int bits) {
+    if (position < 0 || position >= GetColumnCount()) return;
+    m_columns[position].format |= bits;
+}
+
 void GridModel::SetColumnImage(int position, int image) {
     if (position < 0 || position >= GetColumnCount()) return;
     m_columns[position].format |= HDF_OWNERDRAW;

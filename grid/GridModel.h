@@ -73,6 +73,7 @@ public:
     void DeleteAllColumns();
     int GetColumnWidth(int position) const;
     bool SetColumnWidth(int position, int width);
+    void AddColumnFormat(int position, int bits);
     // Header item shows image `image` (text "<image>_").
     void SetColumnImage(int position, int image);
     int TotalColumnWidth() const;

@@ -195,7 +195,9 @@ TEST_F(Grid, EnterDecisions) {
         EXPECT_EQ(result.consumed, c.consumed);
         EXPECT_EQ(result.startEditor, c.editor);
         EXPECT_EQ(result.sendDoubleClick, c.doubleClick);
-        if (c.editor != Editor::None) EXPECT_EQ(result.row, 2);
+        if (c.editor != Editor::None) {
+            EXPECT_EQ(result.row, 2);
+        }
     }
 }
 

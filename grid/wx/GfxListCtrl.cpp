@@ -1,0 +1,779 @@
+#include "grid/wx/GfxListCtrl.h"
+
+#include <algorithm>
+
+#include <wx/clipbrd.h>
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include "grid/ShortenText.h"
+#include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GridText.h"
+
+wxDEFINE_EVENT(GFX_EVT_CELLINFO, CGfxCellInfoEvent);
+wxDEFINE_EVENT(GFX_EVT_GETDISPINFO, CGfxDispInfoEvent);
+wxDEFINE_EVENT(GFX_EVT_DBLCLK, wxCommandEvent);
+
+using zorvex::GridModel;
+using zorvex::GridRect;
+using zorvex::ToWxColour;
+
+namespace {
+
+// Horizontal scroll step of the arrow buttons, in pixels.
+constexpr int kScrollLine = 16;
+
+wxRect ToWxRect(const GridRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
+
+class DcMeasurer : public zorvex::TextMeasurer {
+public:
+    explicit DcMeasurer(wxDC& dc) : m_dc(dc) {}
+    int TextWidth(std::string_view text) const override {
+        return m_dc.GetTextExtent(zorvex::GridTextToWx(std::string(text))).x;
+    }
+
+private:
+    wxDC& m_dc;
+};
+
+}  // namespace
+
+CGfxListCtrl::CGfxListCtrl() { Init(); }
+
+CGfxListCtrl::CGfxListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    Init();
+    Create(parent, id, pos, size, style);
+}
+
+CGfxListCtrl::~CGfxListCtrl() = default;
+
+void CGfxListCtrl::Init() {
+    m_scheme = zorvex::SystemGridScheme();
+    m_crText = m_scheme.windowText;
+    m_crHighlight = m_scheme.highlight;
+    m_crTextBk = m_scheme.window;
+    m_crBk = m_scheme.window;
+    m_model.m_dispInfo = [this](int row, int position, intptr_t data, std::string& text) {
+        wxWindow* target = NotifyWindow();
+        if (!target) return;
+        CGfxDispInfoEvent event(GFX_EVT_GETDISPINFO, GetCtrlId(), row, position, data, &text);
+        event.SetEventObject(this);
+        target->GetEventHandler()->ProcessEvent(event);
+    };
+    m_model.m_cellInfoMessage = [this](CGfxCellInfo* info) {
+        wxWindow* target = NotifyWindow();
+        if (!target) return false;
+        CGfxCellInfoEvent event(GFX_EVT_CELLINFO, GetCtrlId(), info);
+        event.SetEventObject(this);
+        target->GetEventHandler()->ProcessEvent(event);
+        return event.GetAnswer();
+    };
+}
+
+bool CGfxListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (!wxWindow::Create(parent, id, pos, size, style | wxWANTS_CHARS | wxVSCROLL | wxHSCROLL)) return false;
+    SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    SubclassHeader();
+
+    Bind(wxEVT_PAINT, &CGfxListCtrl::OnPaint, this);
+    Bind(wxEVT_SIZE, &CGfxListCtrl::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &CGfxListCtrl::OnCharHook, this);
+    Bind(wxEVT_KEY_DOWN, &CGfxListCtrl::OnKeyDownEvent, this);
+    Bind(wxEVT_LEFT_DOWN, &CGfxListCtrl::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CGfxListCtrl::OnLeftDClick, this);
+    Bind(wxEVT_MOUSEWHEEL, &CGfxListCtrl::OnMouseWheel, this);
+    Bind(wxEVT_SET_FOCUS, &CGfxListCtrl::OnFocus, this);
+    Bind(wxEVT_KILL_FOCUS, &CGfxListCtrl::OnFocus, this);
+    Bind(wxEVT_SCROLLWIN_TOP, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_BOTTOM, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEUP, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_LINEDOWN, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEUP, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_PAGEDOWN, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBTRACK, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CGfxListCtrl::OnScroll, this);
+    Bind(wxEVT_MENU, &CGfxListCtrl::OnCustomizeColumns, this, ID_GFX_CUSTOMIZE_COLUMNS);
+    Bind(wxEVT_MENU, &CGfxListCtrl::OnFormatColumn, this, ID_GFX_FORMAT_COLUMN);
+    Bind(wxEVT_MENU, &CGfxListCtrl::OnSortAscending, this, ID_GFX_SORT_ASCENDING);
+    Bind(wxEVT_MENU, &CGfxListCtrl::OnSortDescending, this, ID_GFX_SORT_DESCENDING);
+    Bind(wxEVT_UPDATE_UI, &CGfxListCtrl::OnUpdateColumnCommand, this, ID_GFX_CUSTOMIZE_COLUMNS);
+    Bind(wxEVT_UPDATE_UI, &CGfxListCtrl::OnUpdateColumnCommand, this, ID_GFX_FORMAT_COLUMN);
+    Bind(wxEVT_UPDATE_UI, &CGfxListCtrl::OnUpdateSortCommand, this, ID_GFX_SORT_ASCENDING);
+    Bind(wxEVT_UPDATE_UI, &CGfxListCtrl::OnUpdateSortCommand, this, ID_GFX_SORT_DESCENDING);
+
+    wxSize client = GetClientSize();
+    m_model.SetClientSize(client.x, client.y);
+    LayoutHeader();
+    UpdateScrollBars();
+    return true;
+}
+
+// ---- Setup -----------------------------------------------------------------------
+
+CGfxColumnManager* CGfxListCtrl::CreateColumnManager() {
+    m_pColumnManager = std::make_unique<CGfxColumnManager>();
+    return m_pColumnManager.get();
+}
+
+void CGfxListCtrl::SubclassHeader() {
+    if (m_wndHeader || !GetHandle()) return;
+    m_wndHeader = new CGfxHeaderCtrl(this, m_model);
+    m_model.m_bHasHeader = true;
+    LayoutHeader();
+}
+
+void CGfxListCtrl::ModifyExStyle(uint32_t remove, uint32_t add, unsigned /*flags*/) {
+    m_model.m_dwGfxStyle = (m_model.m_dwGfxStyle & ~remove) | add;
+    if (!GetHandle()) return;
+    UpdateScrollBars();
+    Refresh();
+}
+
+bool CGfxListCtrl::ApplyColumns() {
+    if (!m_pColumnManager) return false;
+    bool applied = m_pColumnManager->ApplyColumns(m_model);
+    SyncWithModel();
+    return applied;
+}
+
+void CGfxListCtrl::ReadBackColumns() {
+    if (m_pColumnManager) m_pColumnManager->ReadBackColumns(m_model);
+}
+
+void CGfxListCtrl::SetItemCount(int count) { m_model.SetItemCount(count); }
+
+void CGfxListCtrl::SetRowHeight(int height, bool category) {
+    if (category) {
+        m_model.m_nCategoryRowHeight = height;
+        return;
+    }
+    m_model.m_nRowHeight = std::max(1, height);
+    wxSize client = GetClientSize();
+    m_model.SetClientSize(client.x, client.y);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::SetCellInfoCallback(GFXCELLINFOFN callback) { m_model.m_pfnCellInfo = std::move(callback); }
+
+void CGfxListCtrl::SetGetCellTextCallback(zorvex::CellTextFn callback) {
+    m_model.m_pfnGetCellText = std::move(callback);
+}
+
+void CGfxListCtrl::SetShowSelAlways(bool show) {
+    m_model.m_bShowSelAlways = show;
+    Refresh();
+}
+
+void CGfxListCtrl::SetScheme(const zorvex::GridScheme& scheme) {
+    m_scheme = scheme;
+    m_crText = scheme.windowText;
+    m_crHighlight = scheme.highlight;
+    m_crTextBk = scheme.window;
+    m_crBk = scheme.window;
+    Refresh();
+    if (m_wndHeader) m_wndHeader->Refresh();
+}
+
+bool CGfxListCtrl::SetFont(const wxFont& font) {
+    bool changed = wxWindow::SetFont(font);
+    MakeFonts();
+    if (m_wndHeader) {
+        m_wndHeader->SetFont(font);
+        LayoutHeader();
+    }
+    return changed;
+}
+
+void CGfxListCtrl::MakeFonts() {
+    m_fontNormal = GetFont();
+    m_fontBold = m_fontNormal.Bold();
+    m_fontItalic = m_fontNormal.Italic();
+    m_fontUnderline = m_fontNormal.Underlined();
+}
+
+void CGfxListCtrl::LayoutHeader() {
+    if (!m_wndHeader) return;
+    int height = m_wndHeader->PreferredHeight();
+    m_model.m_nHeaderHeight = height;
+    wxSize client = GetClientSize();
+    m_wndHeader->SetSize(0, 0, std::max(client.x, 1), height);
+}
+
+// ---- Rows and cells ------------------------------------------------------------------
+
+int CGfxListCtrl::InsertItemEx(int row, intptr_t data) {
+    int index = m_model.InsertItemEx(row, data);
+    SyncWithModel();
+    return index;
+}
+
+bool CGfxListCtrl::DeleteItemEx(int row, intptr_t data) {
+    bool deleted = m_model.DeleteItemEx(row, data);
+    SyncWithModel();
+    return deleted;
+}
+
+void CGfxListCtrl::DeleteAllItems() {
+    m_model.DeleteAllItems();
+    SyncWithModel();
+}
+
+void CGfxListCtrl::SetItemState(int row, unsigned state, unsigned mask) {
+    m_model.SetItemState(row, state, mask);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::DeselectAll() {
+    m_model.DeselectAll();
+    SyncWithModel();
+}
+
+void CGfxListCtrl::EnsureVisible(int row) {
+    m_model.EnsureVisible(row);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::GetCellText(int row, int position, std::string& text, const intptr_t* data) const {
+    m_model.GetCellText(row, position, text, data);
+}
+
+void CGfxListCtrl::SetCellText(int row, int position, intptr_t data, const std::string& text) {
+    m_model.SetCellText(row, position, data, text);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::ResetCellText(int row, int position, intptr_t data) {
+    m_model.ResetCellText(row, position, data);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::SetCellImage(int row, int position, int image) {
+    m_model.SetCellImage(row, position, image);
+    SyncWithModel();
+}
+
+// ---- Columns ---------------------------------------------------------------------------
+
+void CGfxListCtrl::DeleteAllColumns() {
+    m_model.DeleteAllColumns();
+    SyncWithModel();
+}
+
+bool CGfxListCtrl::SetColumnWidth(int position, int width) {
+    bool set = m_model.SetColumnWidth(position, width);
+    SyncWithModel();
+    return set;
+}
+
+void CGfxListCtrl::SetHeaderImageList(wxImageList* images) {
+    if (m_wndHeader) m_wndHeader->SetImageList(images);
+}
+
+void CGfxListCtrl::SetColumnImage(int position, int image) {
+    m_model.SetColumnImage(position, image);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::EnableHeaderDrag(bool enable) {
+    if (m_wndHeader) m_wndHeader->EnableDrag(enable);
+}
+
+void CGfxListCtrl::AutoSizeColumn(int position) {
+    if (position < 0 || position >= GetColumnCount()) return;
+    wxClientDC dc(this);
+    dc.SetFont(m_fontNormal);
+    const int margin = position == 0 ? 4 : 12;
+    int width = dc.GetTextExtent(zorvex::GridTextToWx(m_model.GetColumn(position).text)).x + 4 * dc.GetTextExtent(" ").x;
+    for (int row = 0; row < GetItemCount(); ++row) {
+        width = std::max(width, dc.GetTextExtent(zorvex::GridTextToWx(m_model.CellText(row, position))).x + margin);
+    }
+    if (position > 0) width = std::max(width, zorvex::HeaderModel::kMinColumnWidth);
+    SetColumnWidth(position, width);
+}
+
+// ---- Geometry -----------------------------------------------------------------------------
+
+int CGfxListCtrl::SubItemHitTest(const wxPoint& point, int* position) const {
+    return m_model.SubItemHitTest(point.x, point.y, position);
+}
+
+bool CGfxListCtrl::GetCellRect(int row, int position, wxRect& rect) const {
+    GridRect cell;
+    if (!m_model.GetCellRect(row, position, cell)) return false;
+    rect = ToWxRect(cell);
+    return true;
+}
+
+bool CGfxListCtrl::EnsureColumnVisible(int position) {
+    bool visible = m_model.EnsureColumnVisible(position);
+    SyncWithModel();
+    return visible;
+}
+
+void CGfxListCtrl::UpdateScrollBars() {
+    if (m_bSyncing || !GetHandle()) return;
+    m_bSyncing = true;
+    const bool always = (m_model.m_dwGfxStyle & GFXLS_SCROLLBARS) != 0;
+    AlwaysShowScrollbars(always, always);
+    GridModel::ScrollBarRule rule = m_model.ScrollBars();
+    const int count = GetItemCount();
+    const int page = m_model.RowsPerPage();
+    const int total = m_model.TotalColumnWidth();
+    const int width = m_model.m_nClientWidth;
+    bool vert = always ? rule.vertEnabled : count > page;
+    bool horz = always ? rule.horzEnabled : total > width;
+    if (vert) {
+        SetScrollbar(wxVERTICAL, m_model.TopIndex(), page, std::max(count, page));
+    } else {
+        SetScrollbar(wxVERTICAL, 0, 0, 0);
+    }
+    if (horz) {
+        SetScrollbar(wxHORIZONTAL, m_model.ScrollX(), width, std::max(total, width));
+    } else {
+        SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+    }
+    m_bSyncing = false;
+}
+
+void CGfxListCtrl::SyncWithModel() {
+    if (!GetHandle()) return;
+    std::vector<GridRect> rects;
+    if (m_model.TakeInvalidation(rects)) {
+        Refresh(false);
+        if (m_wndHeader) m_wndHeader->Refresh(false);
+        UpdateScrollBars();
+        return;
+    }
+    for (const GridRect& rect : rects) RefreshRect(ToWxRect(rect), false);
+}
+
+// ---- Cell information --------------------------------------------------------------------------
+
+bool CGfxListCtrl::SendCellInfo(CGfxCellInfo* info) { return m_model.SendCellInfo(info); }
+
+bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
+    info->m_dwFormat = 0;
+    if (!SendCellInfo(info)) return false;
+    switch (zorvex::ChooseCellFont(info->m_dwFormat)) {
+        case zorvex::CellFont::Record: m_textPainter.SetFont(dc, info->m_hFont ? *info->m_hFont : m_fontNormal); break;
+        case zorvex::CellFont::Bold: m_textPainter.SetFont(dc, m_fontBold); break;
+        case zorvex::CellFont::Italic: m_textPainter.SetFont(dc, m_fontItalic); break;
+        case zorvex::CellFont::Underline: m_textPainter.SetFont(dc, m_fontUnderline); break;
+        case zorvex::CellFont::Normal: m_textPainter.SetFont(dc, m_fontNormal); break;
+    }
+    if (info->m_dwFormat & GFXCF_TEXTCOLOR) dc.SetTextForeground(ToWxColour(info->m_crText));
+    return true;
+}
+
+// ---- Clipboard and text --------------------------------------------------------------------------
+
+bool CGfxListCtrl::CopyToClipboard(bool selectedOnly) {
+    wxBusyCursor wait;
+    std::string text = m_model.ClipboardText(selectedOnly);
+    if (text.empty()) return false;
+    wxClipboardLocker locker;
+    if (!locker) return false;
+    wxTheClipboard->Clear();
+    return wxTheClipboard->SetData(new wxTextDataObject(zorvex::GridTextToWx(text)));
+}
+
+std::string CGfxListCtrl::ShortenText(wxDC& dc, const std::string& text, int width, int offset) {
+    return zorvex::ShortenText(DcMeasurer(dc), text, width, offset);
+}
+
+// ---- Painting ----------------------------------------------------------------------------------------
+
+void CGfxListCtrl::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(this);
+    wxRect clip = GetUpdateRegion().GetBox();
+    if (clip.IsEmpty()) clip = wxRect(GetClientSize());
+    PaintList(dc, clip);
+}
+
+void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
+    const wxSize client = GetClientSize();
+    const int headerHeight = m_model.m_nHeaderHeight;
+    m_textPainter.Reset();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    if (GetItemCount() == 0) {
+        dc.SetBrush(wxBrush(ToWxColour(m_crBk)));
+        dc.DrawRectangle(clip);
+        // An empty list shows its text background below the header.
+        dc.SetBrush(wxBrush(ToWxColour(m_crTextBk)));
+        dc.DrawRectangle(0, headerHeight + 2, client.x, client.y + 20 - (headerHeight + 2));
+    } else {
+        // The rows paint themselves; the list's background shows around them.
+        const int last = std::min(GetItemCount() - 1, m_model.TopIndex() + m_model.RowsPerPage());
+        const int rowsBottom = m_model.GetItemRect(last).bottom;
+        const int rowsRight = (m_model.m_dwGfxStyle & GFXLS_FULLROWBKGND)
+                                  ? std::max(client.x, m_model.GetItemRect(0).right)
+                                  : m_model.GetItemRect(0).right;
+        dc.SetBrush(wxBrush(ToWxColour(m_crBk)));
+        dc.DrawRectangle(0, 0, client.x, headerHeight);
+        if (rowsBottom < client.y) dc.DrawRectangle(0, rowsBottom, client.x, client.y - rowsBottom);
+        if (rowsRight < client.x) dc.DrawRectangle(rowsRight, headerHeight, client.x - rowsRight, rowsBottom - headerHeight);
+        for (int row = m_model.TopIndex(); row <= last; ++row) {
+            GridRect bounds = m_model.GetItemRect(row);
+            if (bounds.bottom <= clip.y || bounds.top > clip.GetBottom()) continue;
+            DrawItem(dc, row, clip);
+        }
+    }
+    const zorvex::HeaderModel& header = m_model.m_header;
+    if (header.m_bDragging && !header.m_rcLast.IsEmpty()) {
+        // The dragged header item's outline follows the mouse over the rows.
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(wxPen(ToWxColour(m_scheme.windowText), 2));
+        const GridRect& r = header.m_rcLast;
+        dc.DrawRectangle(r.left + 1, r.top + 1, r.Width() - 1, r.Height() - 1);
+    }
+}
+
+void CGfxListCtrl::DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, int format, bool ellipsis) {
+    wxSize extent = m_textPainter.Extent(dc, text);
+    wxString shown = text;
+    if (ellipsis && extent.x > rect.width) {
+        shown = m_textPainter.Ellipsized(dc, text, std::max(rect.width, 0));
+        extent = m_textPainter.Extent(dc, shown);
+    }
+    int x = rect.x;
+    switch (format & LVCFMT_JUSTIFYMASK) {
+        case LVCFMT_RIGHT: x = rect.x + rect.width - extent.x; break;
+        case LVCFMT_CENTER: x = rect.x + (rect.width - extent.x) / 2; break;
+        default: break;
+    }
+    m_textPainter.Draw(dc, shown, x, rect.y + (rect.height - extent.y) / 2,
+                       zorvex::FromWxColour(dc.GetTextForeground()));
+}
+
+void CGfxListCtrl::DrawFocusFrame(wxDC& dc, const wxRect& rect, zorvex::ColorRef fill) {
+    // A dotted frame in the inverse of the row's colour.
+    dc.SetPen(wxPen(ToWxColour(~fill & 0xFFFFFF)));
+    const int right = rect.GetRight();
+    const int bottom = rect.GetBottom();
+    for (int x = rect.x; x <= right; x += 2) {
+        dc.DrawPoint(x, rect.y);
+        dc.DrawPoint(x, bottom);
+    }
+    for (int y = rect.y; y <= bottom; y += 2) {
+        dc.DrawPoint(rect.x, y);
+        dc.DrawPoint(right, y);
+    }
+}
+
+void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
+    const uint32_t style = m_model.m_dwGfxStyle;
+    const unsigned state = m_model.GetItemState(row, ~0u);
+    const bool focusedRow = (state & LVIS_FOCUSED) != 0;
+    const bool selected = (m_model.m_bHasFocus || m_model.m_bShowSelAlways) && (state & LVIS_SELECTED);
+    const bool highlighted = selected || (state & LVIS_DROPHILITED);
+    const intptr_t data = m_model.GetItemData(row);
+    const int clipLeft = clip.x;
+    const int clipRight = clip.x + clip.width;  // exclusive
+
+    std::string text;
+    m_model.GetCellText(row, 0, text, &data);
+
+    GridRect bounds = m_model.GetItemRect(row);
+    bounds.bottom -= m_model.m_nPreviewHeight;
+    if ((style & GFXLS_FULLROWBKGND) && bounds.right < m_model.m_nClientWidth) bounds.right = m_model.m_nClientWidth;
+
+    // Grid lines are collected and drawn together after the row's cells.
+    std::vector<wxRect>& lines = m_gridLines;
+    lines.clear();
+    const zorvex::ColorRef rowText = highlighted ? m_scheme.highlightText : m_scheme.btnText;
+    const zorvex::ColorRef rowFill = highlighted ? m_crHighlight : m_crTextBk;
+    dc.SetTextForeground(ToWxColour(rowText));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(ToWxColour(rowFill)));
+    dc.DrawRectangle(ToWxRect(bounds));
+    auto fillTextBk = [&](int left, int top, int right, int bottom) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(ToWxColour(m_crTextBk)));
+        dc.DrawRectangle(left, top, right - left, bottom - top);
+    };
+    // A vertical line at x over the cell's height; a horizontal one at y
+    // from left up to (not including) right - 1.
+    auto vertLine = [&](int x, int top, int bottom) { lines.emplace_back(x, top, 1, bottom - top); };
+    auto horzLine = [&](int left, int right, int y) { lines.emplace_back(left, y, right - 1 - left, 1); };
+
+    // Column position 0: no ellipsis, 2-pixel margins.
+    const int count = m_model.GetColumnCount();
+    GridRect cell = bounds;
+    cell.right = bounds.left + (count > 0 ? m_model.GetColumn(0).width : 0);
+    cell.bottom = bounds.bottom;
+    GridRect textRect{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
+    m_textPainter.SetFont(dc, m_fontNormal);
+    dc.SetTextForeground(ToWxColour(rowText));
+
+    CGfxCellInfo info;
+    if (style & GFXLS_CELLINFO) {
+        info.m_nKind = GFXCELL_FORMAT;
+        info.m_nCtrlId = GetCtrlId();
+        info.m_nItem = row;
+        info.m_nColumn = m_model.GetColumnId(0);
+        info.m_dwFormat = 0;
+        info.m_lParam = data;
+        if (count > 0 && m_model.NeedCellInfo(0)) ApplyCellInfo(&info, dc);
+    }
+    auto ownerColour = [&]() { return (style & GFXLS_CELLINFO) && (info.m_dwFormat & GFXCF_TEXTCOLOR); };
+    const bool currentCell = (style & GFXLS_CURRENTCELL) && focusedRow;
+    if (count > 0) {
+        if (currentCell && m_model.m_nCurColumn == 0) {
+            if (!ownerColour()) dc.SetTextForeground(ToWxColour(m_scheme.btnText));
+            if (textRect.Width() > 4) fillTextBk(textRect.left, textRect.top, textRect.right, textRect.bottom);
+        }
+        if (cell.right > clipLeft && cell.left < clipRight && !cell.IsEmpty() && !text.empty()) {
+            DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(textRect), m_model.GetColumn(0).format, false);
+        }
+        if (ownerColour() && !(style & GFXLS_ROWFORMAT)) dc.SetTextForeground(ToWxColour(rowText));
+        if (style & GFXLS_VERTGRID) vertLine(textRect.right - 1, textRect.top, textRect.bottom);
+    }
+
+    // The other columns: 6-pixel margins and an end ellipsis.
+    int left = cell.right;
+    for (int position = 1; position < count; ++position) {
+        const zorvex::GridColumn& column = m_model.GetColumn(position);
+        GridRect c{left, bounds.top, left + column.width, bounds.bottom};
+        left = c.right;
+        if (c.right <= clipLeft || c.left >= clipRight) {
+            if (c.left >= clipRight) break;
+            continue;
+        }
+        const bool isCurrent = currentCell && m_model.m_nCurColumn == position;
+        m_model.GetCellText(row, position, text, &data);
+        if (text.empty()) {
+            if (isCurrent) fillTextBk(c.left, c.top, c.right, c.bottom);
+        } else {
+            GridRect t{c.left + 6, c.top, c.right - 6, c.bottom};
+            dc.SetTextForeground(ToWxColour(isCurrent ? m_scheme.btnText : rowText));
+            if (m_model.NeedCellInfo(position)) {
+                info.m_nKind = GFXCELL_FORMAT;
+                info.m_nColumn = column.id;
+                ApplyCellInfo(&info, dc);
+            }
+            if (isCurrent) {
+                // The current cell's fill covers the line on its left.
+                fillTextBk(c.left - 1, c.top, c.right, c.bottom);
+                if (!lines.empty() && lines.back().x == c.left - 1) lines.pop_back();
+            }
+            DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(t), column.format, true);
+            if (ownerColour() || (m_model.m_nCurColumn >= 0 && focusedRow)) {
+                dc.SetTextForeground(ToWxColour(rowText));
+            }
+        }
+        if (style & GFXLS_VERTGRID) vertLine(c.right - 1, c.top, c.bottom);
+    }
+
+    if (m_model.m_nPreviewHeight > 0) {
+        CGfxCellPaintInfo preview(info);
+        preview.m_nKind = GFXCELL_PREVIEW;
+        preview.m_pDC = &dc;
+        preview.m_rect = {bounds.left, bounds.bottom, bounds.right, bounds.bottom + m_model.m_nPreviewHeight};
+        fillTextBk(preview.m_rect.left, preview.m_rect.top, preview.m_rect.right, preview.m_rect.bottom);
+        m_textPainter.SetFont(dc, m_fontNormal);
+        SendCellInfo(&preview);
+        m_textPainter.Reset();
+        horzLine(bounds.left, bounds.right, preview.m_rect.bottom - 1);
+    }
+
+    bool ownerPainted = false;
+    if (style & GFXLS_ROWPOSTPAINT) {
+        CGfxCellPaintInfo paint(info);
+        paint.m_nKind = GFXCELL_ROWPAINT;
+        paint.m_pDC = &dc;
+        paint.m_rect = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+        ownerPainted = SendCellInfo(&paint);
+        m_textPainter.Reset();
+    }
+    if (!ownerPainted && (style & GFXLS_HORZGRID)) {
+        horzLine(bounds.left, bounds.right, cell.bottom - 1);
+    }
+    if (!lines.empty()) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(ToWxColour(zorvex::kGridLineColor)));
+        for (const wxRect& line : lines) dc.DrawRectangle(line);
+    }
+
+    if (focusedRow) {
+        GridRect frame = bounds;
+        frame.bottom -= 1;
+        DrawFocusFrame(dc, ToWxRect(frame), rowFill);
+    }
+    m_textPainter.SetFont(dc, m_fontNormal);
+    dc.SetTextForeground(ToWxColour(rowText));
+}
+
+wxBitmap CGfxListCtrl::RenderToBitmap() {
+    wxSize client = GetClientSize();
+    wxBitmap bitmap(std::max(client.x, 1), std::max(client.y, 1), 24);
+    wxMemoryDC dc(bitmap);
+    PaintList(dc, wxRect(client));
+    if (m_wndHeader) m_wndHeader->PaintItems(dc);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+// ---- Input ---------------------------------------------------------------------------------------------
+
+wxWindow* CGfxListCtrl::NotifyWindow() const { return m_pNotifyWnd ? m_pNotifyWnd : GetParent(); }
+
+void CGfxListCtrl::TakeFocus() {
+    if (FindFocus() != this) SetFocus();
+}
+
+void CGfxListCtrl::SendDoubleClickNotify() {
+    wxWindow* target = NotifyWindow();
+    if (!target) return;
+    wxCommandEvent event(GFX_EVT_DBLCLK, GetCtrlId());
+    event.SetEventObject(this);
+    event.SetInt(GetFirstSelected());
+    target->GetEventHandler()->ProcessEvent(event);
+}
+
+bool CGfxListCtrl::PreTranslateMessage(wxKeyEvent& event) {
+    if (zorvex::VirtualKeyFromWx(event.GetKeyCode()) != zorvex::kKeyReturn) return false;
+    GridModel::EnterResult enter = m_model.DecideEnter();
+    if (enter.startEditor != GridModel::Editor::None) {
+        StartCellEditor(enter.row, enter.position, enter.startEditor, false);
+    } else if (enter.sendDoubleClick) {
+        SendDoubleClickNotify();
+    }
+    return enter.consumed;
+}
+
+void CGfxListCtrl::OnKeyDown(unsigned nChar, unsigned /*nRepCnt*/, unsigned /*nFlags*/) {
+    const int key = static_cast<int>(nChar);
+    if (key == zorvex::kKeyLeft || key == zorvex::kKeyRight) {
+        if (!m_model.OnKeyLeftRight(key)) {
+            // Nothing to move the current cell on: scroll sideways instead.
+            m_model.SetScrollX(m_model.ScrollX() + (key == zorvex::kKeyLeft ? -kScrollLine : kScrollLine));
+        }
+    } else {
+        m_model.OnNavigationKey(key);
+    }
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& /*point*/) {
+    TakeFocus();
+    SendDoubleClickNotify();
+}
+
+void CGfxListCtrl::StartCellEditor(int, int, GridModel::Editor, bool) {}
+
+void CGfxListCtrl::OnColumnClick(int) {}
+
+void CGfxListCtrl::OnCharHook(wxKeyEvent& event) {
+    if (PreTranslateMessage(event)) return;
+    event.Skip();
+}
+
+void CGfxListCtrl::OnKeyDownEvent(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_TAB) {
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+        return;
+    }
+    int key = zorvex::VirtualKeyFromWx(event.GetKeyCode());
+    if (key == 0) {
+        event.Skip();
+        return;
+    }
+    OnKeyDown(static_cast<unsigned>(key), 1, 0);
+}
+
+void CGfxListCtrl::OnLeftDown(wxMouseEvent& event) {
+    TakeFocus();
+    GridModel::ClickResult click = m_model.OnClick(event.GetX(), event.GetY(), event.ControlDown());
+    if (click.startEditor != GridModel::Editor::None) {
+        StartCellEditor(click.row, click.position, click.startEditor, true);
+    }
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnLeftDClick(wxMouseEvent& event) {
+    unsigned flags = (event.ControlDown() ? 0x0008u : 0u) | (event.ShiftDown() ? 0x0004u : 0u) | 0x0001u;
+    OnLButtonDblClk(flags, event.GetPosition());
+}
+
+void CGfxListCtrl::OnMouseWheel(wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelDelta() == 0) return;
+    int lines = event.GetLinesPerAction() > 0 ? event.GetLinesPerAction() : 3;
+    int rows = -event.GetWheelRotation() * lines / event.GetWheelDelta();
+    m_model.ScrollRows(rows);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnFocus(wxFocusEvent& event) {
+    m_model.m_bHasFocus = event.GetEventType() == wxEVT_SET_FOCUS;
+    Refresh(false);
+    event.Skip();
+}
+
+void CGfxListCtrl::OnScroll(wxScrollWinEvent& event) {
+    TakeFocus();
+    const wxEventType type = event.GetEventType();
+    const bool vertical = event.GetOrientation() == wxVERTICAL;
+    const int page = vertical ? std::max(1, m_model.RowsPerPage()) : std::max(1, m_model.m_nClientWidth);
+    const int line = vertical ? 1 : kScrollLine;
+    int pos = vertical ? m_model.TopIndex() : m_model.ScrollX();
+    if (type == wxEVT_SCROLLWIN_TOP) {
+        pos = 0;
+    } else if (type == wxEVT_SCROLLWIN_BOTTOM) {
+        pos = vertical ? m_model.MaxTopIndex() : m_model.MaxScrollX();
+    } else if (type == wxEVT_SCROLLWIN_LINEUP) {
+        pos -= line;
+    } else if (type == wxEVT_SCROLLWIN_LINEDOWN) {
+        pos += line;
+    } else if (type == wxEVT_SCROLLWIN_PAGEUP) {
+        pos -= page;
+    } else if (type == wxEVT_SCROLLWIN_PAGEDOWN) {
+        pos += page;
+    } else {
+        pos = event.GetPosition();
+    }
+    if (vertical) {
+        m_model.SetTopIndex(pos);
+    } else {
+        m_model.SetScrollX(pos);
+    }
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnSize(wxSizeEvent& event) {
+    wxSize client = GetClientSize();
+    m_model.SetClientSize(client.x, client.y);
+    LayoutHeader();
+    SyncWithModel();
+    event.Skip();
+}
+
+// ---- Commands ---------------------------------------------------------------------------------------------
+
+void CGfxListCtrl::OnHeaderDrop(int* drag, int* drop) {
+    TakeFocus();
+    m_model.OnHeaderDrop(drag, drop);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnCustomizeColumns(wxCommandEvent&) {
+    // The columns dialog is not part of this program; the header's state is
+    // taken back so that a later ApplyColumns keeps the user's layout.
+    ReadBackColumns();
+}
+
+void CGfxListCtrl::OnFormatColumn(wxCommandEvent&) { ReadBackColumns(); }
+
+void CGfxListCtrl::OnSortAscending(wxCommandEvent&) { TakeFocus(); }
+
+void CGfxListCtrl::OnSortDescending(wxCommandEvent&) { TakeFocus(); }
+
+void CGfxListCtrl::OnUpdateColumnCommand(wxUpdateUIEvent& event) { event.Enable(m_pColumnManager != nullptr); }
+
+void CGfxListCtrl::OnUpdateSortCommand(wxUpdateUIEvent& event) {
+    event.Enable((m_model.m_dwGfxStyle & GFXLS_SORT) != 0);
+}

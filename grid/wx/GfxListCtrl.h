@@ -1,0 +1,232 @@
+// The grid list control: a custom-painted window with its own header on top,
+// showing rows of an owner's table. The owner defines the columns through the
+// column model, inserts rows with item data, supplies cell text on demand
+// (GFX_EVT_GETDISPINFO or a text callback) and cell fonts and colours
+// through the cell-information callback; Enter and double clicks reach it as
+// GFX_EVT_DBLCLK. Everything that needs no display lives in
+// zorvex::GridModel (grid/GridModel.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <wx/event.h>
+#include <wx/font.h>
+#include <wx/window.h>
+
+#include "grid/GfxCellInfo.h"
+#include "grid/GfxColumnManager.h"
+#include "grid/GridModel.h"
+#include "grid/GridScheme.h"
+#include "grid/wx/CellTextPainter.h"
+
+class CGfxHeaderCtrl;
+class wxImageList;
+
+// Sent to the notify window when the list has no cell-information callback
+// (the private message WM_GFX_CELLINFO). A window that does not handle it
+// answers FALSE.
+class CGfxCellInfoEvent : public wxCommandEvent {
+public:
+    CGfxCellInfoEvent(wxEventType type = wxEVT_NULL, int id = 0, CGfxCellInfo* info = nullptr)
+        : wxCommandEvent(type, id), m_pInfo(info) {}
+    CGfxCellInfo* GetInfo() const { return m_pInfo; }
+    void SetAnswer(bool answer) { m_bAnswer = answer; }
+    bool GetAnswer() const { return m_bAnswer; }
+    wxEvent* Clone() const override { return new CGfxCellInfoEvent(*this); }
+
+private:
+    CGfxCellInfo* m_pInfo;
+    bool m_bAnswer = false;
+};
+
+// The display-information notification: the owner fills the text of the cell
+// at (row, column position); the column id is GetColumnId(position).
+class CGfxDispInfoEvent : public wxCommandEvent {
+public:
+    CGfxDispInfoEvent(wxEventType type = wxEVT_NULL, int id = 0, int item = 0, int subItem = 0,
+                      intptr_t data = 0, std::string* text = nullptr)
+        : wxCommandEvent(type, id), m_nItem(item), m_nSubItem(subItem), m_lParam(data), m_pText(text) {}
+    int GetItem() const { return m_nItem; }
+    int GetSubItem() const { return m_nSubItem; }  // column position
+    intptr_t GetItemData() const { return m_lParam; }
+    void SetText(const std::string& text) const { if (m_pText) *m_pText = text; }
+    wxEvent* Clone() const override { return new CGfxDispInfoEvent(*this); }
+
+private:
+    int m_nItem;
+    int m_nSubItem;
+    intptr_t m_lParam;
+    std::string* m_pText;
+};
+
+wxDECLARE_EVENT(GFX_EVT_CELLINFO, CGfxCellInfoEvent);
+wxDECLARE_EVENT(GFX_EVT_GETDISPINFO, CGfxDispInfoEvent);
+// A double click, or Enter with GFXLS_ENTERDBLCLK (NM_DBLCLK); the event's id
+// is the list's control id, GetInt() the first selected row (-1 none).
+wxDECLARE_EVENT(GFX_EVT_DBLCLK, wxCommandEvent);
+
+class CGfxListCtrl : public wxWindow {
+public:
+    CGfxListCtrl();
+    CGfxListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                 const wxSize& size = wxDefaultSize, long style = wxBORDER_SUNKEN);
+    ~CGfxListCtrl() override;
+
+    bool Create(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxBORDER_SUNKEN);
+
+    // ---- Setup --------------------------------------------------------------
+    CGfxColumnManager* CreateColumnManager();
+    CGfxColumnManager* GetColumnManager() const { return m_pColumnManager.get(); }
+    // The header exists from Create on; kept for owners that set up in the
+    // system's order.
+    void SubclassHeader();
+    void ModifyExStyle(uint32_t remove, uint32_t add, unsigned flags = 0);
+    uint32_t GetExStyle() const { return m_model.m_dwGfxStyle; }
+    bool ApplyColumns();
+    void ReadBackColumns();
+    void SetItemCount(int count);
+    void SetRowHeight(int height, bool category = false);
+    void SetCellInfoCallback(GFXCELLINFOFN callback);
+    void SetGetCellTextCallback(zorvex::CellTextFn callback);
+    // Only one row selected at a time (single-selection list).
+    void SetSingleSelection(bool single) { m_model.m_bSingleSel = single; }
+    // Selection shows also while the list lacks the focus.
+    void SetShowSelAlways(bool show);
+    void SetNotifyWindow(wxWindow* window) { m_pNotifyWnd = window; }
+    void SetCtrlId(int id) { m_model.m_nCtrlId = id; }
+    int GetCtrlId() const { return m_model.m_nCtrlId == -1 ? GetId() : m_model.m_nCtrlId; }
+    void SetScheme(const zorvex::GridScheme& scheme);
+    const zorvex::GridScheme& GetScheme() const { return m_scheme; }
+    void SetTextColor(zorvex::ColorRef color) { m_crText = color; Refresh(); }
+    void SetTextBkColor(zorvex::ColorRef color) { m_crTextBk = color; Refresh(); }
+    void SetBkColor(zorvex::ColorRef color) { m_crBk = color; Refresh(); }
+    void SetHighlightColor(zorvex::ColorRef color) { m_crHighlight = color; Refresh(); }
+    bool SetFont(const wxFont& font) override;
+
+    // ---- Rows and cells ----------------------------------------------------
+    int InsertItemEx(int row, intptr_t data);
+    bool DeleteItemEx(int row, intptr_t data);
+    void DeleteAllItems();
+    int GetItemCount() const { return m_model.GetItemCount(); }
+    intptr_t GetItemData(int row) const { return m_model.GetItemData(row); }
+    unsigned GetItemState(int row, unsigned mask) const { return m_model.GetItemState(row, mask); }
+    void SetItemState(int row, unsigned state, unsigned mask);
+    int GetNextItem(int start, unsigned state) const { return m_model.GetNextItem(start, state); }
+    int GetFirstSelected() const { return m_model.GetFirstSelected(); }
+    void DeselectAll();
+    void EnsureVisible(int row);
+    void GetCellText(int row, int position, std::string& text, const intptr_t* data = nullptr) const;
+    void SetCellText(int row, int position, intptr_t data, const std::string& text);
+    void ResetCellText(int row, int position, intptr_t data);
+    void SetCellImage(int row, int position, int image);
+
+    // ---- Columns ---------------------------------------------------------------
+    int GetColumnId(int position) const { return m_model.GetColumnId(position); }
+    int GetColumnCount() const { return m_model.GetColumnCount(); }
+    void DeleteAllColumns();
+    bool SetColumnWidth(int position, int width);
+    int GetColumnWidth(int position) const { return m_model.GetColumnWidth(position); }
+    void SetHeaderImageList(wxImageList* images);
+    void SetColumnImage(int position, int image);
+    void EnableHeaderDrag(bool enable);
+    // Sizes a column to its widest text (a double click on its divider).
+    void AutoSizeColumn(int position);
+    int GetCurColumn() const { return m_model.m_nCurColumn; }
+
+    // ---- Geometry ----------------------------------------------------------------
+    int SubItemHitTest(const wxPoint& point, int* position) const;
+    bool GetCellRect(int row, int position, wxRect& rect) const;
+    bool EnsureColumnVisible(int position);
+    void UpdateScrollBars();
+
+    // ---- Cell information ----------------------------------------------------------
+    bool SendCellInfo(CGfxCellInfo* info);
+    bool NeedCellInfo(int position) const { return m_model.NeedCellInfo(position); }
+    bool ApplyCellInfo(CGfxCellInfo* info, wxDC& dc);
+
+    // ---- Clipboard and text -----------------------------------------------------------
+    bool CopyToClipboard(bool selectedOnly);
+    static std::string ShortenText(wxDC& dc, const std::string& text, int width, int offset);
+
+    // ---- Painting --------------------------------------------------------------------
+    // Paints the rows and the area around them onto `dc` (client coordinates
+    // below the header; the header paints itself).
+    void PaintList(wxDC& dc, const wxRect& clip);
+    // Paints the whole window, header included, into a bitmap of its size.
+    wxBitmap RenderToBitmap();
+
+    zorvex::GridModel& GetModel() { return m_model; }
+    const zorvex::GridModel& GetModel() const { return m_model; }
+    CGfxHeaderCtrl* GetHeaderCtrl() const { return m_wndHeader; }
+
+    // Moves the column at *drag before *drop (the header's drop callback).
+    void OnHeaderDrop(int* drag, int* drop);
+    // Repaints what the model marked and refreshes the scroll bars.
+    void SyncWithModel();
+
+protected:
+    // Key hook that runs before the list's own key handling; true consumes
+    // the key. The base handles Enter by the ENTEREDIT/ENTERDBLCLK rules.
+    virtual bool PreTranslateMessage(wxKeyEvent& event);
+    // A key reached the list (virtual key code). The base moves the current
+    // column and the focused row.
+    virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
+    // A double click. The base takes the focus and sends GFX_EVT_DBLCLK.
+    virtual void OnLButtonDblClk(unsigned nFlags, const wxPoint& point);
+    // The list asks for the editor of a cell (second click on the focused
+    // row, Enter with GFXLS_ENTEREDIT). No editor exists yet: the base does
+    // nothing.
+    virtual void StartCellEditor(int row, int position, zorvex::GridModel::Editor editor, bool byClick);
+    // A click on a header item without a drag (sorting).
+    virtual void OnColumnClick(int position);
+    // Sends the double-click notification to the notify window.
+    void SendDoubleClickNotify();
+
+private:
+    friend class CGfxHeaderCtrl;
+
+    void Init();
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnKeyDownEvent(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftDClick(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnCustomizeColumns(wxCommandEvent& event);
+    void OnFormatColumn(wxCommandEvent& event);
+    void OnSortAscending(wxCommandEvent& event);
+    void OnSortDescending(wxCommandEvent& event);
+    void OnUpdateColumnCommand(wxUpdateUIEvent& event);
+    void OnUpdateSortCommand(wxUpdateUIEvent& event);
+
+    void DrawItem(wxDC& dc, int row, const wxRect& clip);
+    void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, int format, bool ellipsis);
+    void DrawFocusFrame(wxDC& dc, const wxRect& rect, zorvex::ColorRef fill);
+    void MakeFonts();
+    void LayoutHeader();
+    void TakeFocus();
+    wxWindow* NotifyWindow() const;
+
+    zorvex::GridModel m_model;
+    CGfxHeaderCtrl* m_wndHeader = nullptr;
+    std::unique_ptr<CGfxColumnManager> m_pColumnManager;
+    zorvex::GridScheme m_scheme;
+    zorvex::ColorRef m_crText = 0;
+    zorvex::ColorRef m_crHighlight = 0;
+    zorvex::ColorRef m_crTextBk = 0;
+    zorvex::ColorRef m_crBk = 0;
+    wxFont m_fontNormal;
+    wxFont m_fontUnderline;
+    wxFont m_fontBold;
+    wxFont m_fontItalic;
+    wxWindow* m_pNotifyWnd = nullptr;
+    bool m_bSyncing = false;
+    zorvex::CellTextPainter m_textPainter;
+    std::vector<wxRect> m_gridLines;
+};

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "grid/GfxColumnManager.h"
+#include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GfxListCtrl.h"
+#include "platform/wx/WxProfile.h"
+
+namespace {
+
+constexpr int kRowHeight = 20;
+const zorvex::ColorRef kTeal = zorvex::Rgb(0, 150, 150);
+
+// An owner as the channel view sets one up: 14 columns, 255 rows with item
+// data 1..255, texts from the display-information notification, a colour
+// for column 5 from the cell-information callback.
+class Owner : public wxFrame {
+public:
+    explicit Owner(wxSize size = wxSize(1100, 700), int columns = 14, int rows = 255)
+        : wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, size) {
+        list = new CGfxListCtrl(this, 1000, wxPoint(0, 0), GetClientSize(), wxBORDER_NONE);
+        list->SetScheme(zorvex::GridScheme::Fixed());
+        list->SetSingleSelection(true);
+        CGfxColumnManager* manager = list->CreateColumnManager();
+        std::vector<int> shown;
+        for (int id = 0; id < columns; ++id) {
+            manager->DefineColumn(id, ("Col " + std::to_string(id)).c_str(), nullptr, LVCFMT_CENTER,
+                                  id == 0 ? 46 : 70, id == 0 ? GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH : 0);
+            shown.push_back(id);
+        }
+        manager->SetShownColumns(static_cast<int>(shown.size()), shown.data());
+        list->SubclassHeader();
+        list->ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID);
+        list->ApplyColumns();
+        list->SetItemCount(rows);
+        for (int r = 0; r < rows; ++r) list->InsertItemEx(r, r + 1);
+        list->SetRowHeight(kRowHeight);
+        list->SetCellInfoCallback([](CGfxCellInfo* info) {
+            if (info->m_nKind != GFXCELL_FORMAT) return false;
+            if (info->m_nColumn == 5) {
+                info->m_dwFormat |= GFXCF_TEXTCOLOR;
+                info->m_crText = kTeal;
+            }
+            return true;
+        });
+        Bind(GFX_EVT_GETDISPINFO, [this](CGfxDispInfoEvent& event) {
+            ++textRequests;
+            event.SetText("W" + std::to_string(event.GetItemData()) + "." +
+                          std::to_string(list->GetColumnId(event.GetSubItem())));
+        });
+        Bind(GFX_EVT_DBLCLK, [this](wxCommandEvent& event) {
+            ++doubleClicks;
+            lastDoubleClickRow = event.GetInt();
+        });
+    }
+
+    CGfxListCtrl* list;
+    int textRequests = 0;
+    int doubleClicks = 0;
+    int lastDoubleClickRow = -2;
+};
+
+struct Pixels {
+    explicit Pixels(CGfxListCtrl* list) : image(list->RenderToBitmap().ConvertToImage()) {}
+    zorvex::ColorRef At(int x, int y) const {
+        return zorvex::Rgb(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    // Whether any pixel of the rectangle has exactly `colour`.
+    bool Has(int x0, int y0, int x1, int y1, zorvex::ColorRef colour) const {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (At(x, y) == colour) return true;
+        return false;
+    }
+    wxImage image;
+};
+
+class GridWindow : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (Owner* owner : owners) owner->Destroy();
+    }
+    Owner* Make(wxSize size = wxSize(1100, 700), int columns = 14, int rows = 255) {
+        owners.push_back(new Owner(size, columns, rows));
+        return owners.back();
+    }
+    static int Top(CGfxListCtrl* list, int row) { return list->GetModel().m_nHeaderHeight + row * kRowHeight; }
+    static int Left(CGfxListCtrl* list, int position) {
+        int left = 0;
+        for (int i = 0; i < position; ++i) left += list->GetColumnWidth(i);
+        return left;
+    }
+    std::vector<Owner*> owners;
+};
+
+TEST_F(GridWindow, PaintsSelectionGridLinesAndTheCurrentCell) {
+    Owner* owner = Make();
+    CGfxListCtrl* list = owner->list;
+    const zorvex::GridScheme scheme = zorvex::GridScheme::Fixed();
+    list->GetModel().m_bHasFocus = true;
+    list->SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetModel().m_nCurColumn = 3;
+    Pixels px(list);
+
+    // Margins (left of the text, above it) show the row's fill.
+    auto fill = [&](int row, int position) { return px.At(Left(list, position) + 3, Top(list, row) + 3); };
+    EXPECT_EQ(fill(0, 1), scheme.window);
+    EXPECT_EQ(fill(2, 1), scheme.highlight);
+    EXPECT_EQ(fill(2, 0), scheme.highlight);
+    EXPECT_EQ(fill(2, 3), scheme.window) << "the current cell is not highlighted";
+    EXPECT_EQ(fill(2, 4), scheme.highlight);
+
+    // Grid lines at right - 1 and bottom - 1; in position 0 three pixels in.
+    const zorvex::ColorRef grid = zorvex::kGridLineColor;
+    EXPECT_EQ(px.At(Left(list, 2) - 1, Top(list, 0) + 5), grid);
+    EXPECT_EQ(px.At(Left(list, 1) - 3, Top(list, 0) + 5), grid);
+    EXPECT_EQ(px.At(Left(list, 1) + 3, Top(list, 1) - 1), grid);
+    EXPECT_EQ(px.At(Left(list, 1) + 3, Top(list, 1) - 2), scheme.window);
+    EXPECT_EQ(px.At(Left(list, 1) + 3, Top(list, 2) - 1), grid);
+
+    // Owner colour: column 5's text is teal, column 4's is not.
+    EXPECT_TRUE(px.Has(Left(list, 5), Top(list, 0), Left(list, 6), Top(list, 1), kTeal));
+    EXPECT_FALSE(px.Has(Left(list, 4), Top(list, 0), Left(list, 5), Top(list, 1), kTeal));
+    // Only visible rows were asked for text.
+    EXPECT_LT(owner->textRequests, 40 * 14 * 2);
+}
+
+TEST_F(GridWindow, SelectionShowsOnlyWithFocusAndReachesTheRightEdge) {
+    Owner* owner = Make(wxSize(600, 300), 3, 5);  // columns end at 186
+    CGfxListCtrl* list = owner->list;
+    const zorvex::GridScheme scheme = zorvex::GridScheme::Fixed();
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    const int y = Top(list, 1) + 4;
+    list->GetModel().m_bHasFocus = false;
+    EXPECT_EQ(Pixels(list).At(100, y), scheme.window);
+    list->SetShowSelAlways(true);
+    EXPECT_EQ(Pixels(list).At(100, y), scheme.highlight);
+    list->SetShowSelAlways(false);
+    list->GetModel().m_bHasFocus = true;
+    Pixels px(list);
+    EXPECT_EQ(px.At(100, y), scheme.highlight);
+    EXPECT_EQ(px.At(400, y), scheme.highlight) << "full-row background";
+    EXPECT_EQ(px.At(400, Top(list, 3) + 4), scheme.window);
+    list->ModifyExStyle(GFXLS_FULLROWBKGND, 0);
+    EXPECT_EQ(Pixels(list).At(400, y), scheme.window);
+}
+
+TEST_F(GridWindow, EmptyListIsFilledBelowTheHeader) {
+    Owner* owner = Make(wxSize(400, 300), 3, 0);
+    CGfxListCtrl* list = owner->list;
+    const zorvex::ColorRef textBk = zorvex::Rgb(250, 240, 200);
+    list->SetTextBkColor(textBk);
+    Pixels px(list);
+    const int header = list->GetModel().m_nHeaderHeight;
+    EXPECT_EQ(px.At(10, header + 1), zorvex::GridScheme::Fixed().window);
+    EXPECT_EQ(px.At(10, header + 2), textBk);
+    EXPECT_EQ(px.At(300, 200), textBk);
+    EXPECT_EQ(px.At(2, header / 2), zorvex::GridScheme::Fixed().btnFace);
+}
+
+// A table grid as the program derives them: Enter is a double click, and
+// the double click edits the selected row.
+class TableGrid : public CGfxListCtrl {
+public:
+    using CGfxListCtrl::CGfxListCtrl;
+    int edits = 0;
+    int deletes = 0;
+
+protected:
+    bool PreTranslateMessage(wxKeyEvent& event) override {
+        if (event.GetKeyCode() == WXK_RETURN) {
+            OnLButtonDblClk(0, wxPoint());
+            return true;
+        }
+        return CGfxListCtrl::PreTranslateMessage(event);
+    }
+    void OnLButtonDblClk(unsigned flags, const wxPoint& point) override {
+        if (GetFirstSelected() < 0) return;
+        ++edits;
+        CGfxListCtrl::OnLButtonDblClk(flags, point);
+    }
+    void OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override {
+        if (key == zorvex::kKeyDelete && GetFirstSelected() >= 0) ++deletes;
+        CGfxListCtrl::OnKeyDown(key, repeat, flags);
+    }
+};
+
+void PressKey(wxWindow* window, int key) {
+    wxKeyEvent hook(wxEVT_CHAR_HOOK);
+    hook.m_keyCode = key;
+    hook.SetEventObject(window);
+    if (!window->GetEventHandler()->ProcessEvent(hook) || hook.GetSkipped()) {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = key;
+        down.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(down);
+    }
+}
+
+TEST_F(GridWindow, EnterAndDoubleClickReachTheOwner) {
+    Owner* owner = Make(wxSize(400, 300), 3, 5);
+    CGfxListCtrl* list = owner->list;
+    // Enter with ENTERDBLCLK and no selected row still notifies.
+    PressKey(list, WXK_RETURN);
+    EXPECT_EQ(owner->doubleClicks, 1);
+    EXPECT_EQ(owner->lastDoubleClickRow, -1);
+    PressKey(list, WXK_DOWN);
+    PressKey(list, WXK_DOWN);
+    EXPECT_EQ(list->GetFirstSelected(), 1);
+    PressKey(list, WXK_RETURN);
+    EXPECT_EQ(owner->lastDoubleClickRow, 1);
+    // Without ENTERDBLCLK Enter is not the list's.
+    list->ModifyExStyle(GFXLS_ENTERDBLCLK | GFXLS_ENTEREDIT, 0);
+    PressKey(list, WXK_RETURN);
+    EXPECT_EQ(owner->doubleClicks, 2);
+
+    auto* grid = new TableGrid(owner, 1001, wxPoint(0, 0), wxSize(200, 200));
+    grid->SubclassHeader();
+    grid->ModifyExStyle(GFXLS_ENTERDBLCLK, 0);
+    grid->CreateColumnManager()->DefineColumn(0, "No", nullptr, 0, 40, 0);
+    grid->GetColumnManager()->SetShownColumns({0});
+    grid->ApplyColumns();
+    grid->InsertItemEx(0, 1);
+    PressKey(grid, WXK_RETURN);
+    EXPECT_EQ(grid->edits, 0);
+    grid->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    PressKey(grid, WXK_RETURN);
+    EXPECT_EQ(grid->edits, 1);
+    EXPECT_EQ(owner->doubleClicks, 3);
+    PressKey(grid, WXK_DELETE);
+    EXPECT_EQ(grid->deletes, 1);
+}
+
+TEST_F(GridWindow, WithoutCallbackTheCellInfoMessageGoesToTheParent) {
+    Owner* owner = Make(wxSize(400, 300), 3, 2);
+    CGfxListCtrl* list = owner->list;
+    list->SetCellInfoCallback(nullptr);
+    CGfxCellInfo info;
+    EXPECT_FALSE(list->SendCellInfo(&info)) << "an unhandled message answers FALSE";
+    owner->Bind(GFX_EVT_CELLINFO, [](CGfxCellInfoEvent& event) {
+        event.GetInfo()->m_dwFormat = GFXCF_ITALIC;
+        event.SetAnswer(true);
+    });
+    EXPECT_TRUE(list->SendCellInfo(&info));
+    EXPECT_EQ(info.m_dwFormat, GFXCF_ITALIC);
+}
+
+TEST(GridProfile, SavedLayoutRoundTripsThroughTheConfigFile) {
+    wxString path = wxFileName::CreateTempFileName("gridprofile");
+    {
+        zorvex::WxProfile profile(std::make_unique<wxFileConfig>("zorvex", "", path, "", wxCONFIG_USE_LOCAL_FILE));
+        profile.WriteInt("GfxLists\\Signal decoder ", "NumDef", 2);
+        profile.WriteInt("GfxLists\\Signal decoder ", "DefColId 0", 2);
+        profile.WriteInt("GfxLists\\Signal decoder ", "DefColId 1", 0);
+        profile.WriteInt("GfxLists\\Signal decoder ", "DefNum", 1);
+        profile.WriteInt("GfxLists\\Signal decoder ", "ColDef_id_0", 2);
+        profile.WriteInt("GfxLists\\Signal decoder ", "ColDef_width_0", 99);
+        profile.WriteString("GfxLists\\Signal decoder ", "ColDef_text_0", "Alias name");
+    }
+    zorvex::WxProfile profile(std::make_unique<wxFileConfig>("zorvex", "", path, "", wxCONFIG_USE_LOCAL_FILE));
+    CGfxColumnManager manager;
+    manager.DefineColumn(0, "No", nullptr, LVCFMT_CENTER, 40, 0);
+    manager.DefineColumn(1, "Number", nullptr, LVCFMT_CENTER, 80, 0);
+    manager.DefineColumn(2, "Alias", nullptr, LVCFMT_CENTER, 80, 0);
+    manager.SetShownColumns({0, 1, 2});
+    manager.ReadFromProfile(profile, "Signal decoder ");
+    EXPECT_EQ(manager.GetShownIds(), (std::vector<int>{2, 0}));
+    EXPECT_EQ(manager.GetDef(2).m_nWidth, 99);
+    EXPECT_EQ(manager.GetDef(2).m_pszText, "Alias name");
+
+    // The same name without its trailing blank is another layout.
+    CGfxColumnManager other;
+    other.DefineColumn(0, "No", nullptr, LVCFMT_CENTER, 40, 0);
+    other.SetShownColumns({0});
+    other.ReadFromProfile(profile, "Signal decoder");
+    EXPECT_EQ(other.GetShownIds(), (std::vector<int>{0}));
+    wxRemoveFile(path);
+}
+
+TEST_F(GridWindow, HeaderDropMovesTheColumnAndItsTexts) {
+    Owner* owner = Make(wxSize(600, 300), 4, 3);
+    CGfxListCtrl* list = owner->list;
+    int drag = 3, drop = 1;
+    list->OnHeaderDrop(&drag, &drop);
+    EXPECT_EQ(list->GetColumnId(1), 3);
+    std::string text;
+    list->GetCellText(0, 1, text);
+    EXPECT_EQ(text, "W1.3");
+    list->ReadBackColumns();
+    EXPECT_EQ(list->GetColumnManager()->GetShownIds(), (std::vector<int>{0, 3, 1, 2}));
+}
+
+}  // namespace
