@@ -152,6 +152,7 @@ void CGfxListCtrl::SetRowHeight(int height, bool category) {
         return;
     }
     m_model.m_nRowHeight = std::max(1, height);
+    if (!GetHandle()) return;  // measured when the window is created
     wxSize client = GetClientSize();
     m_model.SetClientSize(client.x, client.y);
     SyncWithModel();
@@ -165,7 +166,7 @@ void CGfxListCtrl::SetGetCellTextCallback(zorvex::CellTextFn callback) {
 
 void CGfxListCtrl::SetShowSelAlways(bool show) {
     m_model.m_bShowSelAlways = show;
-    Refresh();
+    if (GetHandle()) Refresh();
 }
 
 void CGfxListCtrl::SetScheme(const zorvex::GridScheme& scheme) {
@@ -174,7 +175,7 @@ void CGfxListCtrl::SetScheme(const zorvex::GridScheme& scheme) {
     m_crHighlight = scheme.highlight;
     m_crTextBk = scheme.window;
     m_crBk = scheme.window;
-    Refresh();
+    if (GetHandle()) Refresh();
     if (m_wndHeader) m_wndHeader->Refresh();
 }
 

@@ -100,10 +100,10 @@ public:
     int GetCtrlId() const { return m_model.m_nCtrlId == -1 ? GetId() : m_model.m_nCtrlId; }
     void SetScheme(const zorvex::GridScheme& scheme);
     const zorvex::GridScheme& GetScheme() const { return m_scheme; }
-    void SetTextColor(zorvex::ColorRef color) { m_crText = color; Refresh(); }
-    void SetTextBkColor(zorvex::ColorRef color) { m_crTextBk = color; Refresh(); }
-    void SetBkColor(zorvex::ColorRef color) { m_crBk = color; Refresh(); }
-    void SetHighlightColor(zorvex::ColorRef color) { m_crHighlight = color; Refresh(); }
+    void SetTextColor(zorvex::ColorRef color) { m_crText = color; RefreshIfCreated(); }
+    void SetTextBkColor(zorvex::ColorRef color) { m_crTextBk = color; RefreshIfCreated(); }
+    void SetBkColor(zorvex::ColorRef color) { m_crBk = color; RefreshIfCreated(); }
+    void SetHighlightColor(zorvex::ColorRef color) { m_crHighlight = color; RefreshIfCreated(); }
     bool SetFont(const wxFont& font) override;
 
     // ---- Rows and cells ----------------------------------------------------
@@ -166,6 +166,9 @@ public:
     void OnHeaderDrop(int* drag, int* drop);
     // Repaints what the model marked and refreshes the scroll bars.
     void SyncWithModel();
+    void RefreshIfCreated() {
+        if (GetHandle()) Refresh();
+    }
 
 protected:
     // Key hook that runs before the list's own key handling; true consumes

@@ -283,6 +283,22 @@ TEST(GridProfile, SavedLayoutRoundTripsThroughTheConfigFile) {
     wxRemoveFile(path);
 }
 
+TEST(GridSetup, SettingsMadeBeforeTheWindowExistsTakeEffect) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    CGfxListCtrl* list = new CGfxListCtrl;
+    list->SetRowHeight(31);
+    list->ModifyExStyle(GFXLS_SCROLLBARS, GFXLS_ROWFORMAT);
+    list->SetScheme(zorvex::GridScheme::Fixed());
+    list->InsertItemEx(0, 1);
+    ASSERT_TRUE(list->Create(frame, 1000, wxPoint(0, 0), wxSize(300, 200)));
+    const zorvex::GridModel& model = list->GetModel();
+    EXPECT_EQ(model.ItemHeight(), 31);
+    EXPECT_EQ(model.GetItemRect(0).bottom - model.GetItemRect(0).top, 31);
+    EXPECT_EQ(list->GetExStyle(), (GFXLS_DEFAULT & ~GFXLS_SCROLLBARS) | GFXLS_ROWFORMAT);
+    EXPECT_GT(model.m_nHeaderHeight, 0);
+    frame->Destroy();
+}
+
 TEST_F(GridWindow, HeaderDropMovesTheColumnAndItsTexts) {
     Owner* owner = Make(wxSize(600, 300), 4, 3);
     CGfxListCtrl* list = owner->list;
