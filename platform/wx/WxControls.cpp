@@ -139,9 +139,8 @@ void WxControls::Build(const ControlTemplate& control) {
         break;
     }
     case ControlKind::DropList: {
-        // The template's height is that of the opened list; the closed
-        // control keeps its natural height.
         auto* choice = new wxChoice(m_parent, wxID_ANY, rect.GetPosition(), wxSize(rect.width, -1));
+        CentreOnRow(choice, control);
         choice->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) {
             NoteFocus(id);
             Fire(id, ControlEvent::SelChange);
@@ -154,6 +153,7 @@ void WxControls::Build(const ControlTemplate& control) {
     case ControlKind::DropDown: {
         auto* combo = new wxComboBox(m_parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(rect.width, -1), 0,
                                      nullptr, wxCB_DROPDOWN);
+        CentreOnRow(combo, control);
         combo->Bind(wxEVT_COMBOBOX, [this, id](wxCommandEvent&) {
             NoteFocus(id);
             Fire(id, ControlEvent::SelChange);
@@ -218,6 +218,16 @@ void WxControls::Build(const ControlTemplate& control) {
     entry.window = window;
     m_entries[id] = entry;
     BindCommon(id, window);
+}
+
+void WxControls::CentreOnRow(wxWindow* window, const ControlTemplate& control) {
+    // A drop-down's template height is that of the opened list; the closed
+    // control keeps its natural height, centred on the row of an edit box
+    // (12 dialog units) that the template places it in.
+    const int row = m_parent->ConvertDialogToPixels(wxSize(0, kListRowHeight)).y;
+    const int height = window->GetSize().y;
+    const wxPoint pos = m_parent->ConvertDialogToPixels(wxPoint(control.x, control.y));
+    window->Move(pos.x, pos.y + (row - height) / 2);
 }
 
 void WxControls::BindCommon(int id, wxWindow* window) {

@@ -37,6 +37,8 @@ public:
 
     // Dialog units to pixels with the parent's font.
     static wxRect ToPixels(wxWindow* parent, const ControlTemplate& control);
+    // The row height, in dialog units, on which drop-downs are centred.
+    static constexpr int kListRowHeight = 12;
 
     // Custom controls by class name. The factory creates the window with
     // `parent`, the rectangle in pixels and the template row; the window may
@@ -80,6 +82,7 @@ private:
         CustomWindow* custom = nullptr;
     };
     void Build(const ControlTemplate& control);
+    void CentreOnRow(wxWindow* window, const ControlTemplate& control);
     void BindCommon(int id, wxWindow* window);
     void BindTextFilter(int id, wxWindow* window);
     void BindTypeAhead(int id, wxWindow* window);

@@ -53,12 +53,18 @@ TEST(WxControls, ControlsSitAtTheirDialogUnitPositionsInTheWindowsFont) {
         if (!control) continue;
         SCOPED_TRACE(row.id);
         const wxPoint expected = window->ConvertDialogToPixels(wxPoint(row.x, row.y));
-        EXPECT_EQ(control->GetPosition(), expected);
         const wxSize size = window->ConvertDialogToPixels(wxSize(row.cx, row.cy));
+        EXPECT_EQ(control->GetPosition().x, expected.x);
         EXPECT_EQ(control->GetSize().x, size.x);
         if (row.kind == ControlKind::DropList || row.kind == ControlKind::DropDown) {
-            // Lists take their natural height, not that of the opened list.
+            // Lists take their natural height, not that of the opened list,
+            // centred on a 12-unit row.
             EXPECT_LT(control->GetSize().y, size.y);
+            const int row12 = window->ConvertDialogToPixels(wxSize(0, 12)).y;
+            EXPECT_NEAR(control->GetPosition().y + control->GetSize().y / 2, expected.y + row12 / 2, 1);
+        } else {
+            EXPECT_EQ(control->GetPosition().y, expected.y);
+            EXPECT_EQ(control->GetSize().y, size.y);
         }
     }
     // Dialog units follow the font: a larger font gives a larger layout.

@@ -1,0 +1,285 @@
+// Dialogs and sheets run for real: built from their templates, shown
+// modally, driven by scripts inside the modal loop, and captured.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <set>
+#include <thread>
+
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "platform/DataExchange.h"
+#include "platform/ExchangeSemantics.h"
+#include "platform/wx/WxDialogHost.h"
+#include "platform/wx/WxMessageBoxes.h"
+#include "resources/ProgWriteTemplate.h"
+
+using namespace zorvex;
+
+namespace {
+
+void LetItPaint() {
+    for (int i = 0; i < 60; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+}
+
+// Captures `window` from the screen; saved as <name>.png when
+// ZORVEX_SCREENSHOTS names a directory. The number of colours in it. GDK
+// reads the screen afresh each time (wxScreenDC keeps showing the first
+// picture it took on GTK 3); its functions are looked up, not linked.
+size_t Capture(wxWindow& window, const char* name) {
+    LetItPaint();
+    using RootWindow = void* (*)();
+    using FromWindow = void* (*)(void*, int, int, int, int);
+    using PixbufInt = int (*)(void*);
+    using PixbufPixels = unsigned char* (*)(void*);
+    using Unref = void (*)(void*);
+    auto root = reinterpret_cast<RootWindow>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    auto fromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    auto channels = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    auto rowstride = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    auto pixels = reinterpret_cast<PixbufPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref) return 0;
+    const wxRect rect = window.GetScreenRect();
+    void* pixbuf = fromWindow(root(), rect.x, rect.y, rect.width, rect.height);
+    if (!pixbuf) return 0;
+    wxImage image(rect.width, rect.height);
+    std::set<unsigned> colours;
+    const int n = channels(pixbuf), stride = rowstride(pixbuf);
+    for (int y = 0; y < rect.height; ++y) {
+        const unsigned char* row = pixels(pixbuf) + y * stride;
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned char* p = row + x * n;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+            colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+        }
+    }
+    unref(pixbuf);
+    if (const char* dir = getenv("ZORVEX_SCREENSHOTS")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        image.SaveFile(wxString::Format("%s/%s.png", dir, name), wxBITMAP_TYPE_PNG);
+    }
+    return colours.size();
+}
+
+// The Program dialog's template with a little logic.
+class CProgramSample : public CDialog {
+public:
+    CProgramSample() : CDialog(kProgramDialog) {
+        BindClicked(kIdProgCom1, &CProgramSample::OnCom1);
+        BindClicked(kIdProgCom2, &CProgramSample::OnCom2);
+    }
+    int m_nComPort = 2;
+
+protected:
+    bool OnInitDialog() override {
+        CDialog::OnInitDialog();
+        CheckDlgButton(kIdProgCom1, m_nComPort == 1);
+        CheckDlgButton(kIdProgCom2, m_nComPort == 2);
+        return true;
+    }
+    void OnCom1() { m_nComPort = 1; }
+    void OnCom2() { m_nComPort = 2; }
+};
+
+TEST(WxDialogHost, RunsADialogFromItsTemplateAndLooksRight) {
+    WxDialogHost host;
+    CProgramSample dialog;
+    size_t colours = 0;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_TRUE(window.IsModal());
+        EXPECT_EQ(window.GetTitle(), "Program");
+        EXPECT_EQ(d.Controls().GetCheck(kIdProgCom2), 1);
+        colours = Capture(window, "program-dialog");
+        EXPECT_TRUE(d.Click(kIdProgCom1));
+        d.Ok();  // no OK button: Enter
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nComPort, 1);
+    EXPECT_GT(colours, 3u);  // something was drawn
+}
+
+TEST(WxDialogHost, EnterEscapeAndTheCloseBoxReachTheLogic) {
+    WxDialogHost host;
+    CProgramSample dialog;
+    auto key = [](wxDialog& window, int code) {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = code;
+        event.SetEventObject(&window);
+        window.GetEventHandler()->ProcessEvent(event);
+    };
+    host.Expect([&](DialogDriver&, wxDialog& window) { key(window, WXK_ESCAPE); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        d.Focus(kIdProgCom1);  // Enter on the focused Write button would press it
+        key(window, WXK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    host.Expect([&](DialogDriver&, wxDialog& window) { window.Close(); });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A two-page sheet on real controls.
+constexpr ControlTemplate kChannelControls[] = {
+    GroupBox(" Frequency ", 7, 7, 110, 40),
+    Label("RX", 14, 20, 12, 8),
+    EditBox(1014, 30, 18, 50, 12, kAlignRight, 9),
+    Label("MHz", 84, 20, 20, 8),
+    Label("Tone", 14, 34, 20, 8),
+    DropList(1016, 40, 32, 70, 100),
+    CheckBox(1019, "Scan", 130, 10, 50, 10),
+    RadioButton(1020, "Narrow", 130, 26, 50, 10),
+    RadioButton(1021, "Wide", 130, 38, 50, 10),
+    Label("Channel Name :", 7, 60, 55, 8),
+    EditBox(1018, 65, 58, 60, 12, kUpperCase | kAlignRight, 8),
+};
+constexpr DialogTemplate kChannelPage{141, "Channel", 234, 146, kChannelControls};
+
+class CSamplePage : public CPropertyPage {
+public:
+    CSamplePage() : CPropertyPage(kChannelPage) {}
+    std::string m_strRxFreq, m_strTone, m_strName;
+    int m_bScan = 0;
+    int inits = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, 1014, m_strRxFreq, 9);
+        DDX_CBString(pDX, 1016, m_strTone);
+        DDX_Check(pDX, 1019, m_bScan);
+        DDX_Text(pDX, 1018, m_strName, 8);
+    }
+    bool OnInitDialog() override {
+        ++inits;
+        CPropertyPage::OnInitDialog();
+        for (const char* tone : {"Off", "001:67.0", "002:71.9", "101:023"}) Controls()->AddString(1016, tone);
+        CheckRadioButton(1020, 1021, 1021);
+        UpdateData(false);
+        return true;
+    }
+};
+
+TEST(WxDialogHost, SheetPagesStartWhenShownAndReadBackOnTheRealNotebook) {
+    WxDialogHost host;
+    CPropertySheet sheet("Channel 1 Data");
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    CSamplePage first, second;
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    first.m_strRxFreq = "300.12500";
+    first.m_strTone = "001";
+    second.m_strName = "SECOND";
+    size_t colours = 0;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ(first.inits, 1);
+        EXPECT_EQ(second.inits, 0);
+        EXPECT_EQ(d.Controls().GetText(1016), "001:67.0");
+        colours = Capture(window, "sheet");
+        d.Type(1018, "ch one");
+        // The user turns the page on the notebook itself.
+        wxNotebook* book = nullptr;
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* found = dynamic_cast<wxNotebook*>(child)) book = found;
+        }
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->GetPageText(1), "Channel");
+        book->SetSelection(1);
+        LetItPaint();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(book->GetSelection(), 1);
+        EXPECT_EQ(second.inits, 1);
+        EXPECT_EQ(first.m_strName, "CH ONE");  // read back when left
+        d.Type(1014, "301");
+        d.Ok();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(second.m_strRxFreq, "301");
+    EXPECT_EQ(second.m_strName, "SECOND");
+    EXPECT_EQ(first.m_strTone, "001:67.0");
+    EXPECT_GT(colours, 3u);
+}
+
+TEST(WxDialogHost, TheExchangeTemplateBuildsEveryKindOfControl) {
+    WxDialogHost host;
+    exchange_cases::ExchangeDialog dialog;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        DialogControls& c = d.Controls();
+        for (int i = 1; i <= 12; ++i) c.AddString(exchange_cases::kDropList, std::to_string(i));
+        c.SetCurSel(exchange_cases::kDropList, 2);
+        c.AddString(exchange_cases::kSortedList, "Beta");
+        c.AddString(exchange_cases::kSortedList, "alpha");
+        c.SetText(exchange_cases::kUpperEdit, "CH-1");
+        c.SetText(exchange_cases::kDigitsEdit, "42");
+        c.SetText(exchange_cases::kPasswordEdit, "secret");
+        c.SetCheck(exchange_cases::kRadioA2, 1);
+        c.SetPos(exchange_cases::kSlider, 30);
+        c.SetPos(exchange_cases::kProgress, 60);
+        EXPECT_GT(Capture(window, "all-controls"), 3u);
+        d.Cancel();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST(WxMessageBoxes, TypesMapToTheDialogsStylesAndBack) {
+    struct Case {
+        unsigned type;
+        long style;
+        int answer;
+        int result;
+    };
+    const Case cases[] = {
+        {MB_OK, wxOK | wxICON_NONE, wxID_OK, IDOK},
+        {MB_ICONHAND, wxOK | wxICON_ERROR, wxID_OK, IDOK},
+        {MB_YESNO | MB_ICONQUESTION, wxYES_NO | wxICON_QUESTION, wxID_NO, IDNO},
+        {MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2, wxYES_NO | wxCANCEL | wxICON_WARNING | wxNO_DEFAULT,
+         wxID_CANCEL, IDCANCEL},
+        {MB_OKCANCEL | MB_ICONASTERISK | MB_DEFBUTTON2, wxOK | wxCANCEL | wxICON_INFORMATION | wxCANCEL_DEFAULT,
+         wxID_OK, IDOK},
+        {MB_RETRYCANCEL, wxOK | wxCANCEL | wxICON_NONE, wxID_OK, IDRETRY},
+        {MB_ABORTRETRYIGNORE, wxYES_NO | wxCANCEL | wxICON_NONE, wxID_NO, IDRETRY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        EXPECT_EQ(MessageBoxStyle(c.type), c.style);
+        EXPECT_EQ(MessageBoxResult(c.type, c.answer), c.result);
+    }
+}
+
+TEST(WxMessageSink, ReportsFromAWorkerThreadAreShownOnTheUserInterfaceThread) {
+    std::vector<std::pair<wxString, bool>> shown;
+    WxMessageSink sink([&](const wxString& text, MessageKind) { shown.push_back({text, wxIsMainThread()}); });
+    std::thread worker([&] { sink.Show("Error Code= 105", MessageKind::Error); });
+    worker.join();
+    EXPECT_TRUE(shown.empty());  // not shown from the worker
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "Error Code= 105");
+    EXPECT_TRUE(shown[0].second);
+    sink.Show("now", MessageKind::Information);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST(WxDialogHost, F10NoLongerOpensGtksMenuBar) {
+    using GetSettings = void* (*)();
+    using GetProperty = void (*)(void*, const char*, ...);
+    using Free = void (*)(void*);
+    auto getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    auto getProperty = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!getSettings || !getProperty || !release) GTEST_SKIP() << "not GTK";
+    KeepF10FromMenuBar();
+    char* accel = nullptr;
+    getProperty(getSettings(), "gtk-menu-bar-accel", &accel, nullptr);
+    EXPECT_TRUE(accel == nullptr || *accel == 0) << accel;
+    release(accel);
+}
+
+}  // namespace
