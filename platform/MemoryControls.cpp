@@ -88,7 +88,16 @@ void MemoryControls::DoClearItems(int id) {
     if (KindOf(id) == ControlKind::DropDown) control.text.clear();
 }
 
-int MemoryControls::DoGetCurSel(int id) const { return At(id).curSel; }
+int MemoryControls::DoGetCurSel(int id) const {
+    const Control& control = At(id);
+    const ControlTemplate* row = TemplateOf(id);
+    if (!row || !row->Has(kMultiSelect)) return control.curSel;
+    // Like the real list box: the first selected entry.
+    for (size_t i = 0; i < control.selected.size(); ++i) {
+        if (control.selected[i]) return static_cast<int>(i);
+    }
+    return -1;
+}
 
 void MemoryControls::DoSetCurSel(int id, int index) {
     Control& control = At(id);
