@@ -2,11 +2,14 @@
 
 #include <wx/app.h>
 
+#include <mutex>
 #include <utility>
 
 #include "document/ZorvexDoc.h"
+#include "link/wx/TextProgressCtrl.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
+#include "platform/wx/WxControls.h"
 #include "resources/ProgWriteTemplate.h"
 
 using zorvex::LinkBar;
@@ -14,6 +17,19 @@ using zorvex::LinkOperation;
 using zorvex::LinkToken;
 
 namespace zorvex {
+
+void RegisterTextProgressCtrl() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        WxControls::RegisterCustom(std::string(kTextProgressClassName),
+                                   [](wxWindow* parent, const wxRect& rect, const ControlTemplate& control) {
+                                       const long border = control.Has(kBorder) ? wxBORDER_SUNKEN : wxBORDER_NONE;
+                                       auto* bar = new CTextProgressCtrl(parent, wxID_ANY, rect.GetPosition(),
+                                                                         rect.GetSize(), border);
+                                       return WxControls::CustomParts{bar, bar};
+                                   });
+    });
+}
 
 UiPost WxUiPost() {
     return [](std::function<void()> action) {
@@ -46,11 +62,13 @@ CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile)
       m_link(&m_serial),
       m_post(zorvex::WxUiPost()),
       m_runner(nullptr) {
+    zorvex::RegisterTextProgressCtrl();
     BindHandlers();
 }
 
 CProgWrite::CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post, zorvex::LinkClock* clock)
     : CDialog(zorvex::kProgramDialog), m_pDoc(&doc), m_link(&port), m_post(std::move(post)), m_runner(clock) {
+    zorvex::RegisterTextProgressCtrl();
     BindHandlers();
 }
 

@@ -61,6 +61,10 @@ private:
 using UiPost = std::function<void(std::function<void()>)>;
 UiPost WxUiPost();
 
+// Lets the wx dialog builder make the painted text progress bars of the
+// dialog template; every CProgWrite calls it.
+void RegisterTextProgressCtrl();
+
 }  // namespace zorvex
 
 class CProgWrite : public CDialog, private zorvex::LinkUi {
