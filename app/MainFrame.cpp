@@ -1,6 +1,315 @@
 #include "app/MainFrame.h"
 
-CMainFrame::CMainFrame() : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(800, 600)) {
-    CreateStatusBar();
-    SetStatusText("Ready");
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/utils.h>
+
+#include <array>
+
+#include "app/ShellLogic.h"
+#include "app/ToolbarArt.h"
+#include "document/ZorvexDoc.h"
+#include "resources/Commands.h"
+#include "resources/Edition.h"
+#include "resources/MainMenu.h"
+
+using namespace zorvex;
+
+namespace {
+
+// Status panes in order; pane 0 is the message pane.
+constexpr std::array<int, 3> kIndicators = {ID_INDICATOR_PORT, ID_INDICATOR_MODEL, ID_INDICATOR_FREQ};
+// The texts that size the panes.
+const char* const kPaneSizers[] = {"Out Port : COM1", "Model : VD - 30xxxx", "Freq : 136MHz-152MHz"};
+
+// Commands of the accelerator table that nothing handles: the keys must do
+// nothing, not even reach the grid.
+bool IsDeadCommand(int command) {
+    return command == ID_PREV_PANE || command == ID_TWO_TONE_TABLE || command == ID_EDIT_CUT ||
+           command == ID_EDIT_UNDO;
+}
+
+// Commands the frame, the view or the application handle; the others are
+// greyed, as a command without a handler is.
+bool IsHandledCommand(int command) {
+    switch (command) {
+    case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_SAVE: case ID_FILE_SAVE_AS:
+    case ID_FILE_PRINT_SETUP: case ID_APP_EXIT: case ID_APP_ABOUT:
+    case ID_PORT_COM1: case ID_PORT_COM2: case ID_SELCALL_DATA: case ID_MENU_OPTIONS:
+    case ID_HOME_PAGE: case ID_MODEL_27:
+    // The view's.
+    case ID_PROGRAMMING: case ID_EDIT_COPY: case ID_EDIT_PASTE: case ID_MANUAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void AppendItems(wxMenu* menu, const MenuDef& def) {
+    for (const MenuItemDef& item : def.items) {
+        if (item.id == 0) {
+            menu->AppendSeparator();
+            continue;
+        }
+        const CommandPrompt prompt = PromptFor(item.id);
+        // Items whose command is a check mark (model, port, radio function).
+        bool checkable = item.id == ID_PORT_COM1 || item.id == ID_PORT_COM2 || item.id == ID_MODEL_27;
+        for (int command : RadioFunctionCommands()) checkable = checkable || command == item.id;
+        menu->Append(item.id, wxString::FromUTF8(item.text), wxString::FromUTF8(prompt.prompt),
+                     checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
+}
+
+wxMenu* BuildMenu(const MenuDef& def) {
+    auto* menu = new wxMenu;
+    AppendItems(menu, def);
+    return menu;
+}
+
+// A stand-in for an editor that has not been built yet: an empty dialog with
+// the editor's caption.
+void RunPlaceholderDialog(wxWindow* parent, const wxString& caption) {
+    wxDialog dialog(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(420, 260));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->AddStretchSpacer();
+    sizer->Add(dialog.CreateButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 8);
+    dialog.SetSizer(sizer);
+    dialog.ShowModal();
+}
+
+int KeyModifiers(const wxKeyEvent& event) {
+    int modifiers = kModNone;
+    if (event.ShiftDown()) modifiers |= kModShift;
+    if (event.ControlDown()) modifiers |= kModCtrl;
+    if (event.AltDown()) modifiers |= kModAlt;
+    return modifiers;
+}
+
+// The accelerator table's key for a wx key code; 0 for keys it never names.
+int AcceleratorKey(int keyCode) {
+    if (keyCode >= WXK_F1 && keyCode <= WXK_F10) return kKeyF1 + (keyCode - WXK_F1);
+    if (keyCode == WXK_INSERT || keyCode == WXK_NUMPAD_INSERT) return kKeyInsert;
+    if (keyCode == WXK_DELETE || keyCode == WXK_NUMPAD_DELETE) return kKeyDelete;
+    if (keyCode == WXK_BACK) return kKeyBack;
+    if (keyCode >= 'A' && keyCode <= 'Z') return keyCode;
+    if (keyCode >= 'a' && keyCode <= 'z') return keyCode - 'a' + 'A';
+    return 0;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CZorvexDoc& doc)
+    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1000, 640)),
+      m_doc(doc) {
+    CreateMenuBar();
+    CreateToolBarAndImages();
+    CreateStatusPanes();
+
+    for (const ModelCommand& model : ModelCommands()) {
+        Bind(wxEVT_MENU, &CMainFrame::OnModel, this, model.id);
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateModelCommand, this, model.id);
+    }
+    Bind(wxEVT_MENU, &CMainFrame::OnPortCom1, this, ID_PORT_COM1);
+    Bind(wxEVT_MENU, &CMainFrame::OnPortCom2, this, ID_PORT_COM2);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePort, this, ID_PORT_COM1);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePort, this, ID_PORT_COM2);
+    Bind(wxEVT_MENU, &CMainFrame::OnSelcallData, this, ID_SELCALL_DATA);
+    Bind(wxEVT_MENU, &CMainFrame::OnMenuOptions, this, ID_MENU_OPTIONS);
+    Bind(wxEVT_MENU, &CMainFrame::OnHomePage, this, ID_HOME_PAGE);
+    for (int command : RadioFunctionCommands()) {
+        Bind(wxEVT_MENU, &CMainFrame::OnRadioFunction, this, command);
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRadioFunction, this, command);
+    }
+    Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnContextMenu, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUnhandledCommandUpdate, this);
+
+    m_doc.SetModelUpdateHook([this](CZorvexDoc&) { ApplyModelToFrame(); });
+}
+
+CMainFrame::~CMainFrame() {
+    m_doc.SetModelUpdateHook(nullptr);
+}
+
+void CMainFrame::CreateMenuBar() {
+    auto* bar = new wxMenuBar;
+    for (const MenuDef& def : MainMenuBar()) bar->Append(BuildMenu(def), wxString::FromUTF8(def.title));
+    SetMenuBar(bar);
+    // The recent-file placeholder stays grey until there are recent files.
+    bar->Enable(ID_FILE_MRU_FILE1, false);
+}
+
+wxMenu* CMainFrame::BuildContextMenu() const { return BuildMenu(ContextMenu()); }
+
+void CMainFrame::CreateToolBarAndImages() {
+    m_wndToolBar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP, wxID_ANY);
+    m_wndToolBar->SetToolBitmapSize(wxSize(16, 15));
+    for (int command : ToolbarButtons()) {
+        if (command == 0) {
+            m_wndToolBar->AddSeparator();
+            continue;
+        }
+        const CommandPrompt prompt = PromptFor(command);
+        m_wndToolBar->AddTool(command, wxString(), ToolbarImage(command),
+                              wxString::FromUTF8(prompt.tooltip), wxITEM_NORMAL);
+        m_wndToolBar->SetToolLongHelp(command, wxString::FromUTF8(prompt.prompt));
+    }
+    m_wndToolBar->Realize();
+}
+
+void CMainFrame::CreateStatusPanes() {
+    m_wndStatusBar = CreateStatusBar(static_cast<int>(kIndicators.size()) + 1);
+    std::array<int, kIndicators.size() + 1> widths{};
+    widths[0] = -1;
+    wxClientDC dc(m_wndStatusBar);
+    dc.SetFont(m_wndStatusBar->GetFont());
+    for (size_t i = 0; i < kIndicators.size(); ++i) {
+        widths[i + 1] = dc.GetTextExtent(kPaneSizers[i]).x + 16;
+    }
+    m_wndStatusBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+    SetStatusBarPane(0);
+    SetStatusText("Ready", 0);
+    for (size_t i = 0; i < kIndicators.size(); ++i) SetPaneText(kIndicators[i], kPaneSizers[i]);
+}
+
+int CMainFrame::PaneIndex(int indicator) const {
+    for (size_t i = 0; i < kIndicators.size(); ++i) {
+        if (kIndicators[i] == indicator) return static_cast<int>(i) + 1;
+    }
+    return -1;
+}
+
+wxString CMainFrame::PaneText(int indicator) const {
+    const int pane = PaneIndex(indicator);
+    return pane < 0 ? wxString() : m_wndStatusBar->GetStatusText(pane);
+}
+
+void CMainFrame::SetPaneText(int indicator, const wxString& text) {
+    const int pane = PaneIndex(indicator);
+    if (pane >= 0) m_wndStatusBar->SetStatusText(text, pane);
+}
+
+void CMainFrame::UpdateModel() { m_doc.UpdateModel(); }
+
+void CMainFrame::ApplyModelToFrame() {
+    SetPaneText(ID_INDICATOR_PORT, wxString::FromUTF8(m_doc.PortStatusText()));
+    SetPaneText(ID_INDICATOR_MODEL, wxString::FromUTF8(m_doc.ModelStatusText()));
+    SetPaneText(ID_INDICATOR_FREQ, wxString::FromUTF8(m_doc.FrequencyStatusText()));
+    wxMenuBar* bar = GetMenuBar();
+    bar->EnableTop(kMenuPosSelcall, true);
+    bar->EnableTop(kMenuPosRadioFunction, false);
+    bar->EnableTop(kMenuPosTuner, false);
+}
+
+bool CMainFrame::TryBefore(wxEvent& event) {
+    // The view sees commands first, as in a document/view frame.
+    if (m_pCommandTarget && event.IsCommandEvent() &&
+        (event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI ||
+         event.GetEventType() == wxEVT_TOOL)) {
+        if (m_pCommandTarget->ProcessEventLocally(event)) return true;
+    }
+    return wxFrame::TryBefore(event);
+}
+
+void CMainFrame::OnModel(wxCommandEvent& event) {
+    for (const ModelCommand& model : ModelCommands()) {
+        if (model.id != event.GetId()) continue;
+        m_doc.m_nModel = model.code;
+        m_doc.ApplyModel();
+        UpdateModel();
+        return;
+    }
+}
+
+void CMainFrame::OnUpdateModelCommand(wxUpdateUIEvent& event) {
+    for (const ModelCommand& model : ModelCommands()) {
+        if (model.id == event.GetId()) event.Check(m_doc.m_nModel == model.code);
+    }
+}
+
+void CMainFrame::OnPortCom1(wxCommandEvent&) {
+    m_doc.m_nComPort = 1;
+    SetPaneText(ID_INDICATOR_PORT, "Out Port : COM1");
+}
+
+void CMainFrame::OnPortCom2(wxCommandEvent&) {
+    m_doc.m_nComPort = 2;
+    SetPaneText(ID_INDICATOR_PORT, "Out Port : COM2");
+}
+
+void CMainFrame::OnUpdatePort(wxUpdateUIEvent& event) {
+    event.Check(m_doc.m_nComPort == (event.GetId() == ID_PORT_COM1 ? 1 : 2));
+}
+
+void CMainFrame::OnSelcallData(wxCommandEvent&) {
+    // Each grid of the sheet stores its rows as they are edited, so closing
+    // the sheet in any way changes nothing.
+    RunPlaceholderDialog(this, "Selcall Data");
+}
+
+void CMainFrame::OnMenuOptions(wxCommandEvent&) {
+    RunPlaceholderDialog(this, "Menu Options");
+    // However the dialog was closed, the items are numbered 1 to 32 again.
+    RenumberMenuSequences(m_doc);
+}
+
+void CMainFrame::OnHomePage(wxCommandEvent&) {
+    wxLaunchDefaultBrowser(kHomePageUrl);
+}
+
+void CMainFrame::OnRadioFunction(wxCommandEvent& event) {
+    const auto commands = RadioFunctionCommands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i] != event.GetId()) continue;
+        m_doc.m_nRadioFunction = static_cast<int>(i);
+        m_doc.ApplyRadioFunction();
+    }
+}
+
+void CMainFrame::OnUpdateRadioFunction(wxUpdateUIEvent& event) {
+    const auto commands = RadioFunctionCommands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i] == event.GetId()) event.Check(m_doc.m_nRadioFunction == static_cast<int>(i));
+    }
+}
+
+void CMainFrame::OnContextMenu(wxContextMenuEvent& event) {
+    std::unique_ptr<wxMenu> menu(BuildContextMenu());
+    wxPoint position = event.GetPosition();
+    // From the keyboard the request carries no position: open at the pointer.
+    position = position == wxDefaultPosition ? wxDefaultPosition : ScreenToClient(position);
+    PopupMenu(menu.get(), position);
+}
+
+bool CMainFrame::HandleAccelerator(int modifiers, int key) {
+    std::optional<int> command = FindAccelerator(modifiers, key);
+    if (!command) return false;
+    if (IsDeadCommand(*command)) return true;
+    // Only enabled commands run, as with a menu item.
+    wxUpdateUIEvent update(*command);
+    update.SetEventObject(this);
+    ProcessWindowEvent(update);
+    if (update.GetSetEnabled() && !update.GetEnabled()) return true;
+    wxCommandEvent run(wxEVT_MENU, *command);
+    run.SetEventObject(this);
+    ProcessWindowEvent(run);
+    return true;
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    const int key = AcceleratorKey(event.GetKeyCode());
+    if (key != 0 && HandleAccelerator(KeyModifiers(event), key)) return;
+    event.Skip();
+}
+
+void CMainFrame::OnUnhandledCommandUpdate(wxUpdateUIEvent& event) {
+    const int id = event.GetId();
+    bool known = IsHandledCommand(id);
+    for (const ModelCommand& model : ModelCommands()) known = known || model.id == id;
+    for (int command : RadioFunctionCommands()) known = known || command == id;
+    if (!known && id >= 32768) event.Enable(false);
+    else event.Skip();
 }

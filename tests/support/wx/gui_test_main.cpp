@@ -5,10 +5,21 @@
 #include <wx/init.h>
 
 namespace {
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
 };
+
+// A failed wxWidgets assertion fails the running test instead of opening a
+// dialog that nobody can close.
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "wxWidgets assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": "
+        << msg.utf8_string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -18,6 +29,7 @@ int main(int argc, char** argv) {
         fprintf(stderr, "cannot start wxWidgets (no display?)\n");
         return 2;
     }
+    wxSetAssertHandler(FailOnAssert);
     int rc = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

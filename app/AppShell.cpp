@@ -1,0 +1,178 @@
+#include "app/AppShell.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+
+#include "app/DocumentFiles.h"
+#include "app/MainFrame.h"
+#include "app/WxFileDialogs.h"
+#include "app/ZorvexView.h"
+#include "document/ZorvexDoc.h"
+#include "platform/wx/WxDialogHost.h"
+#include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/WxProfile.h"
+#include "resources/Commands.h"
+
+namespace zorvex {
+
+AppShell::AppShell() = default;
+
+AppShell::~AppShell() {
+    // The frame shows the document, so it must go first, even when its
+    // deferred destruction has not happened yet.
+    DetachFrame();
+    if (m_frameWindow) delete m_frameWindow.get();
+}
+
+void AppShell::DetachFrame() {
+    if (m_pFrame) m_pFrame->PopEventHandler();
+    m_pFrame = nullptr;
+    m_pView = nullptr;
+}
+
+bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
+                       std::unique_ptr<MessageSink> messages, std::unique_ptr<FileDialogs> dialogs) {
+    m_pProfile = std::move(profile);
+    m_pDialogHost = std::make_unique<WxDialogHost>();
+    m_pMessageBoxes = std::make_unique<WxMessageBoxes>();
+    KeepF10FromMenuBar();
+    m_pDoc = std::make_unique<CZorvexDoc>();
+    m_pMessages = messages ? std::move(messages) : std::make_unique<WxMessageSink>();
+    m_pRecent = std::make_unique<RecentFiles>(m_pProfile.get());
+
+    m_pFrame = new CMainFrame(*m_pDoc);
+    m_frameWindow = m_pFrame;
+    m_pDialogs = dialogs ? std::move(dialogs) : std::make_unique<WxFileDialogs>(m_pFrame);
+    m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
+    m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
+    m_pFrame->SetCommandTarget(m_pView);
+    // The shell handles the application's commands (File, About) for the frame.
+    m_pFrame->PushEventHandler(this);
+    Bind(wxEVT_CLOSE_WINDOW, &AppShell::OnFrameClose, this);
+
+    Bind(wxEVT_MENU, &AppShell::OnAppAbout, this, ID_APP_ABOUT);
+    Bind(wxEVT_MENU, &AppShell::OnFileNew, this, ID_FILE_NEW);
+    Bind(wxEVT_MENU, &AppShell::OnFileOpen, this, ID_FILE_OPEN);
+    Bind(wxEVT_MENU, &AppShell::OnFileSave, this, ID_FILE_SAVE);
+    Bind(wxEVT_MENU, &AppShell::OnFileSaveAs, this, ID_FILE_SAVE_AS);
+    Bind(wxEVT_MENU, &AppShell::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
+    Bind(wxEVT_MENU, &AppShell::OnAppExit, this, ID_APP_EXIT);
+    Bind(wxEVT_MENU, &AppShell::OnFileMru, this, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + RecentFiles::kMaxFiles - 1);
+
+    // New document, then the view's first update: the channel grid, the
+    // profile's model, port and radio function, and the model update.
+    m_pDoc->OnNewDocument();
+    m_pDoc->SetTitle(kUntitled);
+    m_pView->OnInitialUpdate();
+
+    if (!line.fileToOpen.empty()) {
+        // Opened after the profile was read, so the file's model wins.
+        if (!m_pFiles->OpenDocumentFile(line.fileToOpen)) {
+            CMainFrame* frame = m_pFrame;
+            DetachFrame();
+            frame->Destroy();
+            return false;
+        }
+    } else {
+        m_pDoc->ApplyModel();
+    }
+    RefreshFrame();
+    m_pFrame->Show();
+    return true;
+}
+
+void AppShell::ShutDown() {
+    if (m_pRecent) m_pRecent->Save();
+    if (m_pProfile) m_pProfile->Flush();
+}
+
+void AppShell::RefreshFrame() {
+    if (!m_pFrame) return;
+    m_pFrame->SetTitle(wxString::FromUTF8(m_pFiles->WindowTitle()));
+    RefreshRecentFileMenu();
+}
+
+void AppShell::RefreshRecentFileMenu() {
+    wxMenuBar* bar = m_pFrame->GetMenuBar();
+    wxMenu* fileMenu = nullptr;
+    if (!bar->FindItem(ID_FILE_MRU_FILE1, &fileMenu) || !fileMenu) return;
+    // The entries stand where the "Recent File" placeholder stands.
+    size_t position = 0;
+    for (; position < fileMenu->GetMenuItemCount(); ++position) {
+        if (fileMenu->FindItemByPosition(position)->GetId() == ID_FILE_MRU_FILE1) break;
+    }
+    for (int i = 0; i < RecentFiles::kMaxFiles; ++i) {
+        if (fileMenu->FindItem(ID_FILE_MRU_FILE1 + i)) fileMenu->Delete(ID_FILE_MRU_FILE1 + i);
+    }
+    const auto& files = m_pRecent->Files();
+    if (files.empty()) {
+        fileMenu->Insert(position, ID_FILE_MRU_FILE1, "Recent File");
+        fileMenu->Enable(ID_FILE_MRU_FILE1, false);
+        return;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        wxString path = wxString::FromUTF8(files[i]);
+        path.Replace("&", "&&");
+        const wxString label = wxString::Format("&%d ", static_cast<int>(i + 1)) + path;
+        fileMenu->Insert(position + i, ID_FILE_MRU_FILE1 + static_cast<int>(i), label);
+    }
+}
+
+void AppShell::OnAppAbout(wxCommandEvent&) {
+    wxAboutDialogInfo info;
+    info.SetName("vandrel");
+    info.SetDescription("Programming tool for two-way radios");
+    wxAboutBox(info, m_pFrame);
+}
+
+void AppShell::OnFileNew(wxCommandEvent&) {
+    m_pFiles->OnFileNew();
+    RefreshFrame();
+}
+
+void AppShell::OnFileOpen(wxCommandEvent&) {
+    m_pFiles->OnFileOpen();
+    RefreshFrame();
+}
+
+void AppShell::OnFileSave(wxCommandEvent&) {
+    m_pFiles->OnFileSave();
+    RefreshFrame();
+}
+
+void AppShell::OnFileSaveAs(wxCommandEvent&) {
+    m_pFiles->OnFileSaveAs();
+    RefreshFrame();
+}
+
+void AppShell::OnFilePrintSetup(wxCommandEvent&) {
+    wxPageSetupDialog dialog(m_pFrame);
+    dialog.ShowModal();
+}
+
+void AppShell::OnFileMru(wxCommandEvent& event) {
+    const size_t index = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FILE1);
+    if (index >= m_pRecent->Files().size()) return;
+    const std::string path = m_pRecent->Files()[index];
+    if (!m_pFiles->SaveModified()) return;
+    if (!m_pFiles->OpenDocumentFile(path)) m_pRecent->Remove(path);
+    RefreshFrame();
+}
+
+void AppShell::OnAppExit(wxCommandEvent&) {
+    if (m_pFrame) m_pFrame->Close();
+}
+
+void AppShell::OnFrameClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !m_pFiles->SaveModified()) {
+        event.Veto();
+        return;
+    }
+    DetachFrame();
+    event.Skip();  // the frame destroys itself; the view writes the profile
+}
+
+}  // namespace zorvex

@@ -1,0 +1,8 @@
+// The toolbar's thirteen images, drawn by the program itself.
+#pragma once
+
+#include <wx/bitmap.h>
+
+// The image of a toolbar command (16 x 15 pixels); a blank image for a
+// command without one.
+wxBitmap ToolbarImage(int command);

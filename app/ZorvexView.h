@@ -1,0 +1,67 @@
+// The channel form view: the channel grid, the profile settings, programming,
+// channel copy and paste, and the manual.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/panel.h>
+
+#include <memory>
+#include <string>
+
+#include "document/DocumentBase.h"
+
+class CGfxCellInfo;
+class CGfxDispInfoEvent;
+class CMainFrame;
+class CProgWrite;
+class CRdxCtrl;
+class CZorvexDoc;
+namespace zorvex { class Profile; }
+
+class CZorvexView : public wxPanel, public CDocumentObserver {
+public:
+    static constexpr int kChannelListId = 1000;
+    static constexpr int kColumnCount = 14;
+
+    CZorvexView(CMainFrame* frame, CZorvexDoc& doc, zorvex::Profile* profile);
+    ~CZorvexView() override;
+
+    // The first initial update: the grid's rows and columns, the profile
+    // values and the model update.
+    void OnInitialUpdate();
+    // Appends rows until the grid holds 255, then repaints it.
+    void OnUpdate(CDocumentObserver* sender, intptr_t hint, void* hintObject) override;
+
+    void LoadProfileSettings();
+    void SaveProfileSettings();
+
+    // The text of one cell (row, column position, item data).
+    void GetCellText(int row, int position, intptr_t data, std::string& text) const;
+    bool ListCallback(CGfxCellInfo* info);
+
+    CZorvexDoc& GetDocument() { return m_doc; }
+    CRdxCtrl& ChannelList() { return *m_wndChannelList; }
+    CProgWrite& ProgramDialog() { return *m_dlgProgWrite; }
+    bool PasteValid() const { return m_bPasteValid; }
+
+    void OnProgramming(wxCommandEvent&);
+    void OnEditCopy(wxCommandEvent&);
+    void OnEditPaste(wxCommandEvent&);
+    void OnManual(wxCommandEvent&);
+
+private:
+    void SetUpChannelList();
+    void OnGetdispinfoList(CGfxDispInfoEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    CMainFrame* m_pFrame;
+    CZorvexDoc& m_doc;
+    zorvex::Profile* m_pProfile;
+    CRdxCtrl* m_wndChannelList;
+    std::unique_ptr<CProgWrite> m_dlgProgWrite;
+    bool m_bPasteValid = false;
+    int m_nCopiedRow = 0;
+    wxFont m_fontList;
+    bool m_bFirstUpdateDone = false;
+    bool m_bProfileRead = false;
+};

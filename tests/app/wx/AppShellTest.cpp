@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "app/AppShell.h"
+#include "app/DocumentFiles.h"
+#include "app/MainFrame.h"
+#include "document/ZorvexDoc.h"
+#include "platform/wx/WxProfile.h"
+#include "resources/Commands.h"
+#include "resources/MainMenu.h"
+
+using namespace zorvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ScriptedDialogs : public FileDialogs {
+public:
+    std::deque<Answer>* answers;
+    std::deque<std::optional<std::string>>* paths;
+    Answer AskSaveChanges(const std::string&) override {
+        Answer a = answers->front();
+        answers->pop_front();
+        return a;
+    }
+    std::optional<std::string> ChooseFileToOpen() override { return Next(); }
+    std::optional<std::string> ChooseFileToSave(const std::string&) override { return Next(); }
+    std::optional<std::string> Next() {
+        auto p = paths->front();
+        paths->pop_front();
+        return p;
+    }
+};
+
+class AppShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / "shell";
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
+        wxYield();
+        shell.reset();
+        fs::remove_all(dir);
+    }
+
+    // Starts the program; the profile file lives in the test's own folder.
+    bool Start(const std::string& file = "") {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs->answers = &answers;
+        dialogs->paths = &paths;
+        auto recorder = std::make_unique<RecordingMessageSink>();
+        messages = recorder.get();
+        shell = std::make_unique<AppShell>();
+        CommandLine line;
+        line.fileToOpen = file;
+        return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder),
+                              std::move(dialogs));
+    }
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
+    }
+    wxString Pane(int indicator) { return shell->MainFrame()->PaneText(indicator); }
+
+    fs::path dir;
+    std::deque<FileDialogs::Answer> answers;
+    std::deque<std::optional<std::string>> paths;
+    RecordingMessageSink* messages = nullptr;
+    std::unique_ptr<AppShell> shell;
+};
+
+TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    EXPECT_EQ(doc.m_nModel, 0u);
+    EXPECT_EQ(doc.m_nComPort, 1);
+    EXPECT_EQ(doc.m_nRadioFunction, 0);
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : VD - 30");
+    EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "25MHz - 40MHz");
+    EXPECT_EQ(Pane(ID_INDICATOR_PORT), "Out Port : COM1");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
+    EXPECT_FALSE(doc.IsModified());
+    wxMenuBar* bar = shell->MainFrame()->GetMenuBar();
+    EXPECT_TRUE(bar->IsEnabledTop(4));
+    EXPECT_FALSE(bar->IsEnabledTop(8));
+    EXPECT_FALSE(bar->IsEnabledTop(9));
+}
+
+TEST_F(AppShellTest, ModelAndPortCommands) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    doc.m_aChannels[10].m_strName = "EDITED";
+    Command(ID_MODEL_27);
+    EXPECT_EQ(doc.m_nModel, 27u);
+    EXPECT_EQ(doc.m_aChannels[10].m_strName, CChData().m_strName);  // channels reset
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+    EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "300MHz - 337MHz");
+    EXPECT_FALSE(doc.IsModified());
+
+    Command(ID_PORT_COM2);
+    EXPECT_EQ(doc.m_nComPort, 2);
+    EXPECT_EQ(Pane(ID_INDICATOR_PORT), "Out Port : COM2");
+}
+
+TEST_F(AppShellTest, ProfileIsWrittenBackOnClose) {
+    ASSERT_TRUE(Start());
+    Command(ID_MODEL_27);
+    Command(ID_PORT_COM2);
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell->ShutDown();
+    auto profile = WxProfile::OpenUserProfile("zorvex-test");
+    EXPECT_EQ(profile->GetInt("Zorvex", "MODEL", -1), 27);
+    EXPECT_EQ(profile->GetInt("Zorvex", "COMPORT", -1), 2);
+    EXPECT_EQ(profile->GetInt("Zorvex", "FUNTION", -1), 0);
+}
+
+TEST_F(AppShellTest, NewAnswersYesNoCancel) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    doc.m_aChannels[0].m_strName = "ONE";
+    doc.SetModifiedFlag();
+
+    answers = {FileDialogs::Answer::Cancel};
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(doc.m_aChannels[0].m_strName, "ONE");
+
+    answers = {FileDialogs::Answer::Yes};
+    paths = {(dir / "saved.vdl").string()};
+    Command(ID_FILE_NEW);
+    EXPECT_TRUE(fs::exists(dir / "saved.vdl"));
+    EXPECT_NE(doc.m_aChannels[0].m_strName, "ONE");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
+
+    doc.m_aChannels[0].m_strName = "TWO";
+    doc.SetModifiedFlag();
+    answers = {FileDialogs::Answer::No};
+    Command(ID_FILE_NEW);
+    EXPECT_NE(doc.m_aChannels[0].m_strName, "TWO");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
+    {
+        auto profile = WxProfile::OpenUserProfile("zorvex-test");
+        profile->WriteInt("Zorvex", "MODEL", 0);
+    }
+    ASSERT_TRUE(Start());
+    Command(ID_MODEL_27);
+    shell->Document().m_aChannels[3].m_strName = "FILE";
+    paths = {(dir / "model27.vdl").string()};
+    Command(ID_FILE_SAVE_AS);
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell.reset();
+    {
+        auto profile = WxProfile::OpenUserProfile("zorvex-test");
+        profile->WriteInt("Zorvex", "MODEL", 0);
+    }
+
+    ASSERT_TRUE(Start((dir / "model27.vdl").string()));
+    EXPECT_EQ(shell->Document().m_nModel, 27u);
+    EXPECT_EQ(shell->Document().m_aChannels[3].m_strName, "FILE");
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
+
+    std::ofstream(dir / "foreign.vdl") << "PK\x03\x04 not ours";
+    paths = {(dir / "foreign.vdl").string()};
+    Command(ID_FILE_OPEN);
+    ASSERT_FALSE(messages->Texts().empty());
+    EXPECT_EQ(messages->Texts().back(), "Not data file.");
+    EXPECT_EQ(shell->Document().m_aChannels[3].m_strName, "FILE");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
+}
+
+TEST_F(AppShellTest, DeadKeysDoNothing) {
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = shell->MainFrame();
+    // Taken by the accelerator table, so they never reach the grid.
+    EXPECT_TRUE(frame->HandleAccelerator(kModShift, kKeyF6));
+    EXPECT_TRUE(frame->HandleAccelerator(kModNone, kKeyF8));
+    EXPECT_TRUE(frame->HandleAccelerator(kModCtrl, 'X'));
+    EXPECT_TRUE(frame->HandleAccelerator(kModCtrl, 'Z'));
+    EXPECT_FALSE(shell->Document().IsModified());
+    EXPECT_FALSE(frame->HandleAccelerator(kModCtrl, 'Q'));
+}
+
+}  // namespace
