@@ -30,7 +30,10 @@ UserTone EncodeUserTone(std::string_view hertzText) {
 
 std::string DecodeUserTone(int divisor) {
     if (divisor == 0) return {};
-    return FormatText("%d", static_cast<int>(4032000 / (4 * divisor)));
+    // Rounded to the nearest hertz: truncating turned 1124 Hz (divisor 897)
+    // into "1123", which builds divisor 898, so a radio read and written
+    // back had its tones changed.
+    return FormatText("%d", static_cast<int>(std::floor(kClock / (4.0 * divisor) + 0.5)));
 }
 
 ToneWords EncodeCustomTone(std::string_view hertzText) {

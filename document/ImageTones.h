@@ -20,7 +20,8 @@ struct UserTone {
     ToneWords words;
 };
 UserTone EncodeUserTone(std::string_view hertzText);
-// "%d" of 4,032,000 / (4 x divisor), truncated; the empty text for 0.
+// "%d" of 4,032,000 / (4 x divisor), rounded to the nearest hertz; the
+// empty text for 0.
 std::string DecodeUserTone(int divisor);
 
 // A custom CTCSS tone in Hz. A text that reads as 0, and a tone whose divisor

@@ -25,6 +25,17 @@ TEST(ImageTones, UserTones) {
     }
 }
 
+// A tone read from a radio must build the divisor it was read from, or a
+// radio read and written back changes its tones.
+TEST(ImageTones, UserToneDivisorsSurviveAReadAndRebuild) {
+    for (const char* text : {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747",
+                             "1860", "2400", "930", "2247", "991", "2110"}) {
+        const int divisor = EncodeUserTone(text).words.divisor;
+        EXPECT_EQ(EncodeUserTone(DecodeUserTone(divisor)).words.divisor, divisor) << text;
+    }
+    EXPECT_EQ(DecodeUserTone(897), "1124");
+}
+
 TEST(ImageTones, CustomTones) {
     struct Case { const char* text; int divisor; int second; const char* readBack; };
     const Case cases[] = {

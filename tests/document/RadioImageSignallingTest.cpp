@@ -216,7 +216,7 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     EXPECT_EQ(doc.m_nStartAniEncodeType, 1);
     EXPECT_EQ(doc.m_strStartAniChannel, "12");
     EXPECT_EQ(doc.m_strUserTone0, "1980");
-    EXPECT_EQ(doc.m_strUserTone9, "1859");  // the divisor holds it to the hertz below
+    EXPECT_EQ(doc.m_strUserTone9, "1860");  // rounded to the nearest hertz of its divisor
     EXPECT_EQ(doc.m_strUserToneA, "");
     EXPECT_EQ(doc.m_strUserToneE, "");
     EXPECT_EQ(doc.m_nDtmfAutoReset, 6);
