@@ -90,10 +90,10 @@ int KeyModifiers(const wxKeyEvent& event) {
 
 // The accelerator table's key for a wx key code; 0 for keys it never names.
 int AcceleratorKey(int keyCode) {
-    if (keyCode >= WXK_F1 && keyCode <= WXK_F10) return kKeyF1 + (keyCode - WXK_F1);
-    if (keyCode == WXK_INSERT || keyCode == WXK_NUMPAD_INSERT) return kKeyInsert;
-    if (keyCode == WXK_DELETE || keyCode == WXK_NUMPAD_DELETE) return kKeyDelete;
-    if (keyCode == WXK_BACK) return kKeyBack;
+    if (keyCode >= WXK_F1 && keyCode <= WXK_F10) return kAccelF1 + (keyCode - WXK_F1);
+    if (keyCode == WXK_INSERT || keyCode == WXK_NUMPAD_INSERT) return kAccelInsert;
+    if (keyCode == WXK_DELETE || keyCode == WXK_NUMPAD_DELETE) return kAccelDelete;
+    if (keyCode == WXK_BACK) return kAccelBack;
     if (keyCode >= 'A' && keyCode <= 'Z') return keyCode;
     if (keyCode >= 'a' && keyCode <= 'z') return keyCode - 'a' + 'A';
     return 0;
@@ -102,7 +102,7 @@ int AcceleratorKey(int keyCode) {
 }  // namespace
 
 CMainFrame::CMainFrame(CZorvexDoc& doc)
-    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1000, 640)),
+    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1120, 680)),
       m_doc(doc) {
     CreateMenuBar();
     CreateToolBarAndImages();

@@ -1,5 +1,6 @@
 #include "app/ZorvexView.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <wx/filename.h>
@@ -110,10 +111,15 @@ void CZorvexView::SetUpChannelList() {
     CRdxCtrl& list = *m_wndChannelList;
     list.m_pDoc = &m_doc;
     CGfxColumnManager* columns = list.CreateColumnManager();
+    // The widths are meant for a small font; with a wider desktop font every
+    // column grows by the same factor, so that a frequency still fits its
+    // 70-pixel column.
+    const double scale = std::max(1.0, (list.GetTextExtent("301.01250").x + 12) / 70.0);
     int shown[kColumnCount];
     for (int id = 0; id < kColumnCount; ++id) {
         const ChannelColumn& column = kColumns[id];
-        columns->DefineColumn(id, column.header, nullptr, LVCFMT_CENTER, column.width, column.flags, -1, nullptr);
+        const int width = static_cast<int>(column.width * scale + 0.5);
+        columns->DefineColumn(id, column.header, nullptr, LVCFMT_CENTER, width, column.flags, -1, nullptr);
         shown[id] = id;
     }
     columns->SetShownColumns(kColumnCount, shown);

@@ -78,16 +78,16 @@ TEST(ParseCommandLine, FilesAndSplashSwitches) {
 TEST(Accelerators, TableBindsTheSystemsKeys) {
     struct Case { int modifiers; int key; int command; };
     const Case cases[] = {
-        {kModNone, kKeyF1, ID_MANUAL},       {kModNone, kKeyF2, ID_PROGRAMMING},
-        {kModNone, kKeyF7, ID_RADIO_OPTIONS}, {kModNone, kKeyF9, ID_SELCALL_DATA},
-        {kModNone, kKeyF10, ID_SELECT_COPY}, {kModCtrl, 'N', ID_FILE_NEW},
-        {kModCtrl, kKeyInsert, ID_EDIT_COPY}, {kModShift, kKeyInsert, ID_EDIT_PASTE},
-        {kModShift, kKeyF6, ID_PREV_PANE},   {kModNone, kKeyF8, ID_TWO_TONE_TABLE},
-        {kModAlt, kKeyBack, ID_EDIT_UNDO},   {kModShift, kKeyDelete, ID_EDIT_CUT},
+        {kModNone, kAccelF1, ID_MANUAL},       {kModNone, kAccelF2, ID_PROGRAMMING},
+        {kModNone, kAccelF7, ID_RADIO_OPTIONS}, {kModNone, kAccelF9, ID_SELCALL_DATA},
+        {kModNone, kAccelF10, ID_SELECT_COPY}, {kModCtrl, 'N', ID_FILE_NEW},
+        {kModCtrl, kAccelInsert, ID_EDIT_COPY}, {kModShift, kAccelInsert, ID_EDIT_PASTE},
+        {kModShift, kAccelF6, ID_PREV_PANE},   {kModNone, kAccelF8, ID_TWO_TONE_TABLE},
+        {kModAlt, kAccelBack, ID_EDIT_UNDO},   {kModShift, kAccelDelete, ID_EDIT_CUT},
     };
     for (const Case& c : cases) EXPECT_EQ(FindAccelerator(c.modifiers, c.key), c.command) << c.key;
     EXPECT_FALSE(FindAccelerator(kModCtrl, 'Q'));
-    EXPECT_FALSE(FindAccelerator(kModShift, kKeyF1));
+    EXPECT_FALSE(FindAccelerator(kModShift, kAccelF1));
 }
 
 TEST(MainMenu, ModelMenuHoldsOnlyThisEditionsModel) {

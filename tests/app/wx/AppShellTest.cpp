@@ -3,6 +3,8 @@
 #include <wx/fileconf.h>
 #include <wx/menu.h>
 
+#include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,10 @@
 #include "app/AppShell.h"
 #include "app/DocumentFiles.h"
 #include "app/MainFrame.h"
+#include "app/RdxCtrl.h"
+#include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
+#include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
@@ -78,7 +83,12 @@ protected:
 };
 
 TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(Start());
+    shell->MainFrame()->Update();  // the first paint
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+    std::printf("start-up to first paint: %lld ms\n", static_cast<long long>(elapsed.count()));
     CZorvexDoc& doc = shell->Document();
     EXPECT_EQ(doc.m_nModel, 0u);
     EXPECT_EQ(doc.m_nComPort, 1);
@@ -181,12 +191,42 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
 }
 
+TEST_F(AppShellTest, F2OpensTheProgramDialog) {
+    ASSERT_TRUE(Start());
+    wxString caption;
+    shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog& window) {
+        caption = window.GetTitle();
+        driver.Cancel();
+    });
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF2));
+    EXPECT_EQ(caption, "Program");
+    EXPECT_FALSE(shell->Document().IsModified());
+}
+
+TEST_F(AppShellTest, PasteCopiesTheChannelAndMarksModified) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    CGfxListCtrl& list = shell->View()->ChannelList();
+    doc.m_aChannels[2].m_strName = "SOURCE";
+    list.GetModel().SelectOnly(2);
+    Command(ID_EDIT_COPY);
+    list.GetModel().SelectOnly(7);
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(doc.m_aChannels[7].m_strName, "SOURCE");
+    EXPECT_TRUE(doc.IsModified());
+    std::string text;
+    shell->View()->GetCellText(7, 1, 8, text);
+    EXPECT_EQ(text, "SOURCE");
+    shell->View()->GetCellText(7, 0, 8, text);
+    EXPECT_EQ(text, "8");
+}
+
 TEST_F(AppShellTest, DeadKeysDoNothing) {
     ASSERT_TRUE(Start());
     CMainFrame* frame = shell->MainFrame();
     // Taken by the accelerator table, so they never reach the grid.
-    EXPECT_TRUE(frame->HandleAccelerator(kModShift, kKeyF6));
-    EXPECT_TRUE(frame->HandleAccelerator(kModNone, kKeyF8));
+    EXPECT_TRUE(frame->HandleAccelerator(kModShift, kAccelF6));
+    EXPECT_TRUE(frame->HandleAccelerator(kModNone, kAccelF8));
     EXPECT_TRUE(frame->HandleAccelerator(kModCtrl, 'X'));
     EXPECT_TRUE(frame->HandleAccelerator(kModCtrl, 'Z'));
     EXPECT_FALSE(shell->Document().IsModified());
