@@ -11,6 +11,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
+
+#include "document/DisplayCode.h"
 
 namespace zorvex {
 
@@ -79,5 +83,20 @@ private:
 
     RadioImageArray& m_image;
 };
+
+// Codes [first, first + count) of a display text, stored from `address` on.
+inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first,
+                              int count) {
+    for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
+}
+
+// The text of `count` display codes from `address` on; nothing outside the
+// image is read.
+inline std::string ReadDisplayText(const RadioImageArray& image, int address, int count) {
+    if (address < 0 || count < 0 || address + count > kRadioImageSize) return {};
+    return DecodeDisplayCodes(std::span<const uint8_t>(image).subspan(static_cast<size_t>(address),
+                                                                      static_cast<size_t>(count)),
+                              count);
+}
 
 }  // namespace zorvex

@@ -174,16 +174,6 @@ int ModelBytePattern(uint32_t model) {
     }
 }
 
-void WriteCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first, int count) {
-    for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
-}
-
-std::string ReadCodes(const RadioImageArray& array, int address, int count) {
-    return DecodeDisplayCodes(std::span<const uint8_t>(array).subspan(static_cast<size_t>(address),
-                                                                      static_cast<size_t>(count)),
-                              count);
-}
-
 std::string Decimal(int value) { return FormatText("%d", value); }
 
 bool HasReceive(const CChData& channel) { return !channel.m_strRxFreq.empty(); }
@@ -271,9 +261,9 @@ void CZorvexDoc::EncodeOptions() {
 
     // 6. Power-on message and password.
     const DisplayCodes message = EncodeDisplayCodes(m_strPowerOnMessage);
-    WriteCodes(image, kPowerOnMessage, message, 0, 8);
-    WriteCodes(image, kPowerOnMessageMore, message, 8, 6);
-    WriteCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, 4);
+    WriteDisplayCodes(image, kPowerOnMessage, message, 0, 8);
+    WriteDisplayCodes(image, kPowerOnMessageMore, message, 8, 6);
+    WriteDisplayCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, 4);
 
     // 7. Menu items: positions, enable bits by position, aliases.
     image.Fill(layout::kMenuEnableBits, 4, 0);
@@ -286,7 +276,7 @@ void CZorvexDoc::EncodeOptions() {
         if (item.m_bEnable && position >= 0 && position < kMenuItemCount) {
             image.SetBit(layout::kMenuEnableBits + position / 8, position % 8, true);
         }
-        WriteCodes(image, layout::kMenuAliases + 10 * i, EncodeDisplayCodes(item.m_strAlias), 0, 10);
+        WriteDisplayCodes(image, layout::kMenuAliases + 10 * i, EncodeDisplayCodes(item.m_strAlias), 0, 10);
     }
 
     // 8. Copies of bytes the radio keeps together.
@@ -299,7 +289,7 @@ void CZorvexDoc::EncodeOptions() {
     for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
         image.SetByte(kFixedChannels + static_cast<int>(k), ClassicAtoi(this->*kFixedChannelMembers[k]));
     }
-    WriteCodes(image, kChannelPrefix, EncodeDisplayCodes(m_strChannelPrefix), 0, kPrefixCodes);
+    WriteDisplayCodes(image, kChannelPrefix, EncodeDisplayCodes(m_strChannelPrefix), 0, kPrefixCodes);
     image.SetByte(kChannelPrefixLength,
                   static_cast<int>(std::min<size_t>(m_strChannelPrefix.size(), kPrefixCodes)));
     for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
@@ -347,12 +337,12 @@ void CZorvexDoc::DecodeOptions() {
         const int position = image.Byte(layout::MenuPosition(i));
         item.m_strSequence = Decimal(position + 1);
         item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
-        if (m_bRadio8K) item.m_strAlias = ReadCodes(m_byRadioImage, layout::kMenuAliases + 10 * i, 8);
+        if (m_bRadio8K) item.m_strAlias = ReadDisplayText(m_byRadioImage, layout::kMenuAliases + 10 * i, 8);
     }
 
     m_strPowerUpChannel = Decimal(image.Byte(kPowerUpChannel));
-    m_strPowerOnMessage = ReadCodes(m_byRadioImage, kPowerOnMessage, 8);
-    m_strPassword = ReadCodes(m_byRadioImage, kPassword, 4);
+    m_strPowerOnMessage = ReadDisplayText(m_byRadioImage, kPowerOnMessage, 8);
+    m_strPassword = ReadDisplayText(m_byRadioImage, kPassword, 4);
 
     for (int ch = 0; ch < kChannelCount; ++ch) {
         CChData& channel = m_aChannels[static_cast<size_t>(ch)];
@@ -368,7 +358,7 @@ void CZorvexDoc::DecodeOptions() {
             this->*kFixedChannelMembers[k] = fixed == 0 ? std::string() : Decimal(fixed);
         }
         const int length = std::min(image.Byte(kChannelPrefixLength), kPrefixCodes);
-        m_strChannelPrefix = ReadCodes(m_byRadioImage, kChannelPrefix, length);
+        m_strChannelPrefix = ReadDisplayText(m_byRadioImage, kChannelPrefix, length);
     } else {
         m_strChannelPrefix = " CH-";
     }

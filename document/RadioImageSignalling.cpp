@@ -122,17 +122,6 @@ constexpr std::array<int32_t zorvex::OptionValues::*, 7> kVarDisplayDigits = {
     &OptionValues::m_bVarDisplayDigit5, &OptionValues::m_bVarDisplayDigit6,
     &OptionValues::m_bVarDisplayDigit7};
 
-// Stores display codes [first, first + count) of a text at `address`.
-void WriteCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first, int count) {
-    for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
-}
-
-std::string ReadCodes(const RadioImageArray& array, int address, int count) {
-    return DecodeDisplayCodes(std::span<const uint8_t>(array).subspan(static_cast<size_t>(address),
-                                                                      static_cast<size_t>(count)),
-                              count);
-}
-
 // A 6-bit code number: 0 stored as 0x3F, any other n as n - 1.
 int CodeNumberBits(int n) { return (n == 0 ? 0x3F : n - 1) & 0x3F; }
 int CodeNumberFromBits(int bits) { return bits == 0x3F ? 0 : bits + 1; }
@@ -183,8 +172,8 @@ void CZorvexDoc::EncodeSignalling() {
             if (row.m_bContactList && firstContact == 0xFF) firstContact = r;
         }
         const DisplayCodes codes = EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias);
-        WriteCodes(image, at + 4, codes, 0, 8);
-        WriteCodes(image, kEncoderAliasesMore + 6 * r, codes, 8, 6);
+        WriteDisplayCodes(image, at + 4, codes, 0, 8);
+        WriteDisplayCodes(image, kEncoderAliasesMore + 6 * r, codes, 8, 6);
     }
     image.SetByte(kFirstContact, firstContact);
 
@@ -200,8 +189,8 @@ void CZorvexDoc::EncodeSignalling() {
             image.Fill(kDecoderAliasesMore + 6 * r, 6, 0xFF);
         } else {
             const DisplayCodes codes = EncodeDisplayCodes(row.m_strAlias);
-            WriteCodes(image, kDecoderAliases + 8 * r, codes, 0, 8);
-            WriteCodes(image, kDecoderAliasesMore + 6 * r, codes, 8, 6);
+            WriteDisplayCodes(image, kDecoderAliases + 8 * r, codes, 0, 8);
+            WriteDisplayCodes(image, kDecoderAliasesMore + 6 * r, codes, 8, 6);
         }
     }
 
@@ -210,7 +199,7 @@ void CZorvexDoc::EncodeSignalling() {
         const CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
         const int at = kStatusRows + 7 * r;
         WriteDigitPair(image, at, row.m_strNumber, kFillDigit);
-        WriteCodes(image, at + 1,
+        WriteDisplayCodes(image, at + 1,
                    EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias), 0, 6);
     }
     WriteDigitPair(image, kStatusPrefix, m_strStatusPrefix, kNoDigit);
@@ -298,7 +287,7 @@ void CZorvexDoc::DecodeSignalling() {
         const int at = layout::EncoderRow(r);
         if (image.Bits(at + 3, 4, 3) != 0) row.m_strNumber = ReadCodeField(image, at, 3);
         row.m_bContactList = row.m_strNumber.empty() ? 1 : image.Bit(at + 3, 7);
-        row.m_strAlias = ReadCodes(m_byRadioImage, at + 4, 8);
+        row.m_strAlias = ReadDisplayText(m_byRadioImage, at + 4, 8);
     }
 
     for (int r = 0; r < kSignalDecodeCount; ++r) {
@@ -307,14 +296,14 @@ void CZorvexDoc::DecodeSignalling() {
         row.m_strNumber = ReadDecoderNumber(image, at);
         row.m_nDecodeType = image.Bits(at + 3, 4, 3);
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
-        row.m_strAlias = ReadCodes(m_byRadioImage, kDecoderAliases + 8 * r, 8);
+        row.m_strAlias = ReadDisplayText(m_byRadioImage, kDecoderAliases + 8 * r, 8);
     }
 
     for (int r = 0; r < kSignalStatusCount; ++r) {
         CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
         const int at = kStatusRows + 7 * r;
         row.m_strNumber = ReadStatusNumber(image, at);
-        row.m_strAlias = ReadCodes(m_byRadioImage, at + 1, 6);
+        row.m_strAlias = ReadDisplayText(m_byRadioImage, at + 1, 6);
     }
     m_strStatusPrefix = FormatText("%X%X", image.LowNibble(kStatusPrefix), image.HighNibble(kStatusPrefix));
 
