@@ -1,5 +1,6 @@
 #include "platform/NumText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -25,6 +26,31 @@ size_t SkipSpace(std::string_view text, size_t i) {
 size_t SkipDigits(std::string_view text, size_t i) {
     while (i < text.size() && IsDigit(text[i])) ++i;
     return i;
+}
+
+// For a number out of the double range, whether it is too large (rather
+// than too small): the decimal exponent of its first significant digit
+// decides. `number` is digits with an optional point and exponent. The
+// exponent is clamped while it is read, so no length of digits overflows.
+bool Overflows(std::string_view number) {
+    const size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+        for (; i < number.size() && IsDigit(number[i]); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
+        if (negative) exponent = -exponent;
+    }
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    // 1 for "1", 3 for "100", 0 for ".1", -2 for ".001"
+    const long long magnitude = first < point ? static_cast<long long>(point - first)
+                                              : -static_cast<long long>(first - point - 1);
+    return exponent + magnitude > 0;
 }
 
 }  // namespace
@@ -58,13 +84,7 @@ double ClassicAtof(std::string_view text) {
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
                                      std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Decide between overflow and underflow by the decimal exponent.
-        const char* e = std::strpbrk(number.c_str(), "eE");
-        long exponent = e ? std::strtol(e + 1, nullptr, 10) : 0;
-        size_t intDigits = std::strcspn(number.c_str(), ".eE");
-        value = (exponent + static_cast<long>(intDigits) > 0) ? HUGE_VAL : 0.0;
-    }
+    if (ec == std::errc::result_out_of_range) value = Overflows(number) ? HUGE_VAL : 0.0;
     (void)ptr;
     return negative ? -value : value;
 }

@@ -4,6 +4,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/NumText.h"
 
@@ -22,6 +23,13 @@ TEST(ClassicAtof, FollowsTheClassicRules) {
     EXPECT_EQ(ClassicAtof("1e999"), HUGE_VAL);
     EXPECT_EQ(ClassicAtof("-1e999"), -HUGE_VAL);
     EXPECT_EQ(ClassicAtof("1e-999"), 0.0);
+    // Out of range: the first significant digit's place decides, however
+    // long the exponent or the run of leading zeros.
+    EXPECT_EQ(ClassicAtof("1e99999999999999999999"), HUGE_VAL);
+    EXPECT_EQ(ClassicAtof("-1e99999999999999999999"), -HUGE_VAL);
+    EXPECT_EQ(ClassicAtof("1e-99999999999999999999"), 0.0);
+    EXPECT_EQ(ClassicAtof(std::string(400, '0') + "1e-330"), 0.0);
+    EXPECT_EQ(ClassicAtof("0." + std::string(400, '0') + "1e800"), HUGE_VAL);
 }
 
 TEST(ClassicAtoi, FollowsTheClassicRulesAndSaturates) {
