@@ -84,6 +84,12 @@ private:
     RadioImageArray& m_image;
 };
 
+// A stored value moved by `delta`, without overflow: a data file keeps every
+// value as stored, so any 32-bit value may reach the build. The image field
+// then takes the low bits of the result.
+inline int64_t Shifted(int64_t value, int delta) { return value + delta; }
+inline int LowBits(int64_t value, int mask) { return static_cast<int>(value & mask); }
+
 // Codes [first, first + count) of a display text, stored from `address` on.
 inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first,
                               int count) {

@@ -239,7 +239,7 @@ void CZorvexDoc::EncodeOptions() {
     // steps of 14, the others in steps of 7.
     image.SetByte(kEmgEncodeType, m_bEmgSignal ? m_nEmgEncodeType : 0xFF);
     image.SetByte(kEmgChannel, ClassicAtoi(m_strEmgChannel));
-    image.SetByte(kEmgOptionTable, ClassicAtoi(m_strEmgOptionTable) - 1);
+    image.SetByte(kEmgOptionTable, LowBits(Shifted(ClassicAtoi(m_strEmgOptionTable), -1), 0xFF));
     image.SetNibbles(kLevels1, m_nMicSensitivity / 14, m_nVoxFeedbackLevel / 7);
     image.SetNibbles(kLevels2, m_nExtSpeakerAtt / 7, m_nAlertLevel / 7);
 
@@ -247,7 +247,7 @@ void CZorvexDoc::EncodeOptions() {
     WriteFields<CZorvexDoc>(image, *this, kFlagFields);
     image.SetBit(518, 0, m_bVox && m_bFeature17);
     image.SetBit(518, 2, m_bImage518Bit2 && m_bFeature12);
-    image.SetBits(520, 2, 2, m_nDtmfAniType + 1);
+    image.SetBits(520, 2, 2, LowBits(Shifted(m_nDtmfAniType, 1), 0x03));
     const int keySlots[] = {m_nKeySlot0, m_nKeySlot1, m_nKeySlot2, m_nKeySlot3,
                             m_nKeySlot4, m_nKeySlot5, m_nKeySlot6, m_nKeySlot7};
     image.SetBit(525, 0, std::find(std::begin(keySlots), std::end(keySlots), kBacklightKeyFunction) !=
@@ -268,13 +268,15 @@ void CZorvexDoc::EncodeOptions() {
     // 7. Menu items: positions, enable bits by position, aliases.
     image.Fill(layout::kMenuEnableBits, 4, 0);
     for (int i = 0; i < kMenuItemCount; ++i) {
-        image.SetByte(layout::MenuPosition(i), ClassicAtoi(m_aMenuItems[static_cast<size_t>(i)].m_strSequence) - 1);
+        const int64_t position = Shifted(ClassicAtoi(m_aMenuItems[static_cast<size_t>(i)].m_strSequence), -1);
+        image.SetByte(layout::MenuPosition(i), LowBits(position, 0xFF));
     }
     for (int i = 0; i < kMenuItemCount; ++i) {
         const CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
-        const int position = ClassicAtoi(item.m_strSequence) - 1;
+        const int64_t position = Shifted(ClassicAtoi(item.m_strSequence), -1);
         if (item.m_bEnable && position >= 0 && position < kMenuItemCount) {
-            image.SetBit(layout::kMenuEnableBits + position / 8, position % 8, true);
+            const int bit = static_cast<int>(position);
+            image.SetBit(layout::kMenuEnableBits + bit / 8, bit % 8, true);
         }
         WriteDisplayCodes(image, layout::kMenuAliases + 10 * i, EncodeDisplayCodes(item.m_strAlias), 0, 10);
     }

@@ -123,7 +123,7 @@ constexpr std::array<int32_t zorvex::OptionValues::*, 7> kVarDisplayDigits = {
     &OptionValues::m_bVarDisplayDigit7};
 
 // A 6-bit code number: 0 stored as 0x3F, any other n as n - 1.
-int CodeNumberBits(int n) { return (n == 0 ? 0x3F : n - 1) & 0x3F; }
+int CodeNumberBits(int n) { return n == 0 ? 0x3F : LowBits(Shifted(n, -1), 0x3F); }
 int CodeNumberFromBits(int bits) { return bits == 0x3F ? 0 : bits + 1; }
 
 std::string ChannelNumberText(int byte, const char* zeroText) {
@@ -138,7 +138,7 @@ void CZorvexDoc::EncodeSignalling() {
     // Each channel's five-tone selcall table: "Off" (or 0) gives 0xFF.
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const int n = ClassicAtoi(m_aChannels[static_cast<size_t>(ch)].m_strSelcallTable);
-        image.SetByte(layout::ChannelRecord(ch) + 8, n == 0 ? 0xFF : n - 1);
+        image.SetByte(layout::ChannelRecord(ch) + 8, n == 0 ? 0xFF : LowBits(Shifted(n, -1), 0xFF));
     }
 
     // Five-tone rows. A call points at an encoder row (1 to 60); it is sent

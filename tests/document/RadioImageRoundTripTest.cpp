@@ -378,3 +378,36 @@ TEST(RadioImageRoundTrip, HostileImagesParseAndBuildSafely) {
         }
     }
 }
+
+// A data file keeps every value as stored, so any 32-bit value can reach the
+// build; one off by one must neither overflow nor spill beyond its field.
+TEST(RadioImageRoundTrip, ExtremeStoredValuesBuildWithinTheirFields) {
+    struct Case {
+        const char* what;
+        void (*set)(CZorvexDoc&);
+        int address;
+        int mask;
+        int expected;
+    };
+    const Case cases[] = {
+        {"selcall table", [](CZorvexDoc& d) { d.m_aChannels[3].m_strSelcallTable = "-2147483648"; },
+         ChannelRecord(3) + 8, 0xFF, 0xFF},
+        {"emergency option table", [](CZorvexDoc& d) { d.m_strEmgOptionTable = "-99999999999"; }, 487, 0xFF, 0xFF},
+        {"menu position", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strSequence = "-2147483648"; }, 4036, 0xFF, 0xFF},
+        {"no position, no enable bit", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strSequence = "-2147483648"; },
+         521, 0x01, 0x00},
+        {"DTMF ANI type", [](CZorvexDoc& d) { d.m_nDtmfAniType = INT32_MAX; }, 520, 0x0C, 0x00},
+        {"repeater access code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nRepeaterAccessCode = INT32_MIN; },
+         932 + 9 + 4, 0x3F, 0x3F},
+        {"ack call code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nAckCallCode = INT32_MIN; },
+         932 + 9 + 6, 0x3F, 0x3F},
+    };
+    for (const Case& c : cases) {
+        CZorvexDoc doc;
+        SelectModel(doc, 27);
+        doc.m_aChannels[0].m_strRxFreq = "300";
+        c.set(doc);
+        doc.BuildRadioImage();
+        EXPECT_EQ(Byte(doc, c.address) & c.mask, c.expected) << c.what;
+    }
+}
