@@ -467,6 +467,10 @@ std::string GridModel::ClipboardText(bool selectedOnly) const {
     return text;
 }
 
+bool GridModel::IsImageColumn(int position) const {
+    return (m_dwGfxStyle & GFXLS_IMAGECOLUMNS) != 0 && MaskHasId(m_dwImageMask, GetColumnId(position));
+}
+
 // ---- Cell information ------------------------------------------------------------------
 
 bool GridModel::SendCellInfo(CGfxCellInfo* info) const {

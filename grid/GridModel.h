@@ -146,6 +146,10 @@ public:
     // Text a clipboard copy takes: the selected rows, or rows 0 to 9.
     std::string ClipboardText(bool selectedOnly) const;
 
+    // Whether the cell text at a column position is an image index
+    // (GFXLS_IMAGECOLUMNS and a GFXCOL_IMAGE column).
+    bool IsImageColumn(int position) const;
+
     // ---- Cell information ----------------------------------------------------
     bool SendCellInfo(CGfxCellInfo* info) const;
     bool NeedCellInfo(int position) const;

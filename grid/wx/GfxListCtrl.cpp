@@ -452,8 +452,12 @@ void CGfxListCtrl::DrawCellText(wxDC& dc, const wxString& text, const wxRect& re
 }
 
 void CGfxListCtrl::DrawFocusFrame(wxDC& dc, const wxRect& rect, zorvex::ColorRef fill) {
-    // A dotted frame in the inverse of the row's colour.
-    dc.SetPen(wxPen(ToWxColour(~fill & 0xFFFFFF)));
+    // A dotted frame: black dots on the row's background colour, the current
+    // cell and the grid lines included.
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.SetPen(wxPen(ToWxColour(fill)));
+    dc.DrawRectangle(rect);
+    dc.SetPen(*wxBLACK_PEN);
     const int right = rect.GetRight();
     const int bottom = rect.GetBottom();
     for (int x = rect.x; x <= right; x += 2) {
@@ -511,16 +515,16 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
     m_textPainter.SetFont(dc, m_fontNormal);
     dc.SetTextForeground(ToWxColour(rowText));
 
+    // The row's record; the row and preview paint records copy it, so it
+    // names the row whether or not cell formats are asked.
     CGfxCellInfo info;
-    if (style & GFXLS_CELLINFO) {
-        info.m_nKind = GFXCELL_FORMAT;
-        info.m_nCtrlId = GetCtrlId();
-        info.m_nItem = row;
-        info.m_nColumn = m_model.GetColumnId(0);
-        info.m_dwFormat = 0;
-        info.m_lParam = data;
-        if (count > 0 && m_model.NeedCellInfo(0)) ApplyCellInfo(&info, dc);
-    }
+    info.m_nKind = GFXCELL_FORMAT;
+    info.m_nCtrlId = GetCtrlId();
+    info.m_nItem = row;
+    info.m_nColumn = m_model.GetColumnId(0);
+    info.m_dwFormat = 0;
+    info.m_lParam = data;
+    if (count > 0 && m_model.NeedCellInfo(0)) ApplyCellInfo(&info, dc);
     auto ownerColour = [&]() { return (style & GFXLS_CELLINFO) && (info.m_dwFormat & GFXCF_TEXTCOLOR); };
     const bool currentCell = (style & GFXLS_CURRENTCELL) && focusedRow;
     if (count > 0) {
@@ -528,7 +532,10 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
             if (!ownerColour()) dc.SetTextForeground(ToWxColour(m_scheme.btnText));
             if (textRect.Width() > 4) fillTextBk(textRect.left, textRect.top, textRect.right, textRect.bottom);
         }
-        if (cell.right > clipLeft && cell.left < clipRight && !cell.IsEmpty() && !text.empty()) {
+        // An image column's text is an image index; the list has no cell
+        // images, so such a cell shows nothing.
+        if (cell.right > clipLeft && cell.left < clipRight && !cell.IsEmpty() && !text.empty() &&
+            !m_model.IsImageColumn(0)) {
             DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(textRect), m_model.GetColumn(0).format, false);
         }
         if (ownerColour() && !(style & GFXLS_ROWFORMAT)) dc.SetTextForeground(ToWxColour(rowText));
@@ -562,7 +569,9 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
                 fillTextBk(c.left - 1, c.top, c.right, c.bottom);
                 if (!lines.empty() && lines.back().x == c.left - 1) lines.pop_back();
             }
-            DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(t), column.format, true);
+            if (!m_model.IsImageColumn(position)) {
+                DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(t), column.format, true);
+            }
             if (ownerColour() || (m_model.m_nCurColumn >= 0 && focusedRow)) {
                 dc.SetTextForeground(ToWxColour(rowText));
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/fileconf.h>
@@ -78,6 +79,13 @@ struct Pixels {
                 if (At(x, y) == colour) return true;
         return false;
     }
+    // Whether every pixel of the rectangle has one of `colours`.
+    bool OnlyHas(int x0, int y0, int x1, int y1, std::initializer_list<zorvex::ColorRef> colours) const {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (std::find(colours.begin(), colours.end(), At(x, y)) == colours.end()) return false;
+        return true;
+    }
     wxImage image;
 };
 
@@ -124,6 +132,16 @@ TEST_F(GridWindow, PaintsSelectionGridLinesAndTheCurrentCell) {
     EXPECT_EQ(px.At(Left(list, 1) + 3, Top(list, 1) - 2), scheme.window);
     EXPECT_EQ(px.At(Left(list, 1) + 3, Top(list, 2) - 1), grid);
 
+    // The focused row's dotted frame: black dots on the row's highlight, also
+    // across the current cell.
+    const zorvex::ColorRef black = zorvex::Rgb(0, 0, 0);
+    for (int position : {1, 3}) {
+        const int x0 = Left(list, position) + 2, y = Top(list, 2);
+        EXPECT_TRUE(px.OnlyHas(x0, y, x0 + 10, y + 1, {black, scheme.highlight})) << position;
+        EXPECT_TRUE(px.Has(x0, y, x0 + 10, y + 1, black)) << position;
+        EXPECT_TRUE(px.Has(x0, y, x0 + 10, y + 1, scheme.highlight)) << position;
+    }
+
     // Owner colour: column 5's text is teal, column 4's is not.
     EXPECT_TRUE(px.Has(Left(list, 5), Top(list, 0), Left(list, 6), Top(list, 1), kTeal));
     EXPECT_FALSE(px.Has(Left(list, 4), Top(list, 0), Left(list, 5), Top(list, 1), kTeal));
@@ -162,6 +180,41 @@ TEST_F(GridWindow, EmptyListIsFilledBelowTheHeader) {
     EXPECT_EQ(px.At(10, header + 2), textBk);
     EXPECT_EQ(px.At(300, 200), textBk);
     EXPECT_EQ(px.At(2, header / 2), zorvex::GridScheme::Fixed().btnFace);
+}
+
+TEST_F(GridWindow, RowPostPaintNamesTheRowAndReplacesTheGridLine) {
+    Owner* owner = Make(wxSize(400, 300), 3, 4);
+    CGfxListCtrl* list = owner->list;
+    // Without cell formats the row's record still names the row.
+    list->ModifyExStyle(GFXLS_CELLINFO, GFXLS_ROWPOSTPAINT);
+    std::vector<std::pair<int, intptr_t>> painted;
+    list->SetCellInfoCallback([&painted](CGfxCellInfo* info) {
+        if (info->m_nKind != GFXCELL_ROWPAINT) return false;
+        painted.emplace_back(info->m_nItem, info->m_lParam);
+        return info->m_nItem == 1;  // the owner paints row 1 itself
+    });
+    Pixels px(list);
+    EXPECT_EQ(painted, (std::vector<std::pair<int, intptr_t>>{{0, 1}, {1, 2}, {2, 3}, {3, 4}}));
+    const int x = Left(list, 1) + 3;
+    EXPECT_EQ(px.At(x, Top(list, 1) - 1), zorvex::kGridLineColor);
+    EXPECT_EQ(px.At(x, Top(list, 2) - 1), zorvex::GridScheme::Fixed().window) << "row 1 was the owner's";
+    EXPECT_EQ(px.At(x, Top(list, 3) - 1), zorvex::kGridLineColor);
+}
+
+TEST_F(GridWindow, ImageColumnShowsNoTextWithoutCellImages) {
+    Owner* owner = Make(wxSize(400, 300), 3, 2);
+    CGfxListCtrl* list = owner->list;
+    list->GetColumnManager()->GetDef(2).m_dwFlags |= GFXCOL_IMAGE;
+    list->ApplyColumns();
+    const zorvex::ColorRef window = zorvex::GridScheme::Fixed().window;
+    auto blank = [&](int position) {
+        return Pixels(list).OnlyHas(Left(list, position) + 6, Top(list, 0) + 2, Left(list, position + 1) - 6,
+                                    Top(list, 1) - 2, {window});
+    };
+    EXPECT_FALSE(blank(1));
+    EXPECT_TRUE(blank(2)) << "the text of an image column is an image index";
+    list->ModifyExStyle(GFXLS_IMAGECOLUMNS, 0);
+    EXPECT_FALSE(blank(2));
 }
 
 // A table grid as the program derives them: Enter is a double click, and
