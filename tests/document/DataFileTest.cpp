@@ -383,6 +383,52 @@ TEST(DataFile, StoredValuesOutsideTheirListsAreKept) {
     EXPECT_EQ(target.m_nBusyLockout, 0xFFFFFFFFu);
 }
 
+// A file may hold any value in any item. Whatever it holds loads as stored,
+// and what the program then does with it (building the radio image, the
+// status texts) must not index outside a table; the sanitizers watch.
+TEST(DataFile, HostileValuesInEveryItemLoadAndBuildAnImage) {
+    const struct {
+        int32_t number;
+        std::string text;
+    } cases[] = {
+        {-1, "-1"},
+        {99, "99"},
+        {std::numeric_limits<int32_t>::min(), ""},
+        {std::numeric_limits<int32_t>::max(), std::string(300, 'Z')},
+        {256, "\xFF\x80 9.99e999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        CZorvexDoc source;
+        for (const DataFileBlock& block : DataFileLayout()) {
+            for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+                for (const DataFileField& field : block.fields) {
+                    switch (field.type) {
+                        case DataFileItemType::Int: SetFieldValue(field, source, row, c.number); break;
+                        case DataFileItemType::UInt:
+                            SetFieldValue(field, source, row, static_cast<uint32_t>(c.number));
+                            break;
+                        case DataFileItemType::Double:
+                            SetFieldValue(field, source, row, static_cast<double>(c.number));
+                            break;
+                        case DataFileItemType::Text: SetFieldValue(field, source, row, c.text); break;
+                    }
+                }
+            }
+        }
+        CZorvexDoc target;
+        NullMessageSink messages;
+        ASSERT_TRUE(LoadDataFileBytes(target, StoreDataFile(source), messages, ""));
+        EXPECT_EQ(target.m_nKeySlot3, c.number);
+        EXPECT_EQ(target.m_aChannels[7].m_nTuneRow, c.number);
+        EXPECT_EQ(target.m_aChannels[7].m_strRxFreq, c.text);
+        EXPECT_EQ(target.m_nModel, static_cast<uint32_t>(c.number));
+        target.BuildRadioImage();
+        EXPECT_FALSE(target.ModelStatusText().empty());
+        EXPECT_FALSE(target.FrequencyStatusText().empty());
+    }
+}
+
 // Older files: blocks newer than the file give fixed values or keep what the
 // document held; the load shows the version message and goes on.
 class DataFileVersion : public testing::TestWithParam<std::pair<double, const char*>> {};
