@@ -99,7 +99,9 @@ void SyncFolder(const std::string& folder) {
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
     bytes.clear();
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a named pipe must not wait for a writer. It does
+    // not change reads from a regular file, the only kind read below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
         error = Reason("Cannot open", path, errno);
         return false;
@@ -111,6 +113,11 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
     }
     if (S_ISDIR(st.st_mode)) {
         error = Reason("Cannot read", path, EISDIR);
+        return false;
+    }
+    // A pipe or a device may never end (/dev/zero): only files are read.
+    if (!S_ISREG(st.st_mode)) {
+        error = "Cannot read \"" + path + "\": not a file";
         return false;
     }
     uint8_t chunk[65536];

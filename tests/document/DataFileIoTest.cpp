@@ -177,12 +177,15 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     const Bytes good = StoreDataFile(source);
     Write(PathOf("foreign.txt"), {'h', 'e', 'l', 'l', 'o'});
     Write(PathOf("cut.vdl"), Bytes(good.begin(), good.begin() + good.size() / 2));
+    ASSERT_EQ(::mkfifo(PathOf("pipe.vdl").c_str(), 0600), 0);
     const struct {
         std::string path;
         std::string message;  // start of the one message shown
     } cases[] = {
         {PathOf("missing.vdl"), "Cannot open \"" + PathOf("missing.vdl") + "\""},
         {m_dir, "Cannot read"},
+        {PathOf("pipe.vdl"), "Cannot read"},  // no writer: opening it must not wait
+        {"/dev/zero", "Cannot read"},         // would never end
         {PathOf("foreign.txt"), "Not data file."},
         {PathOf("cut.vdl"), "The data file \"cut.vdl\" is damaged or incomplete"},
     };
