@@ -10,6 +10,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/wx/WxControls.h"
+#include "platform/wx/WxMessageBoxes.h"
 #include "resources/ProgWriteTemplate.h"
 
 using zorvex::LinkBar;
@@ -41,6 +42,13 @@ UiPost WxUiPost() {
 
 namespace {
 
+// The watch thread's reports: message boxes shown later on the user-interface
+// thread, so the watch thread never waits for one.
+zorvex::MessageSink& PortMessages() {
+    static zorvex::WxMessageSink sink;
+    return sink;
+}
+
 constexpr zorvex::ProgressColor kStatusBarColor = zorvex::ProgressRgb(255, 0, 0);
 
 // The orders in which the dialog enables and disables its buttons.
@@ -55,9 +63,9 @@ constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWr
 
 }  // namespace
 
-CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile)
+CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::MessageSink* messages)
     : CDialog(zorvex::kProgramDialog),
-      m_port(profile),
+      m_port(profile, messages ? messages : &PortMessages()),
       m_pDoc(&doc),
       m_link(&m_serial),
       m_post(zorvex::WxUiPost()),

@@ -30,6 +30,7 @@ class CZorvexDoc;
 
 namespace zorvex {
 
+class MessageSink;
 class Profile;
 
 // The port the dialog opens for each operation.
@@ -70,8 +71,11 @@ void RegisterTextProgressCtrl();
 class CProgWrite : public CDialog, private zorvex::LinkUi {
 public:
     // The program's dialog: the serial port maps COM1/COM2 through `profile`
-    // (may be null), UI updates go through wxTheApp->CallAfter.
-    explicit CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile = nullptr);
+    // (may be null) and reports a full receive queue or a failed watch thread
+    // to `messages` (null: message boxes on the user-interface thread); UI
+    // updates go through wxTheApp->CallAfter.
+    explicit CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile = nullptr,
+                        zorvex::MessageSink* messages = nullptr);
     // With another port, post function and clock (null: the system clock);
     // all must outlive the dialog.
     CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post,

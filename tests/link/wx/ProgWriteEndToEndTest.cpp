@@ -1,7 +1,10 @@
 // The Program dialog as the user sees it: real windows through the wx
 // dialog host, the real serial port, and the simulated radio on a
 // pseudo-terminal that COM1 is pointed at through the environment.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -9,10 +12,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "document/ZorvexDoc.h"
 #include "link/wx/ProgWrite.h"
 #include "platform/DialogMessageBox.h"
+#include "platform/MessageSink.h"
 #include "platform/wx/WxDialogHost.h"
 #include "resources/ProgWriteTemplate.h"
 #include "tools/radiosim/RadioSimServer.h"
@@ -136,6 +142,36 @@ TEST_F(ProgWriteEndToEnd, CancelDuringATransferShowsStopAndTheNextWriteWorks) {
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_FALSE(dialog.m_port.IsConnected());
+}
+
+// The program's dialog gives its serial port somewhere to report: a flooded
+// receive queue reaches the message sink from the watch thread.
+TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(0, grantpt(master));
+    ASSERT_EQ(0, unlockpt(master));
+    setenv("ZORVEX_COM1", ptsname(master), 1);
+
+    CZorvexDoc doc;
+    doc.m_nComPort = 1;
+    RecordingMessageSink messages;
+    CProgWrite dialog(doc, nullptr, &messages);
+    ASSERT_TRUE(dialog.OpenPort());
+    const std::vector<std::uint8_t> flood(9000, 0x42);
+    std::size_t sent = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (messages.Texts().empty() && std::chrono::steady_clock::now() < limit) {
+        if (sent < flood.size()) {
+            const ssize_t n = write(master, flood.data() + sent, flood.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(std::vector<std::string>{"m_QueueRead FULL!"}, messages.Texts());
+    dialog.m_port.ClosePort();
+    unsetenv("ZORVEX_COM1");
+    close(master);
 }
 
 }  // namespace
