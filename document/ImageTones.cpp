@@ -28,12 +28,22 @@ UserTone EncodeUserTone(std::string_view hertzText) {
     return tone;
 }
 
-std::string DecodeUserTone(int divisor) {
+std::string DecodeUserTone(int divisor, int second) {
     if (divisor == 0) return {};
     // Rounded to the nearest hertz: truncating turned 1124 Hz (divisor 897)
     // into "1123", which builds divisor 898, so a radio read and written
     // back had its tones changed.
-    return FormatText("%d", static_cast<int>(std::floor(kClock / (4.0 * divisor) + 0.5)));
+    const int nearest = static_cast<int>(std::floor(kClock / (4.0 * divisor) + 0.5));
+    // Several whole frequencies can share a divisor (1980 and 1981 both give
+    // 509); the second word tells them apart, so the text that built the
+    // radio's words is the one read back.
+    if (second >= 0) {
+        for (int hertz : {nearest, nearest + 1, nearest - 1, nearest + 2, nearest - 2}) {
+            const UserTone tone = EncodeUserTone(FormatText("%d", hertz));
+            if (tone.words.divisor == divisor && tone.words.second == second) return FormatText("%d", hertz);
+        }
+    }
+    return FormatText("%d", nearest);
 }
 
 ToneWords EncodeCustomTone(std::string_view hertzText) {

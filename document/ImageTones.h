@@ -21,8 +21,9 @@ struct UserTone {
 };
 UserTone EncodeUserTone(std::string_view hertzText);
 // "%d" of 4,032,000 / (4 x divisor), rounded to the nearest hertz; the
-// empty text for 0.
-std::string DecodeUserTone(int divisor);
+// empty text for 0. With the tone's `second` word (-1: unknown), the whole
+// frequency near it that builds exactly these two words, when there is one.
+std::string DecodeUserTone(int divisor, int second = -1);
 
 // A custom CTCSS tone in Hz. A text that reads as 0, and a tone whose divisor
 // does not fit 16 bits, give two zero words.

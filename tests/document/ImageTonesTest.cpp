@@ -36,6 +36,20 @@ TEST(ImageTones, UserToneDivisorsSurviveAReadAndRebuild) {
     EXPECT_EQ(DecodeUserTone(897), "1124");
 }
 
+// With the second word the exact text comes back, so a radio read and then
+// verified or written back matches byte for byte.
+TEST(ImageTones, SecondWordPicksTheFrequencyThatBuiltIt) {
+    EXPECT_EQ(DecodeUserTone(509, 0x0A0A), "1981");
+    EXPECT_EQ(DecodeUserTone(509, 0x0A09), "1980");
+    EXPECT_EQ(DecodeUserTone(509, 0x7777), "1980");  // no match: the nearest
+    for (const char* text : {"1981", "1124", "930", "991", "2400", "2110", "300", "3000"}) {
+        const ToneWords words = EncodeUserTone(text).words;
+        const ToneWords again = EncodeUserTone(DecodeUserTone(words.divisor, words.second)).words;
+        EXPECT_EQ(again.divisor, words.divisor) << text;
+        EXPECT_EQ(again.second, words.second) << text;
+    }
+}
+
 TEST(ImageTones, CustomTones) {
     struct Case { const char* text; int divisor; int second; const char* readBack; };
     const Case cases[] = {

@@ -411,3 +411,26 @@ TEST(RadioImageRoundTrip, ExtremeStoredValuesBuildWithinTheirFields) {
         EXPECT_EQ(Byte(doc, c.address) & c.mask, c.expected) << c.what;
     }
 }
+
+// What a technician does: read a radio, then verify it or write it back. A
+// radio holding this program's defaults must come back byte for byte.
+TEST(RadioImageRoundTrip, DefaultConfigurationBuildsTheSameImageAfterAParse) {
+    for (int preset = 0; preset <= 4; ++preset) {
+        CZorvexDoc doc;
+        SelectModel(doc, 27);
+        doc.m_nRadioFunction = preset;
+        doc.ResetToModelDefaults();
+        doc.m_aChannels[0].m_strRxFreq = "301.01250";
+        ASSERT_TRUE(doc.BuildRadioImage());
+
+        CZorvexDoc reader;
+        reader.m_byRadioImage = doc.m_byRadioImage;
+        reader.m_bRadio8K = 1;
+        reader.ParseRadioImage();
+        ASSERT_TRUE(reader.BuildRadioImage());
+        for (int a = 0; a < CZorvexDoc::kRadioImageSize; ++a) {
+            ASSERT_EQ(reader.m_byRadioImage[static_cast<size_t>(a)], doc.m_byRadioImage[static_cast<size_t>(a)])
+                << "preset " << preset << ", address " << a;
+        }
+    }
+}

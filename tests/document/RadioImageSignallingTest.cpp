@@ -215,7 +215,7 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     EXPECT_EQ(doc.m_nStartAniOptionTable, 4);
     EXPECT_EQ(doc.m_nStartAniEncodeType, 1);
     EXPECT_EQ(doc.m_strStartAniChannel, "12");
-    EXPECT_EQ(doc.m_strUserTone0, "1980");
+    EXPECT_EQ(doc.m_strUserTone0, "1981");  // the second word tells 1981 from 1980
     EXPECT_EQ(doc.m_strUserTone9, "1860");  // rounded to the nearest hertz of its divisor
     EXPECT_EQ(doc.m_strUserToneA, "");
     EXPECT_EQ(doc.m_strUserToneE, "");
