@@ -78,7 +78,13 @@ LinkResult LinkRunner::Work(LinkOperation operation, LinkJob& job, LinkToken tok
     return run.result;
 }
 
-bool LinkRunner::Stop() { return m_busy.exchange(0) != 0; }
+bool LinkRunner::Stop() {
+    if (m_busy.load() == 0) return false;
+    // Counted before the flag clears: whatever the worker sends once it has
+    // seen the stop carries the new count.
+    ++m_stops;
+    return m_busy.exchange(0) != 0;
+}
 
 void LinkRunner::Shutdown() {
     Stop();

@@ -72,6 +72,10 @@ public:
     // Cancel: clears the busy flag. True when an operation was running; the
     // worker ends at its next wait.
     bool Stop();
+    // How many times Stop has stopped a running operation. A UI update the
+    // worker sent before a stop is stale once the count has moved on: it
+    // must not cover the "Stop" that Cancel shows.
+    unsigned StopCount() const { return m_stops.load(); }
     // FinishPrevious after Stop; for the end of the dialog.
     void Shutdown();
 
@@ -97,6 +101,7 @@ private:
 
     LinkClock* m_clock;
     std::atomic<int> m_busy{0};
+    std::atomic<unsigned> m_stops{0};
     std::atomic<LinkToken> m_current{0};
     std::atomic<bool> m_running{false};
     LinkToken m_lastToken = 0;

@@ -229,8 +229,12 @@ zorvex::TextProgressBar* CProgWrite::Bar(LinkBar bar) const {
 
 void CProgWrite::PostForToken(LinkToken token, std::function<void()> action) {
     std::weak_ptr<int> alive = m_alive;
-    m_post([this, alive, token, action = std::move(action)] {
+    // An update sent before Cancel but applied after it would cover "Stop";
+    // what the worker sends after the stop (its failure texts) still shows.
+    const unsigned stops = m_runner.StopCount();
+    m_post([this, alive, token, stops, action = std::move(action)] {
         if (alive.expired() || !m_runner.IsCurrent(token) || !IsOpen()) return;
+        if (m_runner.StopCount() != stops) return;
         action();
     });
 }

@@ -320,10 +320,12 @@ TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {
 
     dialogs.Expect([&](DialogDriver& d) {
         ASSERT_TRUE(d.Click(kIdProgWrite));
-        ASSERT_TRUE(PumpUntil([&] {
-            std::lock_guard lock(mutex);
-            return waiting;
-        }));
+        // The user interface has not yet shown the worker's last progress
+        // when Cancel is pressed: that late progress must not cover "Stop".
+        {
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return waiting; }));
+        }
         d.Cancel();
         EXPECT_FALSE(dialog.IsBusy());
         EXPECT_EQ("Stop", Status().text);
@@ -342,6 +344,50 @@ TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(0, dialogs.LeftOpen());
     EXPECT_EQ(0, radio.WritesCompleted());
+}
+
+// Cancel while the worker waits for the echo of a block: the frame fails,
+// and the worker's failure texts replace "Stop".
+TEST_F(ProgWriteTest, CancelInAnEchoWaitEndsWithTheEchoCode) {
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    RadioSimFaults faults;
+    faults.echoLimit = 6 + 7 + 34 * 3 + 5;  // the fourth block's echo breaks off
+    radio.SetFaults(faults);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool waiting = false, released = false;
+    clock.onSleep = [&](int) {
+        if (radio.Received().size() < 6 + 7 + 34 * 4) return;  // the fourth block is out
+        std::unique_lock lock(mutex);
+        if (released) return;
+        waiting = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+
+    dialogs.Expect([&](DialogDriver& d) {
+        const int closes = port.Closes();
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        {
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return waiting; }));
+        }
+        d.Cancel();
+        EXPECT_EQ("Stop", Status().text);
+        {
+            std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+        ASSERT_TRUE(PumpUntil([&] { return port.Closes() > closes + 1; }));
+        posts.Pump();
+        EXPECT_EQ("Error Code= 103", Status().text);
+        EXPECT_EQ("Verify Error :  120", Address().text);
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_FALSE(dialog.IsBusy());
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
 }
 
 TEST_F(ProgWriteTest, EndingTheDialogDuringAReadWithdrawsTheHandOff) {
