@@ -680,7 +680,9 @@ TEST(DataFile, MutatedFilesLoadCompletelyOrNotAtAll) {
         ++refused;
         ASSERT_EQ(hook.calls, calls) << "mutation " << i;
         ASSERT_EQ(doc.m_nRadioFunction, 3) << "mutation " << i;
-        if (compareAll) ASSERT_EQ(StoreDataFile(doc), before) << "mutation " << i;
+        if (compareAll) {
+            ASSERT_EQ(StoreDataFile(doc), before) << "mutation " << i;
+        }
     }
     EXPECT_GT(refused, 500);
     EXPECT_GT(loaded, 100);
