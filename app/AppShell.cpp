@@ -28,7 +28,6 @@ AppShell::~AppShell() {
 }
 
 void AppShell::DetachFrame() {
-    if (m_pFrame) m_pFrame->PopEventHandler();
     m_pFrame = nullptr;
     m_pView = nullptr;
 }
@@ -49,18 +48,19 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
     m_pFrame->SetCommandTarget(m_pView);
-    // The shell handles the application's commands (File, About) for the frame.
-    m_pFrame->PushEventHandler(this);
-    Bind(wxEVT_CLOSE_WINDOW, &AppShell::OnFrameClose, this);
-
-    Bind(wxEVT_MENU, &AppShell::OnAppAbout, this, ID_APP_ABOUT);
-    Bind(wxEVT_MENU, &AppShell::OnFileNew, this, ID_FILE_NEW);
-    Bind(wxEVT_MENU, &AppShell::OnFileOpen, this, ID_FILE_OPEN);
-    Bind(wxEVT_MENU, &AppShell::OnFileSave, this, ID_FILE_SAVE);
-    Bind(wxEVT_MENU, &AppShell::OnFileSaveAs, this, ID_FILE_SAVE_AS);
-    Bind(wxEVT_MENU, &AppShell::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
-    Bind(wxEVT_MENU, &AppShell::OnAppExit, this, ID_APP_EXIT);
-    Bind(wxEVT_MENU, &AppShell::OnFileMru, this, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + RecentFiles::kMaxFiles - 1);
+    // The shell handles the application's commands (File, About) and the
+    // closing of the frame; wx unbinds them when the shell goes.
+    CMainFrame& frame = *m_pFrame;
+    frame.Bind(wxEVT_CLOSE_WINDOW, &AppShell::OnFrameClose, this);
+    frame.Bind(wxEVT_MENU, &AppShell::OnAppAbout, this, ID_APP_ABOUT);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFileNew, this, ID_FILE_NEW);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFileOpen, this, ID_FILE_OPEN);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFileSave, this, ID_FILE_SAVE);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFileSaveAs, this, ID_FILE_SAVE_AS);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
+    frame.Bind(wxEVT_MENU, &AppShell::OnAppExit, this, ID_APP_EXIT);
+    frame.Bind(wxEVT_MENU, &AppShell::OnFileMru, this, ID_FILE_MRU_FILE1,
+               ID_FILE_MRU_FILE1 + RecentFiles::kMaxFiles - 1);
 
     // New document, then the view's first update: the channel grid, the
     // profile's model, port and radio function, and the model update.
@@ -171,8 +171,11 @@ void AppShell::OnFrameClose(wxCloseEvent& event) {
         event.Veto();
         return;
     }
+    // The frame goes (its view writes the profile on the way); the shell
+    // keeps the document until then.
+    CMainFrame* frame = m_pFrame;
     DetachFrame();
-    event.Skip();  // the frame destroys itself; the view writes the profile
+    if (frame) frame->Destroy();
 }
 
 }  // namespace zorvex

@@ -69,8 +69,7 @@ public:
 
 private:
     void RefreshRecentFileMenu();
-    // Stops handling the frame's commands; the frame itself lives on until
-    // its destruction.
+    // Forgets the frame and view, which live on until their destruction.
     void DetachFrame();
 
     std::unique_ptr<WxProfile> m_pProfile;

@@ -221,6 +221,20 @@ TEST_F(AppShellTest, PasteCopiesTheChannelAndMarksModified) {
     EXPECT_EQ(text, "8");
 }
 
+TEST_F(AppShellTest, ClosingAModifiedDocumentAsksFirst) {
+    ASSERT_TRUE(Start());
+    shell->Document().SetModifiedFlag();
+    answers = {FileDialogs::Answer::Cancel};
+    EXPECT_FALSE(shell->MainFrame()->Close());  // vetoed: the window stays
+    ASSERT_NE(shell->MainFrame(), nullptr);
+    EXPECT_TRUE(shell->MainFrame()->IsShown());
+
+    answers = {FileDialogs::Answer::No};
+    EXPECT_TRUE(shell->MainFrame()->Close());
+    EXPECT_EQ(shell->MainFrame(), nullptr);
+    EXPECT_TRUE(answers.empty());
+}
+
 TEST_F(AppShellTest, DeadKeysDoNothing) {
     ASSERT_TRUE(Start());
     CMainFrame* frame = shell->MainFrame();
