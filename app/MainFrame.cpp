@@ -40,6 +40,8 @@ bool IsHandledCommand(int command) {
     case ID_FILE_PRINT_SETUP: case ID_APP_EXIT: case ID_APP_ABOUT:
     case ID_PORT_COM1: case ID_PORT_COM2: case ID_SELCALL_DATA: case ID_MENU_OPTIONS:
     case ID_HOME_PAGE: case ID_MODEL_27:
+    // The recent files: the placeholder keeps the state the shell gives it.
+    case ID_FILE_MRU_FILE1:
     // The view's.
     case ID_PROGRAMMING: case ID_EDIT_COPY: case ID_EDIT_PASTE: case ID_MANUAL:
         return true;
@@ -307,9 +309,12 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
 
 void CMainFrame::OnUnhandledCommandUpdate(wxUpdateUIEvent& event) {
     const int id = event.GetId();
-    bool known = IsHandledCommand(id);
-    for (const ModelCommand& model : ModelCommands()) known = known || model.id == id;
-    for (int command : RadioFunctionCommands()) known = known || command == id;
-    if (!known && id >= 32768) event.Enable(false);
-    else event.Skip();
+    bool handled = IsHandledCommand(id);
+    for (const ModelCommand& model : ModelCommands()) handled = handled || model.id == id;
+    for (int command : RadioFunctionCommands()) handled = handled || command == id;
+    if (IsMenuCommand(id) && !handled) {
+        event.Enable(false);
+        return;
+    }
+    event.Skip();
 }

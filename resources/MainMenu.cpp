@@ -137,6 +137,27 @@ std::span<const int> ToolbarButtons() {
     return buttons;
 }
 
+bool IsMenuCommand(int id) {
+    for (const MenuDef& menu : MainMenuBar()) {
+        for (const MenuItemDef& item : menu.items) {
+            if (item.id != 0 && item.id == id) return true;
+        }
+    }
+    for (const MenuItemDef& item : ContextMenu().items) {
+        if (item.id != 0 && item.id == id) return true;
+    }
+    for (const AcceleratorDef& accel : MainAccelerators()) {
+        if (accel.command == id) return true;
+    }
+    for (int command : ToolbarButtons()) {
+        if (command != 0 && command == id) return true;
+    }
+    for (const ModelCommand& model : ModelCommands()) {
+        if (model.id == id) return true;
+    }
+    return false;
+}
+
 CommandPrompt PromptFor(int command) {
     switch (command) {
     case ID_RADIO_OPTIONS: return {"Option", "Option"};

@@ -60,6 +60,10 @@ std::span<const AcceleratorDef> MainAccelerators();
 // The toolbar: command ids in order; 0 is a separator. Thirteen buttons.
 std::span<const int> ToolbarButtons();
 
+// Whether `id` is one of the commands the menus, the accelerator table or
+// the toolbar carry.
+bool IsMenuCommand(int id);
+
 // The status-bar prompt and the tool tip of a command ("" when it has none).
 struct CommandPrompt {
     std::string prompt;

@@ -48,6 +48,7 @@ protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / "shell";
         fs::create_directories(dir);
+        fs::remove(WxProfile::UserProfilePath("zorvex-test"));  // every test starts with an empty profile
     }
     void TearDown() override {
         if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
@@ -233,6 +234,22 @@ TEST_F(AppShellTest, ClosingAModifiedDocumentAsksFirst) {
     EXPECT_TRUE(shell->MainFrame()->Close());
     EXPECT_EQ(shell->MainFrame(), nullptr);
     EXPECT_TRUE(answers.empty());
+}
+
+TEST_F(AppShellTest, CommandsWithoutAHandlerAreGreyed) {
+    ASSERT_TRUE(Start());
+    CMainFrame* frame = shell->MainFrame();
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame);
+    EXPECT_TRUE(bar->IsEnabled(ID_FILE_NEW));
+    EXPECT_TRUE(bar->IsEnabled(ID_PROGRAMMING));
+    EXPECT_TRUE(bar->IsEnabled(ID_MODEL_27));
+    EXPECT_FALSE(bar->IsEnabled(ID_FILE_PRINT));     // printing is not built yet
+    EXPECT_FALSE(bar->IsEnabled(ID_RADIO_OPTIONS));  // nor the options editor
+    EXPECT_FALSE(bar->IsEnabled(ID_FILE_MRU_FILE1));  // no recent files yet
+    EXPECT_EQ(bar->IsChecked(ID_MODEL_27), shell->Document().m_nModel == 27);
+    EXPECT_EQ(bar->IsChecked(ID_PORT_COM1), shell->Document().m_nComPort == 1);
+    EXPECT_EQ(bar->IsChecked(ID_PORT_COM2), shell->Document().m_nComPort == 2);
 }
 
 TEST_F(AppShellTest, DeadKeysDoNothing) {
