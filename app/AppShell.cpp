@@ -1,9 +1,7 @@
 #include "app/AppShell.h"
 
 #include <wx/aboutdlg.h>
-#include <wx/filename.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 
 #include "app/DocumentFiles.h"

@@ -14,7 +14,6 @@
 class CMainFrame;
 class CZorvexDoc;
 class CZorvexView;
-class WxFileDialogs;
 class wxCloseEvent;
 class wxCommandEvent;
 
