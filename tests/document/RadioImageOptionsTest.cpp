@@ -108,14 +108,7 @@ TEST_F(RadioImageOptions, FieldsAreMaskedToTheirWidths) {
 }
 
 TEST_F(RadioImageOptions, FlagBytesWithRulesOfTheirOwn) {
-    struct Case {
-        const char* what;
-        void (*set)(CZorvexDoc&);
-        int address;
-        int mask;
-        int expected;
-    };
-    const Case cases[] = {
+    const MaskedByteCase cases[] = {
         {"VOX needs feature 17", [](CZorvexDoc& d) { d.m_bVox = 1; d.m_bFeature17 = 0; }, 518, 0x01, 0x00},
         {"VOX", [](CZorvexDoc& d) { d.m_bVox = 1; d.m_bFeature17 = 1; }, 518, 0x01, 0x01},
         {"bit 2 needs feature 12", [](CZorvexDoc& d) { d.m_bImage518Bit2 = 1; d.m_bFeature12 = 0; }, 518, 0x04, 0},
@@ -132,13 +125,7 @@ TEST_F(RadioImageOptions, FlagBytesWithRulesOfTheirOwn) {
         {"emergency off", [](CZorvexDoc& d) { d.m_bEmgSignal = 0; d.m_nEmgEncodeType = 2; }, 483, 0xFF, 0xFF},
         {"emergency on", [](CZorvexDoc& d) { d.m_bEmgSignal = 1; d.m_nEmgEncodeType = 2; }, 483, 0xFF, 0x02},
     };
-    for (const Case& c : cases) {
-        CZorvexDoc d;
-        SelectModel(d, 27);
-        c.set(d);
-        d.BuildRadioImage();
-        EXPECT_EQ(Byte(d, c.address) & c.mask, c.expected) << c.what;
-    }
+    ExpectMaskedBytes(cases);
     // The emergency channel: "Home" is 0 and comes back as "Home".
     doc.m_strEmgChannel = "3";
     RoundTrip();

@@ -382,14 +382,7 @@ TEST(RadioImageRoundTrip, HostileImagesParseAndBuildSafely) {
 // A data file keeps every value as stored, so any 32-bit value can reach the
 // build; one off by one must neither overflow nor spill beyond its field.
 TEST(RadioImageRoundTrip, ExtremeStoredValuesBuildWithinTheirFields) {
-    struct Case {
-        const char* what;
-        void (*set)(CZorvexDoc&);
-        int address;
-        int mask;
-        int expected;
-    };
-    const Case cases[] = {
+    const MaskedByteCase cases[] = {
         {"selcall table", [](CZorvexDoc& d) { d.m_aChannels[3].m_strSelcallTable = "-2147483648"; },
          ChannelRecord(3) + 8, 0xFF, 0xFF},
         {"emergency option table", [](CZorvexDoc& d) { d.m_strEmgOptionTable = "-99999999999"; }, 487, 0xFF, 0xFF},
@@ -402,14 +395,7 @@ TEST(RadioImageRoundTrip, ExtremeStoredValuesBuildWithinTheirFields) {
         {"ack call code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nAckCallCode = INT32_MIN; },
          932 + 9 + 6, 0x3F, 0x3F},
     };
-    for (const Case& c : cases) {
-        CZorvexDoc doc;
-        SelectModel(doc, 27);
-        doc.m_aChannels[0].m_strRxFreq = "300";
-        c.set(doc);
-        doc.BuildRadioImage();
-        EXPECT_EQ(Byte(doc, c.address) & c.mask, c.expected) << c.what;
-    }
+    ExpectMaskedBytes(cases, "300");
 }
 
 // What a technician does: read a radio, then verify it or write it back. A
