@@ -132,7 +132,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
         right -= o;
         if (left < right) {
             wxRect textRect(left, rect.y, right - left, rect.height);
-            wxString label = zorvex::GridTextToWx(text);
+            wxString label = zorvex::TextToWx(text);
             if (dc.GetTextExtent(label).x > textRect.width) {
                 label = wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, textRect.width);
             }

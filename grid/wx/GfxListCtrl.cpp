@@ -32,7 +32,7 @@ class DcMeasurer : public zorvex::TextMeasurer {
 public:
     explicit DcMeasurer(wxDC& dc) : m_dc(dc) {}
     int TextWidth(std::string_view text) const override {
-        return m_dc.GetTextExtent(zorvex::GridTextToWx(std::string(text))).x;
+        return m_dc.GetTextExtent(zorvex::TextToWx(text)).x;
     }
 
 private:
@@ -288,9 +288,9 @@ void CGfxListCtrl::AutoSizeColumn(int position) {
     wxClientDC dc(this);
     dc.SetFont(m_fontNormal);
     const int margin = position == 0 ? 4 : 12;
-    int width = dc.GetTextExtent(zorvex::GridTextToWx(m_model.GetColumn(position).text)).x + 4 * dc.GetTextExtent(" ").x;
+    int width = dc.GetTextExtent(zorvex::TextToWx(m_model.GetColumn(position).text)).x + 4 * dc.GetTextExtent(" ").x;
     for (int row = 0; row < GetItemCount(); ++row) {
-        width = std::max(width, dc.GetTextExtent(zorvex::GridTextToWx(m_model.CellText(row, position))).x + margin);
+        width = std::max(width, dc.GetTextExtent(zorvex::TextToWx(m_model.CellText(row, position))).x + margin);
     }
     if (position > 0) width = std::max(width, zorvex::HeaderModel::kMinColumnWidth);
     SetColumnWidth(position, width);
@@ -379,7 +379,7 @@ bool CGfxListCtrl::CopyToClipboard(bool selectedOnly) {
     wxClipboardLocker locker;
     if (!locker) return false;
     wxTheClipboard->Clear();
-    return wxTheClipboard->SetData(new wxTextDataObject(zorvex::GridTextToWx(text)));
+    return wxTheClipboard->SetData(new wxTextDataObject(zorvex::TextToWx(text)));
 }
 
 std::string CGfxListCtrl::ShortenText(wxDC& dc, const std::string& text, int width, int offset) {
@@ -536,7 +536,7 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
         // images, so such a cell shows nothing.
         if (cell.right > clipLeft && cell.left < clipRight && !cell.IsEmpty() && !text.empty() &&
             !m_model.IsImageColumn(0)) {
-            DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(textRect), m_model.GetColumn(0).format, false);
+            DrawCellText(dc, zorvex::TextToWx(text), ToWxRect(textRect), m_model.GetColumn(0).format, false);
         }
         if (ownerColour() && !(style & GFXLS_ROWFORMAT)) dc.SetTextForeground(ToWxColour(rowText));
         if (style & GFXLS_VERTGRID) vertLine(textRect.right - 1, textRect.top, textRect.bottom);
@@ -570,7 +570,7 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
                 if (!lines.empty() && lines.back().x == c.left - 1) lines.pop_back();
             }
             if (!m_model.IsImageColumn(position)) {
-                DrawCellText(dc, zorvex::GridTextToWx(text), ToWxRect(t), column.format, true);
+                DrawCellText(dc, zorvex::TextToWx(text), ToWxRect(t), column.format, true);
             }
             if (ownerColour() || (m_model.m_nCurColumn >= 0 && focusedRow)) {
                 dc.SetTextForeground(ToWxColour(rowText));

@@ -4,49 +4,6 @@
 #include <wx/settings.h>
 
 namespace zorvex {
-namespace {
-
-// Windows-1252 0x80-0x9F; 0 marks the five unassigned codes.
-constexpr wchar_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-}  // namespace
-
-wxString GridTextToWx(const std::string& text) {
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c >= 0x80 && c < 0xA0) {
-            wide.push_back(kHigh[c - 0x80] ? kHigh[c - 0x80] : L'?');
-        } else {
-            wide.push_back(static_cast<wchar_t>(c));
-        }
-    }
-    return wxString(wide);
-}
-
-std::string GridTextFromWx(const wxString& text) {
-    std::string narrow;
-    for (wxUniChar u : text) {
-        unsigned long code = u.GetValue();
-        if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
-            narrow.push_back(static_cast<char>(code));
-            continue;
-        }
-        char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (kHigh[i] != 0 && static_cast<unsigned long>(kHigh[i]) == code) {
-                mapped = static_cast<char>(0x80 + i);
-                break;
-            }
-        }
-        narrow.push_back(mapped);
-    }
-    return narrow;
-}
 
 GridScheme SystemGridScheme() {
     GridScheme scheme;

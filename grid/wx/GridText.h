@@ -1,5 +1,5 @@
-// Text and colour conversions at the grid's GUI edge. Texts in the core are
-// 8-bit Windows-1252; colours are 0x00BBGGRR.
+// Colour and key conversions at the grid's GUI edge (texts convert with
+// platform/wx/WxText.h); colours are 0x00BBGGRR.
 #pragma once
 
 #include <string>
@@ -9,11 +9,9 @@
 
 #include "grid/GfxDefs.h"
 #include "grid/GridScheme.h"
+#include "platform/wx/WxText.h"
 
 namespace zorvex {
-
-wxString GridTextToWx(const std::string& text);
-std::string GridTextFromWx(const wxString& text);
 
 inline wxColour ToWxColour(ColorRef c) { return wxColour(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline ColorRef FromWxColour(const wxColour& c) { return Rgb(c.Red(), c.Green(), c.Blue()); }
