@@ -158,6 +158,16 @@ protected:
             if (d.Controls().IsEnabled(id) != enabled) return false;
         return true;
     }
+    // The simulated radio holds a model-27 configuration with channel 4 on
+    // 312.5625 MHz.
+    bool LoadRadioWithAConfiguration() {
+        CZorvexDoc source;
+        SetUpModel27(source);
+        source.m_aChannels[3].m_strRxFreq = "312.56250";
+        if (!source.BuildRadioImage()) return false;
+        for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = source.m_byRadioImage[i];
+        return true;
+    }
     // Clicks `button` and runs the operation to its end.
     bool RunOperation(DialogDriver& d, int button) {
         const int closes = port.Closes();
@@ -283,11 +293,7 @@ TEST_F(ProgWriteTest, WriteSendsTheBuiltImageWithProgressAndEndTexts) {
 }
 
 TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
-    CZorvexDoc source;
-    SetUpModel27(source);
-    source.m_aChannels[3].m_strRxFreq = "312.56250";
-    ASSERT_TRUE(source.BuildRadioImage());
-    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = source.m_byRadioImage[i];
+    ASSERT_TRUE(LoadRadioWithAConfiguration());
 
     dialogs.Expect([&](DialogDriver& d) {
         ASSERT_TRUE(RunOperation(d, kIdProgRead));
@@ -391,11 +397,7 @@ TEST_F(ProgWriteTest, CancelInAnEchoWaitEndsWithTheEchoCode) {
 }
 
 TEST_F(ProgWriteTest, EndingTheDialogDuringAReadWithdrawsTheHandOff) {
-    CZorvexDoc source;
-    SetUpModel27(source);
-    source.m_aChannels[3].m_strRxFreq = "312.56250";
-    ASSERT_TRUE(source.BuildRadioImage());
-    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = source.m_byRadioImage[i];
+    ASSERT_TRUE(LoadRadioWithAConfiguration());
 
     dialogs.Expect([&](DialogDriver& d) {
         ASSERT_TRUE(d.Click(kIdProgRead));
