@@ -179,6 +179,14 @@ void CDialog::PressEnter() {
         OnCommand(focus);
         return;
     }
+    // A grid with the focus takes Enter itself.
+    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::Custom) {
+        zorvex::CustomWindow* custom = m_controls->Custom(focus);
+        if (custom && custom->WantsReturn()) {
+            CallHandler(ControlEvent::Return, focus);
+            return;
+        }
+    }
     for (const zorvex::ControlTemplate& control : m_template.controls) {
         if (control.kind != ControlKind::PushButton || !control.Has(zorvex::kDefault)) continue;
         if (!m_controls->IsEnabled(control.id) || !m_controls->IsVisible(control.id)) return;

@@ -160,6 +160,10 @@ public:
     void PressEnter();
     void PressEscape();
 
+    // Binds a function to a notification of control `id` (helpers such as
+    // table grids bind their own handlers through this).
+    void BindFunction(zorvex::ControlEvent event, int id, std::function<void()> handler);
+
 protected:
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange*) {}
@@ -191,7 +195,11 @@ protected:
     void BindKillFocus(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::KillFocus, id, handler); }
     template <class T>
     void BindScroll(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Scroll, id, handler); }
-    void BindFunction(zorvex::ControlEvent event, int id, std::function<void()> handler);
+    // Custom controls that take the keys (grids): Enter and Delete.
+    template <class T>
+    void BindReturn(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Return, id, handler); }
+    template <class T>
+    void BindDeleteKey(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::DeleteKey, id, handler); }
 
     // The session of the running dialog; pages route theirs to the sheet.
     zorvex::DialogSession* Session() const { return m_session; }

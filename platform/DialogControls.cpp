@@ -51,6 +51,10 @@ void DialogControls::Fire(int id, ControlEvent event) {
     if (m_sink) m_sink->OnControlEvent(id, event);
 }
 
+void DialogControls::ConnectCustom(int id, CustomWindow* custom) {
+    if (custom) custom->ConnectNotify([this, id](ControlEvent event) { Fire(id, event); });
+}
+
 // ---- text ----
 
 std::string DialogControls::GetText(int id) const {

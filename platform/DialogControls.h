@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ enum class ControlEvent {
     SetFocus,
     KillFocus,
     Scroll,         // the user moved a slider
+    Return,         // Enter pressed in a control that takes it (a grid)
+    DeleteKey,      // Delete pressed in a control that takes it (a grid)
 };
 
 class ControlEventSink {
@@ -41,6 +44,23 @@ public:
 class CustomWindow {
 public:
     virtual ~CustomWindow() = default;
+
+    // The dialog's controls connect this when they make the window: the
+    // window raises its notifications (double click, Enter, Delete, a new
+    // selection) through it, into the dialog's handlers like those of the
+    // built-in controls.
+    void ConnectNotify(std::function<void(ControlEvent)> notify) { m_notify = std::move(notify); }
+    // The window takes the Enter key itself while it has the focus, instead
+    // of the dialog pressing its default button.
+    virtual bool WantsReturn() const { return false; }
+
+protected:
+    void Notify(ControlEvent event) {
+        if (m_notify) m_notify(event);
+    }
+
+private:
+    std::function<void(ControlEvent)> m_notify;
 };
 
 class DialogControls {
@@ -186,6 +206,8 @@ protected:
     virtual CustomWindow* DoCustom(int id) = 0;
 
     void Fire(int id, ControlEvent event);
+    // Connects the notifications of the custom window of control `id`.
+    void ConnectCustom(int id, CustomWindow* custom);
     const ControlTemplate* TemplateOf(int id) const;
 
 private:

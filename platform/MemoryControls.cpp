@@ -1,32 +1,14 @@
 #include "platform/MemoryControls.h"
 
-#include <mutex>
+#include "platform/CustomControls.h"
 
 namespace zorvex {
 
-namespace {
-
-std::mutex& FactoryMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<std::string, MemoryControls::CustomFactory>& Factories() {
-    static std::map<std::string, MemoryControls::CustomFactory> factories;
-    return factories;
-}
-
-}  // namespace
-
 void MemoryControls::RegisterCustom(std::string className, CustomFactory factory) {
-    std::lock_guard lock(FactoryMutex());
-    Factories()[std::move(className)] = std::move(factory);
+    RegisterCustomControl(className, std::move(factory));
 }
 
-void MemoryControls::UnregisterCustom(const std::string& className) {
-    std::lock_guard lock(FactoryMutex());
-    Factories().erase(className);
-}
+void MemoryControls::UnregisterCustom(const std::string& className) { RegisterCustomControl(className, nullptr); }
 
 MemoryControls::MemoryControls(const DialogTemplate& dialogTemplate)
     : DialogControls(dialogTemplate), m_caption(dialogTemplate.caption) {
@@ -37,9 +19,10 @@ MemoryControls::MemoryControls(const DialogTemplate& dialogTemplate)
         state.visible = !control.Has(kHidden);
         state.text = control.text;
         if (control.kind == ControlKind::Custom) {
-            std::lock_guard lock(FactoryMutex());
-            auto it = Factories().find(std::string(control.className));
-            if (it != Factories().end()) state.custom = it->second(control);
+            if (HeadlessFactory factory = FindHeadlessFactory(std::string(control.className))) {
+                state.custom = factory(control);
+            }
+            ConnectCustom(control.id, state.custom.get());
         }
     }
 }

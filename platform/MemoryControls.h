@@ -20,9 +20,10 @@ public:
     std::string GetCaption() const override { return m_caption; }
     void SetCaption(std::string_view caption) override { m_caption = caption; }
 
-    // Custom windows for headless runs, by class name: tests register a fake
-    // for the custom controls their dialog uses. Without one, Custom() gives
-    // nullptr. The registration holds for every MemoryControls made later.
+    // Custom windows for headless runs, by class name (platform/CustomControls.h):
+    // tests register a fake for the custom controls their dialog uses. Without
+    // one, Custom() gives nullptr. The registration holds for every
+    // MemoryControls made later.
     using CustomFactory = std::function<std::unique_ptr<CustomWindow>(const ControlTemplate&)>;
     static void RegisterCustom(std::string className, CustomFactory factory);
     static void UnregisterCustom(const std::string& className);

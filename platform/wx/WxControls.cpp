@@ -1,6 +1,5 @@
 #include "platform/wx/WxControls.h"
 
-#include <mutex>
 
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
@@ -14,22 +13,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/CustomControls.h"
 #include "platform/DialogText.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
 
 namespace {
-
-std::mutex& FactoryMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::map<std::string, WxControls::CustomFactory>& Factories() {
-    static std::map<std::string, WxControls::CustomFactory> factories;
-    return factories;
-}
 
 long TextAlign(const ControlTemplate& control, long right, long centre) {
     if (control.Has(kAlignRight)) return right;
@@ -47,8 +37,7 @@ wxTextEntry* EntryOf(wxWindow* window) {
 }  // namespace
 
 void WxControls::RegisterCustom(std::string className, CustomFactory factory) {
-    std::lock_guard lock(FactoryMutex());
-    Factories()[std::move(className)] = std::move(factory);
+    RegisterCustomControlWindow(className, factory ? std::any(std::move(factory)) : std::any());
 }
 
 wxRect WxControls::ToPixels(wxWindow* parent, const ControlTemplate& control) {
@@ -192,16 +181,12 @@ void WxControls::Build(const ControlTemplate& control) {
         break;
     }
     case ControlKind::Custom: {
-        CustomFactory factory;
-        {
-            std::lock_guard lock(FactoryMutex());
-            auto it = Factories().find(std::string(control.className));
-            if (it != Factories().end()) factory = it->second;
-        }
-        if (factory) {
-            CustomParts parts = factory(m_parent, rect, control);
+        const std::any stored = FindWindowFactory(std::string(control.className));
+        if (const auto* factory = std::any_cast<CustomFactory>(&stored)) {
+            CustomParts parts = (*factory)(m_parent, rect, control);
             window = parts.window;
             entry.custom = parts.custom;
+            ConnectCustom(id, entry.custom);
         }
         if (!window) {
             window = new wxPanel(m_parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxBORDER_SIMPLE);

@@ -1,0 +1,48 @@
+#include "editors/TableGrid.h"
+
+#include "document/ZorvexDoc.h"
+#include "platform/Dialog.h"
+
+namespace zorvex {
+
+void TableGrid::Attach(CDialog& host, int id) {
+    m_host = &host;
+    m_id = id;
+    host.BindFunction(ControlEvent::DoubleClicked, id, [this] { OnDoubleClick(); });
+    host.BindFunction(ControlEvent::Return, id, [this] { OnReturn(); });
+    host.BindFunction(ControlEvent::DeleteKey, id, [this] { OnDelete(); });
+}
+
+GridControl* TableGrid::Grid() const {
+    return m_host ? m_host->GetDlgItem(m_id)->As<GridControl>() : nullptr;
+}
+
+int TableGrid::SelectedRecord() const {
+    const GridControl* grid = Grid();
+    if (!grid) return -1;
+    const int record = grid->SelectedRecord();
+    return record >= 0 && record < RecordCount() ? record : -1;
+}
+
+void TableGrid::OnDoubleClick() {
+    const int record = SelectedRecord();
+    if (record < 0 || !m_pDoc) return;
+    if (EditRecord(record)) TableChanged();
+}
+
+void TableGrid::OnReturn() {
+    if (EnterEdits()) OnDoubleClick();
+}
+
+void TableGrid::OnDelete() {
+    const int record = SelectedRecord();
+    if (record < 0 || !m_pDoc) return;
+    if (ResetRecord(record)) TableChanged();
+}
+
+void TableGrid::TableChanged() {
+    m_pDoc->SetModifiedFlag(true);
+    if (GridControl* grid = Grid()) grid->RedrawAll();
+}
+
+}  // namespace zorvex

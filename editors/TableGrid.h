@@ -1,0 +1,63 @@
+// What every table grid of a dialog does with its rows: Enter acts as a
+// double click, a double click edits the selected row's record in the row
+// editor and stores it on OK, and Delete resets the selected record to its
+// defaults. After either change the document is marked modified and the grid
+// repaints from the table.
+//
+// A grid class derives from TableGrid and gives the record's editor and its
+// reset; its host page attaches it to the grid control of its template:
+//
+//     class CRdxSignalDecodeCtrl : public zorvex::TableGrid {
+//     protected:
+//         bool EditRecord(int record) override;   // copy in, DoModal, copy back on IDOK
+//         void ResetRecord(int record) override { m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData(); }
+//     };
+//     // in the page's constructor:  m_list.Attach(*this, 1127);
+#pragma once
+
+#include "grid/GridControl.h"
+
+class CDialog;
+class CZorvexDoc;
+
+namespace zorvex {
+
+class TableGrid {
+public:
+    virtual ~TableGrid() = default;
+
+    // Binds double click, Enter and Delete of grid control `id` of `host`.
+    void Attach(CDialog& host, int id);
+    // The grid control while its dialog is open, else nullptr.
+    GridControl* Grid() const;
+
+    // The handlers Attach binds.
+    void OnDoubleClick();
+    void OnReturn();
+    void OnDelete();
+
+    // The record of the selected row (item data - 1), -1 when none or out of
+    // the table.
+    int SelectedRecord() const;
+
+    CZorvexDoc* m_pDoc = nullptr;
+
+protected:
+    // Number of records of the table (rows beyond it select nothing).
+    virtual int RecordCount() const = 0;
+    // Runs the row editor on a copy of `record`; true when OK stored it.
+    virtual bool EditRecord(int record) = 0;
+    // Delete: resets `record`; false when this grid ignores Delete.
+    virtual bool ResetRecord(int /*record*/) { return false; }
+    // Whether Enter edits the row (it does on every grid but the tune grid).
+    virtual bool EnterEdits() const { return true; }
+
+private:
+    // After the table changed: mark the document and repaint.
+    void TableChanged();
+
+    CDialog* m_host = nullptr;
+    int m_id = -1;
+};
+
+}  // namespace zorvex

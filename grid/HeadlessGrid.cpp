@@ -1,0 +1,77 @@
+#include "grid/HeadlessGrid.h"
+
+#include "platform/CustomControls.h"
+
+namespace zorvex {
+
+HeadlessGrid::HeadlessGrid() {
+    m_model.m_bSingleSel = true;
+}
+
+void HeadlessGrid::SetUp(const GridSetup& setup) {
+    m_columns = setup.columns;
+    m_layoutName = setup.layoutName;
+    m_model.DeleteAllColumns();
+    for (size_t i = 0; i < m_columns.size(); ++i) {
+        const GridColumnSpec& spec = m_columns[i];
+        m_model.InsertColumn(static_cast<int>(i), GridColumn{spec.id, spec.align, spec.width, spec.header});
+    }
+    m_model.m_dwGfxStyle |= setup.addStyle;
+    if (setup.rowHeight > 0) m_model.m_nRowHeight = setup.rowHeight;
+}
+
+void HeadlessGrid::SetCellText(CellText text) { m_text = std::move(text); }
+
+void HeadlessGrid::SetRows(int count) {
+    m_model.DeleteAllItems();
+    m_model.SetItemCount(count);
+    for (int row = 0; row < count; ++row) m_model.InsertItemEx(row, row + 1);
+    RedrawAll();
+}
+
+void HeadlessGrid::SelectRow(int row) {
+    if (row < 0 || row >= GetItemCount()) {
+        m_model.DeselectAll();
+        return;
+    }
+    m_model.SelectOnly(row);
+    m_model.EnsureVisible(row);
+}
+
+void HeadlessGrid::RedrawRow(int row) {
+    if (row >= 0 && row < GetItemCount()) ++m_repaints;
+}
+
+void HeadlessGrid::RedrawAll() { m_repaints += GetItemCount(); }
+
+std::string HeadlessGrid::GetCellTextOf(int row, int columnId) const {
+    if (!m_text || row < 0 || row >= GetItemCount()) return {};
+    return m_text(row, columnId);
+}
+
+bool HeadlessGrid::UserClickRow(int row) {
+    if (row < 0 || row >= GetItemCount()) return false;
+    const int before = GetFirstSelected();
+    SelectRow(row);
+    if (before != row) Notify(ControlEvent::SelChange);
+    return true;
+}
+
+bool HeadlessGrid::UserDoubleClickRow(int row) {
+    if (!UserClickRow(row)) return false;
+    Notify(ControlEvent::DoubleClicked);
+    return true;
+}
+
+void HeadlessGrid::UserPressReturn() {
+    if (WantsReturn()) Notify(ControlEvent::Return);
+}
+
+void HeadlessGrid::UserPressDelete() { Notify(ControlEvent::DeleteKey); }
+
+void RegisterHeadlessGrid() {
+    RegisterCustomControl(kGridControlClass,
+                          [](const ControlTemplate&) { return std::make_unique<HeadlessGrid>(); });
+}
+
+}  // namespace zorvex

@@ -1,0 +1,107 @@
+#include "grid/wx/WxGridControl.h"
+
+#include "grid/GfxColumnManager.h"
+#include "grid/wx/GridText.h"
+#include "platform/Profile.h"
+#include "platform/wx/WxControls.h"
+
+namespace zorvex {
+
+WxGridControl::WxGridControl(wxWindow* parent, const wxRect& rect)
+    : CGfxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize()) {
+    SetSingleSelection(true);
+    SetShowSelAlways(true);
+    Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {
+        OnSelectionMaybeChanged();
+        event.Skip();
+    });
+}
+
+void WxGridControl::SetUp(const GridSetup& setup) {
+    CGfxColumnManager* columns = CreateColumnManager();
+    DefineColumns(*columns, setup.columns);
+    if (const Profile* profile = GridLayoutProfile(); profile && !setup.layoutName.empty()) {
+        columns->ReadFromProfile(*profile, setup.layoutName);
+    }
+    SubclassHeader();
+    ModifyExStyle(0, setup.addStyle);
+    ApplyColumns();
+    if (setup.rowHeight > 0) SetRowHeight(setup.rowHeight);
+}
+
+void WxGridControl::SetCellText(CellText text) {
+    m_text = std::move(text);
+    SetGetCellTextCallback([this](int row, int position, intptr_t, std::string& out) {
+        out = m_text ? m_text(row, GetColumnId(position)) : std::string();
+    });
+    RefreshIfCreated();
+}
+
+void WxGridControl::SetRows(int count) {
+    Freeze();
+    DeleteAllItems();
+    SetItemCount(count);
+    for (int row = 0; row < count; ++row) InsertItemEx(row, row + 1);
+    Thaw();
+    m_lastSelected = GetFirstSelected();
+    RefreshIfCreated();
+}
+
+void WxGridControl::SelectRow(int row) {
+    if (row < 0 || row >= GetItemCount()) {
+        DeselectAll();
+    } else {
+        GetModel().SelectOnly(row);
+        EnsureVisible(row);
+        SyncWithModel();
+    }
+    m_lastSelected = GetFirstSelected();
+}
+
+void WxGridControl::RedrawRow(int row) {
+    GetModel().InvalidateRow(row);
+    SyncWithModel();
+}
+
+void WxGridControl::RedrawAll() { RefreshIfCreated(); }
+
+std::string WxGridControl::GetCellTextOf(int row, int columnId) const {
+    if (!m_text || row < 0 || row >= GetItemCount()) return {};
+    return m_text(row, columnId);
+}
+
+bool WxGridControl::PreTranslateMessage(wxKeyEvent& event) {
+    if (VirtualKeyFromWx(event.GetKeyCode()) != kKeyReturn || !WantsReturn()) {
+        return CGfxListCtrl::PreTranslateMessage(event);
+    }
+    Notify(ControlEvent::Return);
+    return true;
+}
+
+void WxGridControl::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (static_cast<int>(nChar) == kKeyDelete) Notify(ControlEvent::DeleteKey);
+    CGfxListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
+    OnSelectionMaybeChanged();
+}
+
+void WxGridControl::OnLButtonDblClk(unsigned nFlags, const wxPoint& point) {
+    OnSelectionMaybeChanged();
+    if (GetFirstSelected() >= 0) Notify(ControlEvent::DoubleClicked);
+    CGfxListCtrl::OnLButtonDblClk(nFlags, point);
+}
+
+void WxGridControl::OnSelectionMaybeChanged() {
+    const int selected = GetFirstSelected();
+    if (selected == m_lastSelected) return;
+    m_lastSelected = selected;
+    Notify(ControlEvent::SelChange);
+}
+
+void RegisterWxGridControl() {
+    WxControls::RegisterCustom(kGridControlClass, [](wxWindow* parent, const wxRect& rect, const ControlTemplate&) {
+        auto* grid = new WxGridControl(parent, rect);
+        return WxControls::CustomParts{grid, grid};
+    });
+}
+
+}  // namespace zorvex

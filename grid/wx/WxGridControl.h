@@ -1,0 +1,42 @@
+// The grid control of real dialogs: a CGfxListCtrl that is also a
+// GridControl, made by the dialog builder for template rows of the class
+// zorvex::kGridControlClass (see RegisterWxGridControl).
+#pragma once
+
+#include "grid/GridControl.h"
+#include "grid/wx/GfxListCtrl.h"
+
+namespace zorvex {
+
+class WxGridControl : public CGfxListCtrl, public GridControl {
+public:
+    WxGridControl(wxWindow* parent, const wxRect& rect);
+
+    void SetUp(const GridSetup& setup) override;
+    void SetCellText(CellText text) override;
+    void SetRows(int count) override;
+    int GetItemCount() const override { return CGfxListCtrl::GetItemCount(); }
+    std::intptr_t GetItemData(int row) const override { return CGfxListCtrl::GetItemData(row); }
+    int GetFirstSelected() const override { return CGfxListCtrl::GetFirstSelected(); }
+    void SelectRow(int row) override;
+    void RedrawRow(int row) override;
+    void RedrawAll() override;
+    std::string GetCellTextOf(int row, int columnId) const override;
+
+protected:
+    bool PreTranslateMessage(wxKeyEvent& event) override;
+    void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) override;
+    void OnLButtonDblClk(unsigned nFlags, const wxPoint& point) override;
+
+private:
+    void OnSelectionMaybeChanged();
+
+    CellText m_text;
+    int m_lastSelected = -1;
+};
+
+// Lets the dialog builder make grid controls; the program calls it once at
+// start-up (GUI tests too).
+void RegisterWxGridControl();
+
+}  // namespace zorvex
