@@ -9,6 +9,8 @@
 #include "app/WxFileDialogs.h"
 #include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
+#include "editors/EditorCommands.h"
+#include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "platform/wx/WxProfile.h"
@@ -36,6 +38,8 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pDialogHost = std::make_unique<WxDialogHost>();
     m_pMessageBoxes = std::make_unique<WxMessageBoxes>();
     KeepF10FromMenuBar();
+    RegisterWxGridControl();
+    SetGridLayoutProfile(m_pProfile.get());
     m_pDoc = std::make_unique<CZorvexDoc>();
     m_pMessages = messages ? std::move(messages) : std::make_unique<WxMessageSink>();
     m_pRecent = std::make_unique<RecentFiles>(m_pProfile.get());
@@ -45,20 +49,24 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pDialogs = dialogs ? std::move(dialogs) : std::make_unique<WxFileDialogs>(m_pFrame);
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
-    m_pFrame->SetCommandTarget(m_pView);
     // The shell handles the application's commands (File, About) and the
     // closing of the frame; wx unbinds them when the shell goes.
     CMainFrame& frame = *m_pFrame;
     frame.Bind(wxEVT_CLOSE_WINDOW, &AppShell::OnFrameClose, this);
-    frame.Bind(wxEVT_MENU, &AppShell::OnAppAbout, this, ID_APP_ABOUT);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFileNew, this, ID_FILE_NEW);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFileOpen, this, ID_FILE_OPEN);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFileSave, this, ID_FILE_SAVE);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFileSaveAs, this, ID_FILE_SAVE_AS);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFilePrintSetup, this, ID_FILE_PRINT_SETUP);
-    frame.Bind(wxEVT_MENU, &AppShell::OnAppExit, this, ID_APP_EXIT);
-    frame.Bind(wxEVT_MENU, &AppShell::OnFileMru, this, ID_FILE_MRU_FILE1,
-               ID_FILE_MRU_FILE1 + RecentFiles::kMaxFiles - 1);
+    CommandTable& commands = frame.Commands();
+    commands.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    commands.Add(ID_FILE_NEW, [this] { OnFileNew(); });
+    commands.Add(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    commands.Add(ID_FILE_SAVE, [this] { OnFileSave(); });
+    commands.Add(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
+    commands.Add(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    commands.Add(ID_APP_EXIT, [this] { OnAppExit(); });
+    RegisterEditorCommands(commands, *m_pDoc);
+    for (int i = 0; i < RecentFiles::kMaxFiles; ++i) {
+        const size_t index = static_cast<size_t>(i);
+        commands.Add(ID_FILE_MRU_FILE1 + i, [this, index] { OnFileMru(index); },
+                     [this, index] { return index < m_pRecent->Files().size(); });
+    }
 
     // New document, then the view's first update: the channel grid, the
     // profile's model, port and radio function, and the model update.
@@ -119,40 +127,39 @@ void AppShell::RefreshRecentFileMenu() {
     }
 }
 
-void AppShell::OnAppAbout(wxCommandEvent&) {
+void AppShell::OnAppAbout() {
     wxAboutDialogInfo info;
     info.SetName("vandrel");
     info.SetDescription("Programming tool for two-way radios");
     wxAboutBox(info, m_pFrame);
 }
 
-void AppShell::OnFileNew(wxCommandEvent&) {
+void AppShell::OnFileNew() {
     m_pFiles->OnFileNew();
     RefreshFrame();
 }
 
-void AppShell::OnFileOpen(wxCommandEvent&) {
+void AppShell::OnFileOpen() {
     m_pFiles->OnFileOpen();
     RefreshFrame();
 }
 
-void AppShell::OnFileSave(wxCommandEvent&) {
+void AppShell::OnFileSave() {
     m_pFiles->OnFileSave();
     RefreshFrame();
 }
 
-void AppShell::OnFileSaveAs(wxCommandEvent&) {
+void AppShell::OnFileSaveAs() {
     m_pFiles->OnFileSaveAs();
     RefreshFrame();
 }
 
-void AppShell::OnFilePrintSetup(wxCommandEvent&) {
+void AppShell::OnFilePrintSetup() {
     wxPageSetupDialog dialog(m_pFrame);
     dialog.ShowModal();
 }
 
-void AppShell::OnFileMru(wxCommandEvent& event) {
-    const size_t index = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FILE1);
+void AppShell::OnFileMru(size_t index) {
     if (index >= m_pRecent->Files().size()) return;
     const std::string path = m_pRecent->Files()[index];
     if (!m_pFiles->SaveModified()) return;
@@ -160,7 +167,7 @@ void AppShell::OnFileMru(wxCommandEvent& event) {
     RefreshFrame();
 }
 
-void AppShell::OnAppExit(wxCommandEvent&) {
+void AppShell::OnAppExit() {
     if (m_pFrame) m_pFrame->Close();
 }
 

@@ -15,7 +15,6 @@ class CMainFrame;
 class CZorvexDoc;
 class CZorvexView;
 class wxCloseEvent;
-class wxCommandEvent;
 
 namespace zorvex {
 
@@ -52,14 +51,15 @@ public:
     WxProfile& Profile() { return *m_pProfile; }
     WxDialogHost& DialogHost() { return *m_pDialogHost; }
 
-    void OnAppAbout(wxCommandEvent&);
-    void OnFileNew(wxCommandEvent&);
-    void OnFileOpen(wxCommandEvent&);
-    void OnFileSave(wxCommandEvent&);
-    void OnFileSaveAs(wxCommandEvent&);
-    void OnFilePrintSetup(wxCommandEvent&);
-    void OnFileMru(wxCommandEvent& event);
-    void OnAppExit(wxCommandEvent&);
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFilePrintSetup();
+    // Opens recent file `index` (0 is the newest).
+    void OnFileMru(size_t index);
+    void OnAppExit();
     // Closing the main window: asks to save a modified document first.
     void OnFrameClose(wxCloseEvent& event);
 

@@ -1,20 +1,21 @@
 #include "app/MainFrame.h"
 
-#include <wx/dialog.h>
 #include <wx/menu.h>
-#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <array>
+#include <optional>
 
 #include "app/ShellLogic.h"
 #include "app/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
+#include "platform/Dialog.h"
 #include "resources/Commands.h"
 #include "resources/Edition.h"
 #include "resources/MainMenu.h"
+#include "resources/PlaceholderTemplates.h"
 
 using namespace zorvex;
 
@@ -30,24 +31,6 @@ const char* const kPaneSizers[] = {"Out Port : COM1", "Model : VD - 30xxxx", "Fr
 bool IsDeadCommand(int command) {
     return command == ID_PREV_PANE || command == ID_TWO_TONE_TABLE || command == ID_EDIT_CUT ||
            command == ID_EDIT_UNDO;
-}
-
-// Commands the frame, the view or the application handle; the others are
-// greyed, as a command without a handler is.
-bool IsHandledCommand(int command) {
-    switch (command) {
-    case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_SAVE: case ID_FILE_SAVE_AS:
-    case ID_FILE_PRINT_SETUP: case ID_APP_EXIT: case ID_APP_ABOUT:
-    case ID_PORT_COM1: case ID_PORT_COM2: case ID_SELCALL_DATA: case ID_MENU_OPTIONS:
-    case ID_HOME_PAGE: case ID_MODEL_27:
-    // The recent files: the placeholder keeps the state the shell gives it.
-    case ID_FILE_MRU_FILE1:
-    // The view's.
-    case ID_PROGRAMMING: case ID_EDIT_COPY: case ID_EDIT_PASTE: case ID_MANUAL:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void AppendItems(wxMenu* menu, const MenuDef& def) {
@@ -72,14 +55,10 @@ wxMenu* BuildMenu(const MenuDef& def) {
 }
 
 // A stand-in for an editor that has not been built yet: an empty dialog with
-// the editor's caption.
-void RunPlaceholderDialog(wxWindow* parent, const wxString& caption) {
-    wxDialog dialog(parent, wxID_ANY, caption, wxDefaultPosition, wxSize(420, 260));
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->AddStretchSpacer();
-    sizer->Add(dialog.CreateButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 8);
-    dialog.SetSizer(sizer);
-    dialog.ShowModal();
+// the editor's caption, run by the dialog host like every dialog.
+void RunPlaceholderDialog(const DialogTemplate& placeholder) {
+    CDialog dialog(placeholder);
+    dialog.DoModal();
 }
 
 int KeyModifiers(const wxKeyEvent& event) {
@@ -110,24 +89,11 @@ CMainFrame::CMainFrame(CZorvexDoc& doc)
     CreateToolBarAndImages();
     CreateStatusPanes();
 
-    for (const ModelCommand& model : ModelCommands()) {
-        Bind(wxEVT_MENU, &CMainFrame::OnModel, this, model.id);
-        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateModelCommand, this, model.id);
-    }
-    Bind(wxEVT_MENU, &CMainFrame::OnPortCom1, this, ID_PORT_COM1);
-    Bind(wxEVT_MENU, &CMainFrame::OnPortCom2, this, ID_PORT_COM2);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePort, this, ID_PORT_COM1);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdatePort, this, ID_PORT_COM2);
-    Bind(wxEVT_MENU, &CMainFrame::OnSelcallData, this, ID_SELCALL_DATA);
-    Bind(wxEVT_MENU, &CMainFrame::OnMenuOptions, this, ID_MENU_OPTIONS);
-    Bind(wxEVT_MENU, &CMainFrame::OnHomePage, this, ID_HOME_PAGE);
-    for (int command : RadioFunctionCommands()) {
-        Bind(wxEVT_MENU, &CMainFrame::OnRadioFunction, this, command);
-        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRadioFunction, this, command);
-    }
+    AddFrameCommands();
+    Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnContextMenu, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUnhandledCommandUpdate, this);
 
     m_doc.SetModelUpdateHook([this](CZorvexDoc&) { ApplyModelToFrame(); });
 }
@@ -206,76 +172,77 @@ void CMainFrame::ApplyModelToFrame() {
     bar->EnableTop(kMenuPosTuner, false);
 }
 
-bool CMainFrame::TryBefore(wxEvent& event) {
-    // The view sees commands first, as in a document/view frame.
-    if (m_pCommandTarget && event.IsCommandEvent() &&
-        (event.GetEventType() == wxEVT_MENU || event.GetEventType() == wxEVT_UPDATE_UI ||
-         event.GetEventType() == wxEVT_TOOL)) {
-        if (m_pCommandTarget->ProcessEventLocally(event)) return true;
+void CMainFrame::AddFrameCommands() {
+    for (const ModelCommand& model : ModelCommands()) {
+        const uint32_t code = model.code;
+        m_commands.Add(model.id, [this, code] { OnModel(code); }, {}, [this, code] { return m_doc.m_nModel == code; });
     }
-    return wxFrame::TryBefore(event);
+    m_commands.Add(ID_PORT_COM1, [this] { OnPort(1); }, {}, [this] { return m_doc.m_nComPort == 1; });
+    m_commands.Add(ID_PORT_COM2, [this] { OnPort(2); }, {}, [this] { return m_doc.m_nComPort == 2; });
+    m_commands.Add(ID_SELCALL_DATA, [this] { OnSelcallData(); });
+    m_commands.Add(ID_MENU_OPTIONS, [this] { OnMenuOptions(); });
+    m_commands.Add(ID_HOME_PAGE, [this] { OnHomePage(); });
+    const auto functions = RadioFunctionCommands();
+    for (size_t i = 0; i < functions.size(); ++i) {
+        const int function = static_cast<int>(i);
+        m_commands.Add(functions[i], [this, function] { OnRadioFunction(function); }, {},
+                       [this, function] { return m_doc.m_nRadioFunction == function; });
+    }
 }
 
-void CMainFrame::OnModel(wxCommandEvent& event) {
-    for (const ModelCommand& model : ModelCommands()) {
-        if (model.id != event.GetId()) continue;
-        m_doc.m_nModel = model.code;
-        m_doc.ApplyModel();
-        UpdateModel();
+void CMainFrame::OnCommand(wxCommandEvent& event) {
+    if (!m_commands.Has(event.GetId())) {
+        event.Skip();
         return;
     }
+    m_commands.Run(event.GetId());
 }
 
-void CMainFrame::OnUpdateModelCommand(wxUpdateUIEvent& event) {
-    for (const ModelCommand& model : ModelCommands()) {
-        if (model.id == event.GetId()) event.Check(m_doc.m_nModel == model.code);
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int id = event.GetId();
+    // The recent-file placeholder keeps the state the shell gives it.
+    if (id == ID_FILE_MRU_FILE1 && !m_commands.Has(id)) return;
+    if (!m_commands.Has(id)) {
+        // A command without a handler is grey.
+        if (IsMenuCommand(id)) {
+            event.Enable(false);
+        } else {
+            event.Skip();
+        }
+        return;
     }
+    event.Enable(m_commands.IsEnabled(id));
+    if (std::optional<bool> checked = m_commands.IsChecked(id)) event.Check(*checked);
 }
 
-void CMainFrame::OnPortCom1(wxCommandEvent&) {
-    m_doc.m_nComPort = 1;
-    SetPaneText(ID_INDICATOR_PORT, "Out Port : COM1");
+void CMainFrame::OnModel(uint32_t code) {
+    m_doc.m_nModel = code;
+    m_doc.ApplyModel();
+    UpdateModel();
 }
 
-void CMainFrame::OnPortCom2(wxCommandEvent&) {
-    m_doc.m_nComPort = 2;
-    SetPaneText(ID_INDICATOR_PORT, "Out Port : COM2");
+void CMainFrame::OnPort(int port) {
+    m_doc.m_nComPort = port;
+    SetPaneText(ID_INDICATOR_PORT, port == 1 ? "Out Port : COM1" : "Out Port : COM2");
 }
 
-void CMainFrame::OnUpdatePort(wxUpdateUIEvent& event) {
-    event.Check(m_doc.m_nComPort == (event.GetId() == ID_PORT_COM1 ? 1 : 2));
-}
-
-void CMainFrame::OnSelcallData(wxCommandEvent&) {
+void CMainFrame::OnSelcallData() {
     // Each grid of the sheet stores its rows as they are edited, so closing
     // the sheet in any way changes nothing.
-    RunPlaceholderDialog(this, "Selcall Data");
+    RunPlaceholderDialog(kSelcallDataPlaceholder);
 }
 
-void CMainFrame::OnMenuOptions(wxCommandEvent&) {
-    RunPlaceholderDialog(this, "Menu Options");
+void CMainFrame::OnMenuOptions() {
+    RunPlaceholderDialog(kMenuOptionsPlaceholder);
     // However the dialog was closed, the items are numbered 1 to 32 again.
     RenumberMenuSequences(m_doc);
 }
 
-void CMainFrame::OnHomePage(wxCommandEvent&) {
-    wxLaunchDefaultBrowser(kHomePageUrl);
-}
+void CMainFrame::OnHomePage() { wxLaunchDefaultBrowser(kHomePageUrl); }
 
-void CMainFrame::OnRadioFunction(wxCommandEvent& event) {
-    const auto commands = RadioFunctionCommands();
-    for (size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i] != event.GetId()) continue;
-        m_doc.m_nRadioFunction = static_cast<int>(i);
-        m_doc.ApplyRadioFunction();
-    }
-}
-
-void CMainFrame::OnUpdateRadioFunction(wxUpdateUIEvent& event) {
-    const auto commands = RadioFunctionCommands();
-    for (size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i] == event.GetId()) event.Check(m_doc.m_nRadioFunction == static_cast<int>(i));
-    }
+void CMainFrame::OnRadioFunction(int function) {
+    m_doc.m_nRadioFunction = function;
+    m_doc.ApplyRadioFunction();
 }
 
 void CMainFrame::OnContextMenu(wxContextMenuEvent& event) {
@@ -304,17 +271,5 @@ bool CMainFrame::HandleAccelerator(int modifiers, int key) {
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
     const int key = AcceleratorKey(event.GetKeyCode());
     if (key != 0 && HandleAccelerator(KeyModifiers(event), key)) return;
-    event.Skip();
-}
-
-void CMainFrame::OnUnhandledCommandUpdate(wxUpdateUIEvent& event) {
-    const int id = event.GetId();
-    bool handled = IsHandledCommand(id);
-    for (const ModelCommand& model : ModelCommands()) handled = handled || model.id == id;
-    for (int command : RadioFunctionCommands()) handled = handled || command == id;
-    if (IsMenuCommand(id) && !handled) {
-        event.Enable(false);
-        return;
-    }
     event.Skip();
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "platform/CommandTable.h"
+
 class CZorvexDoc;
 class wxMenu;
 class wxStatusBar;
@@ -26,8 +28,10 @@ public:
     // The frame's half alone: status panes and the enabled popups.
     void ApplyModelToFrame();
 
-    // The view (or any handler) that sees commands before the frame.
-    void SetCommandTarget(wxEvtHandler* target) { m_pCommandTarget = target; }
+    // Every command of the program: the frame's own, the view's, the
+    // application's and the editors'. Menu, toolbar and accelerator commands
+    // run through it; a command without an entry is greyed.
+    zorvex::CommandTable& Commands() { return m_commands; }
 
     // Status panes by indicator id (ID_INDICATOR_PORT, _MODEL, _FREQ); -1
     // for an unknown id.
@@ -44,29 +48,26 @@ public:
     wxStatusBar* m_wndStatusBar = nullptr;
     wxToolBar* m_wndToolBar = nullptr;
 
-protected:
-    bool TryBefore(wxEvent& event) override;
-
 private:
     void CreateMenuBar();
     void CreateToolBarAndImages();
     void CreateStatusPanes();
     void SetPaneText(int indicator, const wxString& text);
 
-    void OnModel(wxCommandEvent& event);
-    void OnUpdateModelCommand(wxUpdateUIEvent& event);
-    void OnPortCom1(wxCommandEvent&);
-    void OnPortCom2(wxCommandEvent&);
-    void OnUpdatePort(wxUpdateUIEvent& event);
-    void OnSelcallData(wxCommandEvent&);
-    void OnMenuOptions(wxCommandEvent&);
-    void OnHomePage(wxCommandEvent&);
-    void OnRadioFunction(wxCommandEvent& event);
-    void OnUpdateRadioFunction(wxUpdateUIEvent& event);
+    // The frame's own commands: model, port, "Selcall Data", "Menu
+    // Options", home page, radio function.
+    void AddFrameCommands();
+    void OnModel(uint32_t code);
+    void OnPort(int port);
+    void OnSelcallData();
+    void OnMenuOptions();
+    void OnHomePage();
+    void OnRadioFunction(int function);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void OnUnhandledCommandUpdate(wxUpdateUIEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
 
     CZorvexDoc& m_doc;
-    wxEvtHandler* m_pCommandTarget = nullptr;
+    zorvex::CommandTable m_commands;
 };

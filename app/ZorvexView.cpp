@@ -10,6 +10,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "app/ChannelColumns.h"
 #include "app/MainFrame.h"
 #include "app/RdxCtrl.h"
 #include "app/ShellLogic.h"
@@ -26,29 +27,6 @@ namespace {
 
 constexpr const char* kSection = "Zorvex";
 constexpr ColorRef kTeal = Rgb(0, 150, 150);
-
-struct ChannelColumn {
-    const char* header;
-    int width;
-    uint32_t flags;
-};
-
-constexpr ChannelColumn kColumns[CZorvexView::kColumnCount] = {
-    {"Ch", 46, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH},
-    {"Name", 150, GFXCOL_SORTABLE},
-    {"Tx Freq", 70, GFXCOL_SORTABLE},
-    {"Tx Tone", 70, GFXCOL_SORTABLE},
-    {"Invert", 50, GFXCOL_SORTABLE},
-    {"Rx Freq", 70, GFXCOL_SORTABLE},
-    {"Rx Tone", 70, GFXCOL_SORTABLE},
-    {"Invert", 50, GFXCOL_SORTABLE},
-    {"Scan", 50, GFXCOL_SORTABLE},
-    {"Selcall", 70, GFXCOL_SORTABLE},
-    {"Band", 60, GFXCOL_SORTABLE},
-    {"Power", 60, GFXCOL_SORTABLE},
-    {"Monitor", 60, GFXCOL_SORTABLE},
-    {"Scramble", 80, GFXCOL_SORTABLE},
-};
 
 // The channel list's font: 9-point "EuroRomm" where the machine has it,
 // otherwise the GUI font.
@@ -86,10 +64,11 @@ CZorvexView::CZorvexView(CMainFrame* frame, CZorvexDoc& doc, Profile* profile)
     m_wndChannelList->SetNotifyWindow(this);
     Bind(GFX_EVT_GETDISPINFO, &CZorvexView::OnGetdispinfoList, this);
     Bind(wxEVT_SIZE, &CZorvexView::OnSize, this);
-    Bind(wxEVT_MENU, &CZorvexView::OnProgramming, this, ID_PROGRAMMING);
-    Bind(wxEVT_MENU, &CZorvexView::OnEditCopy, this, ID_EDIT_COPY);
-    Bind(wxEVT_MENU, &CZorvexView::OnEditPaste, this, ID_EDIT_PASTE);
-    Bind(wxEVT_MENU, &CZorvexView::OnManual, this, ID_MANUAL);
+    CommandTable& commands = frame->Commands();
+    commands.Add(ID_PROGRAMMING, [this] { OnProgramming(); });
+    commands.Add(ID_EDIT_COPY, [this] { OnEditCopy(); });
+    commands.Add(ID_EDIT_PASTE, [this] { OnEditPaste(); });
+    commands.Add(ID_MANUAL, [this] { OnManual(); });
     m_doc.AddView(this);
 }
 
@@ -115,14 +94,7 @@ void CZorvexView::SetUpChannelList() {
     // column grows by the same factor, so that a frequency still fits its
     // 70-pixel column.
     const double scale = std::max(1.0, (list.GetTextExtent("301.01250").x + 12) / 70.0);
-    int shown[kColumnCount];
-    for (int id = 0; id < kColumnCount; ++id) {
-        const ChannelColumn& column = kColumns[id];
-        const int width = static_cast<int>(column.width * scale + 0.5);
-        columns->DefineColumn(id, column.header, nullptr, LVCFMT_CENTER, width, column.flags, -1, nullptr);
-        shown[id] = id;
-    }
-    columns->SetShownColumns(kColumnCount, shown);
+    DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), scale));
     list.SubclassHeader();
     list.ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID);
     list.ApplyColumns();
@@ -146,29 +118,7 @@ void CZorvexView::OnGetdispinfoList(CGfxDispInfoEvent& event) {
 }
 
 void CZorvexView::GetCellText(int row, int position, intptr_t data, std::string& text) const {
-    text.clear();
-    if (row < 0 || row >= CZorvexDoc::kChannelCount) return;
-    const int id = m_wndChannelList->GetColumnId(position);
-    // Item data n stands for channel n; anything else shows nothing.
-    if (data < 1 || data > CZorvexDoc::kChannelCount) return;
-    const CChData& channel = m_doc.m_aChannels[static_cast<size_t>(data - 1)];
-    switch (id) {
-    case 0: text = ChannelLabel(m_doc, row); break;
-    case 1: text = channel.m_strName; break;
-    case 2: text = channel.m_strTxFreq; break;
-    case 3: text = channel.m_strTxTone; break;
-    case 4: text = channel.m_strTxInvert; break;
-    case 5: text = channel.m_strRxFreq; break;
-    case 6: text = channel.m_strRxTone; break;
-    case 7: text = channel.m_strRxInvert; break;
-    case 8: text = channel.m_strScan; break;
-    case 9: text = channel.m_strSelcallTable; break;
-    case 10: text = channel.m_strBand; break;
-    case 11: text = channel.m_strPower; break;
-    case 12: text = channel.m_bMonitor ? "On" : "Off"; break;
-    case 13: text = channel.m_bScramble ? "On" : "Off"; break;
-    default: text = FormatText("%d, %d", static_cast<int>(data), id); break;
-    }
+    text = ChannelCellText(m_doc, row, data, m_wndChannelList->GetColumnId(position));
 }
 
 bool CZorvexView::ListCallback(CGfxCellInfo* info) {
@@ -215,18 +165,18 @@ void CZorvexView::SaveProfileSettings() {
     m_pProfile->WriteInt(kSection, "FUNTION", m_doc.m_nRadioFunction);
 }
 
-void CZorvexView::OnProgramming(wxCommandEvent&) {
+void CZorvexView::OnProgramming() {
     m_dlgProgWrite->SetDocument(&m_doc);
     m_dlgProgWrite->DoModal();
 }
 
-void CZorvexView::OnEditCopy(wxCommandEvent&) {
+void CZorvexView::OnEditCopy() {
     const int row = m_wndChannelList->GetFirstSelected();
     m_bPasteValid = row >= 0;
     if (m_bPasteValid) m_nCopiedRow = row;
 }
 
-void CZorvexView::OnEditPaste(wxCommandEvent&) {
+void CZorvexView::OnEditPaste() {
     const int row = m_wndChannelList->GetFirstSelected();
     if (!m_bPasteValid || row < 0 || row >= CZorvexDoc::kChannelCount ||
         m_nCopiedRow >= CZorvexDoc::kChannelCount) {
@@ -239,7 +189,7 @@ void CZorvexView::OnEditPaste(wxCommandEvent&) {
     m_doc.UpdateAllViews(nullptr);
 }
 
-void CZorvexView::OnManual(wxCommandEvent&) {
+void CZorvexView::OnManual() {
     // Looked for in the program's own folders only; nothing goes through a
     // shell. A missing manual shows nothing.
     if (std::optional<wxString> manual = FindManual()) wxLaunchDefaultApplication(*manual);

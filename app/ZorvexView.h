@@ -44,10 +44,10 @@ public:
     CProgWrite& ProgramDialog() { return *m_dlgProgWrite; }
     bool PasteValid() const { return m_bPasteValid; }
 
-    void OnProgramming(wxCommandEvent&);
-    void OnEditCopy(wxCommandEvent&);
-    void OnEditPaste(wxCommandEvent&);
-    void OnManual(wxCommandEvent&);
+    void OnProgramming();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnManual();
 
 private:
     void SetUpChannelList();
