@@ -87,12 +87,13 @@ int DialogControls::GetLimit(int id) const {
     return state ? state->limit : 0;
 }
 
-std::string DialogControls::TypedInsertion(int id, int length, int selected, std::string_view typed) const {
+std::string DialogControls::TypedInsertion(int id, int length, int selected, std::string_view typed,
+                                           bool remainingHasPoint) const {
     const ControlTemplate* control = TemplateOf(id);
     if (!control) return {};
     const int limit = GetLimit(id);
     const int room = limit > 0 ? std::max(0, limit - (length - selected)) : -1;
-    return FilterUserText(typed, control->flags, room);
+    return FilterUserText(typed, control->flags, room, remainingHasPoint);
 }
 
 // ---- checks ----

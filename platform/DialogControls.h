@@ -173,8 +173,10 @@ public:
     // control that had it and SetFocus for the new one (kNoId: none of ours).
     void NoteFocus(int id);
     // What typing `typed` over a selection of `selected` characters of a
-    // `length`-character text in edit `id` inserts.
-    std::string TypedInsertion(int id, int length, int selected, std::string_view typed) const;
+    // `length`-character text in edit `id` inserts; `remainingHasPoint`: the
+    // text outside the selection holds a decimal point.
+    std::string TypedInsertion(int id, int length, int selected, std::string_view typed,
+                               bool remainingHasPoint = false) const;
 
 protected:
     // Primitives: `id` is always a control of this dialog of a fitting kind,

@@ -53,6 +53,9 @@ enum ControlFlag : std::uint32_t {
     kMultiSelect = 1u << 12, // list box allows several selected entries
     kReadOnly = 1u << 13,    // edit
     kBorder = 1u << 14,      // progress bar, static, custom control
+    kSelcallDigits = 1u << 15, // edit takes only the selcall code digits 0-9 and A-E (letters in capitals)
+    kHexDigits = 1u << 16,     // edit takes only hex digits 0-9 and A-F (letters in capitals)
+    kFrequencyText = 1u << 17, // edit takes only digits and one decimal point
 };
 
 // The id of a control that is never addressed (labels, group boxes).

@@ -81,12 +81,31 @@ int SortedInsertPosition(int count, const std::function<std::string(int)>& entry
     return index;
 }
 
-std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room) {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether an edit with `controlFlags` takes `c` (already in capitals where
+// the edit turns letters into capitals); `hasPoint`: the text has a point.
+bool EditTakes(char c, std::uint32_t controlFlags, bool hasPoint) {
+    if (controlFlags & kDigitsOnly) return IsDigit(c);
+    if (controlFlags & kSelcallDigits) return IsDigit(c) || (c >= 'A' && c <= 'E');
+    if (controlFlags & kHexDigits) return IsDigit(c) || (c >= 'A' && c <= 'F');
+    if (controlFlags & kFrequencyText) return IsDigit(c) || (c == '.' && !hasPoint);
+    return true;
+}
+
+}  // namespace
+
+std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room, bool hasPoint) {
     std::string kept;
+    const bool capitals = controlFlags & (kUpperCase | kSelcallDigits | kHexDigits);
     for (char c : typed) {
         if (room >= 0 && static_cast<int>(kept.size()) >= room) break;
-        if ((controlFlags & kDigitsOnly) && (c < '0' || c > '9')) continue;
-        kept.push_back((controlFlags & kUpperCase) ? ToUpper1252(c) : c);
+        const char shown = capitals ? ToUpper1252(c) : c;
+        if (!EditTakes(shown, controlFlags, hasPoint)) continue;
+        hasPoint = hasPoint || shown == '.';
+        kept.push_back(shown);
     }
     return kept;
 }

@@ -32,9 +32,11 @@ int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int
 // greater (ignoring case).
 int SortedInsertPosition(int count, const std::function<std::string(int)>& entryAt, std::string_view text);
 
-// What an edit box keeps of text the user types or pastes: digits-only
-// edits drop every other character, upper-case edits turn letters into
+// What an edit box keeps of text the user types or pastes: edits for
+// digits, selcall digits, hex digits or frequencies drop every other
+// character (a frequency takes one point: `hasPoint` says the text around
+// the insertion has one already), upper-case edits turn letters into
 // capitals, and the rest is cut to `room` characters (-1: no limit).
-std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room);
+std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room, bool hasPoint = false);
 
 }  // namespace zorvex

@@ -34,6 +34,12 @@ wxTextEntry* EntryOf(wxWindow* window) {
     return nullptr;
 }
 
+// Whether the entry's text outside the selection [from, to) holds a point.
+bool PointOutside(const wxTextEntry& entry, long from, long to) {
+    const wxString text = entry.GetValue();
+    return text.Left(static_cast<size_t>(from)).Contains('.') || text.Mid(static_cast<size_t>(to)).Contains('.');
+}
+
 }  // namespace
 
 void WxControls::RegisterCustom(std::string className, CustomFactory factory) {
@@ -250,7 +256,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
         entry->GetSelection(&from, &to);
         const std::string typed(1, static_cast<char>(byte));
         const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
-                                                static_cast<int>(to - from), typed);
+                                                static_cast<int>(to - from), typed, PointOutside(*entry, from, to));
         if (kept.empty()) return;  // refused
         if (kept == typed) {
             event.Skip();  // the entry inserts it itself
@@ -274,7 +280,8 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
         long from = 0, to = 0;
         entry->GetSelection(&from, &to);
         const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
-                                                static_cast<int>(to - from), TextFromWx(pasted));
+                                                static_cast<int>(to - from), TextFromWx(pasted),
+                                                PointOutside(*entry, from, to));
         if (!kept.empty()) entry->WriteText(TextToWx(kept));
     });
 }

@@ -107,3 +107,26 @@ TEST(CommandTableTest, UnhandledCommandsAreDisabledAndRunNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EditFilterTest, CodeAndFrequencyEditsTakeOnlyTheirCharacters) {
+    struct Case {
+        std::uint32_t flags;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {zorvex::kSelcallDigits, "12g", "12"},    {zorvex::kSelcallDigits, "a1e9f", "A1E9"},
+        {zorvex::kHexDigits, "0aFg9", "0AF9"},    {zorvex::kFrequencyText, "300.125.5", "300.1255"},
+        {zorvex::kFrequencyText, "3o0,5", "305"}, {zorvex::kDigitsOnly | zorvex::kUpperCase, "a1", "1"},
+    };
+    for (const Case& c : cases) {
+        const zorvex::ControlTemplate rows[] = {zorvex::EditBox(10, 0, 0, 40, 12, c.flags, 0)};
+        zorvex::MemoryControls controls(zorvex::DialogTemplate{1, "T", 50, 50, rows});
+        ASSERT_TRUE(controls.UserType(10, c.typed));
+        EXPECT_EQ(c.kept, controls.GetText(10)) << c.typed;
+    }
+}
+
+}  // namespace
