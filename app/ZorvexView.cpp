@@ -124,6 +124,9 @@ void CZorvexView::SetUpChannelList() {
     }
     columns->SetShownColumns(kColumnCount, shown);
     list.SubclassHeader();
+    // One row at a time: Copy and Paste act on the first selected row, so a
+    // Ctrl or Shift click selects just the clicked row, like a plain click.
+    list.SetSingleSelection(true);
     list.ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID);
     list.ApplyColumns();
     list.SetItemCount(CZorvexDoc::kChannelCount);
