@@ -96,6 +96,9 @@ void CZorvexView::SetUpChannelList() {
     const double scale = std::max(1.0, (list.GetTextExtent("301.01250").x + 12) / 70.0);
     DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), scale));
     list.SubclassHeader();
+    // One row at a time: Copy and Paste act on the first selected row, so a
+    // Ctrl or Shift click selects just the clicked row, like a plain click.
+    list.SetSingleSelection(true);
     list.ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID);
     list.ApplyColumns();
     list.SetItemCount(CZorvexDoc::kChannelCount);

@@ -56,15 +56,10 @@ bool CGfxColumnManager::SetShownColumns(std::initializer_list<int> ids) {
 }
 
 bool CGfxColumnManager::ApplyColumns(zorvex::GridModel& list, bool /*flag*/) const {
-    if (!list.m_bHasHeader) return false;
-    list.m_dwDropListMask = 0;
-    list.m_dwDropDownMask = 0;
-    list.m_dwEditMask = 0;
-    list.m_dwNumericMask = 0;
-    list.m_dwValueMask = 0;
-    list.m_dwImageMask = 0;
+    if (!list.HasHeader()) return false;
+    zorvex::GridModel::ColumnMasks masks;
     // The header's masks keep what earlier calls set.
-    zorvex::HeaderModel& header = list.m_header;
+    zorvex::HeaderModel& header = list.Header();
 
     const int oldCount = list.GetColumnCount();
     int n = oldCount;
@@ -79,25 +74,24 @@ bool CGfxColumnManager::ApplyColumns(zorvex::GridModel& list, bool /*flag*/) con
         column.text = def.m_pszText;
         list.InsertColumn(n, column);
         uint32_t bit = zorvex::IdBit(def.m_nId);
-        if (def.m_dwFlags & GFXCOL_DROPLIST) list.m_dwDropListMask |= bit;
-        if (def.m_dwFlags & GFXCOL_DROPDOWN) list.m_dwDropDownMask |= bit;
-        if (def.m_dwFlags & GFXCOL_EDIT) list.m_dwEditMask |= bit;
-        if (def.m_dwFlags & GFXCOL_NUMERIC) list.m_dwNumericMask |= bit;
-        if (def.m_dwFlags & GFXCOL_VALUE) list.m_dwValueMask |= bit;
-        if (def.m_dwFlags & GFXCOL_IMAGE) list.m_dwImageMask |= bit;
-        if (def.m_dwFlags & GFXCOL_SORTABLE) header.m_dwSortAscending |= bit;
-        if (def.m_dwFlags & GFXCOL_NOSORTMARK) header.m_dwNoSortMark |= bit;
-        if (def.m_dwFlags & GFXCOL_FIXEDWIDTH) header.m_dwFixedWidth |= bit;
+        if (def.m_dwFlags & GFXCOL_DROPLIST) masks.dropList |= bit;
+        if (def.m_dwFlags & GFXCOL_DROPDOWN) masks.dropDown |= bit;
+        if (def.m_dwFlags & GFXCOL_EDIT) masks.edit |= bit;
+        if (def.m_dwFlags & GFXCOL_NUMERIC) masks.numeric |= bit;
+        if (def.m_dwFlags & GFXCOL_VALUE) masks.value |= bit;
+        if (def.m_dwFlags & GFXCOL_IMAGE) masks.image |= bit;
+        header.AddColumnFlags(def.m_nId, def.m_dwFlags);
         if (def.m_dwFlags & GFXCOL_HEADERIMAGE) list.SetColumnImage(n, def.m_nImage);
         ++n;
     }
+    list.SetMasks(masks);
     for (int i = 0; i < oldCount; ++i) list.DeleteColumn(0);
     list.InvalidateAll();
     return true;
 }
 
 void CGfxColumnManager::ReadBackColumns(const zorvex::GridModel& list) {
-    if (!list.m_bHasHeader) return;
+    if (!list.HasHeader()) return;
     int count = std::min(list.GetColumnCount(), GetShownCount());
     for (int i = count - 1; i >= 0; --i) {
         const zorvex::GridColumn& column = list.GetColumn(i);

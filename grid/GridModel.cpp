@@ -226,9 +226,9 @@ bool GridModel::FinishHeaderDrag() {
     HeaderModel::Drop drop = m_header.ButtonUp();
     InvalidateAll();
     if (!drop.call) return false;
-    int sortedId = m_header.ItemId(m_header.m_nSortItem);
+    int sortedId = m_header.ItemId(m_header.SortItem());
     OnHeaderDrop(&drop.drag, &drop.drop);
-    if (sortedId >= 0) m_header.m_nSortItem = FindColumnPosition(sortedId);
+    if (sortedId >= 0) m_header.MoveSortItem(FindColumnPosition(sortedId));
     return true;
 }
 
@@ -394,9 +394,9 @@ bool GridModel::OnNavigationKey(int key) {
 
 GridModel::Editor GridModel::EditorForPosition(int position) const {
     int id = GetColumnId(position);
-    if (MaskHasId(m_dwEditMask, id)) return Editor::Edit;
-    if (MaskHasId(m_dwDropListMask, id)) return Editor::DropList;
-    if (MaskHasId(m_dwDropDownMask, id)) return Editor::DropDown;
+    if (MaskHasId(m_masks.edit, id)) return Editor::Edit;
+    if (MaskHasId(m_masks.dropList, id)) return Editor::DropList;
+    if (MaskHasId(m_masks.dropDown, id)) return Editor::DropDown;
     return Editor::None;
 }
 
@@ -468,7 +468,7 @@ std::string GridModel::ClipboardText(bool selectedOnly) const {
 }
 
 bool GridModel::IsImageColumn(int position) const {
-    return (m_dwGfxStyle & GFXLS_IMAGECOLUMNS) != 0 && MaskHasId(m_dwImageMask, GetColumnId(position));
+    return (m_dwGfxStyle & GFXLS_IMAGECOLUMNS) != 0 && MaskHasId(m_masks.image, GetColumnId(position));
 }
 
 // ---- Cell information ------------------------------------------------------------------
@@ -481,6 +481,97 @@ bool GridModel::SendCellInfo(CGfxCellInfo* info) const {
 
 bool GridModel::NeedCellInfo(int position) const {
     return zorvex::NeedCellInfo(m_dwGfxStyle, m_dwCellInfoMask, position, GetColumnId(position));
+}
+
+// ---- Style, masks and settings ------------------------------------------------------
+
+void GridModel::SetCellInfoCallback(GFXCELLINFOFN callback) {
+    m_pfnCellInfo = std::move(callback);
+    InvalidateAll();
+}
+
+void GridModel::SetCellInfoMessage(GFXCELLINFOFN message) {
+    m_cellInfoMessage = std::move(message);
+    InvalidateAll();
+}
+
+void GridModel::SetGetCellTextCallback(CellTextFn callback) {
+    m_pfnGetCellText = std::move(callback);
+    InvalidateAll();
+}
+
+void GridModel::SetDispInfo(CellTextFn dispInfo) {
+    m_dispInfo = std::move(dispInfo);
+    InvalidateAll();
+}
+
+void GridModel::ModifyStyle(uint32_t remove, uint32_t add) {
+    uint32_t style = (m_dwGfxStyle & ~remove) | add;
+    if (style == m_dwGfxStyle) return;
+    m_dwGfxStyle = style;
+    InvalidateAll();
+}
+
+void GridModel::SetMasks(const ColumnMasks& masks) {
+    if (masks == m_masks) return;
+    m_masks = masks;
+    InvalidateAll();
+}
+
+void GridModel::SetCellInfoMask(uint32_t mask) {
+    if (mask == m_dwCellInfoMask) return;
+    m_dwCellInfoMask = mask;
+    InvalidateAll();
+}
+
+void GridModel::SetCurColumn(int position) {
+    if (position == m_nCurColumn) return;
+    int old = m_nCurColumn;
+    m_nCurColumn = position;
+    int focused = GetFocusedRow();
+    if (focused < 0) return;
+    InvalidateCell(focused, old);
+    InvalidateCell(focused, position);
+}
+
+void GridModel::SetHeaderHeight(int height) {
+    height = std::max(0, height);
+    if (height == m_nHeaderHeight) return;
+    m_nHeaderHeight = height;
+    SetTopIndex(m_nTopIndex);
+    InvalidateAll();
+}
+
+void GridModel::SetRowHeight(int height) {
+    height = std::max(1, height);
+    if (height == m_nRowHeight) return;
+    m_nRowHeight = height;
+    SetTopIndex(m_nTopIndex);
+    InvalidateAll();
+}
+
+void GridModel::SetPreviewHeight(int height) {
+    height = std::max(0, height);
+    if (height == m_nPreviewHeight) return;
+    m_nPreviewHeight = height;
+    SetTopIndex(m_nTopIndex);
+    InvalidateAll();
+}
+
+void GridModel::InvalidateSelectedRows() {
+    for (int r = GetNextItem(-1, LVIS_SELECTED); r >= 0; r = GetNextItem(r, LVIS_SELECTED)) InvalidateRow(r);
+}
+
+void GridModel::SetHasFocus(bool focus) {
+    if (focus == m_bHasFocus) return;
+    m_bHasFocus = focus;
+    if (!m_bShowSelAlways) InvalidateSelectedRows();
+}
+
+void GridModel::SetShowSelAlways(bool show) {
+    if (show == m_bShowSelAlways) return;
+    m_bShowSelAlways = show;
+    if (!m_bHasFocus) InvalidateSelectedRows();
 }
 
 // ---- Invalidation ----------------------------------------------------------------------

@@ -154,21 +154,98 @@ public:
     bool SendCellInfo(CGfxCellInfo* info) const;
     bool NeedCellInfo(int position) const;
     int CtrlId() const { return m_nCtrlId; }
+    void SetCtrlId(int id) { m_nCtrlId = id; }
+    // The owner's cell-information callback; without one, `message` (the
+    // list's private message) is asked.
+    void SetCellInfoCallback(GFXCELLINFOFN callback);
+    void SetCellInfoMessage(GFXCELLINFOFN message);
+    // The owner's text callback (optional) and the display-information
+    // notification that callback texts come from without it.
+    void SetGetCellTextCallback(CellTextFn callback);
+    void SetDispInfo(CellTextFn dispInfo);
+    bool HasGetCellTextCallback() const { return static_cast<bool>(m_pfnGetCellText); }
+
+    // ---- Style, masks and settings ----------------------------------------------
+    // Each setter records what it changes on screen (TakeInvalidation).
+    uint32_t GetStyle() const { return m_dwGfxStyle; }
+    void ModifyStyle(uint32_t remove, uint32_t add);
+    // The per-column masks the column model fills (bit = 1 << column id).
+    struct ColumnMasks {
+        uint32_t dropList = 0;
+        uint32_t dropDown = 0;
+        uint32_t edit = 0;
+        uint32_t numeric = 0;
+        uint32_t value = 0;
+        uint32_t image = 0;
+        bool operator==(const ColumnMasks&) const = default;
+    };
+    const ColumnMasks& Masks() const { return m_masks; }
+    void SetMasks(const ColumnMasks& masks);
+    uint32_t CellInfoMask() const { return m_dwCellInfoMask; }
+    void SetCellInfoMask(uint32_t mask);
+
+    // The current column position (-1 none); with the focused row it makes
+    // the current cell.
+    int GetCurColumn() const { return m_nCurColumn; }
+    void SetCurColumn(int position);
+    int ClientWidth() const { return m_nClientWidth; }
+    int ClientHeight() const { return m_nClientHeight; }
+    int HeaderHeight() const { return m_nHeaderHeight; }
+    void SetHeaderHeight(int height);
+    // Height of a row's text part, and of the preview strip below it.
+    int RowHeight() const { return m_nRowHeight; }
+    void SetRowHeight(int height);
+    int PreviewHeight() const { return m_nPreviewHeight; }
+    void SetPreviewHeight(int height);
+    int CategoryRowHeight() const { return m_nCategoryRowHeight; }
+    void SetCategoryRowHeight(int height) { m_nCategoryRowHeight = height; }
+    // The column position the sort commands act on (-1 none).
+    int SortColumn() const { return m_nSortColumn; }
+    void SetSortColumn(int position) { m_nSortColumn = position; }
+    // Whether the header window exists (columns are applied only then).
+    bool HasHeader() const { return m_bHasHeader; }
+    void SetHasHeader(bool has) { m_bHasHeader = has; }
+    // Selected rows are highlighted while the list has the focus, or always
+    // with the show-selection-always style.
+    bool HasFocus() const { return m_bHasFocus; }
+    void SetHasFocus(bool focus);
+    bool ShowsSelectionAlways() const { return m_bShowSelAlways; }
+    void SetShowSelAlways(bool show);
+    bool IsSingleSelection() const { return m_bSingleSel; }
+    void SetSingleSelection(bool single) { m_bSingleSel = single; }
 
     // ---- Invalidation (consumed by the window) -------------------------------
     void InvalidateAll() { m_bInvalidAll = true; }
     void InvalidateCell(int row, int position);
     void InvalidateRow(int row);
+    // The rectangles to repaint since the last take; true: everything.
     bool TakeInvalidation(std::vector<GridRect>& rects);
 
-    // ---- State (the system's own members) --------------------------------------
+    // The header's state; it shows the list's columns.
+    HeaderModel& Header() { return m_header; }
+    const HeaderModel& Header() const { return m_header; }
+
+private:
+    struct Row {
+        intptr_t data = 0;
+        unsigned state = 0;
+        std::map<int, std::string> texts;  // stored texts by column id
+    };
+    bool ValidRow(int row) const { return row >= 0 && row < GetItemCount(); }
+    void SetRowStates(int row, unsigned state, unsigned mask);
+    void RepaintCurrentCells(int oldPosition);
+    // Repaints the rows whose look depends on the focus (selected ones).
+    void InvalidateSelectedRows();
+
+    std::vector<Row> m_rows;
+    std::vector<GridColumn> m_columns;
+    int m_nTopIndex = 0;
+    int m_nScrollX = 0;
+    bool m_bInvalidAll = false;
+    std::vector<GridRect> m_invalid;
+
     uint32_t m_dwGfxStyle = GFXLS_DEFAULT;
-    uint32_t m_dwDropListMask = 0;
-    uint32_t m_dwDropDownMask = 0;
-    uint32_t m_dwEditMask = 0;
-    uint32_t m_dwNumericMask = 0;
-    uint32_t m_dwValueMask = 0;
-    uint32_t m_dwImageMask = 0;
+    ColumnMasks m_masks;
     uint32_t m_dwCellInfoMask = 0;
     int m_nCtrlId = -1;
     int m_nCurColumn = -1;
@@ -189,24 +266,6 @@ public:
     CellTextFn m_pfnGetCellText;     // owner's text callback (optional)
     CellTextFn m_dispInfo;           // display-information notification
 
-private:
-    struct Row {
-        intptr_t data = 0;
-        unsigned state = 0;
-        std::map<int, std::string> texts;  // stored texts by column id
-    };
-    bool ValidRow(int row) const { return row >= 0 && row < GetItemCount(); }
-    void SetRowStates(int row, unsigned state, unsigned mask);
-    void RepaintCurrentCells(int oldPosition);
-
-    std::vector<Row> m_rows;
-    std::vector<GridColumn> m_columns;
-    int m_nTopIndex = 0;
-    int m_nScrollX = 0;
-    bool m_bInvalidAll = false;
-    std::vector<GridRect> m_invalid;
-
-public:
     // The header's state; it shows m_columns, so it is declared after them.
     HeaderModel m_header;
 };

@@ -1,5 +1,7 @@
 #include "grid/HeaderModel.h"
 
+#include <utility>
+
 #include "grid/GfxDefs.h"
 
 namespace zorvex {
@@ -30,7 +32,41 @@ int HeaderModel::SetSortColumn(int item, bool ascending) {
     m_nSortItem = item;
     m_bSortAscending = ascending;
     SetSortAscending(item, ascending);
+    m_repaint.header = true;
     return previous;
+}
+
+void HeaderModel::MoveSortItem(int item) {
+    if (item == m_nSortItem) return;
+    m_nSortItem = item;
+    m_repaint.header = true;
+}
+
+void HeaderModel::AddColumnFlags(int id, uint32_t flags) {
+    const uint32_t bit = IdBit(id);
+    if (flags & GFXCOL_SORTABLE) m_dwSortAscending |= bit;
+    if (flags & GFXCOL_NOSORTMARK) m_dwNoSortMark |= bit;
+    if (flags & GFXCOL_FIXEDWIDTH) m_dwFixedWidth |= bit;
+    m_repaint.header = true;
+}
+
+void HeaderModel::EnableDrag(bool enable) {
+    m_bDragEnabled = enable;
+    if (!enable) CancelDrag();
+}
+
+HeaderModel::Repaint HeaderModel::TakeRepaint() {
+    Repaint taken = std::move(m_repaint);
+    m_repaint = Repaint{};
+    return taken;
+}
+
+void HeaderModel::RepaintOutline(const GridRect& outline) {
+    // The outline is drawn 2 pixels wide just inside the rectangle.
+    if (!outline.IsEmpty()) {
+        m_repaint.listRects.push_back(
+            GridRect{outline.left - 2, outline.top - 2, outline.right + 2, outline.bottom + 2});
+    }
 }
 
 bool HeaderModel::IsSortAscending(int item) const {
@@ -44,6 +80,7 @@ void HeaderModel::SetSortAscending(int item, bool ascending) {
     } else {
         m_dwSortAscending &= ~bit;
     }
+    if (item == m_nSortItem) m_repaint.header = true;
 }
 
 bool HeaderModel::ShowsSortMark(int item) const {
@@ -110,11 +147,13 @@ void HeaderModel::ButtonDown(int x) {
     if (item < 0) return;
     m_nDragItem = item;
     m_bCheckDrag = true;
+    m_repaint.header = true;  // the item shows pressed
 }
 
 bool HeaderModel::MouseMove(int x, bool leftDown, int headerHeight, int listX, int listY) {
     if (!m_bDragEnabled) return false;
     if (!leftDown) {
+        if (m_bCheckDrag || m_bDragging) m_repaint.header = true;
         m_bCheckDrag = false;
         m_bDragging = false;
         return false;
@@ -129,6 +168,8 @@ bool HeaderModel::MouseMove(int x, bool leftDown, int headerHeight, int listX, i
         m_rcMarker = GridRect{};
         int width = m_nDragItem >= 0 && m_nDragItem < ItemCount() ? m_columns[m_nDragItem].width : 0;
         m_rcDrag = GridRect{0, 0, width, headerHeight};
+        m_repaint.header = true;
+        m_repaint.wholeList = true;
         return true;
     }
     if (!m_bDragging) return false;
@@ -137,21 +178,22 @@ bool HeaderModel::MouseMove(int x, bool leftDown, int headerHeight, int listX, i
     if (drop != m_nDropPos) {
         m_nDropPos = drop;
         m_rcMarker = GridRect{x0 - 4, headerHeight - 8, x0 + 4, headerHeight};
+        m_repaint.header = true;
     }
     int w = m_rcDrag.Width();
     int h = m_rcDrag.Height();
+    RepaintOutline(m_rcLast);
     m_rcLast = GridRect{listX - w / 2, listY - h / 2, listX - w / 2 + w, listY - h / 2 + h};
+    RepaintOutline(m_rcLast);
     return true;
 }
 
 HeaderModel::Drop HeaderModel::ButtonUp() {
     Drop result;
     m_bCheckDrag = false;
+    m_repaint.header = true;
     if (!m_bDragging) return result;
-    m_bDragging = false;
-    m_pnWidths.clear();
-    m_rcLast = GridRect{};
-    m_rcMarker = GridRect{};
+    ResetDrag();
     if (m_nDragItem != m_nDropPos && m_nDragItem != m_nDropPos - 1) {
         result.call = true;
         result.drag = m_nDragItem;
@@ -162,10 +204,16 @@ HeaderModel::Drop HeaderModel::ButtonUp() {
 
 void HeaderModel::CancelDrag() {
     m_bCheckDrag = false;
+    m_repaint.header = true;
+    if (m_bDragging) ResetDrag();
+}
+
+void HeaderModel::ResetDrag() {
     m_bDragging = false;
     m_pnWidths.clear();
     m_rcLast = GridRect{};
     m_rcMarker = GridRect{};
+    m_repaint.wholeList = true;
 }
 
 }  // namespace zorvex

@@ -71,6 +71,48 @@ public:
     // The drag ended without a drop (capture lost, escape).
     void CancelDrag();
 
+    // ---- State ------------------------------------------------------------
+    // Adds the header's share of a column's GFXCOL_* flags (sortable: the
+    // direction bit; no sort mark; fixed width) for column `id`.
+    void AddColumnFlags(int id, uint32_t flags);
+    uint32_t SortAscendingMask() const { return m_dwSortAscending; }
+    uint32_t NoSortMarkMask() const { return m_dwNoSortMark; }
+    uint32_t FixedWidthMask() const { return m_dwFixedWidth; }
+    // The item showing the sort mark (-1 none) and its direction.
+    int SortItem() const { return m_nSortItem; }
+    bool IsSortMarkAscending() const { return m_bSortAscending; }
+    // The sorted column moved to `item` (its direction stays with its id).
+    void MoveSortItem(int item);
+
+    bool IsDragEnabled() const { return m_bDragEnabled; }
+    // Disabling also ends a drag under way.
+    void EnableDrag(bool enable);
+    bool IsCheckingDrag() const { return m_bCheckDrag; }
+    bool IsDragging() const { return m_bDragging; }
+    int DragItem() const { return m_nDragItem; }
+    int DropPos() const { return m_nDropPos; }
+    // Drop marker in header item coordinates; empty when none.
+    const GridRect& Marker() const { return m_rcMarker; }
+    // The dragged item's outline over the list, list client coordinates.
+    const GridRect& DragOutline() const { return m_rcLast; }
+    // Whether the divider under the mouse may be dragged (last mouse move).
+    bool IsResizeAllowed() const { return m_bResizeAllowed; }
+    bool UpdateResizeAllowed(int x, int halfCursor) { return m_bResizeAllowed = CanResizeAt(x, halfCursor); }
+
+    // ---- What needs repainting ----------------------------------------------
+    struct Repaint {
+        bool header = false;              // the header window
+        bool wholeList = false;           // every row of the list
+        std::vector<GridRect> listRects;  // parts of the list, client coordinates
+    };
+    // What the calls since the last take changed on screen.
+    Repaint TakeRepaint();
+
+private:
+    void ResetDrag();
+    void RepaintOutline(const GridRect& outline);
+
+    const std::vector<GridColumn>& m_columns;
     uint32_t m_dwSortAscending = 0;  // bit per column id
     uint32_t m_dwNoSortMark = 0;     // bit per column id
     uint32_t m_dwFixedWidth = 0;     // bit per column id
@@ -86,9 +128,7 @@ public:
     GridRect m_rcDrag;
     GridRect m_rcLast;    // drag rectangle over the list, list client coordinates
     bool m_bResizeAllowed = true;
-
-private:
-    const std::vector<GridColumn>& m_columns;
+    Repaint m_repaint;
 };
 
 }  // namespace zorvex

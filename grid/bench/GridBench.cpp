@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) wxTheApp->Yield();
     CGfxListCtrl* list = frame->list;
     list->SetFocus();
-    list->GetModel().m_bHasFocus = true;
+    list->GetModel().SetHasFocus(true);
     list->SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list->GetModel().m_nCurColumn = 2;
+    list->GetModel().SetCurColumn(2);
     for (int i = 0; i < 20; ++i) wxTheApp->Yield();
 
     const int visible = std::min(255, list->GetModel().RowsPerPage() + 1);

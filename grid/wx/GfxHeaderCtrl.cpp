@@ -18,7 +18,7 @@ CGfxHeaderCtrl::CGfxHeaderCtrl(CGfxListCtrl* list, zorvex::GridModel& model)
     : wxWindow(list, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       m_list(list),
       m_model(model),
-      m_header(model.m_header) {
+      m_header(model.Header()) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &CGfxHeaderCtrl::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CGfxHeaderCtrl::OnLeftDown, this);
@@ -31,7 +31,7 @@ CGfxHeaderCtrl::CGfxHeaderCtrl(CGfxListCtrl* list, zorvex::GridModel& model)
 int CGfxHeaderCtrl::SetSortColumn(int item, bool ascending) {
     int previous = m_header.SetSortColumn(item, ascending);
     m_model.AddColumnFormat(item, HDF_OWNERDRAW);
-    Refresh();
+    m_list->SyncWithModel();
     return previous;
 }
 
@@ -40,8 +40,8 @@ bool CGfxHeaderCtrl::IsSortAscending(int item) const { return m_header.IsSortAsc
 void CGfxHeaderCtrl::SetSortAscending(int item, bool ascending) { m_header.SetSortAscending(item, ascending); }
 
 void CGfxHeaderCtrl::EnableDrag(bool enable) {
-    m_header.m_bDragEnabled = enable;
-    if (!enable) m_header.CancelDrag();
+    m_header.EnableDrag(enable);
+    m_list->SyncWithModel();
 }
 
 int CGfxHeaderCtrl::ToItemX(int x) const { return x + m_model.ScrollX(); }
@@ -72,12 +72,12 @@ void CGfxHeaderCtrl::PaintItems(wxDC& dc) {
         wxRect rect(left, 0, width, size.y);
         left += width;
         if (rect.GetRight() < 0 || rect.x >= size.x) continue;
-        bool pressed = item == m_nPressedItem && m_header.m_bCheckDrag;
+        bool pressed = item == m_nPressedItem && m_header.IsCheckingDrag();
         DrawItem(dc, item, rect, pressed);
     }
-    if (m_header.m_bDragging && !m_header.m_rcMarker.IsEmpty()) {
+    if (m_header.IsDragging() && !m_header.Marker().IsEmpty()) {
         // Drop marker: a red triangle pointing at the drop position.
-        int x0 = m_header.m_rcMarker.left + 4 - m_model.ScrollX();
+        int x0 = m_header.Marker().left + 4 - m_model.ScrollX();
         int h = size.y;
         wxPoint corners[3] = {wxPoint(x0, h - 8), wxPoint(x0 - 3, h - 1), wxPoint(x0 + 3, h - 1)};
         dc.SetBrush(wxBrush(wxColour(255, 0, 0)));
@@ -90,7 +90,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
     const zorvex::GridScheme& scheme = m_list->GetScheme();
     const zorvex::GridColumn& column = m_model.GetColumn(item);
     wxDCClipper clip(dc, itemRect);
-    bool inverted = m_header.m_bDragging && item == m_header.m_nDragItem;
+    bool inverted = m_header.IsDragging() && item == m_header.DragItem();
     auto colour = [inverted](zorvex::ColorRef c) {
         return inverted ? zorvex::ToWxColour(~c & 0xFFFFFF) : zorvex::ToWxColour(c);
     };
@@ -125,7 +125,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
                                rect.y + (rect.height - imageHeight) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
         }
     } else {
-        bool sorted = item == m_header.m_nSortItem;
+        bool sorted = item == m_header.SortItem();
         int right = rect.GetRight() + 1;
         if (sorted) right -= 3 * o;
         int left = rect.x + o;
@@ -152,7 +152,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
         const int R = itemRect.GetRight() + 1;
         const int B = itemRect.GetBottom() + 1;
         wxPen light(colour(scheme.btnHighlight)), shadow(colour(scheme.btnShadow));
-        if (m_header.m_bSortAscending) {
+        if (m_header.IsSortMarkAscending()) {
             dc.SetPen(light);
             dc.DrawLine(R - 2 * o, o - 1, R - 3 * o / 2, B - o);
             dc.DrawLine(R - 3 * o / 2, B - o, R - 5 * o / 2 - 2, B - o);
@@ -181,10 +181,10 @@ void CGfxHeaderCtrl::OnLeftDown(wxMouseEvent& event) {
     }
     if (divider >= 0) return;  // on a fixed divider: nothing
     m_header.ButtonDown(x);
-    m_nPressedItem = m_header.m_bCheckDrag ? m_header.m_nDragItem : -1;
+    m_nPressedItem = m_header.IsCheckingDrag() ? m_header.DragItem() : -1;
     m_bMoved = false;
     if (m_nPressedItem >= 0 && !HasCapture()) CaptureMouse();
-    Refresh();
+    m_list->SyncWithModel();
 }
 
 void CGfxHeaderCtrl::OnMotion(wxMouseEvent& event) {
@@ -194,27 +194,18 @@ void CGfxHeaderCtrl::OnMotion(wxMouseEvent& event) {
         if (m_header.AcceptWidth(m_nTrackItem, width)) m_list->SetColumnWidth(m_nTrackItem, width);
         return;
     }
-    if (m_header.m_bCheckDrag || m_header.m_bDragging) {
+    if (m_header.IsCheckingDrag() || m_header.IsDragging()) {
         wxPoint inList = event.GetPosition() + GetPosition();
-        bool wasDragging = m_header.m_bDragging;
-        zorvex::GridRect oldRect = m_header.m_rcLast;
-        bool dragging = m_header.MouseMove(x, event.LeftIsDown(), GetClientSize().y, inList.x, inList.y);
-        if (dragging) {
+        if (m_header.MouseMove(x, event.LeftIsDown(), GetClientSize().y, inList.x, inList.y)) {
             m_bMoved = true;
             m_nPressedItem = -1;
-            zorvex::GridRect newRect = m_header.m_rcLast;
-            // The list paints the drag rectangle; repaint where it was and is.
-            for (const zorvex::GridRect& r : {oldRect, newRect}) {
-                if (!r.IsEmpty()) m_list->RefreshRect(wxRect(r.left - 2, r.top - 2, r.Width() + 4, r.Height() + 4));
-            }
-            if (!wasDragging) m_list->Refresh();
-            Refresh();
         }
+        m_list->SyncWithModel();
         return;
     }
-    m_header.m_bResizeAllowed = m_header.CanResizeAt(x, HalfCursorWidth());
+    bool allowed = m_header.UpdateResizeAllowed(x, HalfCursorWidth());
     bool onDivider = m_header.DividerAt(x, kDividerZone) >= 0;
-    SetCursor(onDivider && m_header.m_bResizeAllowed ? wxCursor(wxCURSOR_SIZEWE) : *wxSTANDARD_CURSOR);
+    SetCursor(onDivider && allowed ? wxCursor(wxCURSOR_SIZEWE) : *wxSTANDARD_CURSOR);
 }
 
 void CGfxHeaderCtrl::EndTracking() {
@@ -227,21 +218,20 @@ void CGfxHeaderCtrl::OnLeftUp(wxMouseEvent& event) {
         EndTracking();
         return;
     }
-    bool wasDragging = m_header.m_bDragging;
-    bool clicked = m_header.m_bCheckDrag;
-    int item = m_header.m_nDragItem;
+    bool wasDragging = m_header.IsDragging();
+    bool clicked = m_header.IsCheckingDrag();
+    int item = m_header.DragItem();
     if (HasCapture()) ReleaseMouse();
+    m_nPressedItem = -1;
     if (wasDragging) {
         m_list->TakeFocus();
         m_model.FinishHeaderDrag();
         m_list->SyncWithModel();
-        m_list->Refresh();
     } else {
         m_header.ButtonUp();
+        m_list->SyncWithModel();
         if (clicked && item >= 0 && item == m_header.ItemAt(ToItemX(event.GetX()))) m_list->OnColumnClick(item);
     }
-    m_nPressedItem = -1;
-    Refresh();
 }
 
 void CGfxHeaderCtrl::OnLeftDClick(wxMouseEvent& event) {
@@ -259,8 +249,7 @@ void CGfxHeaderCtrl::OnLeftDClick(wxMouseEvent& event) {
 
 void CGfxHeaderCtrl::OnCaptureLost(wxMouseCaptureLostEvent&) {
     m_nTrackItem = -1;
-    m_header.CancelDrag();
     m_nPressedItem = -1;
-    m_list->Refresh();
-    Refresh();
+    m_header.CancelDrag();
+    m_list->SyncWithModel();
 }

@@ -56,21 +56,21 @@ void CGfxListCtrl::Init() {
     m_crHighlight = m_scheme.highlight;
     m_crTextBk = m_scheme.window;
     m_crBk = m_scheme.window;
-    m_model.m_dispInfo = [this](int row, int position, intptr_t data, std::string& text) {
+    m_model.SetDispInfo([this](int row, int position, intptr_t data, std::string& text) {
         wxWindow* target = NotifyWindow();
         if (!target) return;
         CGfxDispInfoEvent event(GFX_EVT_GETDISPINFO, GetCtrlId(), row, position, data, &text);
         event.SetEventObject(this);
         target->GetEventHandler()->ProcessEvent(event);
-    };
-    m_model.m_cellInfoMessage = [this](CGfxCellInfo* info) {
+    });
+    m_model.SetCellInfoMessage([this](CGfxCellInfo* info) {
         wxWindow* target = NotifyWindow();
         if (!target) return false;
         CGfxCellInfoEvent event(GFX_EVT_CELLINFO, GetCtrlId(), info);
         event.SetEventObject(this);
         target->GetEventHandler()->ProcessEvent(event);
         return event.GetAnswer();
-    };
+    });
 }
 
 bool CGfxListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
@@ -122,15 +122,15 @@ CGfxColumnManager* CGfxListCtrl::CreateColumnManager() {
 void CGfxListCtrl::SubclassHeader() {
     if (m_wndHeader || !GetHandle()) return;
     m_wndHeader = new CGfxHeaderCtrl(this, m_model);
-    m_model.m_bHasHeader = true;
+    m_model.SetHasHeader(true);
     LayoutHeader();
 }
 
 void CGfxListCtrl::ModifyExStyle(uint32_t remove, uint32_t add, unsigned /*flags*/) {
-    m_model.m_dwGfxStyle = (m_model.m_dwGfxStyle & ~remove) | add;
+    m_model.ModifyStyle(remove, add);
     if (!GetHandle()) return;
     UpdateScrollBars();
-    Refresh();
+    SyncWithModel();
 }
 
 bool CGfxListCtrl::ApplyColumns() {
@@ -148,25 +148,26 @@ void CGfxListCtrl::SetItemCount(int count) { m_model.SetItemCount(count); }
 
 void CGfxListCtrl::SetRowHeight(int height, bool category) {
     if (category) {
-        m_model.m_nCategoryRowHeight = height;
+        m_model.SetCategoryRowHeight(height);
         return;
     }
-    m_model.m_nRowHeight = std::max(1, height);
-    if (!GetHandle()) return;  // measured when the window is created
-    wxSize client = GetClientSize();
-    m_model.SetClientSize(client.x, client.y);
+    m_model.SetRowHeight(height);
     SyncWithModel();
 }
 
-void CGfxListCtrl::SetCellInfoCallback(GFXCELLINFOFN callback) { m_model.m_pfnCellInfo = std::move(callback); }
+void CGfxListCtrl::SetCellInfoCallback(GFXCELLINFOFN callback) {
+    m_model.SetCellInfoCallback(std::move(callback));
+    SyncWithModel();
+}
 
 void CGfxListCtrl::SetGetCellTextCallback(zorvex::CellTextFn callback) {
-    m_model.m_pfnGetCellText = std::move(callback);
+    m_model.SetGetCellTextCallback(std::move(callback));
+    SyncWithModel();
 }
 
 void CGfxListCtrl::SetShowSelAlways(bool show) {
-    m_model.m_bShowSelAlways = show;
-    if (GetHandle()) Refresh();
+    m_model.SetShowSelAlways(show);
+    SyncWithModel();
 }
 
 void CGfxListCtrl::SetScheme(const zorvex::GridScheme& scheme) {
@@ -190,16 +191,16 @@ bool CGfxListCtrl::SetFont(const wxFont& font) {
 }
 
 void CGfxListCtrl::MakeFonts() {
-    m_fontNormal = GetFont();
-    m_fontBold = m_fontNormal.Bold();
-    m_fontItalic = m_fontNormal.Italic();
-    m_fontUnderline = m_fontNormal.Underlined();
+    m_fonts.normal = GetFont();
+    m_fonts.bold = m_fonts.normal.Bold();
+    m_fonts.italic = m_fonts.normal.Italic();
+    m_fonts.underline = m_fonts.normal.Underlined();
 }
 
 void CGfxListCtrl::LayoutHeader() {
     if (!m_wndHeader) return;
     int height = m_wndHeader->PreferredHeight();
-    m_model.m_nHeaderHeight = height;
+    m_model.SetHeaderHeight(height);
     wxSize client = GetClientSize();
     m_wndHeader->SetSize(0, 0, std::max(client.x, 1), height);
 }
@@ -286,7 +287,7 @@ void CGfxListCtrl::EnableHeaderDrag(bool enable) {
 void CGfxListCtrl::AutoSizeColumn(int position) {
     if (position < 0 || position >= GetColumnCount()) return;
     wxClientDC dc(this);
-    dc.SetFont(m_fontNormal);
+    dc.SetFont(m_fonts.normal);
     const int margin = position == 0 ? 4 : 12;
     int width = dc.GetTextExtent(zorvex::TextToWx(m_model.GetColumn(position).text)).x + 4 * dc.GetTextExtent(" ").x;
     for (int row = 0; row < GetItemCount(); ++row) {
@@ -318,13 +319,13 @@ bool CGfxListCtrl::EnsureColumnVisible(int position) {
 void CGfxListCtrl::UpdateScrollBars() {
     if (m_bSyncing || !GetHandle()) return;
     m_bSyncing = true;
-    const bool always = (m_model.m_dwGfxStyle & GFXLS_SCROLLBARS) != 0;
+    const bool always = (m_model.GetStyle() & GFXLS_SCROLLBARS) != 0;
     AlwaysShowScrollbars(always, always);
     GridModel::ScrollBarRule rule = m_model.ScrollBars();
     const int count = GetItemCount();
     const int page = m_model.RowsPerPage();
     const int total = m_model.TotalColumnWidth();
-    const int width = m_model.m_nClientWidth;
+    const int width = m_model.ClientWidth();
     bool vert = always ? rule.vertEnabled : count > page;
     bool horz = always ? rule.horzEnabled : total > width;
     if (vert) {
@@ -342,14 +343,17 @@ void CGfxListCtrl::UpdateScrollBars() {
 
 void CGfxListCtrl::SyncWithModel() {
     if (!GetHandle()) return;
+    zorvex::HeaderModel::Repaint header = m_model.Header().TakeRepaint();
+    if (m_wndHeader && header.header) m_wndHeader->Refresh(false);
     std::vector<GridRect> rects;
-    if (m_model.TakeInvalidation(rects)) {
+    if (m_model.TakeInvalidation(rects) || header.wholeList) {
         Refresh(false);
         if (m_wndHeader) m_wndHeader->Refresh(false);
         UpdateScrollBars();
         return;
     }
     for (const GridRect& rect : rects) RefreshRect(ToWxRect(rect), false);
+    for (const GridRect& rect : header.listRects) RefreshRect(ToWxRect(rect), false);
 }
 
 // ---- Cell information --------------------------------------------------------------------------
@@ -359,13 +363,7 @@ bool CGfxListCtrl::SendCellInfo(CGfxCellInfo* info) { return m_model.SendCellInf
 bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
     info->m_dwFormat = 0;
     if (!SendCellInfo(info)) return false;
-    switch (zorvex::ChooseCellFont(info->m_dwFormat)) {
-        case zorvex::CellFont::Record: m_textPainter.SetFont(dc, info->m_hFont ? *info->m_hFont : m_fontNormal); break;
-        case zorvex::CellFont::Bold: m_textPainter.SetFont(dc, m_fontBold); break;
-        case zorvex::CellFont::Italic: m_textPainter.SetFont(dc, m_fontItalic); break;
-        case zorvex::CellFont::Underline: m_textPainter.SetFont(dc, m_fontUnderline); break;
-        case zorvex::CellFont::Normal: m_textPainter.SetFont(dc, m_fontNormal); break;
-    }
+    m_textPainter.SetFont(dc, m_fonts.Of(zorvex::ChooseCellFont(info->m_dwFormat), info->m_hFont));
     if (info->m_dwFormat & GFXCF_TEXTCOLOR) dc.SetTextForeground(ToWxColour(info->m_crText));
     return true;
 }
@@ -397,7 +395,7 @@ void CGfxListCtrl::OnPaint(wxPaintEvent&) {
 
 void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
     const wxSize client = GetClientSize();
-    const int headerHeight = m_model.m_nHeaderHeight;
+    const int headerHeight = m_model.HeaderHeight();
     m_textPainter.Reset();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -411,7 +409,7 @@ void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
         // The rows paint themselves; the list's background shows around them.
         const int last = std::min(GetItemCount() - 1, m_model.TopIndex() + m_model.RowsPerPage());
         const int rowsBottom = m_model.GetItemRect(last).bottom;
-        const int rowsRight = (m_model.m_dwGfxStyle & GFXLS_FULLROWBKGND)
+        const int rowsRight = (m_model.GetStyle() & GFXLS_FULLROWBKGND)
                                   ? std::max(client.x, m_model.GetItemRect(0).right)
                                   : m_model.GetItemRect(0).right;
         dc.SetBrush(wxBrush(ToWxColour(m_crBk)));
@@ -424,198 +422,30 @@ void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
             DrawItem(dc, row, clip);
         }
     }
-    const zorvex::HeaderModel& header = m_model.m_header;
-    if (header.m_bDragging && !header.m_rcLast.IsEmpty()) {
+    const zorvex::HeaderModel& header = m_model.Header();
+    if (header.IsDragging() && !header.DragOutline().IsEmpty()) {
         // The dragged header item's outline follows the mouse over the rows.
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.SetPen(wxPen(ToWxColour(m_scheme.windowText), 2));
-        const GridRect& r = header.m_rcLast;
+        const GridRect& r = header.DragOutline();
         dc.DrawRectangle(r.left + 1, r.top + 1, r.Width() - 1, r.Height() - 1);
     }
 }
 
-void CGfxListCtrl::DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, int format, bool ellipsis) {
-    wxSize extent = m_textPainter.Extent(dc, text);
-    wxString shown = text;
-    if (ellipsis && extent.x > rect.width) {
-        shown = m_textPainter.Ellipsized(dc, text, std::max(rect.width, 0));
-        extent = m_textPainter.Extent(dc, shown);
-    }
-    int x = rect.x;
-    switch (format & LVCFMT_JUSTIFYMASK) {
-        case LVCFMT_RIGHT: x = rect.x + rect.width - extent.x; break;
-        case LVCFMT_CENTER: x = rect.x + (rect.width - extent.x) / 2; break;
-        default: break;
-    }
-    m_textPainter.Draw(dc, shown, x, rect.y + (rect.height - extent.y) / 2,
-                       zorvex::FromWxColour(dc.GetTextForeground()));
-}
-
-void CGfxListCtrl::DrawFocusFrame(wxDC& dc, const wxRect& rect, zorvex::ColorRef fill) {
-    // A dotted frame: black dots on the row's background colour, the current
-    // cell and the grid lines included.
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.SetPen(wxPen(ToWxColour(fill)));
-    dc.DrawRectangle(rect);
-    dc.SetPen(*wxBLACK_PEN);
-    const int right = rect.GetRight();
-    const int bottom = rect.GetBottom();
-    for (int x = rect.x; x <= right; x += 2) {
-        dc.DrawPoint(x, rect.y);
-        dc.DrawPoint(x, bottom);
-    }
-    for (int y = rect.y; y <= bottom; y += 2) {
-        dc.DrawPoint(rect.x, y);
-        dc.DrawPoint(right, y);
-    }
+zorvex::RowColours CGfxListCtrl::RowColours() const {
+    zorvex::RowColours colours;
+    colours.highlight = m_crHighlight;
+    colours.textBk = m_crTextBk;
+    colours.highlightText = m_scheme.highlightText;
+    colours.btnText = m_scheme.btnText;
+    return colours;
 }
 
 void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
-    const uint32_t style = m_model.m_dwGfxStyle;
-    const unsigned state = m_model.GetItemState(row, ~0u);
-    const bool focusedRow = (state & LVIS_FOCUSED) != 0;
-    const bool selected = (m_model.m_bHasFocus || m_model.m_bShowSelAlways) && (state & LVIS_SELECTED);
-    const bool highlighted = selected || (state & LVIS_DROPHILITED);
-    const intptr_t data = m_model.GetItemData(row);
-    const int clipLeft = clip.x;
-    const int clipRight = clip.x + clip.width;  // exclusive
-
-    std::string text;
-    m_model.GetCellText(row, 0, text, &data);
-
-    GridRect bounds = m_model.GetItemRect(row);
-    bounds.bottom -= m_model.m_nPreviewHeight;
-    if ((style & GFXLS_FULLROWBKGND) && bounds.right < m_model.m_nClientWidth) bounds.right = m_model.m_nClientWidth;
-
-    // Grid lines are collected and drawn together after the row's cells.
-    std::vector<wxRect>& lines = m_gridLines;
-    lines.clear();
-    const zorvex::ColorRef rowText = highlighted ? m_scheme.highlightText : m_scheme.btnText;
-    const zorvex::ColorRef rowFill = highlighted ? m_crHighlight : m_crTextBk;
-    dc.SetTextForeground(ToWxColour(rowText));
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ToWxColour(rowFill)));
-    dc.DrawRectangle(ToWxRect(bounds));
-    auto fillTextBk = [&](int left, int top, int right, int bottom) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(ToWxColour(m_crTextBk)));
-        dc.DrawRectangle(left, top, right - left, bottom - top);
-    };
-    // A vertical line at x over the cell's height; a horizontal one at y
-    // from left up to (not including) right - 1.
-    auto vertLine = [&](int x, int top, int bottom) { lines.emplace_back(x, top, 1, bottom - top); };
-    auto horzLine = [&](int left, int right, int y) { lines.emplace_back(left, y, right - 1 - left, 1); };
-
-    // Column position 0: no ellipsis, 2-pixel margins.
-    const int count = m_model.GetColumnCount();
-    GridRect cell = bounds;
-    cell.right = bounds.left + (count > 0 ? m_model.GetColumn(0).width : 0);
-    cell.bottom = bounds.bottom;
-    GridRect textRect{cell.left + 2, cell.top, cell.right - 2, cell.bottom};
-    m_textPainter.SetFont(dc, m_fontNormal);
-    dc.SetTextForeground(ToWxColour(rowText));
-
-    // The row's record; the row and preview paint records copy it, so it
-    // names the row whether or not cell formats are asked.
-    CGfxCellInfo info;
-    info.m_nKind = GFXCELL_FORMAT;
-    info.m_nCtrlId = GetCtrlId();
-    info.m_nItem = row;
-    info.m_nColumn = m_model.GetColumnId(0);
-    info.m_dwFormat = 0;
-    info.m_lParam = data;
-    if (count > 0 && m_model.NeedCellInfo(0)) ApplyCellInfo(&info, dc);
-    auto ownerColour = [&]() { return (style & GFXLS_CELLINFO) && (info.m_dwFormat & GFXCF_TEXTCOLOR); };
-    const bool currentCell = (style & GFXLS_CURRENTCELL) && focusedRow;
-    if (count > 0) {
-        if (currentCell && m_model.m_nCurColumn == 0) {
-            if (!ownerColour()) dc.SetTextForeground(ToWxColour(m_scheme.btnText));
-            if (textRect.Width() > 4) fillTextBk(textRect.left, textRect.top, textRect.right, textRect.bottom);
-        }
-        // An image column's text is an image index; the list has no cell
-        // images, so such a cell shows nothing.
-        if (cell.right > clipLeft && cell.left < clipRight && !cell.IsEmpty() && !text.empty() &&
-            !m_model.IsImageColumn(0)) {
-            DrawCellText(dc, zorvex::TextToWx(text), ToWxRect(textRect), m_model.GetColumn(0).format, false);
-        }
-        if (ownerColour() && !(style & GFXLS_ROWFORMAT)) dc.SetTextForeground(ToWxColour(rowText));
-        if (style & GFXLS_VERTGRID) vertLine(textRect.right - 1, textRect.top, textRect.bottom);
-    }
-
-    // The other columns: 6-pixel margins and an end ellipsis.
-    int left = cell.right;
-    for (int position = 1; position < count; ++position) {
-        const zorvex::GridColumn& column = m_model.GetColumn(position);
-        GridRect c{left, bounds.top, left + column.width, bounds.bottom};
-        left = c.right;
-        if (c.right <= clipLeft || c.left >= clipRight) {
-            if (c.left >= clipRight) break;
-            continue;
-        }
-        const bool isCurrent = currentCell && m_model.m_nCurColumn == position;
-        m_model.GetCellText(row, position, text, &data);
-        if (text.empty()) {
-            if (isCurrent) fillTextBk(c.left, c.top, c.right, c.bottom);
-        } else {
-            GridRect t{c.left + 6, c.top, c.right - 6, c.bottom};
-            dc.SetTextForeground(ToWxColour(isCurrent ? m_scheme.btnText : rowText));
-            if (m_model.NeedCellInfo(position)) {
-                info.m_nKind = GFXCELL_FORMAT;
-                info.m_nColumn = column.id;
-                ApplyCellInfo(&info, dc);
-            }
-            if (isCurrent) {
-                // The current cell's fill covers the line on its left.
-                fillTextBk(c.left - 1, c.top, c.right, c.bottom);
-                if (!lines.empty() && lines.back().x == c.left - 1) lines.pop_back();
-            }
-            if (!m_model.IsImageColumn(position)) {
-                DrawCellText(dc, zorvex::TextToWx(text), ToWxRect(t), column.format, true);
-            }
-            if (ownerColour() || (m_model.m_nCurColumn >= 0 && focusedRow)) {
-                dc.SetTextForeground(ToWxColour(rowText));
-            }
-        }
-        if (style & GFXLS_VERTGRID) vertLine(c.right - 1, c.top, c.bottom);
-    }
-
-    if (m_model.m_nPreviewHeight > 0) {
-        CGfxCellPaintInfo preview(info);
-        preview.m_nKind = GFXCELL_PREVIEW;
-        preview.m_pDC = &dc;
-        preview.m_rect = {bounds.left, bounds.bottom, bounds.right, bounds.bottom + m_model.m_nPreviewHeight};
-        fillTextBk(preview.m_rect.left, preview.m_rect.top, preview.m_rect.right, preview.m_rect.bottom);
-        m_textPainter.SetFont(dc, m_fontNormal);
-        SendCellInfo(&preview);
-        m_textPainter.Reset();
-        horzLine(bounds.left, bounds.right, preview.m_rect.bottom - 1);
-    }
-
-    bool ownerPainted = false;
-    if (style & GFXLS_ROWPOSTPAINT) {
-        CGfxCellPaintInfo paint(info);
-        paint.m_nKind = GFXCELL_ROWPAINT;
-        paint.m_pDC = &dc;
-        paint.m_rect = {bounds.left, bounds.top, bounds.right, bounds.bottom};
-        ownerPainted = SendCellInfo(&paint);
-        m_textPainter.Reset();
-    }
-    if (!ownerPainted && (style & GFXLS_HORZGRID)) {
-        horzLine(bounds.left, bounds.right, cell.bottom - 1);
-    }
-    if (!lines.empty()) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(ToWxColour(zorvex::kGridLineColor)));
-        for (const wxRect& line : lines) dc.DrawRectangle(line);
-    }
-
-    if (focusedRow) {
-        GridRect frame = bounds;
-        frame.bottom -= 1;
-        DrawFocusFrame(dc, ToWxRect(frame), rowFill);
-    }
-    m_textPainter.SetFont(dc, m_fontNormal);
-    dc.SetTextForeground(ToWxColour(rowText));
+    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    zorvex::RowPainter(m_textPainter, m_fonts).Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
+        return SendCellInfo(info);
+    });
 }
 
 wxBitmap CGfxListCtrl::RenderToBitmap() {
@@ -719,8 +549,8 @@ void CGfxListCtrl::OnMouseWheel(wxMouseEvent& event) {
 }
 
 void CGfxListCtrl::OnFocus(wxFocusEvent& event) {
-    m_model.m_bHasFocus = event.GetEventType() == wxEVT_SET_FOCUS;
-    Refresh(false);
+    m_model.SetHasFocus(event.GetEventType() == wxEVT_SET_FOCUS);
+    SyncWithModel();
     event.Skip();
 }
 
@@ -728,7 +558,7 @@ void CGfxListCtrl::OnScroll(wxScrollWinEvent& event) {
     TakeFocus();
     const wxEventType type = event.GetEventType();
     const bool vertical = event.GetOrientation() == wxVERTICAL;
-    const int page = vertical ? std::max(1, m_model.RowsPerPage()) : std::max(1, m_model.m_nClientWidth);
+    const int page = vertical ? std::max(1, m_model.RowsPerPage()) : std::max(1, m_model.ClientWidth());
     const int line = vertical ? 1 : kScrollLine;
     int pos = vertical ? m_model.TopIndex() : m_model.ScrollX();
     if (type == wxEVT_SCROLLWIN_TOP) {
@@ -785,5 +615,5 @@ void CGfxListCtrl::OnSortDescending(wxCommandEvent&) { TakeFocus(); }
 void CGfxListCtrl::OnUpdateColumnCommand(wxUpdateUIEvent& event) { event.Enable(m_pColumnManager != nullptr); }
 
 void CGfxListCtrl::OnUpdateSortCommand(wxUpdateUIEvent& event) {
-    event.Enable((m_model.m_dwGfxStyle & GFXLS_SORT) != 0);
+    event.Enable((m_model.GetStyle() & GFXLS_SORT) != 0);
 }

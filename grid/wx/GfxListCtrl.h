@@ -19,7 +19,9 @@
 #include "grid/GfxColumnManager.h"
 #include "grid/GridModel.h"
 #include "grid/GridScheme.h"
+#include "grid/RowLayout.h"
 #include "grid/wx/CellTextPainter.h"
+#include "grid/wx/RowPainter.h"
 
 class CGfxHeaderCtrl;
 class wxImageList;
@@ -84,7 +86,7 @@ public:
     // system's order.
     void SubclassHeader();
     void ModifyExStyle(uint32_t remove, uint32_t add, unsigned flags = 0);
-    uint32_t GetExStyle() const { return m_model.m_dwGfxStyle; }
+    uint32_t GetExStyle() const { return m_model.GetStyle(); }
     bool ApplyColumns();
     void ReadBackColumns();
     void SetItemCount(int count);
@@ -92,12 +94,12 @@ public:
     void SetCellInfoCallback(GFXCELLINFOFN callback);
     void SetGetCellTextCallback(zorvex::CellTextFn callback);
     // Only one row selected at a time (single-selection list).
-    void SetSingleSelection(bool single) { m_model.m_bSingleSel = single; }
+    void SetSingleSelection(bool single) { m_model.SetSingleSelection(single); }
     // Selection shows also while the list lacks the focus.
     void SetShowSelAlways(bool show);
     void SetNotifyWindow(wxWindow* window) { m_pNotifyWnd = window; }
-    void SetCtrlId(int id) { m_model.m_nCtrlId = id; }
-    int GetCtrlId() const { return m_model.m_nCtrlId == -1 ? GetId() : m_model.m_nCtrlId; }
+    void SetCtrlId(int id) { m_model.SetCtrlId(id); }
+    int GetCtrlId() const { return m_model.CtrlId() == -1 ? GetId() : m_model.CtrlId(); }
     void SetScheme(const zorvex::GridScheme& scheme);
     const zorvex::GridScheme& GetScheme() const { return m_scheme; }
     void SetTextColor(zorvex::ColorRef color) { m_crText = color; RefreshIfCreated(); }
@@ -134,7 +136,7 @@ public:
     void EnableHeaderDrag(bool enable);
     // Sizes a column to its widest text (a double click on its divider).
     void AutoSizeColumn(int position);
-    int GetCurColumn() const { return m_model.m_nCurColumn; }
+    int GetCurColumn() const { return m_model.GetCurColumn(); }
 
     // ---- Geometry ----------------------------------------------------------------
     int SubItemHitTest(const wxPoint& point, int* position) const;
@@ -209,8 +211,7 @@ private:
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
-    void DrawCellText(wxDC& dc, const wxString& text, const wxRect& rect, int format, bool ellipsis);
-    void DrawFocusFrame(wxDC& dc, const wxRect& rect, zorvex::ColorRef fill);
+    zorvex::RowColours RowColours() const;
     void MakeFonts();
     void LayoutHeader();
     void TakeFocus();
@@ -224,12 +225,9 @@ private:
     zorvex::ColorRef m_crHighlight = 0;
     zorvex::ColorRef m_crTextBk = 0;
     zorvex::ColorRef m_crBk = 0;
-    wxFont m_fontNormal;
-    wxFont m_fontUnderline;
-    wxFont m_fontBold;
-    wxFont m_fontItalic;
+    zorvex::RowFonts m_fonts;
     wxWindow* m_pNotifyWnd = nullptr;
     bool m_bSyncing = false;
     zorvex::CellTextPainter m_textPainter;
-    std::vector<wxRect> m_gridLines;
+    zorvex::RowLayout m_rowLayout;  // reused from row to row
 };

@@ -58,15 +58,15 @@ TEST(CellInfo, CallbackFirstThenTheMessage) {
     CGfxCellInfo info;
     EXPECT_FALSE(list.SendCellInfo(&info));  // nobody answers: nothing applied
     int messages = 0;
-    list.m_cellInfoMessage = [&](CGfxCellInfo*) {
+    list.SetCellInfoMessage([&](CGfxCellInfo*) {
         ++messages;
         return true;
-    };
+    });
     EXPECT_TRUE(list.SendCellInfo(&info));
-    list.m_pfnCellInfo = [](CGfxCellInfo* record) {
+    list.SetCellInfoCallback([](CGfxCellInfo* record) {
         record->m_dwFormat = GFXCF_BOLD;
         return false;
-    };
+    });
     EXPECT_FALSE(list.SendCellInfo(&info));
     EXPECT_EQ(info.m_dwFormat, GFXCF_BOLD);
     EXPECT_EQ(messages, 1);

@@ -17,7 +17,7 @@ std::vector<int> Ids(const GridModel& list) {
 
 TEST(ColumnManager, ApplyColumnsSetsMasksFromFlags) {
     GridModel list;
-    list.m_bHasHeader = true;
+    list.SetHasHeader(true);
     CGfxColumnManager manager;
     manager.DefineColumn(0, "Ch", nullptr, LVCFMT_CENTER, 46, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH);
     manager.DefineColumn(3, "Edit", nullptr, LVCFMT_LEFT, 50, GFXCOL_EDIT | GFXCOL_SORTABLE);
@@ -28,15 +28,15 @@ TEST(ColumnManager, ApplyColumnsSetsMasksFromFlags) {
 
     ASSERT_TRUE(manager.ApplyColumns(list));
     EXPECT_EQ(Ids(list), (std::vector<int>{0, 3, 5, 7, 31}));
-    EXPECT_EQ(list.m_dwEditMask, 1u << 3);
-    EXPECT_EQ(list.m_dwDropListMask, 1u << 5);
-    EXPECT_EQ(list.m_dwDropDownMask, 1u << 7);
-    EXPECT_EQ(list.m_dwNumericMask, 1u << 5);
-    EXPECT_EQ(list.m_dwValueMask, 1u << 7);
-    EXPECT_EQ(list.m_dwImageMask, 1u << 31);
-    EXPECT_EQ(list.m_header.m_dwSortAscending, 1u << 3);
-    EXPECT_EQ(list.m_header.m_dwNoSortMark, 1u);
-    EXPECT_EQ(list.m_header.m_dwFixedWidth, 1u);
+    EXPECT_EQ(list.Masks().edit, 1u << 3);
+    EXPECT_EQ(list.Masks().dropList, 1u << 5);
+    EXPECT_EQ(list.Masks().dropDown, 1u << 7);
+    EXPECT_EQ(list.Masks().numeric, 1u << 5);
+    EXPECT_EQ(list.Masks().value, 1u << 7);
+    EXPECT_EQ(list.Masks().image, 1u << 31);
+    EXPECT_EQ(list.Header().SortAscendingMask(), 1u << 3);
+    EXPECT_EQ(list.Header().NoSortMarkMask(), 1u);
+    EXPECT_EQ(list.Header().FixedWidthMask(), 1u);
     EXPECT_EQ(list.GetColumn(0).format, LVCFMT_CENTER | HDF_OWNERDRAW);
     EXPECT_EQ(list.GetColumn(2).format, LVCFMT_RIGHT | HDF_OWNERDRAW);
     EXPECT_EQ(list.GetColumn(4).text, "4_");
@@ -44,7 +44,7 @@ TEST(ColumnManager, ApplyColumnsSetsMasksFromFlags) {
 
 TEST(ColumnManager, ApplyColumnsTwiceGivesColumnsOnceAndClearsOnlyListMasks) {
     GridModel list;
-    list.m_bHasHeader = true;
+    list.SetHasHeader(true);
     CGfxColumnManager manager;
     manager.DefineColumn(1, "A", nullptr, 0, 40, GFXCOL_EDIT | GFXCOL_FIXEDWIDTH);
     manager.DefineColumn(2, "B", nullptr, 0, 40, 0);
@@ -58,8 +58,8 @@ TEST(ColumnManager, ApplyColumnsTwiceGivesColumnsOnceAndClearsOnlyListMasks) {
     manager.SetShownColumns({2});
     ASSERT_TRUE(manager.ApplyColumns(list));
     EXPECT_EQ(Ids(list), (std::vector<int>{2}));
-    EXPECT_EQ(list.m_dwEditMask, 0u);
-    EXPECT_EQ(list.m_header.m_dwFixedWidth, 1u << 1);
+    EXPECT_EQ(list.Masks().edit, 0u);
+    EXPECT_EQ(list.Header().FixedWidthMask(), 1u << 1);
 }
 
 TEST(ColumnManager, RefusesWhatCannotWork) {
@@ -74,7 +74,7 @@ TEST(ColumnManager, RefusesWhatCannotWork) {
     EXPECT_TRUE(manager.SetShownColumns({4}));
     EXPECT_FALSE(manager.ApplyColumns(list));
     EXPECT_EQ(list.GetColumnCount(), 0);
-    list.m_bHasHeader = true;
+    list.SetHasHeader(true);
     ASSERT_TRUE(manager.ApplyColumns(list));
     EXPECT_EQ(list.GetColumn(0).text, "first");
     EXPECT_FALSE(manager.SetShownColumns(0, nullptr));
@@ -83,7 +83,7 @@ TEST(ColumnManager, RefusesWhatCannotWork) {
 
 TEST(ColumnManager, ReadBackTakesHeaderOrderAndWidths) {
     GridModel list;
-    list.m_bHasHeader = true;
+    list.SetHasHeader(true);
     CGfxColumnManager manager;
     for (int id = 0; id < 4; ++id) manager.DefineColumn(id, "c", nullptr, 0, 50, 0);
     manager.SetShownColumns({0, 1, 2, 3});

@@ -15,18 +15,18 @@ namespace {
 class Grid : public ::testing::Test {
 protected:
     void Build(std::vector<int> widths, int rows, int clientWidth = 400, int clientHeight = 20 + 17 * 10) {
-        list.m_bHasHeader = true;
-        list.m_nHeaderHeight = 20;
+        list.SetHasHeader(true);
+        list.SetHeaderHeight(20);
         list.SetClientSize(clientWidth, clientHeight);
         for (size_t i = 0; i < widths.size(); ++i) {
             list.InsertColumn(static_cast<int>(i), {static_cast<int>(10 + i), 0, widths[i], "h"});
         }
         for (int r = 0; r < rows; ++r) list.InsertItemEx(r, r + 1);
-        list.m_dispInfo = [this](int row, int position, intptr_t data, std::string& text) {
+        list.SetDispInfo([this](int row, int position, intptr_t data, std::string& text) {
             ++asked;
             text = "r" + std::to_string(row) + "c" + std::to_string(list.GetColumnId(position));
             lastData = data;
-        };
+        });
     }
     int RowTop(int row) const { return 20 + 17 * (row - list.TopIndex()); }
     GridModel list;
@@ -135,21 +135,21 @@ TEST_F(Grid, LeftAndRightMoveTheCurrentColumn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GridModel model;
-        model.m_bHasHeader = true;
+        model.SetHasHeader(true);
         model.SetClientSize(400, 200);
         for (int i = 0; i < 3; ++i) model.InsertColumn(i, {i, 0, 50, ""});
         model.InsertItemEx(0, 1);
         if (c.focused) model.SetItemState(0, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
-        model.m_nCurColumn = c.start;
+        model.SetCurColumn(c.start);
         EXPECT_EQ(model.OnKeyLeftRight(c.key), c.handled);
-        EXPECT_EQ(model.m_nCurColumn, c.expected);
+        EXPECT_EQ(model.GetCurColumn(), c.expected);
     }
 }
 
 TEST_F(Grid, MovingTheCurrentColumnScrollsItIntoView) {
     Build({150, 150, 150, 150}, 3, 300);
     list.SelectOnly(0);
-    list.m_nCurColumn = 1;
+    list.SetCurColumn(1);
     list.OnKeyLeftRight(zorvex::kKeyRight);
     EXPECT_EQ(list.ScrollX(), 150);
     list.OnKeyLeftRight(zorvex::kKeyLeft);
@@ -182,15 +182,17 @@ TEST_F(Grid, EnterDecisions) {
         {"double-click style only ignores edit columns", GFXLS_ENTERDBLCLK, true, 1, true, Editor::None, true},
     };
     Build({50, 50, 50, 50}, 3);
-    list.m_dwEditMask = 1u << 11;
-    list.m_dwDropListMask = (1u << 12) | (1u << 13);
-    list.m_dwDropDownMask = 1u << 13;
+    GridModel::ColumnMasks masks;
+    masks.edit = 1u << 11;
+    masks.dropList = (1u << 12) | (1u << 13);
+    masks.dropDown = 1u << 13;
+    list.SetMasks(masks);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        list.m_dwGfxStyle = c.style;
+        list.ModifyStyle(~0u, c.style);
         list.DeselectAll();
         if (c.selected) list.SelectOnly(2);
-        list.m_nCurColumn = c.current;
+        list.SetCurColumn(c.current);
         GridModel::EnterResult result = list.DecideEnter();
         EXPECT_EQ(result.consumed, c.consumed);
         EXPECT_EQ(result.startEditor, c.editor);
@@ -203,27 +205,29 @@ TEST_F(Grid, EnterDecisions) {
 
 TEST_F(Grid, ClickSelectsFirstAndStartsTheEditorOnTheSecond) {
     Build({50, 50, 50}, 5);
-    list.m_dwEditMask = 1u << 11;
+    GridModel::ColumnMasks masks;
+    masks.edit = 1u << 11;
+    list.SetMasks(masks);
     // First click on row 2, column 1: selects and focuses, no editor.
     GridModel::ClickResult first = list.OnClick(60, RowTop(2) + 3, false);
     EXPECT_EQ(first.row, 2);
     EXPECT_EQ(first.position, 1);
     EXPECT_EQ(first.startEditor, Editor::None);
-    EXPECT_EQ(list.m_nCurColumn, 1);
+    EXPECT_EQ(list.GetCurColumn(), 1);
     EXPECT_EQ(list.GetFocusedRow(), 2);
     EXPECT_EQ(list.GetFirstSelected(), 2);
     // Second click on the focused row starts the editor of the clicked cell.
     EXPECT_EQ(list.OnClick(60, RowTop(2) + 3, false).startEditor, Editor::Edit);
     // ...but only where the column has an editor.
     EXPECT_EQ(list.OnClick(10, RowTop(2) + 3, false).startEditor, Editor::None);
-    EXPECT_EQ(list.m_nCurColumn, 0);
+    EXPECT_EQ(list.GetCurColumn(), 0);
     // Another row: first click again.
     EXPECT_EQ(list.OnClick(60, RowTop(3) + 3, false).startEditor, Editor::None);
     EXPECT_EQ(list.GetSelectedCount(), 1);
     // Outside the rows nothing changes.
     EXPECT_EQ(list.OnClick(300, RowTop(1), false).row, -1);
     EXPECT_EQ(list.GetFocusedRow(), 3);
-    EXPECT_EQ(list.m_nCurColumn, 1);
+    EXPECT_EQ(list.GetCurColumn(), 1);
 }
 
 TEST_F(Grid, CtrlClickTogglesUnlessSingleSelection) {
@@ -235,7 +239,7 @@ TEST_F(Grid, CtrlClickTogglesUnlessSingleSelection) {
     list.OnClick(10, RowTop(3), true);
     EXPECT_EQ(list.GetSelectedCount(), 1);
 
-    list.m_bSingleSel = true;
+    list.SetSingleSelection(true);
     list.OnClick(10, RowTop(4), true);
     EXPECT_EQ(list.GetSelectedCount(), 1);
     EXPECT_EQ(list.GetFirstSelected(), 4);
@@ -288,7 +292,7 @@ TEST_F(Grid, ScrollBarRule) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, width " << c.width);
         GridModel model;
-        model.m_nHeaderHeight = 20;
+        model.SetHeaderHeight(20);
         model.SetClientSize(400, 20 + 17 * 10);
         model.InsertColumn(0, {0, 0, c.width, ""});
         for (int r = 0; r < c.rows; ++r) model.InsertItemEx(r, r + 1);
@@ -315,10 +319,10 @@ TEST_F(Grid, ClipboardText) {
     shortList.InsertItemEx(0, 1);
     shortList.InsertItemEx(1, 2);
     int calls = 0;
-    shortList.m_dispInfo = [&](int row, int, intptr_t, std::string& text) {
+    shortList.SetDispInfo([&](int row, int, intptr_t, std::string& text) {
         ++calls;
         text = std::to_string(row);
-    };
+    });
     EXPECT_EQ(shortList.ClipboardText(false), "0\n1");
     EXPECT_EQ(calls, 2);
 }
@@ -327,10 +331,10 @@ TEST_F(Grid, OwnerTextCallbackTakesPrecedence) {
     Build({50, 50}, 2);
     list.SetCellText(0, 0, 1, "stored");
     intptr_t seen = 0;
-    list.m_pfnGetCellText = [&](int row, int position, intptr_t data, std::string& text) {
+    list.SetGetCellTextCallback([&](int row, int position, intptr_t data, std::string& text) {
         seen = data;
         text = std::to_string(row) + ":" + std::to_string(position);
-    };
+    });
     EXPECT_EQ(list.CellText(1, 1), "1:1");
     EXPECT_EQ(seen, 2);
     std::string text;

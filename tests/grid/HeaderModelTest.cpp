@@ -24,8 +24,8 @@ std::string Order(const GridModel& list) {
 TEST(Header, CanResizeAtRefusesNearAFixedDivider) {
     GridModel list;
     AddColumns(list, 3);  // dividers at 50, 100, 150
-    EXPECT_TRUE(list.m_header.CanResizeAt(50, 16));
-    list.m_header.m_dwFixedWidth = 1u << 0;
+    EXPECT_TRUE(list.Header().CanResizeAt(50, 16));
+    list.Header().AddColumnFlags(0, GFXCOL_FIXEDWIDTH);
     struct Case {
         int x;
         bool allowed;
@@ -33,19 +33,19 @@ TEST(Header, CanResizeAtRefusesNearAFixedDivider) {
     const Case cases[] = {{34, true}, {35, false}, {50, false}, {65, false}, {66, true}, {100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        EXPECT_EQ(list.m_header.CanResizeAt(c.x, 16), c.allowed);
+        EXPECT_EQ(list.Header().CanResizeAt(c.x, 16), c.allowed);
     }
-    EXPECT_FALSE(list.m_header.CanTrack(0));
-    EXPECT_TRUE(list.m_header.CanTrack(1));
-    EXPECT_FALSE(list.m_header.CanTrack(3));
+    EXPECT_FALSE(list.Header().CanTrack(0));
+    EXPECT_TRUE(list.Header().CanTrack(1));
+    EXPECT_FALSE(list.Header().CanTrack(3));
 }
 
 TEST(Header, MinimumWidthForEveryColumnButTheFirst) {
     GridModel list;
     AddColumns(list, 2);
-    EXPECT_TRUE(list.m_header.AcceptWidth(0, 3));
-    EXPECT_FALSE(list.m_header.AcceptWidth(1, 15));
-    EXPECT_TRUE(list.m_header.AcceptWidth(1, 16));
+    EXPECT_TRUE(list.Header().AcceptWidth(0, 3));
+    EXPECT_FALSE(list.Header().AcceptWidth(1, 15));
+    EXPECT_TRUE(list.Header().AcceptWidth(1, 16));
 }
 
 TEST(Header, DropIndex) {
@@ -93,9 +93,9 @@ TEST(Header, MovedColumnKeepsItsIdAndAsksForTextAgain) {
     GridModel list;
     AddColumns(list, 3);
     list.InsertItemEx(0, 1);
-    list.m_dispInfo = [&](int, int position, intptr_t, std::string& text) {
+    list.SetDispInfo([&](int, int position, intptr_t, std::string& text) {
         text = "id" + std::to_string(list.GetColumnId(position));
-    };
+    });
     list.SetCellText(0, 2, 1, "stored");
     int drag = 2, drop = 1;
     list.OnHeaderDrop(&drag, &drop);
@@ -106,9 +106,9 @@ TEST(Header, MovedColumnKeepsItsIdAndAsksForTextAgain) {
 
 // Drives a whole drag with the mouse: down on `from`, moves to `to`, up.
 bool Drag(GridModel& list, int from, int to) {
-    list.m_header.ButtonDown(from);
-    list.m_header.MouseMove(from + 1, true, 20, 0, 0);
-    list.m_header.MouseMove(to, true, 20, to, 30);
+    list.Header().ButtonDown(from);
+    list.Header().MouseMove(from + 1, true, 20, 0, 0);
+    list.Header().MouseMove(to, true, 20, to, 30);
     return list.FinishHeaderDrag();
 }
 
@@ -120,52 +120,52 @@ TEST(Header, DragAndDropStateMachine) {
     EXPECT_EQ(Order(list), "ABCD");
     EXPECT_TRUE(Drag(list, 110, 55));
     EXPECT_EQ(Order(list), "ACBD");
-    EXPECT_FALSE(list.m_header.m_bDragging);
+    EXPECT_FALSE(list.Header().IsDragging());
 
     // A move without the button, or capture loss, ends the drag.
-    list.m_header.ButtonDown(60);
-    list.m_header.MouseMove(61, false, 20, 0, 0);
-    EXPECT_FALSE(list.m_header.MouseMove(160, true, 20, 0, 0));
-    list.m_header.ButtonDown(60);
-    EXPECT_TRUE(list.m_header.MouseMove(61, true, 20, 0, 0));
-    list.m_header.CancelDrag();
+    list.Header().ButtonDown(60);
+    list.Header().MouseMove(61, false, 20, 0, 0);
+    EXPECT_FALSE(list.Header().MouseMove(160, true, 20, 0, 0));
+    list.Header().ButtonDown(60);
+    EXPECT_TRUE(list.Header().MouseMove(61, true, 20, 0, 0));
+    list.Header().CancelDrag();
     EXPECT_FALSE(list.FinishHeaderDrag());
     EXPECT_EQ(Order(list), "ACBD");
 
-    list.m_header.m_bDragEnabled = false;
+    list.Header().EnableDrag(false);
     EXPECT_FALSE(Drag(list, 160, 55));
 }
 
 TEST(Header, DragShowsMarkerAndRectangle) {
     GridModel list;
     AddColumns(list, 3);
-    HeaderModel& header = list.m_header;
+    HeaderModel& header = list.Header();
     header.ButtonDown(60);
     header.MouseMove(61, true, 20, 0, 0);
-    EXPECT_TRUE(header.m_rcMarker.IsEmpty());
+    EXPECT_TRUE(header.Marker().IsEmpty());
     header.MouseMove(120, true, 20, 200, 100);
-    EXPECT_EQ(header.m_nDropPos, 2);
-    EXPECT_EQ(header.m_rcMarker, (zorvex::GridRect{96, 12, 104, 20}));
-    EXPECT_EQ(header.m_rcLast, (zorvex::GridRect{175, 90, 225, 110}));
+    EXPECT_EQ(header.DropPos(), 2);
+    EXPECT_EQ(header.Marker(), (zorvex::GridRect{96, 12, 104, 20}));
+    EXPECT_EQ(header.DragOutline(), (zorvex::GridRect{175, 90, 225, 110}));
     list.FinishHeaderDrag();
-    EXPECT_TRUE(header.m_rcLast.IsEmpty());
-    EXPECT_TRUE(header.m_rcMarker.IsEmpty());
+    EXPECT_TRUE(header.DragOutline().IsEmpty());
+    EXPECT_TRUE(header.Marker().IsEmpty());
 }
 
 TEST(Header, SortStateFollowsTheMovedColumn) {
     GridModel list;
     AddColumns(list, 4);
-    HeaderModel& header = list.m_header;
+    HeaderModel& header = list.Header();
     header.SetSortColumn(2, true);  // C, ascending
     header.SetSortAscending(3, false);
     EXPECT_TRUE(header.IsSortAscending(2));
     ASSERT_TRUE(Drag(list, 110, 55));  // C before B
     EXPECT_EQ(Order(list), "ACBD");
-    EXPECT_EQ(header.m_nSortItem, 1);
+    EXPECT_EQ(header.SortItem(), 1);
     EXPECT_TRUE(header.IsSortAscending(1));
     EXPECT_FALSE(header.IsSortAscending(2));
     EXPECT_TRUE(header.ShowsSortMark(1));
-    header.m_dwNoSortMark = 1u << 2;
+    header.AddColumnFlags(2, GFXCOL_NOSORTMARK);
     EXPECT_FALSE(header.ShowsSortMark(1));
 }
 

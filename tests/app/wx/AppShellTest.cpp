@@ -2,6 +2,8 @@
 
 #include <wx/fileconf.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <chrono>
 #include <cstdio>
@@ -75,6 +77,13 @@ protected:
         shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
     }
     wxString Pane(int indicator) { return shell->MainFrame()->PaneText(indicator); }
+    // Lets the X server and the event loop catch up with simulated input.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxMilliSleep(10);
+            wxYield();
+        }
+    }
 
     fs::path dir;
     std::deque<FileDialogs::Answer> answers;
@@ -220,6 +229,46 @@ TEST_F(AppShellTest, PasteCopiesTheChannelAndMarksModified) {
     EXPECT_EQ(text, "SOURCE");
     shell->View()->GetCellText(7, 0, 8, text);
     EXPECT_EQ(text, "8");
+}
+
+TEST_F(AppShellTest, CtrlOrShiftClickSelectsOnlyTheClickedChannel) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    CGfxListCtrl& list = shell->View()->ChannelList();
+    shell->MainFrame()->Raise();
+    Settle();
+    doc.m_aChannels[5].m_strName = "FIVE";
+    wxUIActionSimulator mouse;
+    // Real clicks on the Name cell of a row, with a modifier key held.
+    auto click = [&](int row, int modifier) {
+        wxRect cell;
+        ASSERT_TRUE(list.GetCellRect(row, 1, cell));
+        mouse.MouseMove(list.ClientToScreen(cell.GetPosition() + wxPoint(8, cell.height / 2)));
+        Settle();
+        if (modifier) mouse.KeyDown(modifier);
+        mouse.MouseClick();
+        if (modifier) mouse.KeyUp(modifier);
+        Settle();
+    };
+    auto selected = [&]() {
+        std::vector<int> rows;
+        for (int r = list.GetNextItem(-1, LVIS_SELECTED); r >= 0; r = list.GetNextItem(r, LVIS_SELECTED)) {
+            rows.push_back(r);
+        }
+        return rows;
+    };
+    click(2, 0);
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    click(5, WXK_CONTROL);
+    EXPECT_EQ(selected(), std::vector<int>{5});
+    Command(ID_EDIT_COPY);
+    click(9, WXK_SHIFT);
+    EXPECT_EQ(selected(), std::vector<int>{9});
+    click(2, WXK_CONTROL);
+    EXPECT_EQ(selected(), std::vector<int>{2});
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(doc.m_aChannels[2].m_strName, "FIVE");
+    EXPECT_NE(doc.m_aChannels[9].m_strName, "FIVE");
 }
 
 TEST_F(AppShellTest, ClosingAModifiedDocumentAsksFirst) {

@@ -98,7 +98,7 @@ protected:
         owners.push_back(new Owner(size, columns, rows));
         return owners.back();
     }
-    static int Top(CGfxListCtrl* list, int row) { return list->GetModel().m_nHeaderHeight + row * kRowHeight; }
+    static int Top(CGfxListCtrl* list, int row) { return list->GetModel().HeaderHeight() + row * kRowHeight; }
     static int Left(CGfxListCtrl* list, int position) {
         int left = 0;
         for (int i = 0; i < position; ++i) left += list->GetColumnWidth(i);
@@ -111,9 +111,9 @@ TEST_F(GridWindow, PaintsSelectionGridLinesAndTheCurrentCell) {
     Owner* owner = Make();
     CGfxListCtrl* list = owner->list;
     const zorvex::GridScheme scheme = zorvex::GridScheme::Fixed();
-    list->GetModel().m_bHasFocus = true;
+    list->GetModel().SetHasFocus(true);
     list->SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list->GetModel().m_nCurColumn = 3;
+    list->GetModel().SetCurColumn(3);
     Pixels px(list);
 
     // Margins (left of the text, above it) show the row's fill.
@@ -155,12 +155,12 @@ TEST_F(GridWindow, SelectionShowsOnlyWithFocusAndReachesTheRightEdge) {
     const zorvex::GridScheme scheme = zorvex::GridScheme::Fixed();
     list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     const int y = Top(list, 1) + 4;
-    list->GetModel().m_bHasFocus = false;
+    list->GetModel().SetHasFocus(false);
     EXPECT_EQ(Pixels(list).At(100, y), scheme.window);
     list->SetShowSelAlways(true);
     EXPECT_EQ(Pixels(list).At(100, y), scheme.highlight);
     list->SetShowSelAlways(false);
-    list->GetModel().m_bHasFocus = true;
+    list->GetModel().SetHasFocus(true);
     Pixels px(list);
     EXPECT_EQ(px.At(100, y), scheme.highlight);
     EXPECT_EQ(px.At(400, y), scheme.highlight) << "full-row background";
@@ -175,7 +175,7 @@ TEST_F(GridWindow, EmptyListIsFilledBelowTheHeader) {
     const zorvex::ColorRef textBk = zorvex::Rgb(250, 240, 200);
     list->SetTextBkColor(textBk);
     Pixels px(list);
-    const int header = list->GetModel().m_nHeaderHeight;
+    const int header = list->GetModel().HeaderHeight();
     EXPECT_EQ(px.At(10, header + 1), zorvex::GridScheme::Fixed().window);
     EXPECT_EQ(px.At(10, header + 2), textBk);
     EXPECT_EQ(px.At(300, 200), textBk);
@@ -348,7 +348,7 @@ TEST(GridSetup, SettingsMadeBeforeTheWindowExistsTakeEffect) {
     EXPECT_EQ(model.ItemHeight(), 31);
     EXPECT_EQ(model.GetItemRect(0).bottom - model.GetItemRect(0).top, 31);
     EXPECT_EQ(list->GetExStyle(), (GFXLS_DEFAULT & ~GFXLS_SCROLLBARS) | GFXLS_ROWFORMAT);
-    EXPECT_GT(model.m_nHeaderHeight, 0);
+    EXPECT_GT(model.HeaderHeight(), 0);
     frame->Destroy();
 }
 

@@ -1,0 +1,204 @@
+#include "grid/RowLayout.h"
+
+#include "grid/GridModel.h"
+
+namespace zorvex {
+
+namespace {
+
+// Builds one row's layout, keeping the text colour and font a paint would
+// carry from cell to cell.
+class RowLayouter {
+public:
+    RowLayouter(const GridModel& model, const RowColours& colours, RowLayout& layout)
+        : m_model(model), m_colours(colours), m_layout(layout), m_style(model.GetStyle()) {}
+
+    void Build(int row, int ctrlId, int clipLeft, int clipRight);
+
+private:
+    void Fill(const GridRect& rect, ColorRef colour) {
+        RowPiece piece;
+        piece.rect = rect;
+        piece.colour = colour;
+        m_layout.pieces.push_back(std::move(piece));
+    }
+    void Text(const GridRect& rect, std::string text, int format, bool ellipsis) {
+        RowPiece piece;
+        piece.kind = RowPiece::Kind::Text;
+        piece.rect = rect;
+        piece.colour = m_colour;
+        piece.text = std::move(text);
+        piece.format = format;
+        piece.ellipsis = ellipsis;
+        piece.font = m_font;
+        piece.recordFont = m_recordFont;
+        m_layout.pieces.push_back(std::move(piece));
+    }
+    // A vertical grid line at x over [top, bottom); a horizontal one at y
+    // from left up to (not including) right - 1.
+    void VertLine(int x, int top, int bottom) { m_layout.lines.push_back(GridRect{x, top, x + 1, bottom}); }
+    static GridRect HorzLine(int left, int right, int y) { return GridRect{left, y, right - 1, y + 1}; }
+    // Asks the owner for the cell's format; its answer sets font and colour.
+    void ApplyCellInfo() {
+        m_info.m_dwFormat = 0;
+        if (!m_model.SendCellInfo(&m_info)) return;
+        m_font = ChooseCellFont(m_info.m_dwFormat);
+        m_recordFont = m_font == CellFont::Record ? m_info.m_hFont : nullptr;
+        if (m_font == CellFont::Record && !m_recordFont) m_font = CellFont::Normal;
+        if (m_info.m_dwFormat & GFXCF_TEXTCOLOR) m_colour = m_info.m_crText;
+    }
+    bool OwnerColour() const { return (m_style & GFXLS_CELLINFO) && (m_info.m_dwFormat & GFXCF_TEXTCOLOR); }
+    void LayoutFirstColumn(int clipLeft, int clipRight);
+    void LayoutOtherColumns(int clipLeft, int clipRight);
+
+    const GridModel& m_model;
+    const RowColours& m_colours;
+    RowLayout& m_layout;
+    const uint32_t m_style;
+    CGfxCellInfo m_info;
+    ColorRef m_colour = 0;
+    CellFont m_font = CellFont::Normal;
+    const wxFont* m_recordFont = nullptr;
+    bool m_focusedRow = false;
+    bool m_currentCell = false;
+    GridRect m_cell;
+};
+
+void RowLayouter::Build(int row, int ctrlId, int clipLeft, int clipRight) {
+    const unsigned state = m_model.GetItemState(row, ~0u);
+    m_focusedRow = (state & LVIS_FOCUSED) != 0;
+    const bool selected = (m_model.HasFocus() || m_model.ShowsSelectionAlways()) && (state & LVIS_SELECTED);
+    const bool highlighted = selected || (state & LVIS_DROPHILITED);
+    m_currentCell = (m_style & GFXLS_CURRENTCELL) && m_focusedRow;
+
+    RowLayout& out = m_layout;
+    out.row = row;
+    out.ctrlId = ctrlId;
+    out.itemData = m_model.GetItemData(row);
+    out.rowText = highlighted ? m_colours.highlightText : m_colours.btnText;
+    out.rowFill = highlighted ? m_colours.highlight : m_colours.textBk;
+
+    GridRect bounds = m_model.GetItemRect(row);
+    bounds.bottom -= m_model.PreviewHeight();
+    if ((m_style & GFXLS_FULLROWBKGND) && bounds.right < m_model.ClientWidth()) bounds.right = m_model.ClientWidth();
+    out.bounds = bounds;
+    Fill(bounds, out.rowFill);
+
+    // The row's record; the row and preview paint records copy it, so it
+    // names the row whether or not cell formats are asked.
+    m_info.m_nKind = GFXCELL_FORMAT;
+    m_info.m_nCtrlId = ctrlId;
+    m_info.m_nItem = row;
+    m_info.m_nColumn = m_model.GetColumnId(0);
+    m_info.m_dwFormat = 0;
+    m_info.m_lParam = out.itemData;
+    m_colour = out.rowText;
+
+    LayoutFirstColumn(clipLeft, clipRight);
+    LayoutOtherColumns(clipLeft, clipRight);
+
+    const int preview = m_model.PreviewHeight();
+    if (preview > 0) {
+        out.preview = true;
+        out.previewRect = GridRect{bounds.left, bounds.bottom, bounds.right, bounds.bottom + preview};
+        Fill(out.previewRect, m_colours.textBk);
+        out.lines.push_back(HorzLine(bounds.left, bounds.right, out.previewRect.bottom - 1));
+    }
+    out.rowPostPaint = (m_style & GFXLS_ROWPOSTPAINT) != 0;
+    if (m_style & GFXLS_HORZGRID) {
+        out.horzLine = true;
+        out.horzLineRect = HorzLine(bounds.left, bounds.right, m_cell.bottom - 1);
+    }
+    out.recordColumn = m_info.m_nColumn;
+    if (m_focusedRow) {
+        out.focusFrame = true;
+        out.focusRect = GridRect{bounds.left, bounds.top, bounds.right, bounds.bottom - 1};
+    }
+}
+
+// Column position 0: 2-pixel margins and no ellipsis.
+void RowLayouter::LayoutFirstColumn(int clipLeft, int clipRight) {
+    const int count = m_model.GetColumnCount();
+    m_cell = m_layout.bounds;
+    m_cell.right = m_cell.left + (count > 0 ? m_model.GetColumn(0).width : 0);
+    if (count == 0) return;
+    const GridRect textRect{m_cell.left + 2, m_cell.top, m_cell.right - 2, m_cell.bottom};
+    std::string text;
+    m_model.GetCellText(m_layout.row, 0, text, &m_layout.itemData);
+    if (m_model.NeedCellInfo(0)) ApplyCellInfo();
+    if (m_currentCell && m_model.GetCurColumn() == 0) {
+        if (!OwnerColour()) m_colour = m_colours.btnText;
+        if (textRect.Width() > 4) Fill(textRect, m_colours.textBk);
+    }
+    // An image column's text is an image index; the list has no cell
+    // images, so such a cell shows nothing.
+    if (m_cell.right > clipLeft && m_cell.left < clipRight && !m_cell.IsEmpty() && !text.empty() &&
+        !m_model.IsImageColumn(0)) {
+        Text(textRect, std::move(text), m_model.GetColumn(0).format, false);
+    }
+    if (OwnerColour() && !(m_style & GFXLS_ROWFORMAT)) m_colour = m_layout.rowText;
+    if (m_style & GFXLS_VERTGRID) VertLine(textRect.right - 1, textRect.top, textRect.bottom);
+}
+
+// The other columns: 6-pixel margins and an end ellipsis; only cells within
+// the clip are laid out.
+void RowLayouter::LayoutOtherColumns(int clipLeft, int clipRight) {
+    const int count = m_model.GetColumnCount();
+    const GridRect& bounds = m_layout.bounds;
+    const int current = m_model.GetCurColumn();
+    std::string text;
+    int left = m_cell.right;
+    for (int position = 1; position < count; ++position) {
+        const GridColumn& column = m_model.GetColumn(position);
+        const GridRect c{left, bounds.top, left + column.width, bounds.bottom};
+        left = c.right;
+        if (c.right <= clipLeft || c.left >= clipRight) {
+            if (c.left >= clipRight) break;
+            continue;
+        }
+        const bool isCurrent = m_currentCell && current == position;
+        m_model.GetCellText(m_layout.row, position, text, &m_layout.itemData);
+        if (text.empty()) {
+            if (isCurrent) Fill(c, m_colours.textBk);
+        } else {
+            m_colour = isCurrent ? m_colours.btnText : m_layout.rowText;
+            if (m_model.NeedCellInfo(position)) {
+                m_info.m_nKind = GFXCELL_FORMAT;
+                m_info.m_nColumn = column.id;
+                ApplyCellInfo();
+            }
+            if (isCurrent) {
+                // The current cell's fill covers the line on its left.
+                Fill(GridRect{c.left - 1, c.top, c.right, c.bottom}, m_colours.textBk);
+                if (!m_layout.lines.empty() && m_layout.lines.back().left == c.left - 1) m_layout.lines.pop_back();
+            }
+            if (!m_model.IsImageColumn(position)) {
+                Text(GridRect{c.left + 6, c.top, c.right - 6, c.bottom}, text, column.format, true);
+            }
+            if (OwnerColour() || (current >= 0 && m_focusedRow)) m_colour = m_layout.rowText;
+        }
+        if (m_style & GFXLS_VERTGRID) VertLine(c.right - 1, c.top, c.bottom);
+    }
+}
+
+}  // namespace
+
+void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,
+               RowLayout& layout) {
+    layout.pieces.clear();
+    layout.lines.clear();
+    layout.preview = false;
+    layout.rowPostPaint = false;
+    layout.horzLine = false;
+    layout.focusFrame = false;
+    RowLayouter(model, colours, layout).Build(row, ctrlId, clipLeft, clipRight);
+}
+
+RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft,
+                    int clipRight) {
+    RowLayout layout;
+    LayoutRow(model, row, ctrlId, colours, clipLeft, clipRight, layout);
+    return layout;
+}
+
+}  // namespace zorvex
