@@ -5,7 +5,7 @@
 namespace zorvex {
 
 HeadlessGrid::HeadlessGrid() {
-    m_model.m_bSingleSel = true;
+    m_model.SetSingleSelection(true);
 }
 
 void HeadlessGrid::SetUp(const GridSetup& setup) {
@@ -16,8 +16,8 @@ void HeadlessGrid::SetUp(const GridSetup& setup) {
         const GridColumnSpec& spec = m_columns[i];
         m_model.InsertColumn(static_cast<int>(i), GridColumn{spec.id, spec.align, spec.width, spec.header});
     }
-    m_model.m_dwGfxStyle |= setup.addStyle;
-    if (setup.rowHeight > 0) m_model.m_nRowHeight = setup.rowHeight;
+    m_model.ModifyStyle(0, setup.addStyle);
+    if (setup.rowHeight > 0) m_model.SetRowHeight(setup.rowHeight);
 }
 
 void HeadlessGrid::SetCellText(CellText text) { m_text = std::move(text); }
