@@ -16,7 +16,7 @@
 #include "app/ShellLogic.h"
 #include "document/ZorvexDoc.h"
 #include "grid/GfxDefs.h"
-#include "link/wx/ProgWrite.h"
+#include "link/wx/ProgWriteWx.h"
 #include "platform/NumText.h"
 #include "platform/Profile.h"
 #include "resources/Commands.h"
@@ -59,7 +59,7 @@ CZorvexView::CZorvexView(CMainFrame* frame, CZorvexDoc& doc, Profile* profile)
       m_doc(doc),
       m_pProfile(profile),
       m_wndChannelList(new CRdxCtrl(this, kChannelListId)),
-      m_dlgProgWrite(std::make_unique<CProgWrite>(doc, profile)),
+      m_dlgProgWrite(MakeProgramDialog(doc, profile)),
       m_fontList(ChannelListFont()) {
     m_wndChannelList->SetNotifyWindow(this);
     Bind(GFX_EVT_GETDISPINFO, &CZorvexView::OnGetdispinfoList, this);

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/DataExchange.h"
+#include "platform/DialogKeyboard.h"
 
 namespace zorvex {
 
@@ -175,7 +176,8 @@ void CDialog::OnCommand(int id) {
 void CDialog::PressEnter() {
     if (!m_controls) return;
     const int focus = m_controls->GetFocus();
-    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::PushButton) {
+    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::PushButton && m_controls->IsEnabled(focus) &&
+        m_controls->IsVisible(focus)) {
         OnCommand(focus);
         return;
     }
@@ -198,6 +200,66 @@ void CDialog::PressEnter() {
 
 void CDialog::PressEscape() {
     if (m_controls) OnCommand(IDCANCEL);
+}
+
+namespace {
+
+// Controls that take the letters typed while they have the focus.
+bool TakesTyping(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+    case ControlKind::Static:
+    case ControlKind::GroupBox:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool IsArrow(zorvex::DialogKeyCode code) {
+    using zorvex::DialogKeyCode;
+    return code == DialogKeyCode::Left || code == DialogKeyCode::Right || code == DialogKeyCode::Up ||
+           code == DialogKeyCode::Down;
+}
+
+}  // namespace
+
+bool CDialog::PressKey(const zorvex::DialogKey& key) {
+    using zorvex::DialogKeyCode;
+    if (!m_controls || key.ctrl) return false;
+    zorvex::DialogControls& controls = *m_controls;
+    const int focus = controls.GetFocus();
+    if (key.code == DialogKeyCode::Char) {
+        if (!key.alt && focus != zorvex::kNoId && TakesTyping(controls.KindOf(focus))) return false;
+        const zorvex::MnemonicHit hit = zorvex::FindMnemonic(controls, key.letter, focus);
+        if (hit.id == zorvex::kNoId) return false;
+        if (hit.press) return controls.UserClick(hit.id);
+        controls.SetFocus(hit.id);
+        return true;
+    }
+    if (key.alt) return false;
+    if (key.code == DialogKeyCode::Escape) {
+        PressEscape();
+        return true;
+    }
+    if (key.code == DialogKeyCode::Enter) {
+        PressEnter();
+        return true;
+    }
+    if (key.code == DialogKeyCode::Tab) {
+        const int next = zorvex::NextTabStopWrapping(controls, focus, !key.shift);
+        if (next != zorvex::kNoId) controls.SetFocus(next);
+        return true;
+    }
+    if (IsArrow(key.code) && controls.KindOf(focus) == ControlKind::RadioButton) {
+        const bool forward = key.code == DialogKeyCode::Right || key.code == DialogKeyCode::Down;
+        const int next = zorvex::NextInRadioGroup(controls, focus, forward);
+        if (next != zorvex::kNoId) controls.UserClick(next);
+        return true;
+    }
+    return false;
 }
 
 // ---- control handles ----

@@ -29,6 +29,10 @@ class CDialog;
 class CPropertySheet;
 class CDataExchange;
 
+namespace zorvex {
+struct DialogKey;
+}
+
 #ifndef SW_HIDE
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
@@ -159,6 +163,11 @@ public:
     void OnCommand(int id);
     void PressEnter();
     void PressEscape();
+    // A key as a native dialog handles it (platform/DialogKeyboard.h):
+    // Escape, Enter, Tab and Shift+Tab, the arrows on a radio button, and
+    // mnemonics (Alt+letter; a plain letter unless the focused control takes
+    // typing). False when the key is left to the focused control.
+    bool PressKey(const zorvex::DialogKey& key);
 
     // Binds a function to a notification of control `id` (helpers such as
     // table grids bind their own handlers through this).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DialogKeyboard.h"
 #include "platform/DialogText.h"
 
 namespace zorvex {
@@ -282,14 +283,30 @@ void DialogControls::SetPos(int id, int pos) {
 
 // ---- window state ----
 
+void DialogControls::MoveFocusFrom(int id) {
+    if (id != m_focus) return;
+    int next = NextTabStopWrapping(*this, id, true);
+    if (next == id) next = kNoId;  // the only stop, about to go
+    if (next != kNoId) {
+        SetFocus(next);
+        return;
+    }
+    DoFocusDialog();
+    NoteFocus(kNoId);
+}
+
 void DialogControls::Enable(int id, bool enable) {
-    if (Has(id)) DoEnable(id, enable);
+    if (!Has(id)) return;
+    if (!enable) MoveFocusFrom(id);
+    DoEnable(id, enable);
 }
 
 bool DialogControls::IsEnabled(int id) const { return Has(id) && DoIsEnabled(id); }
 
 void DialogControls::Show(int id, bool show) {
-    if (Has(id)) DoShow(id, show);
+    if (!Has(id)) return;
+    if (!show) MoveFocusFrom(id);
+    DoShow(id, show);
 }
 
 bool DialogControls::IsVisible(int id) const { return Has(id) && DoIsVisible(id); }

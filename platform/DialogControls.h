@@ -135,6 +135,9 @@ public:
     int GetPos(int id) const;
     void SetPos(int id, int pos);
 
+    // Disabling or hiding the focused control first moves the focus on to
+    // the next tab stop (else to the dialog itself), so the dialog's keys
+    // keep working.
     void Enable(int id, bool enable);
     bool IsEnabled(int id) const;
     void Show(int id, bool show);
@@ -205,6 +208,8 @@ protected:
     virtual void DoShow(int id, bool show) = 0;
     virtual bool DoIsVisible(int id) const = 0;
     virtual void DoSetFocus(int id) = 0;
+    // Gives the focus to the dialog (or page) itself.
+    virtual void DoFocusDialog() {}
     virtual CustomWindow* DoCustom(int id) = 0;
 
     void Fire(int id, ControlEvent event);
@@ -225,6 +230,7 @@ private:
     bool IsMultiSelect(int id) const;
     bool CanAct(int id) const;
     int FindIn(int id, int startAfter, std::string_view text, bool exact) const;
+    void MoveFocusFrom(int id);
 
     DialogTemplate m_template;
     std::map<int, State> m_states;

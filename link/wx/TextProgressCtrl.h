@@ -15,7 +15,7 @@
 
 #include <string>
 
-#include "link/wx/TextProgressBar.h"
+#include "link/TextProgressBar.h"
 
 class wxDC;
 

@@ -461,6 +461,8 @@ bool WxControls::DoIsEnabled(int id) const { return At(id).window->IsThisEnabled
 void WxControls::DoShow(int id, bool show) { At(id).window->Show(show); }
 bool WxControls::DoIsVisible(int id) const { return At(id).window->IsShown(); }
 void WxControls::DoSetFocus(int id) { At(id).window->SetFocus(); }
+// The window itself, not its first child as a container's SetFocus would pick.
+void WxControls::DoFocusDialog() { m_parent->wxWindow::SetFocus(); }
 CustomWindow* WxControls::DoCustom(int id) { return At(id).custom; }
 
 }  // namespace zorvex

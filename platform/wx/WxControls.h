@@ -73,6 +73,7 @@ protected:
     void DoShow(int id, bool show) override;
     bool DoIsVisible(int id) const override;
     void DoSetFocus(int id) override;
+    void DoFocusDialog() override;
     CustomWindow* DoCustom(int id) override;
 
 private:

@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "platform/DialogKeyboard.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
 
@@ -20,8 +21,44 @@ namespace {
 
 std::vector<wxDialog*> g_openWindows;
 
+// A key event as the dialog logic sees it.
+DialogKey ToDialogKey(const wxKeyEvent& event) {
+    DialogKey key;
+    key.shift = event.ShiftDown();
+    key.ctrl = event.ControlDown();
+    key.alt = event.AltDown();
+    switch (event.GetKeyCode()) {
+    case WXK_TAB: key.code = DialogKeyCode::Tab; break;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: key.code = DialogKeyCode::Enter; break;
+    case WXK_ESCAPE: key.code = DialogKeyCode::Escape; break;
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT: key.code = DialogKeyCode::Left; break;
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT: key.code = DialogKeyCode::Right; break;
+    case WXK_UP:
+    case WXK_NUMPAD_UP: key.code = DialogKeyCode::Up; break;
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN: key.code = DialogKeyCode::Down; break;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP: key.code = DialogKeyCode::PageUp; break;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN: key.code = DialogKeyCode::PageDown; break;
+    default: {
+        const wxChar c = event.GetUnicodeKey();
+        if (c > 32 && c < 127) {
+            key.code = DialogKeyCode::Char;
+            key.letter = static_cast<char>(c);
+        }
+        break;
+    }
+    }
+    return key;
+}
+
 // The modal window of one dialog or sheet; keys and the close box go to the
-// logic.
+// logic. Keys come through the char hook, before the focused control sees
+// them; a key the logic leaves alone goes on to the control.
 class ModalWindow : public wxDialog {
 public:
     ModalWindow(wxWindow* parent, const wxString& title)
@@ -29,13 +66,12 @@ public:
         Bind(wxEVT_CHAR_HOOK, &ModalWindow::OnCharHook, this);
         Bind(wxEVT_CLOSE_WINDOW, &ModalWindow::OnClose, this);
     }
-    std::function<void()> onEnter, onEscape, onClose;
+    std::function<bool(const DialogKey&)> onKey;
+    std::function<void()> onClose;
 
 private:
     void OnCharHook(wxKeyEvent& event) {
-        const int key = event.GetKeyCode();
-        if (!event.HasAnyModifiers() && key == WXK_ESCAPE && onEscape) return onEscape();
-        if (!event.HasAnyModifiers() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && onEnter) return onEnter();
+        if (onKey && onKey(ToDialogKey(event))) return;
         event.Skip();
     }
     void OnClose(wxCloseEvent& event) {
@@ -81,6 +117,121 @@ int ShowModally(wxDialog& window, WxSession& session, std::function<void()> scri
     return session.result;
 }
 
+// A sheet's keyboard. Tab goes round the tab strip, the tab stops of the
+// page in front, OK, Cancel and Apply; Ctrl+Tab and Ctrl+Page Down turn to
+// the next page, with Shift or Page Up to the previous one; Enter presses a
+// focused sheet button, else the page's; Escape is Cancel; the rest is the
+// page's (mnemonics, radio arrows).
+class SheetKeys {
+public:
+    SheetKeys(CPropertySheet& sheet, wxNotebook* book, std::vector<wxPanel*> panels, std::vector<wxButton*> buttons)
+        : m_sheet(sheet), m_book(book), m_panels(std::move(panels)) {
+        for (wxButton* button : buttons) {
+            if (button) m_buttons.push_back(button);
+        }
+    }
+
+    bool Press(const DialogKey& key) {
+        const bool plain = !key.ctrl && !key.alt;
+        if (key.code == DialogKeyCode::Escape && plain) {
+            m_sheet.PressCancel();
+            return true;
+        }
+        if (key.code == DialogKeyCode::Enter && plain) {
+            PressEnter();
+            return true;
+        }
+        if (key.ctrl && !key.alt && TurnsPage(key)) {
+            const bool forward = key.code == DialogKeyCode::PageDown || (key.code == DialogKeyCode::Tab && !key.shift);
+            TurnPage(forward);
+            return true;
+        }
+        if (key.code == DialogKeyCode::Tab && plain) {
+            Tab(!key.shift);
+            return true;
+        }
+        CPropertyPage* page = m_sheet.GetActivePage();
+        if (!page || !page->IsOpen() || key.code == DialogKeyCode::Tab) return false;
+        if (key.code == DialogKeyCode::Enter || key.code == DialogKeyCode::Escape) return false;
+        return page->PressKey(key);
+    }
+
+private:
+    static bool TurnsPage(const DialogKey& key) {
+        return key.code == DialogKeyCode::Tab || key.code == DialogKeyCode::PageUp ||
+               key.code == DialogKeyCode::PageDown;
+    }
+
+    void PressEnter() {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == m_buttons[0]) return m_sheet.PressOk();
+        if (focus == m_buttons[1]) return m_sheet.PressCancel();
+        m_sheet.PressEnter();
+    }
+
+    void TurnPage(bool forward) {
+        const int count = m_sheet.GetPageCount();
+        if (count < 2) return;
+        const int next = (m_sheet.GetActiveIndex() + (forward ? 1 : count - 1)) % count;
+        m_sheet.SelectPage(next);
+    }
+
+    // Stops of the sheet in Tab order: 0 the tab strip, 1 the page, then
+    // the buttons.
+    int CurrentStop(DialogControls* page) const {
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == m_book) return 0;
+        for (size_t i = 0; i < m_buttons.size(); ++i) {
+            if (focus == m_buttons[i]) return static_cast<int>(i) + 2;
+        }
+        const int active = m_sheet.GetActiveIndex();
+        wxWindow* panel = active >= 0 && active < static_cast<int>(m_panels.size()) ? m_panels[static_cast<size_t>(active)] : nullptr;
+        for (wxWindow* w = focus; w && panel; w = w->GetParent()) {
+            if (w == panel) return 1;
+        }
+        return page && page->GetFocus() != kNoId ? 1 : -1;
+    }
+
+    // Focuses stop `stop`, entering the page at its first or last control.
+    bool FocusStop(int stop, DialogControls* page, bool forward) {
+        if (stop == 0) {
+            m_book->SetFocus();
+            return true;
+        }
+        if (stop == 1) {
+            const int id = page ? NextTabStop(*page, kNoId, forward) : kNoId;
+            if (id == kNoId) return false;
+            page->SetFocus(id);
+            return true;
+        }
+        wxButton* button = m_buttons[static_cast<size_t>(stop - 2)];
+        if (!button->IsEnabled()) return false;
+        button->SetFocus();
+        return true;
+    }
+
+    void Tab(bool forward) {
+        CPropertyPage* active = m_sheet.GetActivePage();
+        DialogControls* page = active ? active->Controls() : nullptr;
+        const int stops = static_cast<int>(m_buttons.size()) + 2;
+        int stop = CurrentStop(page);
+        if (stop == 1 && page) {
+            const int id = NextTabStop(*page, page->GetFocus(), forward);
+            if (id != kNoId) return page->SetFocus(id);
+        }
+        if (stop < 0) stop = forward ? 0 : 2;  // into the page first
+        for (int step = 1; step <= stops; ++step) {
+            const int next = (stop + (forward ? step : stops - step)) % stops;
+            if (FocusStop(next, page, forward)) return;
+        }
+    }
+
+    CPropertySheet& m_sheet;
+    wxNotebook* m_book;
+    std::vector<wxPanel*> m_panels;
+    std::vector<wxButton*> m_buttons;  // OK, Cancel, then Apply when shown
+};
+
 }  // namespace
 
 WxDialogHost::WxDialogHost() : m_previous(SetDialogHost(this)) {}
@@ -111,8 +262,7 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
     int result = IDCANCEL;
     {
         WxControls controls(&window, dialogTemplate, &window);
-        window.onEnter = [&dialog] { dialog.PressEnter(); };
-        window.onEscape = [&dialog] { dialog.PressEscape(); };
+        window.onKey = [&dialog](const DialogKey& key) { return dialog.PressKey(key); };
         window.onClose = [&dialog] { dialog.OnCommand(IDCANCEL); };
         DialogRunner::Open(dialog, controls, session);
         std::function<void()> run;
@@ -123,7 +273,8 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
             };
         }
         result = ShowModally(window, session, run);
-        window.onEnter = window.onEscape = window.onClose = nullptr;
+        window.onKey = nullptr;
+        window.onClose = nullptr;
         DialogRunner::Close(dialog);
     }
     return result;
@@ -181,13 +332,9 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
         const int index = event.GetSelection();
         window.CallAfter([&sheet, index] { sheet.SelectPage(index); });
     });
-    window.onEnter = [&sheet, ok, cancel] {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (focus == cancel) return sheet.PressCancel();
-        if (focus == ok) return sheet.PressOk();
-        sheet.PressEnter();
-    };
-    window.onEscape = window.onClose = [&sheet] { sheet.PressCancel(); };
+    SheetKeys keys{sheet, book, panels, {ok, cancel, apply}};
+    window.onKey = [&keys](const DialogKey& key) { return keys.Press(key); };
+    window.onClose = [&sheet] { sheet.PressCancel(); };
 
     Script script = NextScript();
     std::function<void()> run;
@@ -199,7 +346,8 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
     }
     sheet.Run(session);
     const int result = ShowModally(window, session, run);
-    window.onEnter = window.onEscape = window.onClose = nullptr;
+    window.onKey = nullptr;
+    window.onClose = nullptr;
     sheet.Finish();
     pages.clear();
     return result;

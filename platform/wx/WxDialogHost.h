@@ -2,8 +2,12 @@
 //
 // The program installs one WxDialogHost at start-up; CDialog::DoModal and
 // CPropertySheet::DoModal then build the window from the template, run the
-// logic class's OnInitDialog and show it modally. Enter gives the OK command
-// (or presses the focused push button), Escape and the close box IDCANCEL.
+// logic class's OnInitDialog and show it modally. Keys reach the logic
+// before the focused control (CDialog::PressKey): Enter presses the focused
+// push button or the default one (else gives IDOK), Escape and the close box
+// give IDCANCEL, Tab follows the template order, arrows move within a radio
+// group, `&` mnemonics work. Sheets add their tab strip and buttons to the
+// Tab order and turn pages with Ctrl+Tab and Ctrl+Page Down / Up.
 //
 // Tests can queue scripts: each runs inside the modal loop once the window is
 // shown, acting through the same DialogDriver as headless tests, and may

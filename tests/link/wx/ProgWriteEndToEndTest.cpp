@@ -1,48 +1,28 @@
 // The Program dialog as the user sees it: real windows through the wx
-// dialog host, the real serial port, and the simulated radio on a
-// pseudo-terminal that COM1 is pointed at through the environment.
-#include <fcntl.h>
+// dialog host, the real serial port, the simulated radio on a
+// pseudo-terminal that COM1 is pointed at through the environment, and real
+// key presses through the X server.
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 #include <wx/app.h>
-#include <wx/utils.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <functional>
+#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "document/ZorvexDoc.h"
-#include "link/wx/ProgWrite.h"
+#include "link/wx/ProgWriteWx.h"
 #include "platform/DialogMessageBox.h"
-#include "platform/MessageSink.h"
 #include "platform/wx/WxDialogHost.h"
 #include "resources/ProgWriteTemplate.h"
+#include "support/wx/GuiTestSupport.h"
 #include "tools/radiosim/RadioSimServer.h"
 
 namespace {
 
 using namespace zorvex;
+using namespace zorvex::gui_test;
 
-// Lets the event loop run (the worker's updates arrive through it) until
-// `done`, for at most 30 s.
-bool YieldUntil(const std::function<bool()>& done) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < limit) {
-        wxTheApp->Yield(true);
-        if (done()) return true;
-        wxMilliSleep(2);
-    }
-    return false;
-}
-
-void YieldFor(int milliseconds) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    YieldUntil([&] { return std::chrono::steady_clock::now() >= limit; });
-}
+constexpr int kButtons[] = {kIdProgWrite, kIdProgRead, kIdProgVerify, kIdProgCom1, kIdProgCom2};
 
 class ProgWriteEndToEnd : public ::testing::Test {
 protected:
@@ -66,46 +46,55 @@ protected:
 
     std::string Status() const { return dialog.m_barData ? dialog.m_barData->GetWindowText() : "?"; }
     std::string Address() const { return dialog.m_barVerify ? dialog.m_barVerify->GetWindowText() : "?"; }
-    // Clicks `button` and lets the operation run to its end.
-    bool Run(DialogDriver& d, int button) {
-        if (!d.Click(button)) return false;
-        return YieldUntil([&] { return !dialog.IsBusy(); });
+    // Until the dialog shows the operation's end: the worker's last updates
+    // arrive through the event loop after its busy flag has cleared.
+    bool RunsToItsEnd() {
+        return YieldUntil([&] { return !dialog.IsRunning(); });
+    }
+    static bool AllEnabled(DialogDriver& d, bool enabled) {
+        for (int id : kButtons)
+            if (d.Controls().IsEnabled(id) != enabled) return false;
+        return true;
     }
 
     RadioSimServer server{RadioSimServer::Settings{}};
     CZorvexDoc doc;
-    CProgWrite dialog{doc};
+    std::unique_ptr<CProgWrite> program = MakeProgramDialog(doc, nullptr);
+    CProgWrite& dialog = *program;
     WxDialogHost host;
     ScriptedMessageBoxes boxes;
 };
 
 TEST_F(ProgWriteEndToEnd, WritesReadsAndVerifiesTheSimulatedRadio) {
-    host.Expect([&](DialogDriver& d, wxDialog&) {
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ("Ready", Status());
+        Capture(window, "program-dialog-ready");
         ASSERT_TRUE(d.Click(kIdProgCom1));
         EXPECT_EQ(1, doc.m_nComPort);
 
-        ASSERT_TRUE(Run(d, kIdProgWrite));
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(RunsToItsEnd());
         EXPECT_EQ("Write Good", Status());
         EXPECT_EQ("Verify Ok", Address());
+        Capture(window, "program-dialog-written");
         const auto memory = server.Memory();
         for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
 
-        ASSERT_TRUE(Run(d, kIdProgVerify));
+        ASSERT_TRUE(d.Click(kIdProgVerify));
+        ASSERT_TRUE(RunsToItsEnd());
         EXPECT_EQ("Verify Good", Status());
         EXPECT_EQ("Verify Ok", Address());
 
         // The document forgets two channels; the radio still has them.
         doc.m_aChannels[0].m_strRxFreq.clear();
         doc.m_aChannels[10].m_strRxFreq.clear();
-        ASSERT_TRUE(Run(d, kIdProgRead));
+        ASSERT_TRUE(d.Click(kIdProgRead));
+        ASSERT_TRUE(RunsToItsEnd());
         EXPECT_EQ("Read Good", Status());
         EXPECT_EQ("Verify Ok", Address());
         EXPECT_EQ("312.56250", doc.m_aChannels[0].m_strRxFreq);
         EXPECT_EQ("325.00000", doc.m_aChannels[10].m_strRxFreq);
-
-        for (int id : {kIdProgWrite, kIdProgRead, kIdProgVerify, kIdProgCom1, kIdProgCom2})
-            EXPECT_TRUE(d.Controls().IsEnabled(id)) << id;
+        EXPECT_TRUE(AllEnabled(d, true));
         d.Cancel();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
@@ -113,65 +102,59 @@ TEST_F(ProgWriteEndToEnd, WritesReadsAndVerifiesTheSimulatedRadio) {
     EXPECT_FALSE(dialog.m_port.IsConnected());
 }
 
-TEST_F(ProgWriteEndToEnd, CancelDuringATransferShowsStopAndTheNextWriteWorks) {
+// Keys as the X server delivers them to the focused window: Tab walks the
+// push buttons (the port buttons are no tab stops), Enter presses the
+// focused one, and Escape stops a running Write although the button that
+// had the focus went grey, then closes the dialog once nothing runs.
+TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
     RadioSimFaults faults;
     faults.noBlockAckAt = 0x0800;  // the radio leaves this block unanswered for a while
     server.SetFaults(faults);
     doc.m_nComPort = 1;
-    host.Expect([&](DialogDriver& d, wxDialog&) {
-        ASSERT_TRUE(d.Click(kIdProgWrite));
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        FocusTopLevel(window);
+        DialogControls& c = d.Controls();
+        EXPECT_EQ(kIdProgWrite, c.GetFocus());
+        for (int expected : {int{kIdProgRead}, int{kIdProgVerify}, int{IDCANCEL}, int{kIdProgWrite}}) {
+            PressKey(WXK_TAB);
+            EXPECT_EQ(expected, c.GetFocus());
+        }
+        PressKey(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(IDCANCEL, c.GetFocus());
+        PressKey(WXK_TAB);
+        ASSERT_EQ(kIdProgWrite, c.GetFocus());
+
+        PressKey(WXK_RETURN);
+        ASSERT_TRUE(dialog.IsRunning());
+        EXPECT_TRUE(AllEnabled(d, false));
+        // The focus left the disabled buttons for Cancel.
+        EXPECT_EQ(IDCANCEL, c.GetFocus());
         ASSERT_TRUE(YieldUntil([&] { return Address() == "Verify Data : 0x0800"; })) << Address();
-        // Cancel once the block and its echo have passed, so the worker
-        // waits for the acknowledgement: wake-up, header and the 34-byte
-        // blocks from 0x00C0 to 0x0800.
+        // Once the block and its echo have passed the worker waits for the
+        // acknowledgement: wake-up, header and the 34-byte blocks from
+        // 0x00C0 to 0x0800.
         const long sent = 6 + 7 + ((0x0800 - 0x00C0) / 32 + 1) * 34;
         ASSERT_TRUE(YieldUntil([&] { return server.Counts().echoes >= sent; }));
-        YieldFor(30);
-        d.Cancel();
+        PressKey(WXK_ESCAPE);
         EXPECT_EQ("Stop", Status());
+        Capture(window, "program-dialog-stopped");
         EXPECT_FALSE(dialog.IsBusy());
-        EXPECT_TRUE(d.Controls().IsEnabled(kIdProgWrite));
-        // The stopped worker ends without another text.
-        YieldFor(600);
-        EXPECT_EQ("Stop", Status());
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_TRUE(window.IsShown());
 
+        // Again from the keyboard, to its end.
         server.SetFaults(RadioSimFaults{});
-        ASSERT_TRUE(Run(d, kIdProgWrite));
+        PressKey(WXK_TAB);
+        ASSERT_EQ(kIdProgWrite, c.GetFocus());
+        PressKey(WXK_RETURN);
+        ASSERT_TRUE(RunsToItsEnd());
         EXPECT_EQ("Write Good", Status());
-        d.Cancel();
+        // Nothing runs: Escape ends the dialog.
+        PressKey(WXK_ESCAPE);
+        EXPECT_FALSE(window.IsModal());
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_FALSE(dialog.m_port.IsConnected());
-}
-
-// The program's dialog gives its serial port somewhere to report: a flooded
-// receive queue reaches the message sink from the watch thread.
-TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(0, grantpt(master));
-    ASSERT_EQ(0, unlockpt(master));
-    setenv("ZORVEX_COM1", ptsname(master), 1);
-
-    CZorvexDoc doc;
-    doc.m_nComPort = 1;
-    RecordingMessageSink messages;
-    CProgWrite dialog(doc, nullptr, &messages);
-    ASSERT_TRUE(dialog.OpenPort());
-    const std::vector<std::uint8_t> flood(9000, 0x42);
-    std::size_t sent = 0;
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (messages.Texts().empty() && std::chrono::steady_clock::now() < limit) {
-        if (sent < flood.size()) {
-            const ssize_t n = write(master, flood.data() + sent, flood.size() - sent);
-            if (n > 0) sent += static_cast<std::size_t>(n);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(std::vector<std::string>{"m_QueueRead FULL!"}, messages.Texts());
-    dialog.m_port.ClosePort();
-    unsetenv("ZORVEX_COM1");
-    close(master);
 }
 
 }  // namespace

@@ -1,53 +1,17 @@
-#include "link/wx/ProgWrite.h"
+#include "link/ProgWrite.h"
 
-#include <wx/app.h>
-
-#include <mutex>
 #include <utility>
 
 #include "document/ZorvexDoc.h"
-#include "link/wx/TextProgressCtrl.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
-#include "platform/wx/WxControls.h"
-#include "platform/wx/WxMessageBoxes.h"
 #include "resources/ProgWriteTemplate.h"
 
 using zorvex::LinkBar;
 using zorvex::LinkOperation;
 using zorvex::LinkToken;
 
-namespace zorvex {
-
-void RegisterTextProgressCtrl() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        WxControls::RegisterCustom(std::string(kTextProgressClassName),
-                                   [](wxWindow* parent, const wxRect& rect, const ControlTemplate& control) {
-                                       const long border = control.Has(kBorder) ? wxBORDER_SUNKEN : wxBORDER_NONE;
-                                       auto* bar = new CTextProgressCtrl(parent, wxID_ANY, rect.GetPosition(),
-                                                                         rect.GetSize(), border);
-                                       return WxControls::CustomParts{bar, bar};
-                                   });
-    });
-}
-
-UiPost WxUiPost() {
-    return [](std::function<void()> action) {
-        if (wxTheApp) wxTheApp->CallAfter(std::move(action));
-    };
-}
-
-}  // namespace zorvex
-
 namespace {
-
-// The watch thread's reports: message boxes shown later on the user-interface
-// thread, so the watch thread never waits for one.
-zorvex::MessageSink& PortMessages() {
-    static zorvex::WxMessageSink sink;
-    return sink;
-}
 
 constexpr zorvex::ProgressColor kStatusBarColor = zorvex::ProgressRgb(255, 0, 0);
 
@@ -63,20 +27,19 @@ constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWr
 
 }  // namespace
 
-CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::MessageSink* messages)
+CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::UiPost post,
+                       zorvex::MessageSink& portMessages)
     : CDialog(zorvex::kProgramDialog),
-      m_port(profile, messages ? messages : &PortMessages()),
+      m_port(profile, &portMessages),
       m_pDoc(&doc),
       m_link(&m_serial),
-      m_post(zorvex::WxUiPost()),
+      m_post(std::move(post)),
       m_runner(nullptr) {
-    zorvex::RegisterTextProgressCtrl();
     BindHandlers();
 }
 
 CProgWrite::CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post, zorvex::LinkClock* clock)
     : CDialog(zorvex::kProgramDialog), m_pDoc(&doc), m_link(&port), m_post(std::move(post)), m_runner(clock) {
-    zorvex::RegisterTextProgressCtrl();
     BindHandlers();
 }
 
@@ -156,6 +119,7 @@ void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrde
         AfxMessageBox(" Port Setting Error ", MB_OK);
         return;
     }
+    m_bRunning = true;
     for (int id : disableOrder) GetDlgItem(id).EnableWindow(false);
 
     zorvex::LinkJob job;
@@ -217,9 +181,11 @@ void CProgWrite::OnDestroy() {
     if (m_link->IsConnected()) m_link->ClosePort();
     m_barVerify = nullptr;
     m_barData = nullptr;
+    m_bRunning = false;
 }
 
 void CProgWrite::EnableButtons(bool enable) {
+    m_bRunning = !enable;
     for (int id : kEnableOrder) GetDlgItem(id).EnableWindow(enable);
 }
 

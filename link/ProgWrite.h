@@ -15,6 +15,11 @@
 // Ending the dialog in any other way while an operation runs stops it as
 // Cancel does, waits for the worker and withdraws a pending read hand-off
 // before the window goes away.
+//
+// The logic is plain C++: what it needs of the windowing system (the post
+// function, where the port's reports go, the painted bars registered for the
+// template's custom class) is handed in. The program's come from
+// link/wx/ProgWriteWx.h.
 #pragma once
 
 #include <functional>
@@ -23,7 +28,7 @@
 
 #include "link/LinkRunner.h"
 #include "link/SerialPort.h"
-#include "link/wx/TextProgressBar.h"
+#include "link/TextProgressBar.h"
 #include "platform/Dialog.h"
 
 class CZorvexDoc;
@@ -58,26 +63,22 @@ private:
 };
 
 // Runs a function later on the user-interface thread; callable from any
-// thread. The program's posts through wxTheApp->CallAfter.
+// thread.
 using UiPost = std::function<void(std::function<void()>)>;
-UiPost WxUiPost();
-
-// Lets the wx dialog builder make the painted text progress bars of the
-// dialog template; every CProgWrite calls it.
-void RegisterTextProgressCtrl();
 
 }  // namespace zorvex
 
 class CProgWrite : public CDialog, private zorvex::LinkUi {
 public:
-    // The program's dialog: the serial port maps COM1/COM2 through `profile`
-    // (may be null) and reports a full receive queue or a failed watch thread
-    // to `messages` (null: message boxes on the user-interface thread); UI
-    // updates go through wxTheApp->CallAfter.
-    explicit CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile = nullptr,
-                        zorvex::MessageSink* messages = nullptr);
-    // With another port, post function and clock (null: the system clock);
-    // all must outlive the dialog.
+    // On the serial port: it maps COM1/COM2 through `profile` (may be null)
+    // and reports a full receive queue or a failed watch thread to
+    // `portMessages` from its watch thread. The worker's updates reach the
+    // user-interface thread through `post`. `portMessages` must outlive the
+    // dialog.
+    CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::UiPost post,
+               zorvex::MessageSink& portMessages);
+    // With another port and clock (null: the system clock); both must
+    // outlive the dialog.
     CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post,
                zorvex::LinkClock* clock = nullptr);
     ~CProgWrite() override;
@@ -87,8 +88,12 @@ public:
 
     // The document the next start of the dialog works on.
     void SetDocument(CZorvexDoc* doc) { m_pDoc = doc; }
-    // An operation runs (the busy flag).
+    // An operation runs (the busy flag, which the worker clears at its end).
     bool IsBusy() const { return m_runner.IsBusy(); }
+    // The dialog shows a running operation: its buttons are disabled until
+    // the user-interface thread has taken the worker's end (or Cancel). This
+    // is the state the user sees; the busy flag may clear a moment earlier.
+    bool IsRunning() const { return m_bRunning; }
     const zorvex::LinkRunner& Runner() const { return m_runner; }
 
     // Opens the port of the document's port number.
@@ -139,4 +144,5 @@ private:
     zorvex::LinkRunner m_runner;
     // Expires with the dialog object, so that late posts do nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    bool m_bRunning = false;
 };

@@ -1,7 +1,10 @@
 // The Program dialog headless: in-memory controls, recording bars, the
 // simulated radio behind a fake port, virtual time, and the worker's UI
 // calls queued until the test runs them as the UI thread would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,9 +19,10 @@
 #include "support/LinkTestSupport.h"
 #include "support/RadioSimPort.h"
 #include "document/ZorvexDoc.h"
-#include "link/wx/ProgWrite.h"
+#include "link/ProgWrite.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryControls.h"
+#include "platform/MessageSink.h"
 #include "resources/ProgWriteTemplate.h"
 #include "tools/radiosim/RadioSim.h"
 
@@ -419,6 +423,37 @@ TEST_F(ProgWriteTest, EndingTheDialogDuringAReadWithdrawsTheHandOff) {
     posts.Pump();
     EXPECT_EQ("", doc.m_aChannels[3].m_strRxFreq);
     EXPECT_NE("Read Good", Status().text);
+}
+
+// The program's dialog gives its serial port somewhere to report: a flooded
+// receive queue reaches the message sink from the watch thread.
+TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(0, grantpt(master));
+    ASSERT_EQ(0, unlockpt(master));
+    setenv("ZORVEX_COM1", ptsname(master), 1);
+
+    CZorvexDoc doc;
+    doc.m_nComPort = 1;
+    RecordingMessageSink messages;
+    PostQueue posts;
+    CProgWrite dialog(doc, nullptr, posts.Poster(), messages);
+    ASSERT_TRUE(dialog.OpenPort());
+    const std::vector<std::uint8_t> flood(9000, 0x42);
+    std::size_t sent = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (messages.Texts().empty() && std::chrono::steady_clock::now() < limit) {
+        if (sent < flood.size()) {
+            const ssize_t n = write(master, flood.data() + sent, flood.size() - sent);
+            if (n > 0) sent += static_cast<std::size_t>(n);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(std::vector<std::string>{"m_QueueRead FULL!"}, messages.Texts());
+    dialog.m_port.ClosePort();
+    unsetenv("ZORVEX_COM1");
+    close(master);
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+// Helpers for GUI tests: letting the event loop run, real key presses
+// through the X server, and screen captures.
+#pragma once
+
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <functional>
+#include <set>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/window.h>
+
+namespace zorvex::gui_test {
+
+// Lets the event loop run until `done`, for at most `seconds`.
+inline bool YieldUntil(const std::function<bool()>& done, int seconds = 30) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < limit) {
+        wxTheApp->Yield(true);
+        if (done()) return true;
+        wxMilliSleep(2);
+    }
+    return false;
+}
+
+inline void YieldFor(int milliseconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < limit) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+inline void LetItPaint() { YieldFor(600); }
+
+// Gives `window`'s top-level window the X input focus (there is no window
+// manager under Xvfb) and puts the pointer on it.
+inline void FocusTopLevel(wxWindow& window) {
+    wxWindow* top = wxGetTopLevelParent(&window);
+    top->Raise();
+    using GetWindow = void* (*)(void*);
+    using Focus = void (*)(void*, unsigned);
+    auto getWindow = reinterpret_cast<GetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    auto focus = reinterpret_cast<Focus>(dlsym(RTLD_DEFAULT, "gdk_window_focus"));
+    if (getWindow && focus) {
+        if (void* gdkWindow = getWindow(top->GetHandle())) focus(gdkWindow, 0);
+    }
+    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(2, 2));
+    YieldUntil([top] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == top; }, 2);
+}
+
+// Presses and releases `key` (a WXK_ code or a character) with `modifiers`
+// (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT) as the X server delivers it, to
+// whatever has the focus; then lets the events arrive.
+inline void PressKey(int key, int modifiers = wxMOD_NONE) {
+    wxUIActionSimulator().Char(key, modifiers);
+    YieldFor(60);
+}
+
+// Captures `window` from the screen; saved as <name>.png when
+// ZORVEX_SCREENSHOTS names a directory. The number of colours in it. GDK
+// reads the screen afresh each time (wxScreenDC keeps showing the first
+// picture it took on GTK 3); its functions are looked up, not linked.
+inline size_t Capture(wxWindow& window, const char* name) {
+    LetItPaint();
+    using RootWindow = void* (*)();
+    using FromWindow = void* (*)(void*, int, int, int, int);
+    using PixbufInt = int (*)(void*);
+    using PixbufPixels = unsigned char* (*)(void*);
+    using Unref = void (*)(void*);
+    auto root = reinterpret_cast<RootWindow>(dlsym(RTLD_DEFAULT, "gdk_get_default_root_window"));
+    auto fromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
+    auto channels = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
+    auto rowstride = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    auto pixels = reinterpret_cast<PixbufPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
+    auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
+    if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref) return 0;
+    const wxRect rect = window.GetScreenRect();
+    void* pixbuf = fromWindow(root(), rect.x, rect.y, rect.width, rect.height);
+    if (!pixbuf) return 0;
+    wxImage image(rect.width, rect.height);
+    std::set<unsigned> colours;
+    const int n = channels(pixbuf), stride = rowstride(pixbuf);
+    for (int y = 0; y < rect.height; ++y) {
+        const unsigned char* row = pixels(pixbuf) + y * stride;
+        for (int x = 0; x < rect.width; ++x) {
+            const unsigned char* p = row + x * n;
+            image.SetRGB(x, y, p[0], p[1], p[2]);
+            colours.insert(static_cast<unsigned>(p[0] << 16 | p[1] << 8 | p[2]));
+        }
+    }
+    unref(pixbuf);
+    if (const char* dir = getenv("ZORVEX_SCREENSHOTS")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        image.SaveFile(wxString::Format("%s/%s.png", dir, name), wxBITMAP_TYPE_PNG);
+    }
+    return colours.size();
+}
+
+}  // namespace zorvex::gui_test
