@@ -278,8 +278,20 @@ TEST_F(ProgWriteTest, WriteSendsTheBuiltImageWithProgressAndEndTexts) {
         // Running: everything but Cancel is disabled.
         EXPECT_TRUE(AllEnabled(d, false));
         EXPECT_TRUE(d.Controls().IsEnabled(IDCANCEL));
+        EXPECT_EQ(IDCANCEL, d.Controls().GetFocus());  // off the greyed Write
         EXPECT_FALSE(d.Click(kIdProgRead));
+        EXPECT_TRUE(dialog.IsRunning());
+        // The worker clears the busy flag after posting its last updates:
+        // until the user-interface thread has run them the dialog still
+        // shows the operation.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (dialog.IsBusy() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(dialog.IsBusy());
+        EXPECT_TRUE(dialog.IsRunning());
+        EXPECT_TRUE(AllEnabled(d, false));
         ASSERT_TRUE(PumpToEnd(0));
+        EXPECT_FALSE(dialog.IsRunning());
 
         EXPECT_EQ(2, port.openedCom);
         EXPECT_EQ("Write Good", Status().text);

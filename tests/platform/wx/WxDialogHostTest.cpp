@@ -15,6 +15,7 @@
 
 #include "platform/DataExchange.h"
 #include "platform/ExchangeSemantics.h"
+#include "platform/KeyboardDialog.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "resources/ProgWriteTemplate.h"
@@ -22,7 +23,9 @@
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
+using zorvex::gui_test::FocusTopLevel;
 using zorvex::gui_test::LetItPaint;
+using zorvex::gui_test::PressKey;
 
 namespace {
 
@@ -123,13 +126,22 @@ protected:
     }
 };
 
+// A sheet of two sample pages, without an Apply button.
+struct TwoPageSheet {
+    TwoPageSheet() {
+        sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+        sheet.AddPage(&first);
+        sheet.AddPage(&second);
+    }
+    CPropertySheet sheet{"Channel 1 Data"};
+    CSamplePage first, second;
+};
+
 TEST(WxDialogHost, SheetPagesStartWhenShownAndReadBackOnTheRealNotebook) {
     WxDialogHost host;
-    CPropertySheet sheet("Channel 1 Data");
-    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
-    CSamplePage first, second;
-    sheet.AddPage(&first);
-    sheet.AddPage(&second);
+    TwoPageSheet pages;
+    CPropertySheet& sheet = pages.sheet;
+    CSamplePage &first = pages.first, &second = pages.second;
     first.m_strRxFreq = "300.12500";
     first.m_strTone = "001";
     second.m_strName = "SECOND";
@@ -161,6 +173,97 @@ TEST(WxDialogHost, SheetPagesStartWhenShownAndReadBackOnTheRealNotebook) {
     EXPECT_EQ(second.m_strName, "SECOND");
     EXPECT_EQ(first.m_strTone, "001:67.0");
     EXPECT_GT(colours, 3u);
+}
+
+// Real keys through the X server: mnemonics, arrows in a radio group, Tab,
+// Enter on the default button, Escape.
+TEST(WxDialogHost, TheKeyboardWorksLikeANativeDialog) {
+    using namespace keyboard_cases;
+    WxDialogHost host;
+    CKeyDialog dialog;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        DialogControls& c = d.Controls();
+        FocusTopLevel(window);
+        Capture(window, "keyboard-dialog");
+        ASSERT_EQ(kName, c.GetFocus());
+        PressKey('s');  // typing in the edit, no mnemonic
+        EXPECT_EQ("s", c.GetText(kName));
+        EXPECT_EQ(kName, c.GetFocus());
+        PressKey('S', wxMOD_ALT);  // S is Scan's and Start's: only the focus moves
+        EXPECT_EQ(kScan, c.GetFocus());
+        EXPECT_EQ(0, c.GetCheck(kScan));
+        PressKey('s');  // on a check box a plain letter is a mnemonic
+        EXPECT_EQ(kStart, c.GetFocus());
+        EXPECT_EQ(0, dialog.starts);
+        PressKey('H', wxMOD_ALT);
+        EXPECT_EQ(kHigh, c.GetFocus());
+        EXPECT_EQ(1, c.GetCheck(kHigh));
+        PressKey(WXK_RIGHT);
+        EXPECT_EQ(kLow, c.GetFocus());
+        EXPECT_EQ(1, c.GetCheck(kLow));
+        EXPECT_EQ(0, c.GetCheck(kHigh));
+        EXPECT_EQ(1, dialog.lows);
+        PressKey(WXK_TAB);
+        EXPECT_EQ(kList, c.GetFocus());
+        PressKey(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(kLow, c.GetFocus());
+        PressKey(WXK_TAB, wxMOD_SHIFT);  // past the radio pair without tab stops
+        EXPECT_EQ(kScan, c.GetFocus());
+        PressKey('A', wxMOD_ALT);
+        EXPECT_EQ(1, dialog.applies);
+        PressKey('N', wxMOD_ALT);
+        EXPECT_EQ(kName, c.GetFocus());
+        PressKey(WXK_RETURN);  // the default button
+        EXPECT_EQ(1, dialog.starts);
+        EXPECT_FALSE(c.IsEnabled(kStart));
+        PressKey(WXK_ESCAPE);  // stops the run; the dialog stays
+        EXPECT_EQ(1, dialog.cancels);
+        EXPECT_TRUE(window.IsModal());
+        PressKey(WXK_ESCAPE);
+        EXPECT_FALSE(window.IsModal());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.cancels, 2);
+}
+
+// A sheet: Tab goes round the page, OK, Cancel and the tab strip; Ctrl+Tab
+// and Ctrl+Page Up turn the pages; Escape cancels.
+TEST(WxDialogHost, SheetKeysTurnPagesAndWalkTheButtons) {
+    WxDialogHost host;
+    TwoPageSheet pages;
+    CPropertySheet& sheet = pages.sheet;
+    CSamplePage &first = pages.first, &second = pages.second;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        FocusTopLevel(window);
+        wxWindow* ok = nullptr;
+        wxWindow* cancel = nullptr;
+        wxWindow* book = nullptr;
+        for (wxWindow* child : window.GetChildren()) {
+            if (child->GetLabel() == "OK") ok = child;
+            if (child->GetLabel() == "Cancel") cancel = child;
+            if (dynamic_cast<wxNotebook*>(child)) book = child;
+        }
+        ASSERT_TRUE(ok && cancel && book);
+        EXPECT_EQ(1014, d.Controls().GetFocus());
+        for (int id : {1016, 1019, 1018}) {
+            PressKey(WXK_TAB);
+            EXPECT_EQ(id, d.Controls().GetFocus());
+        }
+        for (wxWindow* expected : {ok, cancel, book}) {
+            PressKey(WXK_TAB);
+            EXPECT_EQ(expected, wxWindow::FindFocus());
+        }
+        PressKey(WXK_TAB);
+        EXPECT_EQ(1014, d.Controls().GetFocus());
+        PressKey(WXK_TAB, wxMOD_CONTROL);
+        EXPECT_EQ(1, sheet.GetActiveIndex());
+        EXPECT_EQ(1, second.inits);
+        PressKey(WXK_PAGEUP, wxMOD_CONTROL);
+        EXPECT_EQ(0, sheet.GetActiveIndex());
+        PressKey(WXK_ESCAPE);
+        EXPECT_FALSE(window.IsModal());
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
 }
 
 TEST(WxDialogHost, TheExchangeTemplateBuildsEveryKindOfControl) {
