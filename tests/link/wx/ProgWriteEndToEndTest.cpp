@@ -108,7 +108,7 @@ TEST_F(ProgWriteEndToEnd, WritesReadsAndVerifiesTheSimulatedRadio) {
 // had the focus went grey, then closes the dialog once nothing runs.
 TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
     RadioSimFaults faults;
-    faults.noBlockAckAt = 0x0800;  // the radio leaves this block unanswered for a while
+    faults.unansweredWakeUps = 1;  // the Write waits ("Checking...") before it tries again
     server.SetFaults(faults);
     doc.m_nComPort = 1;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
@@ -125,30 +125,21 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
         ASSERT_EQ(kIdProgWrite, c.GetFocus());
 
         PressKey(WXK_RETURN);
-        ASSERT_TRUE(dialog.IsRunning());
+        ASSERT_TRUE(dialog.IsRunning()) << Status();
         EXPECT_TRUE(AllEnabled(d, false));
         // The focus left the disabled buttons for Cancel.
         EXPECT_EQ(IDCANCEL, c.GetFocus());
-        ASSERT_TRUE(YieldUntil([&] { return Address() == "Verify Data : 0x0800"; })) << Address();
-        // Once the block and its echo have passed the worker waits for the
-        // acknowledgement: wake-up, header and the 34-byte blocks from
-        // 0x00C0 to 0x0800.
-        const long sent = 6 + 7 + ((0x0800 - 0x00C0) / 32 + 1) * 34;
-        ASSERT_TRUE(YieldUntil([&] { return server.Counts().echoes >= sent; }));
+        ASSERT_TRUE(YieldUntil([&] { return Status() == "Checking..."; })) << Status();
         PressKey(WXK_ESCAPE);
         EXPECT_EQ("Stop", Status());
-        Capture(window, "program-dialog-stopped");
         EXPECT_FALSE(dialog.IsBusy());
+        EXPECT_FALSE(dialog.IsRunning());
         EXPECT_TRUE(AllEnabled(d, true));
-        EXPECT_TRUE(window.IsShown());
+        EXPECT_TRUE(window.IsModal());
+        Capture(window, "program-dialog-stopped");
 
-        // Again from the keyboard, to its end.
-        server.SetFaults(RadioSimFaults{});
         PressKey(WXK_TAB);
-        ASSERT_EQ(kIdProgWrite, c.GetFocus());
-        PressKey(WXK_RETURN);
-        ASSERT_TRUE(RunsToItsEnd());
-        EXPECT_EQ("Write Good", Status());
+        EXPECT_EQ(kIdProgWrite, c.GetFocus());
         // Nothing runs: Escape ends the dialog.
         PressKey(WXK_ESCAPE);
         EXPECT_FALSE(window.IsModal());

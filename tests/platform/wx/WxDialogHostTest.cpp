@@ -232,7 +232,7 @@ TEST(WxDialogHost, SheetKeysTurnPagesAndWalkTheButtons) {
     WxDialogHost host;
     TwoPageSheet pages;
     CPropertySheet& sheet = pages.sheet;
-    CSamplePage &first = pages.first, &second = pages.second;
+    CSamplePage& second = pages.second;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
         FocusTopLevel(window);
         wxWindow* ok = nullptr;

@@ -54,12 +54,25 @@ inline void FocusTopLevel(wxWindow& window) {
     YieldUntil([top] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == top; }, 2);
 }
 
+// Waits until the X server has handled every request sent so far (so the
+// input it generated is on its way to us), then lets the events run.
+inline void SyncWithServer() {
+    using Display = void* (*)();
+    using Sync = int (*)(void*, int);
+    auto display = reinterpret_cast<Display>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    auto sync = reinterpret_cast<Sync>(dlsym(RTLD_DEFAULT, "XSync"));
+    for (int round = 0; round < 3; ++round) {
+        if (display && sync) sync(display(), 0);
+        YieldFor(10);
+    }
+}
+
 // Presses and releases `key` (a WXK_ code or a character) with `modifiers`
 // (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT) as the X server delivers it, to
-// whatever has the focus; then lets the events arrive.
+// whatever has the focus; returns once the events have been handled.
 inline void PressKey(int key, int modifiers = wxMOD_NONE) {
     wxUIActionSimulator().Char(key, modifiers);
-    YieldFor(60);
+    SyncWithServer();
 }
 
 // Captures `window` from the screen; saved as <name>.png when
