@@ -88,6 +88,38 @@ private:
     std::deque<std::function<void()>> m_queue;
 };
 
+// Holds the worker in a poll sleep, once `when` holds, until released: the
+// user acts while the worker is known to wait.
+class WorkerGate {
+public:
+    void Install(FakeLinkClock& clock, std::function<bool()> when) {
+        clock.onSleep = [this, when = std::move(when)](int) {
+            if (!when()) return;
+            std::unique_lock lock(m_mutex);
+            if (m_released) return;
+            m_waiting = true;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_released; });
+        };
+    }
+    bool WaitUntilHeld() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(20), [&] { return m_waiting; });
+    }
+    void Release() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_released = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_waiting = false, m_released = false;
+};
+
 // The simulated radio as the dialog's port.
 class SimProgramPort : public ProgramPort {
 public:
@@ -328,36 +360,20 @@ TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {
     faults.noBlockAckAt = 0x0400;  // the worker waits for this acknowledgement
     radio.SetFaults(faults);
     // Hold the worker in that wait until Cancel has been pressed.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool waiting = false, released = false;
-    clock.onSleep = [&](int) {
-        if (radio.BlocksWritten() == 0) return;
-        std::unique_lock lock(mutex);
-        if (released) return;
-        waiting = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-    };
+    WorkerGate gate;
+    gate.Install(clock, [&] { return radio.BlocksWritten() != 0; });
 
     dialogs.Expect([&](DialogDriver& d) {
         ASSERT_TRUE(d.Click(kIdProgWrite));
         // The user interface has not yet shown the worker's last progress
         // when Cancel is pressed: that late progress must not cover "Stop".
-        {
-            std::unique_lock lock(mutex);
-            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return waiting; }));
-        }
+        ASSERT_TRUE(gate.WaitUntilHeld());
         d.Cancel();
         EXPECT_FALSE(dialog.IsBusy());
         EXPECT_EQ("Stop", Status().text);
         EXPECT_TRUE(AllEnabled(d, true));
         EXPECT_FALSE(port.IsConnected());
-        {
-            std::lock_guard lock(mutex);
-            released = true;
-        }
-        changed.notify_all();
+        gate.Release();
         // The worker ends silently at its next poll: "Stop" stays.
         PumpUntil([] { return false; }, std::chrono::milliseconds(100));
         EXPECT_EQ("Stop", Status().text);
@@ -375,32 +391,17 @@ TEST_F(ProgWriteTest, CancelInAnEchoWaitEndsWithTheEchoCode) {
     RadioSimFaults faults;
     faults.echoLimit = 6 + 7 + 34 * 3 + 5;  // the fourth block's echo breaks off
     radio.SetFaults(faults);
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool waiting = false, released = false;
-    clock.onSleep = [&](int) {
-        if (radio.Received().size() < 6 + 7 + 34 * 4) return;  // the fourth block is out
-        std::unique_lock lock(mutex);
-        if (released) return;
-        waiting = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-    };
+    WorkerGate gate;
+    // Once the fourth block is out.
+    gate.Install(clock, [&] { return radio.Received().size() >= 6 + 7 + 34 * 4; });
 
     dialogs.Expect([&](DialogDriver& d) {
         const int closes = port.Closes();
         ASSERT_TRUE(d.Click(kIdProgWrite));
-        {
-            std::unique_lock lock(mutex);
-            ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(20), [&] { return waiting; }));
-        }
+        ASSERT_TRUE(gate.WaitUntilHeld());
         d.Cancel();
         EXPECT_EQ("Stop", Status().text);
-        {
-            std::lock_guard lock(mutex);
-            released = true;
-        }
-        changed.notify_all();
+        gate.Release();
         ASSERT_TRUE(PumpUntil([&] { return port.Closes() > closes + 1; }));
         posts.Pump();
         EXPECT_EQ("Error Code= 103", Status().text);
