@@ -10,6 +10,9 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
@@ -20,22 +23,39 @@ namespace {
 
 std::vector<wxDialog*> g_openWindows;
 
+long WindowStyle(std::uint32_t style) {
+    long flags = (style & kDialogNoCaption) ? 0 : wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & kDialogSizingBorder) flags |= wxRESIZE_BORDER;
+    return flags;
+}
+
+// A dialog's virtual key for a wx key code: letters and digits as their
+// capitals, F1-F12 as 0x70-0x7B, other keys 0.
+int VirtualKey(int key) {
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
+    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
+    if (key >= WXK_F1 && key <= WXK_F12) return 0x70 + (key - WXK_F1);
+    return 0;
+}
+
 // The modal window of one dialog or sheet; keys and the close box go to the
 // logic.
 class ModalWindow : public wxDialog {
 public:
-    ModalWindow(wxWindow* parent, const wxString& title)
-        : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
+    ModalWindow(wxWindow* parent, const wxString& title, std::uint32_t style = 0)
+        : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, WindowStyle(style)) {
         Bind(wxEVT_CHAR_HOOK, &ModalWindow::OnCharHook, this);
         Bind(wxEVT_CLOSE_WINDOW, &ModalWindow::OnClose, this);
     }
     std::function<void()> onEnter, onEscape, onClose;
+    std::function<bool(int)> onKey;
 
 private:
     void OnCharHook(wxKeyEvent& event) {
         const int key = event.GetKeyCode();
         if (!event.HasAnyModifiers() && key == WXK_ESCAPE && onEscape) return onEscape();
         if (!event.HasAnyModifiers() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && onEnter) return onEnter();
+        if (key != WXK_ESCAPE && key != WXK_RETURN && onKey && onKey(VirtualKey(key))) return;
         event.Skip();
     }
     void OnClose(wxCloseEvent& event) {
@@ -51,13 +71,29 @@ struct WxSession : SheetSession {
     int result = IDCANCEL;
     std::function<DialogControls&(int)> create;
     std::function<void(int)> show;
+    std::function<void(int)> elapsed;
+    std::map<int, std::unique_ptr<wxTimer>> timers;
 
     void End(int value) override {
         if (ended) return;
         ended = true;
         result = value;
+        timers.clear();
         if (window->IsModal()) window->EndModal(value);
     }
+    void SetTimer(int id, int elapseMs) override {
+        if (ended) return;
+        auto& timer = timers[id];
+        if (!timer) {
+            timer = std::make_unique<wxTimer>();
+            timer->Bind(wxEVT_TIMER, [this, id](wxTimerEvent&) {
+                if (!ended && elapsed) elapsed(id);
+            });
+        }
+        timer->Start(elapseMs);
+    }
+    void KillTimer(int id) override { timers.erase(id); }
+    bool HasTimer(int id) const override { return timers.count(id) != 0; }
     DialogControls& CreatePage(int index) override { return create(index); }
     void ShowPage(int index) override {
         if (show) show(index);
@@ -101,12 +137,40 @@ wxWindow* WxDialogHost::ParentWindow() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+namespace {
+
+// Mouse buttons pressed on the dialog itself or on its controls that take no
+// clicks of their own reach the logic; the controls still see them.
+void ForwardMouseButtons(wxWindow& window, const WxControls& controls, CDialog& dialog) {
+    auto forward = [&dialog](wxWindow* target) {
+        target->Bind(wxEVT_LEFT_DOWN, [&dialog](wxMouseEvent& event) {
+            event.Skip();
+            dialog.PressMouseButton(MouseButton::Left);
+        });
+        target->Bind(wxEVT_RIGHT_DOWN, [&dialog](wxMouseEvent& event) {
+            event.Skip();
+            dialog.PressMouseButton(MouseButton::Right);
+        });
+    };
+    forward(&window);
+    for (wxWindow* child : window.GetChildren()) {
+        if (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxStaticBox)) forward(child);
+    }
+    for (const ControlTemplate& control : controls.Template().controls) {
+        if (control.kind != ControlKind::Custom) continue;
+        if (wxWindow* custom = controls.Window(control.id)) forward(custom);
+    }
+}
+
+}  // namespace
+
 int WxDialogHost::RunDialog(CDialog& dialog) {
     const DialogTemplate& dialogTemplate = dialog.Template();
-    ModalWindow window(ParentWindow(), TextToWx(dialogTemplate.caption));
+    ModalWindow window(ParentWindow(), TextToWx(dialogTemplate.caption), dialogTemplate.style);
     window.SetClientSize(window.ConvertDialogToPixels(wxSize(dialogTemplate.cx, dialogTemplate.cy)));
     WxSession session;
     session.window = &window;
+    session.elapsed = [&dialog](int id) { dialog.ElapseTimer(id); };
     Script script = NextScript();
     int result = IDCANCEL;
     {
@@ -114,6 +178,8 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
         window.onEnter = [&dialog] { dialog.PressEnter(); };
         window.onEscape = [&dialog] { dialog.PressEscape(); };
         window.onClose = [&dialog] { dialog.OnCommand(IDCANCEL); };
+        window.onKey = [&dialog](int key) { return dialog.PressKey(key); };
+        ForwardMouseButtons(window, controls, dialog);
         DialogRunner::Open(dialog, controls, session);
         std::function<void()> run;
         if (script) {
@@ -124,6 +190,8 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
         }
         result = ShowModally(window, session, run);
         window.onEnter = window.onEscape = window.onClose = nullptr;
+        window.onKey = nullptr;
+        session.timers.clear();
         DialogRunner::Close(dialog);
     }
     return result;

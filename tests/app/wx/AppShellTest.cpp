@@ -69,6 +69,7 @@ protected:
         shell = std::make_unique<AppShell>();
         CommandLine line;
         line.fileToOpen = file;
+        line.showSplash = false;
         return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder),
                               std::move(dialogs));
     }
@@ -293,7 +294,7 @@ TEST_F(AppShellTest, CommandsWithoutAHandlerAreGreyed) {
     EXPECT_TRUE(bar->IsEnabled(ID_FILE_NEW));
     EXPECT_TRUE(bar->IsEnabled(ID_PROGRAMMING));
     EXPECT_TRUE(bar->IsEnabled(ID_MODEL_27));
-    EXPECT_FALSE(bar->IsEnabled(ID_FILE_PRINT));     // printing is not built yet
+    EXPECT_TRUE(bar->IsEnabled(ID_FILE_PRINT));
     EXPECT_FALSE(bar->IsEnabled(ID_RADIO_OPTIONS));  // nor the options editor
     EXPECT_FALSE(bar->IsEnabled(ID_FILE_MRU_FILE1));  // no recent files yet
     EXPECT_EQ(bar->IsChecked(ID_MODEL_27), shell->Document().m_nModel == 27);
