@@ -92,6 +92,8 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     }
     RefreshFrame();
     m_pFrame->Show();
+    // The splash window stays in front of the program it announces.
+    if (CSplashWnd* splash = CSplashWnd::Current()) splash->Raise();
     return true;
 }
 

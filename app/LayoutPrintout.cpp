@@ -1,5 +1,7 @@
 #include "app/LayoutPrintout.h"
 
+#include <algorithm>
+
 #include <wx/dc.h>
 
 #include "platform/wx/WxText.h"
@@ -9,18 +11,23 @@ namespace zorvex {
 namespace {
 
 constexpr const char* kDocumentName = "Pc programmer";
-// Text height in 0.1 mm: the lines are 5 mm apart and the narrowest column
-// 15 mm wide.
+// The text's size in 0.1 mm: the lines are 5 mm apart, and the widest
+// header must stay clear of the next column 15 mm on.
 constexpr double kTextHeight = 32;
+constexpr const char* kWidestHeader = "Rx-Invert";
+constexpr double kWidestHeaderWidth = 135;
 constexpr double kUnitsPerInch = 254;
 
-// A font whose lines are kTextHeight logical units high on `dc`.
+// A font that keeps to those sizes on `dc`, measured there, since printer
+// and preview fonts scale differently.
 void SetTextFont(wxDC& dc) {
-    wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
+    constexpr double kTrialPoints = 10;
+    wxFont font(wxFontInfo(kTrialPoints).Family(wxFONTFAMILY_SWISS));
     dc.SetFont(font);
     const int height = dc.GetCharHeight();
-    if (height <= 0) return;
-    font.SetFractionalPointSize(10.0 * kTextHeight / height);
+    const int width = dc.GetTextExtent(kWidestHeader).x;
+    if (height <= 0 || width <= 0) return;
+    font.SetFractionalPointSize(kTrialPoints * std::min(kTextHeight / height, kWidestHeaderWidth / width));
     dc.SetFont(font);
 }
 

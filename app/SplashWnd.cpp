@@ -13,7 +13,8 @@ int CSplashWnd::s_nCloseDelayMs = CSplashWnd::kCloseDelayMs;
 namespace {
 
 constexpr int kAnimationId = 500;
-// The animation area; wider than the clip is high, so the clip's middle shows.
+// The animation area; the frame fits it to its own client area, and the
+// clip shows centred in it.
 const wxSize kAnimationSize(300, 240);
 
 // Gives the splash window the first look at every event of the program.
@@ -69,7 +70,6 @@ bool CSplashWnd::Create(wxWindow* parent) {
     if (!wxFrame::Create(parent, wxID_ANY, wxString(), wxPoint(0, 0), size, style)) {
         return false;
     }
-    SetClientSize(size);
     m_ctlAnimate = new zorvex::AnimationWindow(this, kAnimationId, wxPoint(0, 0), kAnimationSize, wxBORDER_SIMPLE);
     m_ctlAnimate->Open(zorvex::kIdrEditionClip);
     m_ctlAnimate->Play(0, -1, 1);

@@ -154,7 +154,7 @@ void ForwardMouseButtons(wxWindow& window, const WxControls& controls, CDialog& 
     };
     forward(&window);
     for (wxWindow* child : window.GetChildren()) {
-        if (wxDynamicCast(child, wxStaticText) || wxDynamicCast(child, wxStaticBox)) forward(child);
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticBox*>(child)) forward(child);
     }
     for (const ControlTemplate& control : controls.Template().controls) {
         if (control.kind != ControlKind::Custom) continue;
