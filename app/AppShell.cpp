@@ -1,11 +1,13 @@
 #include "app/AppShell.h"
 
-#include <wx/aboutdlg.h>
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
+#include "app/AboutDlg.h"
 #include "app/DocumentFiles.h"
+#include "app/LayoutPrintout.h"
 #include "app/MainFrame.h"
+#include "app/SplashWnd.h"
 #include "app/WxFileDialogs.h"
 #include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
@@ -40,15 +42,18 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     KeepF10FromMenuBar();
     RegisterWxGridControl();
     SetGridLayoutProfile(m_pProfile.get());
+    CSplashWnd::EnableSplashScreen(line.showSplash);
     m_pDoc = std::make_unique<CZorvexDoc>();
     m_pMessages = messages ? std::move(messages) : std::make_unique<WxMessageSink>();
     m_pRecent = std::make_unique<RecentFiles>(m_pProfile.get());
 
     m_pFrame = new CMainFrame(*m_pDoc);
     m_frameWindow = m_pFrame;
+    CSplashWnd::ShowSplashScreen(m_pFrame);
     m_pDialogs = dialogs ? std::move(dialogs) : std::make_unique<WxFileDialogs>(m_pFrame);
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
+    m_pView->SetPrintRunner([this](wxPrintout& printout) { PrintWithDialog(m_pFrame, m_printData, printout); });
     // The shell handles the application's commands (File, About) and the
     // closing of the frame; wx unbinds them when the shell goes.
     CMainFrame& frame = *m_pFrame;
@@ -87,6 +92,8 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     }
     RefreshFrame();
     m_pFrame->Show();
+    // The splash window stays in front of the program it announces.
+    if (CSplashWnd* splash = CSplashWnd::Current()) splash->Raise();
     return true;
 }
 
@@ -128,10 +135,8 @@ void AppShell::RefreshRecentFileMenu() {
 }
 
 void AppShell::OnAppAbout() {
-    wxAboutDialogInfo info;
-    info.SetName("vandrel");
-    info.SetDescription("Programming tool for two-way radios");
-    wxAboutBox(info, m_pFrame);
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }
 
 void AppShell::OnFileNew() {
@@ -155,8 +160,10 @@ void AppShell::OnFileSaveAs() {
 }
 
 void AppShell::OnFilePrintSetup() {
-    wxPageSetupDialog dialog(m_pFrame);
-    dialog.ShowModal();
+    wxPageSetupDialogData setup(m_printData);
+    setup.EnableMargins(false);
+    wxPageSetupDialog dialog(m_pFrame, &setup);
+    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupData().GetPrintData();
 }
 
 void AppShell::OnFileMru(size_t index) {

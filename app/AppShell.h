@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <wx/cmndata.h>
 #include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/weakref.h>
@@ -50,6 +51,8 @@ public:
     RecentFiles& Recent() { return *m_pRecent; }
     WxProfile& Profile() { return *m_pProfile; }
     WxDialogHost& DialogHost() { return *m_pDialogHost; }
+    // The printer settings that Print Setup and every printout share.
+    wxPrintData& PrintData() { return m_printData; }
 
     void OnAppAbout();
     void OnFileNew();
@@ -79,6 +82,7 @@ private:
     std::unique_ptr<FileDialogs> m_pDialogs;
     std::unique_ptr<RecentFiles> m_pRecent;
     std::unique_ptr<DocumentFiles> m_pFiles;
+    wxPrintData m_printData;
     CMainFrame* m_pFrame = nullptr;  // null once the frame is closing
     wxWeakRef<wxFrame> m_frameWindow;
     CZorvexView* m_pView = nullptr;

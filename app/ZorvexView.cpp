@@ -11,7 +11,9 @@
 #include <wx/utils.h>
 
 #include "app/ChannelColumns.h"
+#include "app/LayoutPrintout.h"
 #include "app/MainFrame.h"
+#include "app/PrintLayout.h"
 #include "app/RdxCtrl.h"
 #include "app/ShellLogic.h"
 #include "document/ZorvexDoc.h"
@@ -69,6 +71,8 @@ CZorvexView::CZorvexView(CMainFrame* frame, CZorvexDoc& doc, Profile* profile)
     commands.Add(ID_EDIT_COPY, [this] { OnEditCopy(); });
     commands.Add(ID_EDIT_PASTE, [this] { OnEditPaste(); });
     commands.Add(ID_MANUAL, [this] { OnManual(); });
+    commands.Add(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    commands.Add(ID_TUNER_PRINT, [this] { OnTunerPrint(); });
     m_doc.AddView(this);
 }
 
@@ -196,4 +200,14 @@ void CZorvexView::OnManual() {
     // Looked for in the program's own folders only; nothing goes through a
     // shell. A missing manual shows nothing.
     if (std::optional<wxString> manual = FindManual()) wxLaunchDefaultApplication(*manual);
+}
+
+void CZorvexView::OnFilePrint() {
+    LayoutPrintout printout(FrequencyTableLayout(m_doc));
+    if (m_printRunner) m_printRunner(printout);
+}
+
+void CZorvexView::OnTunerPrint() {
+    LayoutPrintout printout(TunePrintLayout(m_doc));
+    if (m_printRunner) m_printRunner(printout);
 }

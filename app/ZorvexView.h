@@ -5,6 +5,7 @@
 #include <wx/font.h>
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class CMainFrame;
 class CProgWrite;
 class CRdxCtrl;
 class CZorvexDoc;
+class wxPrintout;
 namespace zorvex { class Profile; }
 
 class CZorvexView : public wxPanel, public CDocumentObserver {
@@ -48,6 +50,14 @@ public:
     void OnEditCopy();
     void OnEditPaste();
     void OnManual();
+    // The frequency table and the tune printout.
+    void OnFilePrint();
+    void OnTunerPrint();
+
+    // What prints a printout: the shell's print dialog on its printer
+    // settings; tests put their own. Without one nothing is printed.
+    using PrintRunner = std::function<void(wxPrintout&)>;
+    void SetPrintRunner(PrintRunner runner) { m_printRunner = std::move(runner); }
 
 private:
     void SetUpChannelList();
@@ -62,6 +72,7 @@ private:
     bool m_bPasteValid = false;
     int m_nCopiedRow = 0;
     wxFont m_fontList;
+    PrintRunner m_printRunner;
     bool m_bFirstUpdateDone = false;
     bool m_bProfileRead = false;
 };

@@ -262,6 +262,27 @@ bool CDialog::PressKey(const zorvex::DialogKey& key) {
     return false;
 }
 
+void CDialog::ElapseTimer(int id) {
+    if (m_controls) OnTimer(id);
+}
+
+bool CDialog::PressVirtualKey(int virtualKey) { return m_controls && OnKeyDown(virtualKey); }
+
+void CDialog::PressMouseButton(zorvex::MouseButton button) {
+    if (!m_controls) return;
+    if (button == zorvex::MouseButton::Left) OnLButtonDown();
+    if (button == zorvex::MouseButton::Right) OnRButtonDown();
+}
+
+void CDialog::SetTimer(int id, int elapseMs) {
+    if (m_session) m_session->SetTimer(id, elapseMs);
+}
+
+void CDialog::KillTimer(int id) {
+    if (m_session) m_session->KillTimer(id);
+}
+
+bool CDialog::HasTimer(int id) const { return m_session && m_session->HasTimer(id); }
 // ---- control handles ----
 
 int CButton::GetCheck() const { return Controls() ? Controls()->GetCheck(m_id) : 0; }

@@ -46,7 +46,16 @@ public:
     virtual ~DialogSession() = default;
     // Ends the modal run with `result` (once control returns to the host).
     virtual void End(int result) = 0;
+    // Timers of the run: SetTimer starts (or restarts) timer `id`, which
+    // then elapses every `elapseMs` until it is killed or the run ends.
+    // Sessions without timers (property pages) ignore them.
+    virtual void SetTimer(int /*id*/, int /*elapseMs*/) {}
+    virtual void KillTimer(int /*id*/) {}
+    virtual bool HasTimer(int /*id*/) const { return false; }
 };
+
+// Mouse buttons as a dialog is told of them.
+enum class MouseButton { Left, Right, Middle };
 
 // A sheet's session also makes and shows pages.
 class SheetSession : public DialogSession {
@@ -168,6 +177,20 @@ public:
     // mnemonics (Alt+letter; a plain letter unless the focused control takes
     // typing). False when the key is left to the focused control.
     bool PressKey(const zorvex::DialogKey& key);
+    // Also forwarded: a timer that elapsed; a key other than Enter and
+    // Escape pressed in the dialog (its virtual key: letters and digits as
+    // their capitals, F1-F12 as 0x70-0x7B, other keys 0), true when the
+    // dialog took it; a mouse button pressed on the dialog itself or on a
+    // control that takes no clicks of its own (labels, group boxes, custom
+    // controls).
+    void ElapseTimer(int id);
+    bool PressVirtualKey(int virtualKey);
+    void PressMouseButton(zorvex::MouseButton button);
+
+    // Timers of the open dialog; they stop when it closes.
+    void SetTimer(int id, int elapseMs);
+    void KillTimer(int id);
+    bool HasTimer(int id) const;
 
     // Binds a function to a notification of control `id` (helpers such as
     // table grids bind their own handlers through this).
@@ -180,6 +203,11 @@ protected:
     virtual void OnOK();
     // The IDCANCEL command: ends with IDCANCEL.
     virtual void OnCancel();
+    virtual void OnTimer(int /*id*/) {}
+    // False (the default): the key goes on to the focused control.
+    virtual bool OnKeyDown(int /*virtualKey*/) { return false; }
+    virtual void OnLButtonDown() {}
+    virtual void OnRButtonDown() {}
 
     // Binds a handler to a notification of control `id`; a later binding for
     // the same notification and id replaces the earlier one. A Clicked

@@ -63,6 +63,12 @@ void DialogDriver::Close() {
     }
 }
 
+bool DialogDriver::Timer(int id) {
+    if (!Dialog().HasTimer(id)) return false;
+    Dialog().ElapseTimer(id);
+    return true;
+}
+
 namespace {
 
 struct MemorySession : SheetSession {
@@ -70,12 +76,17 @@ struct MemorySession : SheetSession {
     int result = IDCANCEL;
     CPropertySheet* sheet = nullptr;
     std::map<int, std::unique_ptr<MemoryControls>> pages;
+    std::map<int, int> timers;  // id -> interval; they elapse when a script says so
 
     void End(int value) override {
         if (ended) return;
         ended = true;
         result = value;
+        timers.clear();
     }
+    void SetTimer(int id, int elapseMs) override { timers[id] = elapseMs; }
+    void KillTimer(int id) override { timers.erase(id); }
+    bool HasTimer(int id) const override { return timers.count(id) != 0; }
     DialogControls& CreatePage(int index) override {
         auto controls = std::make_unique<MemoryControls>(sheet->GetPage(index)->Template());
         DialogControls& ref = *controls;

@@ -56,6 +56,13 @@ public:
     void Escape();
     // The close box.
     void Close();
+    // Timer `id` elapses; false when the dialog has no such timer.
+    bool Timer(int id);
+    // A key other than Enter and Escape (a virtual key); true when the
+    // dialog took it.
+    bool Key(int virtualKey) { return Dialog().PressVirtualKey(virtualKey); }
+    // A mouse button pressed on the dialog itself.
+    void MouseDown(MouseButton button) { Dialog().PressMouseButton(button); }
 
 private:
     void LeaveFocus();

@@ -90,11 +90,19 @@ struct ControlTemplate {
     }
 };
 
+// Dialog styles (bit set); a dialog without any has a caption with a close
+// box and a fixed size.
+enum DialogStyle : std::uint32_t {
+    kDialogNoCaption = 1u << 0,     // no title bar (and so no close box)
+    kDialogSizingBorder = 1u << 1,  // the user may resize it
+};
+
 struct DialogTemplate {
     int id = 0;
     std::string_view caption;
     int cx = 0, cy = 0;  // client size in dialog units
     std::span<const ControlTemplate> controls;
+    std::uint32_t style = 0;  // DialogStyle bits
 
     const ControlTemplate* Find(int controlId) const;
     // The radio buttons of the group that holds `controlId`, in template

@@ -10,6 +10,9 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include "platform/DialogKeyboard.h"
 #include "platform/wx/WxControls.h"
@@ -56,21 +59,42 @@ DialogKey ToDialogKey(const wxKeyEvent& event) {
     return key;
 }
 
+long WindowStyle(std::uint32_t style) {
+    long flags = (style & kDialogNoCaption) ? 0 : wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & kDialogSizingBorder) flags |= wxRESIZE_BORDER;
+    return flags;
+}
+
+// A dialog's virtual key for a wx key code: letters and digits as their
+// capitals, F1-F12 as 0x70-0x7B, other keys 0.
+int VirtualKey(int key) {
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z')) return key;
+    if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
+    if (key >= WXK_F1 && key <= WXK_F12) return 0x70 + (key - WXK_F1);
+    return 0;
+}
+
 // The modal window of one dialog or sheet; keys and the close box go to the
 // logic. Keys come through the char hook, before the focused control sees
 // them; a key the logic leaves alone goes on to the control.
 class ModalWindow : public wxDialog {
 public:
-    ModalWindow(wxWindow* parent, const wxString& title)
-        : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
+    ModalWindow(wxWindow* parent, const wxString& title, std::uint32_t style = 0)
+        : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, WindowStyle(style)) {
         Bind(wxEVT_CHAR_HOOK, &ModalWindow::OnCharHook, this);
         Bind(wxEVT_CLOSE_WINDOW, &ModalWindow::OnClose, this);
     }
+    // The dialog's own key handler (keys other than Enter and Escape, as
+    // virtual keys) first, then the dialog keyboard.
+    std::function<bool(int)> onVirtualKey;
     std::function<bool(const DialogKey&)> onKey;
     std::function<void()> onClose;
 
 private:
     void OnCharHook(wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        const bool enterOrEscape = key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+        if (!enterOrEscape && onVirtualKey && onVirtualKey(VirtualKey(key))) return;
         if (onKey && onKey(ToDialogKey(event))) return;
         event.Skip();
     }
@@ -87,13 +111,29 @@ struct WxSession : SheetSession {
     int result = IDCANCEL;
     std::function<DialogControls&(int)> create;
     std::function<void(int)> show;
+    std::function<void(int)> elapsed;
+    std::map<int, std::unique_ptr<wxTimer>> timers;
 
     void End(int value) override {
         if (ended) return;
         ended = true;
         result = value;
+        timers.clear();
         if (window->IsModal()) window->EndModal(value);
     }
+    void SetTimer(int id, int elapseMs) override {
+        if (ended) return;
+        auto& timer = timers[id];
+        if (!timer) {
+            timer = std::make_unique<wxTimer>();
+            timer->Bind(wxEVT_TIMER, [this, id](wxTimerEvent&) {
+                if (!ended && elapsed) elapsed(id);
+            });
+        }
+        timer->Start(elapseMs);
+    }
+    void KillTimer(int id) override { timers.erase(id); }
+    bool HasTimer(int id) const override { return timers.count(id) != 0; }
     DialogControls& CreatePage(int index) override { return create(index); }
     void ShowPage(int index) override {
         if (show) show(index);
@@ -252,18 +292,48 @@ wxWindow* WxDialogHost::ParentWindow() {
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
+namespace {
+
+// Mouse buttons pressed on the dialog itself or on its controls that take no
+// clicks of their own reach the logic; the controls still see them.
+void ForwardMouseButtons(wxWindow& window, const WxControls& controls, CDialog& dialog) {
+    auto forward = [&dialog](wxWindow* target) {
+        target->Bind(wxEVT_LEFT_DOWN, [&dialog](wxMouseEvent& event) {
+            event.Skip();
+            dialog.PressMouseButton(MouseButton::Left);
+        });
+        target->Bind(wxEVT_RIGHT_DOWN, [&dialog](wxMouseEvent& event) {
+            event.Skip();
+            dialog.PressMouseButton(MouseButton::Right);
+        });
+    };
+    forward(&window);
+    for (wxWindow* child : window.GetChildren()) {
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticBox*>(child)) forward(child);
+    }
+    for (const ControlTemplate& control : controls.Template().controls) {
+        if (control.kind != ControlKind::Custom) continue;
+        if (wxWindow* custom = controls.Window(control.id)) forward(custom);
+    }
+}
+
+}  // namespace
+
 int WxDialogHost::RunDialog(CDialog& dialog) {
     const DialogTemplate& dialogTemplate = dialog.Template();
-    ModalWindow window(ParentWindow(), TextToWx(dialogTemplate.caption));
+    ModalWindow window(ParentWindow(), TextToWx(dialogTemplate.caption), dialogTemplate.style);
     window.SetClientSize(window.ConvertDialogToPixels(wxSize(dialogTemplate.cx, dialogTemplate.cy)));
     WxSession session;
     session.window = &window;
+    session.elapsed = [&dialog](int id) { dialog.ElapseTimer(id); };
     Script script = NextScript();
     int result = IDCANCEL;
     {
         WxControls controls(&window, dialogTemplate, &window);
         window.onKey = [&dialog](const DialogKey& key) { return dialog.PressKey(key); };
         window.onClose = [&dialog] { dialog.OnCommand(IDCANCEL); };
+        window.onVirtualKey = [&dialog](int key) { return dialog.PressVirtualKey(key); };
+        ForwardMouseButtons(window, controls, dialog);
         DialogRunner::Open(dialog, controls, session);
         std::function<void()> run;
         if (script) {
@@ -274,7 +344,9 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
         }
         result = ShowModally(window, session, run);
         window.onKey = nullptr;
+        window.onVirtualKey = nullptr;
         window.onClose = nullptr;
+        session.timers.clear();
         DialogRunner::Close(dialog);
     }
     return result;

@@ -1,6 +1,9 @@
 // Dialogs and property sheets run headless through scripted modal runs.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/DataExchange.h"
 #include "platform/DialogScript.h"
 
@@ -309,6 +312,46 @@ TEST(PropertySheet, ApplyButtonFlagAndEmptySheet) {
     EXPECT_FALSE(sheet.HasApplyButton());
     ScriptedDialogs dialogs;
     EXPECT_EQ(sheet.DoModal(), -1);  // no pages
+}
+
+// Timers, keys and clicks reach a dialog only while it is open; timers end
+// with it, and a dialog that does not take keys leaves them to its controls.
+class CTimedDialog : public CDialog {
+public:
+    CTimedDialog() : CDialog(kPortDialog) {}
+    std::vector<std::string> seen;
+
+protected:
+    bool OnInitDialog() override {
+        SetTimer(3, 100);
+        SetTimer(4, 200);
+        return CDialog::OnInitDialog();
+    }
+    void OnTimer(int id) override {
+        seen.push_back("timer " + std::to_string(id));
+        KillTimer(id);
+    }
+    void OnLButtonDown() override { seen.push_back("left"); }
+};
+
+TEST(DialogTimers, ElapseUntilKilledAndEndWithTheDialog) {
+    ScriptedDialogs dialogs;
+    CTimedDialog dialog;
+    dialogs.Expect([](DialogDriver& d) {
+        EXPECT_TRUE(d.Timer(3));
+        EXPECT_FALSE(d.Timer(3));  // killed by its handler
+        EXPECT_FALSE(d.Key('X'));  // not taken: the focused control has it
+        d.MouseDown(MouseButton::Left);
+        d.MouseDown(MouseButton::Right);
+        EXPECT_TRUE(d.Dialog().HasTimer(4));
+        d.Escape();
+        EXPECT_FALSE(d.Dialog().HasTimer(4));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.seen, (std::vector<std::string>{"timer 3", "left"}));
+    dialog.ElapseTimer(4);  // closed: nothing happens
+    EXPECT_FALSE(dialog.HasTimer(4));
+    EXPECT_EQ(dialog.seen.size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/fileconf.h>
+#include <wx/generic/printps.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -11,18 +12,25 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/AboutDlg.h"
+#include "app/AnimationWindow.h"
 #include "app/AppShell.h"
 #include "app/DocumentFiles.h"
+#include "app/LayoutPrintout.h"
 #include "app/MainFrame.h"
 #include "app/RdxCtrl.h"
+#include "app/SplashWnd.h"
 #include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
+#include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
+using zorvex::gui_test::Capture;
+using zorvex::gui_test::LetItPaint;
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,6 +61,7 @@ protected:
         fs::remove(WxProfile::UserProfilePath("zorvex-test"));  // every test starts with an empty profile
     }
     void TearDown() override {
+        CSplashWnd::SetCloseDelay(CSplashWnd::kCloseDelayMs);
         if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
         wxYield();
         shell.reset();
@@ -60,7 +69,7 @@ protected:
     }
 
     // Starts the program; the profile file lives in the test's own folder.
-    bool Start(const std::string& file = "") {
+    bool Start(const std::string& file = "", bool splash = false) {
         auto dialogs = std::make_unique<ScriptedDialogs>();
         dialogs->answers = &answers;
         dialogs->paths = &paths;
@@ -69,6 +78,7 @@ protected:
         shell = std::make_unique<AppShell>();
         CommandLine line;
         line.fileToOpen = file;
+        line.showSplash = splash;
         return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder),
                               std::move(dialogs));
     }
@@ -83,6 +93,15 @@ protected:
             wxMilliSleep(10);
             wxYield();
         }
+    }
+    // Runs the event loop until `done` or about two seconds have passed.
+    template <class Done>
+    static bool WaitFor(Done done) {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(10);
+        }
+        return done();
     }
 
     fs::path dir;
@@ -293,7 +312,7 @@ TEST_F(AppShellTest, CommandsWithoutAHandlerAreGreyed) {
     EXPECT_TRUE(bar->IsEnabled(ID_FILE_NEW));
     EXPECT_TRUE(bar->IsEnabled(ID_PROGRAMMING));
     EXPECT_TRUE(bar->IsEnabled(ID_MODEL_27));
-    EXPECT_FALSE(bar->IsEnabled(ID_FILE_PRINT));     // printing is not built yet
+    EXPECT_TRUE(bar->IsEnabled(ID_FILE_PRINT));
     EXPECT_FALSE(bar->IsEnabled(ID_RADIO_OPTIONS));  // nor the options editor
     EXPECT_FALSE(bar->IsEnabled(ID_FILE_MRU_FILE1));  // no recent files yet
     EXPECT_EQ(bar->IsChecked(ID_MODEL_27), shell->Document().m_nModel == 27);
@@ -311,6 +330,155 @@ TEST_F(AppShellTest, DeadKeysDoNothing) {
     EXPECT_TRUE(frame->HandleAccelerator(kModCtrl, 'Z'));
     EXPECT_FALSE(shell->Document().IsModified());
     EXPECT_FALSE(frame->HandleAccelerator(kModCtrl, 'Q'));
+}
+
+TEST_F(AppShellTest, CtrlPPrintsTheFrequencyTableOfTheDocument) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    for (auto& channel : doc.m_aChannels) channel.m_strRxFreq = "301.00000";
+    std::vector<size_t> pages;
+    wxString title;
+    shell->View()->SetPrintRunner([&](wxPrintout& printout) {
+        title = printout.GetTitle();
+        if (auto* layout = dynamic_cast<LayoutPrintout*>(&printout)) pages.push_back(layout->Layout().size());
+    });
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModCtrl, 'P'));
+    EXPECT_EQ(title, "Pc programmer");
+    EXPECT_EQ(pages, std::vector<size_t>{6});  // 255 lines, 46 a page
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(AppShellTest, FrequencyTablePrintsToPostScript) {
+    CZorvexDoc doc;
+    for (auto& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
+    for (int i = 0; i < 47; ++i) {
+        CChData& channel = doc.m_aChannels[static_cast<size_t>(i + 2)];
+        channel.m_strRxFreq = "30" + std::to_string(i % 10) + ".01250";
+        channel.m_strTxFreq = "300.50000";
+        channel.m_strRxTone = "012:100.0";
+        channel.m_strBand = "Wide";
+    }
+    const fs::path file = dir / "table.ps";
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(file.string());
+    data.SetPaperId(wxPAPER_A4);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(99);  // all the printout has
+    wxPostScriptPrinter printer(&dialogData);
+    LayoutPrintout printout(FrequencyTableLayout(doc));
+    ASSERT_TRUE(printer.Print(nullptr, &printout, false));
+
+    std::ifstream in(file);
+    const std::string postscript((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t pageCount = 0;
+    for (size_t at = postscript.find("%%Page:"); at != std::string::npos; at = postscript.find("%%Page:", at + 1)) {
+        ++pageCount;
+    }
+    EXPECT_EQ(pageCount, 2u);  // 46 lines, then the 47th alone
+    for (const char* text : {"( Frequency Table )", "(Rx-Invert)", "(N/W)", "(CH: 3)", "(CH:48)", "(CH:49)",
+                             "(301.01250)", "(012:100.0)"}) {
+        EXPECT_NE(postscript.find(text), std::string::npos) << text;
+    }
+    EXPECT_GT(postscript.find("(CH:49)"), postscript.rfind("%%Page:"));  // on the second page
+    if (const char* shots = getenv("ZORVEX_SCREENSHOTS")) fs::copy_file(file, fs::path(shots) / "frequency-table.ps",
+                                                                      fs::copy_options::overwrite_existing);
+}
+
+TEST_F(AppShellTest, SplashClosesOnItsTimer) {
+    CSplashWnd::SetCloseDelay(200);
+    ASSERT_TRUE(Start("", true));
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
+}
+
+TEST_F(AppShellTest, SplashSwallowsTheFirstKeyAndClick) {
+    CSplashWnd::SetCloseDelay(60000);
+    ASSERT_TRUE(Start("", true));
+    CSplashWnd* splash = CSplashWnd::Current();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->GetClientSize(), wxSize(300, 227));
+    EXPECT_TRUE(WaitFor([&] { return splash->Animation()->CurrentFrame() >= 2; }));
+    EXPECT_GT(Capture(*splash, "splash"), 50u);
+
+    // F2 closes the splash window and nothing else: the Program dialog stays shut.
+    CMainFrame* frame = shell->MainFrame();
+    frame->Raise();
+    frame->SetFocus();
+    LetItPaint();
+    int programOpened = 0;
+    shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog&) {
+        ++programOpened;
+        driver.Cancel();
+    });
+    wxUIActionSimulator sim;
+    sim.Char(WXK_F2);
+    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
+    LetItPaint();
+    EXPECT_EQ(programOpened, 0);
+    sim.Char(WXK_F2);
+    EXPECT_TRUE(WaitFor([&] { return programOpened == 1; }));
+
+    // A click on a grid row while the splash shows only closes the splash.
+    CSplashWnd::ShowSplashScreen(frame);
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    CGfxListCtrl& list = shell->View()->ChannelList();
+    const int selected = list.GetFirstSelected();
+    LetItPaint();
+    sim.MouseMove(list.ClientToScreen(wxPoint(120, 90)));
+    sim.MouseClick();
+    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
+    LetItPaint();
+    EXPECT_EQ(list.GetFirstSelected(), selected);
+    sim.MouseClick();
+    EXPECT_TRUE(WaitFor([&] { return list.GetFirstSelected() != selected; }));
+}
+
+TEST_F(AppShellTest, SplashOnlyWhenEnabledAndOnlyOnce) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);  // switched off by the command line
+    CSplashWnd::ShowSplashScreen(shell->MainFrame());
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+
+    CSplashWnd::EnableSplashScreen(true);
+    // Before any main window exists: it shows and closes without harm.
+    CSplashWnd::ShowSplashScreen(nullptr);
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    CSplashWnd::Current()->HideSplashScreen();
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+
+    CSplashWnd::ShowSplashScreen(shell->MainFrame());
+    CSplashWnd* first = CSplashWnd::Current();
+    CSplashWnd::ShowSplashScreen(shell->MainFrame());
+    EXPECT_EQ(CSplashWnd::Current(), first);
+    // Closing the main window takes the splash window with it.
+    shell->MainFrame()->Close(true);
+    wxYield();
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    CSplashWnd::EnableSplashScreen(false);
+}
+
+TEST_F(AppShellTest, AboutBoxClosesOnAClickAndOnItsTimer) {
+    ASSERT_TRUE(Start());
+    bool closedByClick = false;
+    size_t colours = 0;
+    shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
+        colours = Capture(window, "about-box");
+        wxUIActionSimulator sim;
+        sim.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(20, 20));
+        sim.MouseClick();
+        closedByClick = WaitFor([&] { return !window.IsModal(); });
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_TRUE(closedByClick);
+    EXPECT_GT(colours, 50u);
+
+    CAboutDlg about(150);
+    shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
+        EXPECT_TRUE(WaitFor([&] { return !window.IsModal(); }));
+    });
+    EXPECT_EQ(about.DoModal(), IDOK);
 }
 
 }  // namespace
