@@ -13,6 +13,7 @@
 #include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 
@@ -86,6 +87,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
         m_pDoc->ApplyModel();
     }
     RefreshFrame();
+    TraceStartup(*m_pFrame);
     m_pFrame->Show();
     return true;
 }
