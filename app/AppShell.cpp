@@ -15,6 +15,7 @@
 #include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 
@@ -91,6 +92,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
         m_pDoc->ApplyModel();
     }
     RefreshFrame();
+    TraceStartup(*m_pFrame);
     m_pFrame->Show();
     // The splash window stays in front of the program it announces.
     if (CSplashWnd* splash = CSplashWnd::Current()) splash->Raise();

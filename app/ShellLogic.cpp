@@ -1,5 +1,7 @@
 #include "app/ShellLogic.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -69,6 +71,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     return line;
+}
+
+void PrepareToolkitEnvironment() {
+    // GTK's overlay scroll bars only appear while the pointer moves over
+    // them; the grid's must stay on screen.
+    setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+    // Without this GTK probes OpenGL on the display and loads libGL and its
+    // driver stack (about 30 libraries, 50 MB) for nothing.
+    setenv("GDK_GL", "disable", 0);
 }
 
 std::optional<int> FindAccelerator(int modifiers, int key) {

@@ -1,5 +1,6 @@
 // The shell's decisions that need no window: channel labels, the radio-menu
-// renumbering, the command line and the accelerator lookup.
+// renumbering, the command line, the toolkit environment and the
+// accelerator lookup.
 #pragma once
 
 #include <optional>
@@ -29,6 +30,11 @@ struct CommandLine {
 // the framework's /Embedding, /Automation, -Embedding, -Automation). Any
 // other argument starting with '/' is a path; the last file named wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// Toolkit settings made before the toolkit starts, each unless the user
+// has set it: scroll bars that stay on screen (GTK_OVERLAY_SCROLLING=0) and
+// no OpenGL probe at start-up (GDK_GL=disable; the program draws no GL).
+void PrepareToolkitEnvironment();
 
 // The command bound to a key in the main window's accelerator table, if any.
 // `modifiers` are KeyModifier bits, `key` an AccelKey or upper-case letter.

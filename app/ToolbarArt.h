@@ -1,4 +1,4 @@
-// The toolbar's thirteen images, drawn by the program itself.
+// The toolbar's thirteen images, cut from the bitmap strip in resources/.
 #pragma once
 
 #include <wx/bitmap.h>

@@ -112,8 +112,10 @@ void CZorvexView::SetUpChannelList() {
 
 void CZorvexView::OnUpdate(CDocumentObserver*, intptr_t, void*) {
     CRdxCtrl& list = *m_wndChannelList;
-    for (int row = list.GetItemCount(); row < CZorvexDoc::kChannelCount; ++row) {
-        list.InsertItemEx(row, row + 1);
+    const int first = list.GetItemCount();
+    if (first < CZorvexDoc::kChannelCount) {
+        // Each row's item data is its channel number.
+        list.InsertItemsEx(first, CZorvexDoc::kChannelCount - first, [first](int i) { return first + i + 1; });
     }
     list.Refresh();
 }

@@ -19,15 +19,25 @@ public:
     virtual bool WriteComm(const std::uint8_t* bytes, std::size_t length) = 0;
     // Takes one received byte; false when none is waiting.
     virtual bool ReadByte(std::uint8_t* out) = 0;
+    // Waits at most `milliseconds` for a received byte and returns true, or
+    // returns false at once when the port cannot tell when bytes arrive.
+    virtual bool WaitForByte(int /*milliseconds*/) { return false; }
     // Closes the port; harmless when it is closed already.
     virtual void ClosePort() = 0;
 };
 
-// Sleeps of the worker: the 1 ms poll sleep and the 3-second wake-up pause.
+// Sleeps of the worker: the 1 ms pause after an empty poll and the 3-second
+// wake-up pause.
 class LinkClock {
 public:
     virtual ~LinkClock() = default;
     virtual void Sleep(int milliseconds) = 0;
+    // The pause after an empty poll: at most `milliseconds`, over as soon as
+    // the port has a byte, so the worker keeps pace with the line. A port
+    // that cannot wait makes it a plain Sleep.
+    virtual void PollPause(LinkPort& port, int milliseconds) {
+        if (!port.WaitForByte(milliseconds)) Sleep(milliseconds);
+    }
 };
 
 // The real clock.

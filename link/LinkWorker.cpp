@@ -3,8 +3,9 @@
 // The PC speaks first and the radio answers each step with one byte or one
 // block. The PC reads back and discards the echo of every byte it sends
 // before it waits for the radio. Waits are polls of the receive queue with a
-// 1 ms sleep after each empty attempt; the busy flag is looked at on every
-// empty attempt, so Cancel ends the worker at its next wait.
+// pause of at most 1 ms after each empty attempt, cut short when a byte
+// arrives; the busy flag is looked at on every empty attempt, so Cancel ends
+// the worker at its next wait.
 #include <algorithm>
 #include <string>
 
@@ -102,7 +103,7 @@ Worker::Wait Worker::WaitByte(int polls, std::uint8_t& out) {
     for (int poll = 0; polls == kUnbounded || poll < polls; ++poll) {
         if (m_port.ReadByte(&out)) return Wait::Byte;
         if (m_run.runner.ShouldStop(m_run.token)) return Wait::Stopped;
-        m_run.clock.Sleep(1);
+        m_run.clock.PollPause(m_port, 1);
     }
     return Wait::TimedOut;
 }

@@ -56,6 +56,7 @@ public:
     bool IsConnected() const override { return m_port.IsConnected(); }
     bool WriteComm(const std::uint8_t* bytes, std::size_t length) override { return m_port.WriteComm(bytes, length); }
     bool ReadByte(std::uint8_t* out) override { return m_port.ReadByte(out); }
+    bool WaitForByte(int ms) override { return m_port.WaitForByte(ms); }
     void ClosePort() override { m_port.ClosePort(); }
 
 private:

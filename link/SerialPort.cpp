@@ -175,6 +175,20 @@ bool CSerialPort::WriteComm(const std::uint8_t* bytes, std::size_t length) {
 
 bool CSerialPort::ReadByte(std::uint8_t* out) { return m_QueueRead.GetByte(out); }
 
+bool CSerialPort::WaitForByte(int milliseconds) {
+    std::unique_lock lock(m_arrivalMutex);
+    m_arrival.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                       [this] { return m_QueueRead.GetSize() > 0; });
+    return true;
+}
+
+// The bytes are in the queue already; taking the mutex between that and the
+// notification means a waiter either saw them or is waiting and is woken.
+void CSerialPort::SignalArrival() {
+    { std::lock_guard lock(m_arrivalMutex); }
+    m_arrival.notify_all();
+}
+
 void CSerialPort::PurgeRx() {
     std::lock_guard lock(m_write);
     if (m_hComm >= 0) tcflush(m_hComm, TCIFLUSH);
@@ -212,6 +226,7 @@ unsigned CSerialPort::ThreadWatchComm(CSerialPort* port) {
                     port->ReportFromWatchThread("m_QueueRead FULL!", false);
                 }
             }
+            if (n > 0) port->SignalArrival();
             if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR))) continue;
         }
         if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL | POLLIN)) {

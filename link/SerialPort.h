@@ -8,6 +8,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -51,6 +52,9 @@ public:
     bool WriteComm(const std::uint8_t* bytes, std::size_t length) override;
     // Takes one byte from m_QueueRead; false when it is empty.
     bool ReadByte(std::uint8_t* out) override;
+    // Returns as soon as m_QueueRead holds a byte (the watch thread signals
+    // each arrival), after `milliseconds` at the latest. Always true.
+    bool WaitForByte(int milliseconds) override;
     // Discards what the driver has received but the watch thread not yet read.
     void PurgeRx();
 
@@ -68,6 +72,7 @@ private:
     void CloseLocked();
     void ReleaseDevice();
     void ReportFromWatchThread(const std::string& text, bool error);
+    void SignalArrival();
 
     const zorvex::Profile* m_profile;
     zorvex::MessageSink* m_sink;
@@ -79,4 +84,6 @@ private:
     std::thread m_hWatchThread;
     mutable std::mutex m_openClose;  // OpenPort and ClosePort
     std::mutex m_write;              // WriteComm and the release of the descriptors
+    std::mutex m_arrivalMutex;       // pairs with m_arrival
+    std::condition_variable m_arrival;
 };

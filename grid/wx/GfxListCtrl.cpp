@@ -213,6 +213,11 @@ int CGfxListCtrl::InsertItemEx(int row, intptr_t data) {
     return index;
 }
 
+void CGfxListCtrl::InsertItemsEx(int row, int count, const std::function<intptr_t(int)>& data) {
+    for (int i = 0; i < count; ++i) m_model.InsertItemEx(row + i, data(i));
+    SyncWithModel();
+}
+
 bool CGfxListCtrl::DeleteItemEx(int row, intptr_t data) {
     bool deleted = m_model.DeleteItemEx(row, data);
     SyncWithModel();

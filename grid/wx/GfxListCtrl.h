@@ -110,6 +110,9 @@ public:
 
     // ---- Rows and cells ----------------------------------------------------
     int InsertItemEx(int row, intptr_t data);
+    // Inserts `count` rows from `row` on, the i-th with the item data
+    // `data(i)`, and repaints and sets the scroll bars once for all of them.
+    void InsertItemsEx(int row, int count, const std::function<intptr_t(int)>& data);
     bool DeleteItemEx(int row, intptr_t data);
     void DeleteAllItems();
     int GetItemCount() const { return m_model.GetItemCount(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include "app/ShellLogic.h"
 #include "document/ZorvexDoc.h"
 #include "resources/Commands.h"
@@ -102,4 +104,22 @@ TEST(MainMenu, ModelMenuHoldsOnlyThisEditionsModel) {
     int buttons = 0;
     for (int command : ToolbarButtons()) buttons += command != 0;
     EXPECT_EQ(buttons, 13);
+}
+
+// Each toolkit setting is made only where the user has not made it.
+TEST(PrepareToolkitEnvironment, SetsWhatTheUserLeftUnset) {
+    struct Variable {
+        const char* name;
+        const char* ours;
+    };
+    for (const Variable& v : {Variable{"GTK_OVERLAY_SCROLLING", "0"}, Variable{"GDK_GL", "disable"}}) {
+        SCOPED_TRACE(v.name);
+        unsetenv(v.name);
+        zorvex::PrepareToolkitEnvironment();
+        EXPECT_STREQ(getenv(v.name), v.ours);
+        setenv(v.name, "users-own", 1);
+        zorvex::PrepareToolkitEnvironment();
+        EXPECT_STREQ(getenv(v.name), "users-own");
+        unsetenv(v.name);
+    }
 }

@@ -29,12 +29,16 @@ RadioImage Pattern(int seed) {
     return image;
 }
 
-// The real clock with a hook that runs before each sleep.
+// The real clock with a hook that runs before each sleep and poll pause.
 class HookedClock : public SystemLinkClock {
 public:
     void Sleep(int milliseconds) override {
         if (hook) hook();
         SystemLinkClock::Sleep(milliseconds);
+    }
+    void PollPause(LinkPort& port, int milliseconds) override {
+        if (hook) hook();
+        SystemLinkClock::PollPause(port, milliseconds);
     }
     std::function<void()> hook;
 };

@@ -156,6 +156,35 @@ TEST(SerialPort, CloseEndsTheWatchThreadPromptlyAndTwiceIsHarmless) {
     EXPECT_EQ(OpenDescriptors(), before);
 }
 
+// A poll pause keeps its full length while the line is quiet (open or
+// closed), so time-outs stay as long as they were, and ends as soon as a
+// byte arrives.
+TEST(SerialPort, WaitForByteEndsWhenAByteArrives) {
+    Terminal terminal;
+    PortRig rig(terminal.path);
+    auto timed = [&](int ms) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(rig.port.WaitForByte(ms));
+        return Clock::now() - start;
+    };
+    EXPECT_GE(timed(30), std::chrono::milliseconds(30)) << "closed";
+    ASSERT_TRUE(rig.port.OpenComPort(1));
+    EXPECT_GE(timed(30), std::chrono::milliseconds(30)) << "quiet line";
+
+    std::thread radio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::uint8_t byte = 0x5A;
+        EXPECT_EQ(write(terminal.master, &byte, 1), 1);
+    });
+    EXPECT_LT(timed(5000), std::chrono::milliseconds(2500)) << "the byte ends the wait";
+    radio.join();
+    EXPECT_LT(timed(5000), std::chrono::milliseconds(100)) << "a waiting byte ends it at once";
+    std::uint8_t byte = 0;
+    EXPECT_TRUE(rig.port.ReadByte(&byte));
+    EXPECT_EQ(byte, 0x5A);
+    rig.port.ClosePort();
+}
+
 TEST(SerialPort, QueueKeepsItsBytesOverACloseAndTheNextOpenClearsIt) {
     Terminal terminal;
     PortRig rig(terminal.path);

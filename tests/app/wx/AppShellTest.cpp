@@ -20,6 +20,7 @@
 #include "app/MainFrame.h"
 #include "app/RdxCtrl.h"
 #include "app/SplashWnd.h"
+#include "app/ToolbarArt.h"
 #include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "platform/wx/WxDialogHost.h"
@@ -122,6 +123,9 @@ TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
     EXPECT_EQ(doc.m_nModel, 0u);
     EXPECT_EQ(doc.m_nComPort, 1);
     EXPECT_EQ(doc.m_nRadioFunction, 0);
+    CGfxListCtrl& list = shell->View()->ChannelList();
+    ASSERT_EQ(list.GetItemCount(), CZorvexDoc::kChannelCount);
+    for (int row : {0, 1, CZorvexDoc::kChannelCount - 1}) EXPECT_EQ(list.GetItemData(row), row + 1) << row;
     EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : VD - 30");
     EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "25MHz - 40MHz");
     EXPECT_EQ(Pane(ID_INDICATOR_PORT), "Out Port : COM1");
@@ -482,3 +486,17 @@ TEST_F(AppShellTest, AboutBoxClosesOnAClickAndOnItsTimer) {
 }
 
 }  // namespace
+
+// Toolbar images come from the strip; a command without one gets a blank.
+TEST_F(AppShellTest, ToolbarImagesAreCutFromTheStrip) {
+    const wxImage save = ToolbarImage(ID_FILE_SAVE).ConvertToImage();
+    ASSERT_EQ(save.GetSize(), wxSize(16, 15));
+    ASSERT_TRUE(save.HasMask());
+    EXPECT_EQ(wxColour(save.GetRed(8, 3), save.GetGreen(8, 3), save.GetBlue(8, 3)), *wxWHITE) << "the label";
+    EXPECT_TRUE(save.IsTransparent(0, 0));
+    const wxImage blank = ToolbarImage(ID_FILE_SAVE_AS).ConvertToImage();
+    ASSERT_EQ(blank.GetSize(), wxSize(16, 15));
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 16; ++x) ASSERT_TRUE(blank.IsTransparent(x, y)) << x << "," << y;
+    }
+}
