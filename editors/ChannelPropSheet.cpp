@@ -67,6 +67,7 @@ void CChannelPage::FillLists() {
 }
 
 bool CChannelPage::OnInitDialog() {
+    m_strShownRxFreq.clear();
     CPropertyPage::OnInitDialog();
     FillLists();
     m_bScan = m_strScan == "Yes" ? 1 : 0;
@@ -90,7 +91,14 @@ void CChannelPage::EnableControls() {
     GetDlgItem(kIdMonitor)->EnableWindow(m_pDoc && m_pDoc->m_bPerChannelMonitor);
 }
 
-void CChannelPage::OnChangeRxFreq() { EnableControls(); }
+// Only a real change counts: refilling the edit with the text it shows
+// (coming back to the page) leaves the controls as they are.
+void CChannelPage::OnChangeRxFreq() {
+    std::string shown = GetDlgItemText(kIdRxFreq);
+    if (shown == m_strShownRxFreq) return;
+    m_strShownRxFreq = std::move(shown);
+    EnableControls();
+}
 
 // A tone member that names no entry of the list becomes "Off"; the next
 // read-back of the list replaces it anyway.

@@ -68,6 +68,8 @@ private:
     void OnWide();
     void OnRxInvert();
     void OnTxInvert();
+
+    std::string m_strShownRxFreq;  // what edit 1014 showed last
 };
 
 class CChannelUserCtcssPage : public CPropertyPage {

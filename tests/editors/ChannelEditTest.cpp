@@ -162,6 +162,9 @@ TEST_F(ChannelEditTest, AChannelWithoutReceiveFrequencyOpensWithOnlyThatEditEnab
         for (int id : kDependentControls) EXPECT_FALSE(controls.IsEnabled(id)) << id;
         EXPECT_FALSE(controls.IsEnabled(kIdMonitor));
         EXPECT_FALSE(controls.IsEnabled(kIdScramble));
+        d.SelectTab(1);
+        d.SelectTab(0);  // refilled with the same empty text: no change
+        EXPECT_FALSE(d.Controls().IsEnabled(kIdTxFreq));
         d.Type(kIdRxFreq, "3");
         for (int id : kDependentControls) EXPECT_TRUE(controls.IsEnabled(id)) << id;
         EXPECT_TRUE(controls.IsEnabled(kIdMonitor));
