@@ -78,6 +78,9 @@ TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow)
         caption = window.GetTitle();
         EXPECT_EQ("310.00000", d.Controls().GetText(kIdRxFreq));
         EXPECT_GT(Capture(window, "channel-sheet"), 3u);
+        EXPECT_TRUE(d.SelectTab(1));
+        EXPECT_GT(Capture(window, "custom-tone-page"), 3u);
+        EXPECT_TRUE(d.SelectTab(0));
         d.Type(kIdRxFreq, "300.5");
         d.Type(kIdChannelName, "dbl");
         d.Ok();
@@ -114,7 +117,7 @@ TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow)
     EXPECT_TRUE(Doc().IsModified());
 }
 
-TEST_F(ChannelEditingTest, F3RunsTheRxAutoEditAndTheGridShowsItsChannels) {
+TEST_F(ChannelEditingTest, RangeToolsRunFromTheirKeysAndTheGridShowsTheirChannels) {
     shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ("Rx Auto Edit", window.GetTitle());
         EXPECT_GT(Capture(window, "rx-auto-edit"), 3u);
@@ -128,6 +131,16 @@ TEST_F(ChannelEditingTest, F3RunsTheRxAutoEditAndTheGridShowsItsChannels) {
     shell->View()->GetCellText(2, 5, 3, text);
     EXPECT_EQ("300.02500", text);
     EXPECT_TRUE(Doc().IsModified());
+
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ("Channel copy", window.GetTitle());
+        EXPECT_GT(Capture(window, "channel-copy"), 3u);
+        d.Ok();  // channels 1 to 90, receive to transmit
+    });
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF10));
+    EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strTxFreq);
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF6));  // Tx -> Rx
+    EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strRxFreq);
 }
 
 }  // namespace
