@@ -85,21 +85,17 @@ bool IsPlainNumber(std::string_view text) {
 // Stores the typed frequency of one half; false when it was not accepted.
 bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, const CChannelPage& page, CChData& channel) {
     const std::string& typed = page.*half.pageFreq;
-    switch (CheckFrequencyText(typed, doc.m_dBandLow, doc.m_dBandHigh)) {
-    case FrequencyVerdict::Accepted: {
+    const FrequencyVerdict verdict = CheckFrequencyText(typed, doc.m_dBandLow, doc.m_dBandHigh);
+    if (verdict == FrequencyVerdict::Accepted) {
         std::string text(Trimmed(typed));
         NormalizeFrequencyText(text);
         channel.*half.freq = text;
         return true;
     }
-    case FrequencyVerdict::Refused:
-        channel.*half.freq = "";
+    (channel.*half.freq).clear();
+    if (verdict == FrequencyVerdict::Refused) {
         AfxMessageBox(FormatText(half.outOfBandFormat, doc.m_dBandLow, doc.m_dBandHigh), MB_OK);
-        return false;
-    case FrequencyVerdict::Cleared:
-        break;
     }
-    channel.*half.freq = "";
     return false;
 }
 
