@@ -68,9 +68,11 @@ TEST(NormalizeFrequencyText, PadsToNineCharactersAfterAPoint) {
     }
 }
 
+// The edits take only digits and a point when typed; texts that come from a
+// data file reach OK as they are.
 TEST_F(ChannelEditTest, ReceiveFrequencyDecidesWhetherTheChannelIsStored) {
     const struct {
-        const char* typed;
+        const char* text;
         const char* storedRx;
         const char* message;  // nullptr: none
         bool restStored;
@@ -92,9 +94,9 @@ TEST_F(ChannelEditTest, ReceiveFrequencyDecidesWhetherTheChannelIsStored) {
     for (const auto& c : cases) {
         SetUp();
         doc.m_strCustomTone1 = "";
+        doc.m_aChannels[4].m_strRxFreq = c.text;
         ScriptedMessageBoxes messages;
         EditRow(4, [&](DialogDriver& d) {
-            d.Type(kIdRxFreq, c.typed);
             d.Type(kIdTxFreq, "320");
             d.Type(kIdChannelName, "new");
             d.SelectTab(1);
@@ -102,29 +104,29 @@ TEST_F(ChannelEditTest, ReceiveFrequencyDecidesWhetherTheChannelIsStored) {
             d.Ok();
         });
         const CChData& channel = doc.m_aChannels[4];
-        EXPECT_EQ(c.storedRx, channel.m_strRxFreq) << c.typed;
+        EXPECT_EQ(c.storedRx, channel.m_strRxFreq) << c.text;
         EXPECT_EQ(c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}, messages.Texts())
-            << c.typed;
-        EXPECT_EQ(c.restStored ? "320.00000" : "311.00000", channel.m_strTxFreq) << c.typed;
-        EXPECT_EQ(c.restStored ? "NEW" : "OLD", channel.m_strName) << c.typed;
-        EXPECT_EQ("100", doc.m_strCustomTone1) << c.typed;  // stored in every case
+            << c.text;
+        EXPECT_EQ(c.restStored ? "320.00000" : "311.00000", channel.m_strTxFreq) << c.text;
+        EXPECT_EQ(c.restStored ? "NEW" : "OLD", channel.m_strName) << c.text;
+        EXPECT_EQ("100", doc.m_strCustomTone1) << c.text;  // stored in every case
         EXPECT_TRUE(doc.IsModified());
         doc.SetModifiedFlag(false);
     }
 }
 
 TEST_F(ChannelEditTest, TransmitOutOfBandEmptiesOnlyTheTransmitFrequency) {
-    for (const char* typed : {"338", "12abc"}) {
+    for (const char* text : {"338", "12abc"}) {
         SetUp();
+        doc.m_aChannels[4].m_strTxFreq = text;
         ScriptedMessageBoxes messages;
         EditRow(4, [&](DialogDriver& d) {
-            d.Type(kIdTxFreq, typed);
             d.Type(kIdChannelName, "KEPT");
             EXPECT_TRUE(d.ChooseText(kIdTxTone, "101:023"));
             d.Ok();
         });
         const CChData& channel = doc.m_aChannels[4];
-        EXPECT_EQ("", channel.m_strTxFreq) << typed;
+        EXPECT_EQ("", channel.m_strTxFreq) << text;
         EXPECT_EQ("310.00000", channel.m_strRxFreq);
         EXPECT_EQ("101:023", channel.m_strTxTone);
         EXPECT_EQ("KEPT", channel.m_strName);
