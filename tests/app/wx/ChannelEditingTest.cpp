@@ -34,13 +34,6 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
 };
 
-void Settle(int rounds = 10) {
-    for (int i = 0; i < rounds; ++i) {
-        wxMilliSleep(10);
-        wxYield();
-    }
-}
-
 class ChannelEditingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,8 +43,7 @@ protected:
                                    std::make_unique<RecordingMessageSink>(), std::make_unique<NoFileDialogs>()));
         wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
         shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
-        shell->MainFrame()->Raise();
-        Settle();
+        gui_test::FocusTopLevel(*shell->MainFrame());
     }
     void TearDown() override {
         if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
@@ -86,9 +78,9 @@ TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow)
         d.Ok();
     });
     user.MouseMove(NameCell(2));
-    Settle();
+    gui_test::SyncWithServer();
     user.MouseDblClick();
-    Settle();
+    gui_test::SyncWithServer();
     EXPECT_EQ("Channel 3 Data", caption);
     EXPECT_EQ("300.50000", Doc().m_aChannels[2].m_strRxFreq);
     EXPECT_EQ("DBL", Doc().m_aChannels[2].m_strName);
@@ -105,14 +97,12 @@ TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow)
         d.Type(kIdChannelName, "GONE");
         d.Cancel();
     });
-    user.Char(WXK_RETURN);
-    Settle();
+    gui_test::PressKey(WXK_RETURN);
     EXPECT_EQ("Channel 3 Data", caption);
     EXPECT_EQ("DBL", Doc().m_aChannels[2].m_strName);
     EXPECT_FALSE(Doc().IsModified());
 
-    user.Char(WXK_DELETE);
-    Settle();
+    gui_test::PressKey(WXK_DELETE);
     EXPECT_EQ(CChData(), Doc().m_aChannels[2]);
     EXPECT_TRUE(Doc().IsModified());
 }
