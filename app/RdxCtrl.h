@@ -1,13 +1,18 @@
 // The channel grid: the list control of the channel view, with the document
-// it shows.
+// whose channels it edits. Enter and a double click open the channel sheet
+// on the selected row, Delete resets that channel (zorvex::ChannelGrid).
 #pragma once
 
-#include "grid/wx/GfxListCtrl.h"
+#include "editors/ChannelGrid.h"
+#include "grid/wx/WxGridControl.h"
 
-class CZorvexDoc;
-
-class CRdxCtrl : public CGfxListCtrl {
+class CRdxCtrl : public zorvex::WxGridControl, public zorvex::ChannelGrid {
 public:
-    using CGfxListCtrl::CGfxListCtrl;
-    CZorvexDoc* m_pDoc = nullptr;
+    CRdxCtrl(wxWindow* parent, wxWindowID id) : WxGridControl(parent, wxRect(), id) { Attach(AsGrid()); }
+
+    void EditSelectedChannel() { OnDoubleClick(); }
+    void DeleteSelectedRow() { OnDelete(); }
+
+private:
+    zorvex::GridControl& AsGrid() { return *this; }
 };

@@ -17,6 +17,7 @@
 #include "app/RdxCtrl.h"
 #include "app/ShellLogic.h"
 #include "document/ZorvexDoc.h"
+#include "editors/ChannelRangeTools.h"
 #include "grid/GfxDefs.h"
 #include "link/wx/ProgWriteWx.h"
 #include "platform/NumText.h"
@@ -62,12 +63,19 @@ CZorvexView::CZorvexView(CMainFrame* frame, CZorvexDoc& doc, Profile* profile)
       m_pProfile(profile),
       m_wndChannelList(new CRdxCtrl(this, kChannelListId)),
       m_dlgProgWrite(MakeProgramDialog(doc, profile)),
+      m_dlgChannelCopy(std::make_unique<CChannelcopyOption>(&doc)),
+      m_dlgTxAutoEdit(std::make_unique<CTxAutoEditDialog>(&doc)),
+      m_dlgRxAutoEdit(std::make_unique<CAutoEditDialog>(&doc)),
       m_fontList(ChannelListFont()) {
     m_wndChannelList->SetNotifyWindow(this);
+    m_wndChannelList->m_pDoc = &m_doc;
     Bind(GFX_EVT_GETDISPINFO, &CZorvexView::OnGetdispinfoList, this);
     Bind(wxEVT_SIZE, &CZorvexView::OnSize, this);
     CommandTable& commands = frame->Commands();
     commands.Add(ID_PROGRAMMING, [this] { OnProgramming(); });
+    commands.Add(ID_RX_AUTO_EDIT, [this] { OnRxAutoEdit(); });
+    commands.Add(ID_TX_AUTO_EDIT, [this] { OnTxAutoEdit(); });
+    commands.Add(ID_SELECT_COPY, [this] { OnSelectCopy(); });
     commands.Add(ID_EDIT_COPY, [this] { OnEditCopy(); });
     commands.Add(ID_EDIT_PASTE, [this] { OnEditPaste(); });
     commands.Add(ID_MANUAL, [this] { OnManual(); });
@@ -177,6 +185,16 @@ void CZorvexView::SaveProfileSettings() {
 void CZorvexView::OnProgramming() {
     m_dlgProgWrite->SetDocument(&m_doc);
     m_dlgProgWrite->DoModal();
+}
+
+void CZorvexView::OnRxAutoEdit() { RunRangeTool(*m_dlgRxAutoEdit); }
+
+void CZorvexView::OnTxAutoEdit() { RunRangeTool(*m_dlgTxAutoEdit); }
+
+void CZorvexView::OnSelectCopy() { RunRangeTool(*m_dlgChannelCopy); }
+
+void CZorvexView::RunRangeTool(CDialog& dialog) {
+    if (dialog.DoModal() == IDOK) m_doc.UpdateAllViews(nullptr);
 }
 
 void CZorvexView::OnEditCopy() {

@@ -1,5 +1,5 @@
 // The channel form view: the channel grid, the profile settings, programming,
-// channel copy and paste, and the manual.
+// the channel range tools, channel copy and paste, and the manual.
 #pragma once
 
 #include <wx/font.h>
@@ -11,10 +11,14 @@
 
 #include "document/DocumentBase.h"
 
+class CAutoEditDialog;
+class CChannelcopyOption;
+class CDialog;
 class CGfxCellInfo;
 class CGfxDispInfoEvent;
 class CMainFrame;
 class CProgWrite;
+class CTxAutoEditDialog;
 class CRdxCtrl;
 class CZorvexDoc;
 class wxPrintout;
@@ -47,6 +51,9 @@ public:
     bool PasteValid() const { return m_bPasteValid; }
 
     void OnProgramming();
+    void OnRxAutoEdit();
+    void OnTxAutoEdit();
+    void OnSelectCopy();
     void OnEditCopy();
     void OnEditPaste();
     void OnManual();
@@ -63,14 +70,19 @@ private:
     void SetUpChannelList();
     void OnGetdispinfoList(CGfxDispInfoEvent& event);
     void OnSize(wxSizeEvent& event);
+    // Runs a range tool; after its OK the views show the new channels.
+    void RunRangeTool(CDialog& dialog);
 
     CMainFrame* m_pFrame;
     CZorvexDoc& m_doc;
     zorvex::Profile* m_pProfile;
     CRdxCtrl* m_wndChannelList;
     std::unique_ptr<CProgWrite> m_dlgProgWrite;
+    std::unique_ptr<CChannelcopyOption> m_dlgChannelCopy;
     bool m_bPasteValid = false;
     int m_nCopiedRow = 0;
+    std::unique_ptr<CTxAutoEditDialog> m_dlgTxAutoEdit;
+    std::unique_ptr<CAutoEditDialog> m_dlgRxAutoEdit;
     wxFont m_fontList;
     PrintRunner m_printRunner;
     bool m_bFirstUpdateDone = false;

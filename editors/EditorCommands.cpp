@@ -1,11 +1,13 @@
 #include "editors/EditorCommands.h"
 
+#include "editors/ChannelRangeTools.h"
 #include "platform/CommandTable.h"
 
 namespace zorvex {
 
-void RegisterEditorCommands(CommandTable& /*commands*/, CZorvexDoc& /*doc*/) {
+void RegisterEditorCommands(CommandTable& commands, CZorvexDoc& doc) {
     // Each editor module adds its commands here, one line each.
+    RegisterChannelCommands(commands, doc);
 }
 
 }  // namespace zorvex

@@ -13,7 +13,20 @@ void TableGrid::Attach(CDialog& host, int id) {
     host.BindFunction(ControlEvent::DeleteKey, id, [this] { OnDelete(); });
 }
 
+void TableGrid::Attach(GridControl& grid) {
+    m_grid = &grid;
+    grid.ConnectNotify([this](ControlEvent event) {
+        switch (event) {
+        case ControlEvent::DoubleClicked: return OnDoubleClick();
+        case ControlEvent::Return: return OnReturn();
+        case ControlEvent::DeleteKey: return OnDelete();
+        default: return;
+        }
+    });
+}
+
 GridControl* TableGrid::Grid() const {
+    if (m_grid) return m_grid;
     return m_host ? m_host->GetDlgItem(m_id)->As<GridControl>() : nullptr;
 }
 

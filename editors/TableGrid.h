@@ -13,6 +13,9 @@
 //         void ResetRecord(int record) override { m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData(); }
 //     };
 //     // in the page's constructor:  m_list.Attach(*this, 1127);
+//
+// A grid outside a dialog (the channel view's) attaches to its GridControl
+// directly: m_list.Attach(grid).
 #pragma once
 
 #include "grid/GridControl.h"
@@ -28,6 +31,8 @@ public:
 
     // Binds double click, Enter and Delete of grid control `id` of `host`.
     void Attach(CDialog& host, int id);
+    // Takes the notifications of a grid that is no dialog control.
+    void Attach(GridControl& grid);
     // The grid control while its dialog is open, else nullptr.
     GridControl* Grid() const;
 
@@ -58,6 +63,7 @@ private:
 
     CDialog* m_host = nullptr;
     int m_id = -1;
+    GridControl* m_grid = nullptr;
 };
 
 }  // namespace zorvex

@@ -7,8 +7,8 @@
 
 namespace zorvex {
 
-WxGridControl::WxGridControl(wxWindow* parent, const wxRect& rect)
-    : CGfxListCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize()) {
+WxGridControl::WxGridControl(wxWindow* parent, const wxRect& rect, wxWindowID id)
+    : CGfxListCtrl(parent, id, rect.GetPosition(), rect.GetSize()) {
     SetSingleSelection(true);
     SetShowSelAlways(true);
     Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& event) {

@@ -10,7 +10,7 @@ namespace zorvex {
 
 class WxGridControl : public CGfxListCtrl, public GridControl {
 public:
-    WxGridControl(wxWindow* parent, const wxRect& rect);
+    WxGridControl(wxWindow* parent, const wxRect& rect, wxWindowID id = wxID_ANY);
 
     void SetUp(const GridSetup& setup) override;
     void SetCellText(CellText text) override;

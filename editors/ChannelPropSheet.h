@@ -1,0 +1,86 @@
+// The channel sheet: the editor of one channel, opened by the channel grid
+// on a copy of the channel and of the document's three custom tones. Its
+// "Channel" page holds the channel's own settings, its "Custom Tone" page the
+// three user-defined CTCSS frequencies. The pages check nothing; the rules
+// applied on OK are the channel grid's (editors/ChannelGrid.h).
+//
+//     CChannelPropSheet sheet("Channel 1 Data");
+//     CChannelPage channel;
+//     CChannelUserCtcssPage tones;
+//     channel.m_pDoc = &doc;              // the switches the page follows
+//     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+//     sheet.AddPage(&channel);
+//     sheet.AddPage(&tones);
+//     ... fill the members, DoModal, read them back on IDOK ...
+#pragma once
+
+#include <string>
+
+#include "platform/PropertySheet.h"
+
+class CZorvexDoc;
+
+class CChannelPropSheet : public CPropertySheet {
+public:
+    using CPropertySheet::CPropertySheet;
+};
+
+class CChannelPage : public CPropertyPage {
+public:
+    CChannelPage();
+
+    // The document whose switches (Mid power, per-channel monitor and
+    // scramble) decide what the page offers; set by the opener.
+    CZorvexDoc* m_pDoc = nullptr;
+
+    std::string m_strRxInvert;  // "Invert" or ""; changes only when 1022 is clicked
+    std::string m_strTxInvert;
+    std::string m_strBand;      // "Narrow" or "Wide"; changes only when clicked
+    std::string m_strScan;      // "Yes" or "No"; changes only when clicked
+    std::string m_strRxFreq;
+    std::string m_strTxFreq;
+    std::string m_strRxTone;    // an entry of the sub-tone list
+    std::string m_strTxTone;
+    int m_bScan = 0;
+    std::string m_strSelcallTable;  // "Off" or "1".."26"
+    int m_bRxInvert = 0;
+    int m_bTxInvert = 0;
+    int m_bMonitor = 0;
+    std::string m_strPower;     // "Low", "Mid" or "High"
+    int m_bScramble = 0;
+    std::string m_strName;
+
+    // Enables every control but the receive frequency edit; "Scramble" and
+    // "Monitor" only when the document allows them per channel.
+    void EnableControls();
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+
+private:
+    void FillLists();
+    void OnChangeRxFreq();
+    void OnKillfocusRxTone();
+    void OnKillfocusTxTone();
+    void OnScan();
+    void OnNarrow();
+    void OnWide();
+    void OnRxInvert();
+    void OnTxInvert();
+
+    std::string m_strShownRxFreq;  // what edit 1014 showed last
+};
+
+class CChannelUserCtcssPage : public CPropertyPage {
+public:
+    CChannelUserCtcssPage();
+
+    // The frequencies in Hz of "054:Custom1" to "056:Custom3".
+    std::string m_strCustomTone1;
+    std::string m_strCustomTone2;
+    std::string m_strCustomTone3;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};

@@ -1,0 +1,177 @@
+#include "editors/ChannelRangeTools.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "document/ZorvexDoc.h"
+#include "platform/CommandTable.h"
+#include "platform/DataExchange.h"
+#include "platform/ListFill.h"
+#include "platform/NumText.h"
+#include "resources/ChannelTemplates.h"
+#include "resources/Commands.h"
+
+namespace zorvex {
+
+namespace {
+
+// Frequency, sub-tone and polarity of one direction of a channel.
+struct HalfFields {
+    std::string CChData::*freq;
+    std::string CChData::*tone;
+    std::string CChData::*invert;
+};
+constexpr HalfFields kReceiveFields{&CChData::m_strRxFreq, &CChData::m_strRxTone, &CChData::m_strRxInvert};
+constexpr HalfFields kTransmitFields{&CChData::m_strTxFreq, &CChData::m_strTxTone, &CChData::m_strTxInvert};
+
+// Runs `change` on the channel table; the document is marked modified when
+// a channel came out different.
+void ChangeChannels(CZorvexDoc& doc, const std::function<void()>& change) {
+    const auto before = doc.m_aChannels;
+    change();
+    if (doc.m_aChannels != before) doc.SetModifiedFlag();
+}
+
+// Models whose channels are wide by default.
+bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model == 15; }
+
+}  // namespace
+
+void CopyChannelHalves(CZorvexDoc& doc, int first, int last, bool receiveToTransmit) {
+    const HalfFields& from = receiveToTransmit ? kReceiveFields : kTransmitFields;
+    const HalfFields& to = receiveToTransmit ? kTransmitFields : kReceiveFields;
+    first = std::max(first, 0);
+    last = std::min(last, CZorvexDoc::kChannelCount - 1);
+    ChangeChannels(doc, [&] {
+        for (int index = first; index <= last; ++index) {
+            CChData& channel = doc.m_aChannels[static_cast<size_t>(index)];
+            channel.*to.freq = channel.*from.freq;
+            channel.*to.tone = channel.*from.tone;
+            channel.*to.invert = channel.*from.invert;
+        }
+    });
+}
+
+void RxToTxCommand(CZorvexDoc& doc) {
+    CopyChannelHalves(doc, 0, CZorvexDoc::kChannelCount - 1, true);
+    doc.UpdateAllViews(nullptr);
+}
+
+void TxToRxCommand(CZorvexDoc& doc) {
+    CopyChannelHalves(doc, 0, CZorvexDoc::kChannelCount - 1, false);
+    doc.UpdateAllViews(nullptr);
+}
+
+void RegisterChannelCommands(CommandTable& commands, CZorvexDoc& doc) {
+    commands.Add(ID_RX_TO_TX, [&doc] { RxToTxCommand(doc); });
+    commands.Add(ID_TX_TO_RX, [&doc] { TxToRxCommand(doc); });
+}
+
+AutoEditDialog::AutoEditDialog(const DialogTemplate& dialogTemplate, std::string CChData::*frequency,
+                               CZorvexDoc* doc)
+    : CDialog(dialogTemplate), m_pDoc(doc), m_frequency(frequency) {
+    BindClicked(kIdNarrow, &AutoEditDialog::OnNarrow);
+    BindClicked(kIdWide, &AutoEditDialog::OnWide);
+}
+
+void AutoEditDialog::DoDataExchange(CDataExchange* pDX) {
+    DDX_Text(pDX, kIdStartChannel, m_strStartChannel, 3);
+    DDX_Text(pDX, kIdEndChannel, m_strEndChannel, 3);
+    DDX_Text(pDX, kIdStartFreq, m_strStartFreq, 9);
+    DDX_Text(pDX, kIdFreqStep, m_strStep, 9);
+}
+
+bool AutoEditDialog::OnInitDialog() {
+    m_strStartFreq = m_pDoc ? FormatText("%0.5f", m_pDoc->m_dBandLow) : std::string();
+    m_strStep = "12.5";
+    m_strStartChannel = "1";
+    m_strEndChannel = FormatText("%d", CZorvexDoc::kChannelCount);
+    m_bWide = m_pDoc && WideByDefault(m_pDoc->m_nModel) ? 1 : 0;
+    CheckRadioButton(kIdNarrow, kIdWide, m_bWide ? kIdWide : kIdNarrow);
+    return CDialog::OnInitDialog();
+}
+
+void AutoEditDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    if (m_pDoc) ChangeChannels(*m_pDoc, [this] { WriteRun(); });
+    EndDialog(IDOK);
+}
+
+void AutoEditDialog::WriteRun() {
+    const double high = m_pDoc->m_dBandHigh;
+    const double step = ClassicAtof(m_strStep);
+    const int first = ClassicAtoi(m_strStartChannel);
+    const int last = ClassicAtoi(m_strEndChannel);
+    double frequency = ClassicAtof(m_strStartFreq);
+    if (!(frequency < high && step >= 0 && first < last && first != 0 && last != 0)) return;
+    // Channel numbers beyond the table end the run.
+    const int end = std::min(last, CZorvexDoc::kChannelCount);
+    for (int number = std::max(first, 1); number <= end && frequency < high; ++number) {
+        CChData& channel = m_pDoc->m_aChannels[static_cast<size_t>(number - 1)];
+        channel.*m_frequency = FormatText("%3.5f", frequency);
+        frequency += step / 1000.0;
+        channel.m_strBand = m_bWide ? "Wide" : "Narrow";
+        WriteExtra(channel);
+    }
+}
+
+}  // namespace zorvex
+
+CAutoEditDialog::CAutoEditDialog(CZorvexDoc* doc)
+    : AutoEditDialog(zorvex::kRxAutoEditDialog, &CChData::m_strRxFreq, doc) {}
+
+void CAutoEditDialog::DoDataExchange(CDataExchange* pDX) {
+    AutoEditDialog::DoDataExchange(pDX);
+    DDX_Check(pDX, zorvex::kIdScan, m_bScan);
+}
+
+bool CAutoEditDialog::OnInitDialog() {
+    m_bScan = 1;
+    return AutoEditDialog::OnInitDialog();
+}
+
+void CAutoEditDialog::WriteExtra(CChData& channel) const { channel.m_strScan = m_bScan ? "Yes" : "No"; }
+
+CTxAutoEditDialog::CTxAutoEditDialog(CZorvexDoc* doc)
+    : AutoEditDialog(zorvex::kTxAutoEditDialog, &CChData::m_strTxFreq, doc) {}
+
+CChannelcopyOption::CChannelcopyOption(CZorvexDoc* doc) : CDialog(zorvex::kChannelCopyDialog), m_pDoc(doc) {
+    BindClicked(zorvex::kIdCopyRxToTx, &CChannelcopyOption::OnRxToTx);
+    BindClicked(zorvex::kIdCopyTxToRx, &CChannelcopyOption::OnTxToRx);
+}
+
+void CChannelcopyOption::DoDataExchange(CDataExchange* pDX) {
+    DDX_CBIndex(pDX, zorvex::kIdCopyStart, m_nStartChannel);
+    DDX_CBIndex(pDX, zorvex::kIdCopyEnd, m_nEndChannel);
+}
+
+bool CChannelcopyOption::OnInitDialog() {
+    const zorvex::ListEntries channels = zorvex::NumberedEntries(1, CZorvexDoc::kChannelCount);
+    zorvex::FillList(*Controls(), zorvex::kIdCopyStart, channels);
+    zorvex::FillList(*Controls(), zorvex::kIdCopyEnd, channels);
+    m_nEndChannel = 89;
+    m_nStartChannel = 0;
+    OnRxToTx();
+    return CDialog::OnInitDialog();
+}
+
+void CChannelcopyOption::OnOK() {
+    if (!UpdateData(true)) return;
+    const bool valid = m_nStartChannel >= 0 && m_nStartChannel < m_nEndChannel;
+    if (!valid) {
+        AfxMessageBox(" Selected channels Error ", MB_OK | MB_ICONSTOP);
+    } else if (m_pDoc) {
+        zorvex::CopyChannelHalves(*m_pDoc, m_nStartChannel, m_nEndChannel, m_bRxToTx != 0);
+    }
+    EndDialog(IDOK);
+}
+
+void CChannelcopyOption::OnRxToTx() {
+    CheckRadioButton(zorvex::kIdCopyRxToTx, zorvex::kIdCopyTxToRx, zorvex::kIdCopyRxToTx);
+    m_bRxToTx = 1;
+}
+
+void CChannelcopyOption::OnTxToRx() {
+    CheckRadioButton(zorvex::kIdCopyRxToTx, zorvex::kIdCopyTxToRx, zorvex::kIdCopyTxToRx);
+    m_bRxToTx = 0;
+}

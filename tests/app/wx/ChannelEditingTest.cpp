@@ -1,0 +1,136 @@
+// Editing channels in the running program with real mouse and key events:
+// double click and Enter on the channel grid open the channel sheet, Delete
+// resets a row, F3 opens the Rx auto edit.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+#include "app/AppShell.h"
+#include "app/DocumentFiles.h"
+#include "app/MainFrame.h"
+#include "app/RdxCtrl.h"
+#include "app/ZorvexView.h"
+#include "document/ZorvexDoc.h"
+#include "platform/wx/WxDialogHost.h"
+#include "platform/wx/WxProfile.h"
+#include "resources/ChannelTemplates.h"
+#include "resources/Commands.h"
+#include "resources/MainMenu.h"
+#include "support/wx/GuiTestSupport.h"
+
+using namespace zorvex;
+using zorvex::gui_test::Capture;
+namespace fs = std::filesystem;
+
+namespace {
+
+class NoFileDialogs : public FileDialogs {
+public:
+    Answer AskSaveChanges(const std::string&) override { return Answer::No; }
+    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
+    std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
+};
+
+class ChannelEditingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::remove(WxProfile::UserProfilePath("zorvex-test"));
+        shell = std::make_unique<AppShell>();
+        ASSERT_TRUE(shell->StartUp(CommandLine{}, WxProfile::OpenUserProfile("zorvex-test"),
+                                   std::make_unique<RecordingMessageSink>(), std::make_unique<NoFileDialogs>()));
+        wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
+        gui_test::FocusTopLevel(*shell->MainFrame());
+    }
+    void TearDown() override {
+        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
+        wxYield();
+        shell.reset();
+    }
+
+    CRdxCtrl& List() { return shell->View()->ChannelList(); }
+    CZorvexDoc& Doc() { return shell->Document(); }
+    wxPoint NameCell(int row) {
+        wxRect cell;
+        EXPECT_TRUE(List().GetCellRect(row, 1, cell));
+        return List().ClientToScreen(cell.GetPosition() + wxPoint(8, cell.height / 2));
+    }
+
+    std::unique_ptr<AppShell> shell;
+    wxUIActionSimulator user;
+};
+
+TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow) {
+    Doc().m_aChannels[2].m_strRxFreq = "310.00000";
+    wxString caption;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        caption = window.GetTitle();
+        EXPECT_EQ("310.00000", d.Controls().GetText(kIdRxFreq));
+        EXPECT_GT(Capture(window, "channel-sheet"), 3u);
+        EXPECT_TRUE(d.SelectTab(1));
+        EXPECT_GT(Capture(window, "custom-tone-page"), 3u);
+        EXPECT_TRUE(d.SelectTab(0));
+        d.Type(kIdRxFreq, "300.5");
+        d.Type(kIdChannelName, "dbl");
+        d.Ok();
+    });
+    user.MouseMove(NameCell(2));
+    gui_test::SyncWithServer();
+    user.MouseDblClick();
+    gui_test::SyncWithServer();
+    EXPECT_EQ("Channel 3 Data", caption);
+    EXPECT_EQ("300.50000", Doc().m_aChannels[2].m_strRxFreq);
+    EXPECT_EQ("DBL", Doc().m_aChannels[2].m_strName);
+    EXPECT_TRUE(Doc().IsModified());
+    std::string text;
+    shell->View()->GetCellText(2, 1, 3, text);
+    EXPECT_EQ("DBL", text);
+
+    // Enter on the focused grid edits the selected row; the sheet's Cancel
+    // changes nothing.
+    Doc().SetModifiedFlag(false);
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        caption = window.GetTitle();
+        d.Type(kIdChannelName, "GONE");
+        d.Cancel();
+    });
+    gui_test::PressKey(WXK_RETURN);
+    EXPECT_EQ("Channel 3 Data", caption);
+    EXPECT_EQ("DBL", Doc().m_aChannels[2].m_strName);
+    EXPECT_FALSE(Doc().IsModified());
+
+    gui_test::PressKey(WXK_DELETE);
+    EXPECT_EQ(CChData(), Doc().m_aChannels[2]);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(ChannelEditingTest, RangeToolsRunFromTheirKeysAndTheGridShowsTheirChannels) {
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ("Rx Auto Edit", window.GetTitle());
+        EXPECT_GT(Capture(window, "rx-auto-edit"), 3u);
+        d.Type(kIdEndChannel, "3");
+        d.Ok();
+    });
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF3));
+    EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strRxFreq);
+    EXPECT_EQ(CChData().m_strRxFreq, Doc().m_aChannels[3].m_strRxFreq);
+    std::string text;
+    shell->View()->GetCellText(2, 5, 3, text);
+    EXPECT_EQ("300.02500", text);
+    EXPECT_TRUE(Doc().IsModified());
+
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ("Channel copy", window.GetTitle());
+        EXPECT_GT(Capture(window, "channel-copy"), 3u);
+        d.Ok();  // channels 1 to 90, receive to transmit
+    });
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF10));
+    EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strTxFreq);
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF6));  // Tx -> Rx
+    EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strRxFreq);
+}
+
+}  // namespace
