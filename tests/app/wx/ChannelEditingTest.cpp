@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         fs::remove(WxProfile::UserProfilePath("zorvex-test"));
         shell = std::make_unique<AppShell>();
-        ASSERT_TRUE(shell->StartUp(CommandLine{}, WxProfile::OpenUserProfile("zorvex-test"),
+        ASSERT_TRUE(shell->StartUp(CommandLine{"", false}, WxProfile::OpenUserProfile("zorvex-test"),
                                    std::make_unique<RecordingMessageSink>(), std::make_unique<NoFileDialogs>()));
         wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
         shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
