@@ -11,6 +11,7 @@
 #include "app/ShellLogic.h"
 #include "app/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
+#include "editors/SelcallDataSheet.h"
 #include "platform/Dialog.h"
 #include "resources/Commands.h"
 #include "resources/Edition.h"
@@ -229,7 +230,7 @@ void CMainFrame::OnPort(int port) {
 void CMainFrame::OnSelcallData() {
     // Each grid of the sheet stores its rows as they are edited, so closing
     // the sheet in any way changes nothing.
-    RunPlaceholderDialog(kSelcallDataPlaceholder);
+    RunSelcallDataSheet(m_doc);
 }
 
 void CMainFrame::OnMenuOptions() {

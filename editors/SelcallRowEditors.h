@@ -1,0 +1,93 @@
+// The row editors of the decoder, encoder, signal option and status call
+// tables. The table grid that opens one sets m_strCaption and the value
+// members, runs it and reads the members back after IDOK.
+#pragma once
+
+#include <string>
+
+#include "platform/Dialog.h"
+
+class CSignalDecodeDialog : public CDialog {
+public:
+    CSignalDecodeDialog();
+    std::string m_strCaption;
+    std::string m_strNumber;
+    std::string m_strAlias;
+    int m_nDecodeType = -1;
+    int m_nAlertType = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};
+
+class CSignalEncodeDialog : public CDialog {
+public:
+    CSignalEncodeDialog();
+    std::string m_strCaption;
+    std::string m_strNumber;
+    std::string m_strAlias;
+    int m_bContactList = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};
+
+class CSignalStatusDialog : public CDialog {
+public:
+    CSignalStatusDialog();
+    std::string m_strCaption;
+    std::string m_strNumber;
+    std::string m_strAlias;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};
+
+// "Option Personality": one signal option table.
+class CSignalOptionDialog : public CDialog {
+public:
+    CSignalOptionDialog();
+    std::string m_strCaption;
+    int m_bAck = 0;
+    int m_bCallerIdAni = 0;
+    int m_bPttAniPost = 0;
+    int m_bPttAniPre = 0;
+    int m_bAutoCall = 0;
+    int m_bWhoseCalling = 0;
+    int m_bLcdLampWhenCalled = 0;
+    int m_bOpenCall = 0;
+    int m_bLeadToneGap = 0;
+    int m_nAckCallCode = -1;
+    int m_nResetCode = -1;
+    int m_nCallAlerts = -1;
+    int m_nAutoResetTime = -1;
+    int m_nGenerationPeriod = -1;  // no control: passes through
+    int m_nGroupTone = -1;
+    int m_nLeadInDelay = -1;
+    int m_nLeadOutDelay = -1;
+    int m_nPausePeriod = -1;       // no control: passes through
+    int m_nRepeatTone = -1;
+    int m_nStandard = -1;
+    int m_nToneLength = -1;
+    int m_nTranspondDelay = -1;
+    int m_nLeadToneNumber = -1;
+    int m_nRepeaterAccessCode = -1;
+    int m_nFirstToneLength = -1;
+    int m_bCallerIdAfterTx = 0;
+    int m_bDecodeWithSubtone = 0;
+    int m_bPttWithoutAckDecode = 0;
+    int m_nLeadDelay = -1;
+
+    // The tone length index a standard sets; -1 for "USER" (unchanged).
+    static int ToneLengthOfStandard(int standard);
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnSelchangeStandard();
+    void OnCallerIdAni();
+    void EnableControls();
+};
