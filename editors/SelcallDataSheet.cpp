@@ -140,15 +140,16 @@ bool CRdxStatusCtrl::ResetRecord(int record) {
 
 namespace zorvex {
 
-TableGridPage::TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, TableGrid& grid, Layout layout)
-    : CPropertyPage(dialogTemplate), m_pDoc(&doc), m_grid(grid), m_layout(std::move(layout)) {
-    m_grid.m_pDoc = &doc;
-    m_grid.Attach(*this, m_layout.gridId);
+TableGridPage::TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, std::unique_ptr<TableGrid> grid,
+                             Layout layout)
+    : CPropertyPage(dialogTemplate), m_pDoc(&doc), m_list(std::move(grid)), m_layout(std::move(layout)) {
+    m_list->m_pDoc = &doc;
+    m_list->Attach(*this, m_layout.gridId);
 }
 
 bool TableGridPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    GridControl* grid = m_grid.Grid();
+    GridControl* grid = m_list->Grid();
     if (!grid) return true;
     grid->SetUp({m_layout.columns, m_layout.layoutName, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID, 17});
     grid->SetCellText([this, grid](int row, int columnId) {
@@ -161,28 +162,28 @@ bool TableGridPage::OnInitDialog() {
 }  // namespace zorvex
 
 CSignalpage::CSignalpage(CZorvexDoc& doc)
-    : TableGridPage(kSelcallTablePageTemplate, doc, m_list,
+    : TableGridPage(kSelcallTablePageTemplate, doc, std::make_unique<CRdxFiveToneCtrl>(),
                     {kIdFiveToneGrid, "TONE5LIST", ColumnSpecs(FiveToneColumns()), CZorvexDoc::kFiveToneCount}) {}
 std::string CSignalpage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(FiveToneColumns(), m_pDoc->m_aFiveTones, row, data, columnId);
 }
 
 CSignalEncoderPage::CSignalEncoderPage(CZorvexDoc& doc)
-    : TableGridPage(kEncoderTablePageTemplate, doc, m_list,
+    : TableGridPage(kEncoderTablePageTemplate, doc, std::make_unique<CRdxSignalEncodeCtrl>(),
                     {kIdEncodeGrid, "Signal encoder ", ColumnSpecs(EncodeColumns()), CZorvexDoc::kSignalEncodeCount}) {}
 std::string CSignalEncoderPage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(EncodeColumns(), m_pDoc->m_aSignalEncodes, row, data, columnId);
 }
 
 CSignalDecodePage::CSignalDecodePage(CZorvexDoc& doc)
-    : TableGridPage(kDecoderTablePageTemplate, doc, m_list,
+    : TableGridPage(kDecoderTablePageTemplate, doc, std::make_unique<CRdxSignalDecodeCtrl>(),
                     {kIdDecodeGrid, "Signal decoder ", ColumnSpecs(DecodeColumns()), CZorvexDoc::kSignalDecodeCount}) {}
 std::string CSignalDecodePage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(DecodeColumns(), m_pDoc->m_aSignalDecodes, row, data, columnId);
 }
 
 CSignalOptionPage::CSignalOptionPage(CZorvexDoc& doc)
-    : TableGridPage(kSignalOptionPageTemplate, doc, m_list,
+    : TableGridPage(kSignalOptionPageTemplate, doc, std::make_unique<CRdxSignalOptionCtrl>(),
                     {kIdOptionGrid, "Signal option ", ColumnSpecs(SignalOptionColumns()),
                      CZorvexDoc::kSignalOptionCount}) {}
 std::string CSignalOptionPage::GetCellText(int row, int columnId, intptr_t data) const {
@@ -190,7 +191,7 @@ std::string CSignalOptionPage::GetCellText(int row, int columnId, intptr_t data)
 }
 
 CSignalStatusPage::CSignalStatusPage(CZorvexDoc& doc)
-    : TableGridPage(kStatusCallPageTemplate, doc, m_list,
+    : TableGridPage(kStatusCallPageTemplate, doc, std::make_unique<CRdxStatusCtrl>(),
                     {kIdStatusGrid, "Signal Status Call", ColumnSpecs(StatusColumns()), CZorvexDoc::kSignalStatusCount}) {}
 std::string CSignalStatusPage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(StatusColumns(), m_pDoc->m_aSignalStatuses, row, data, columnId);

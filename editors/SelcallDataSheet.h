@@ -3,6 +3,7 @@
 // click) and reset them with Delete; the sheet itself stores nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,10 @@ public:
         int rows;
     };
 
-    TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, TableGrid& grid, Layout layout);
+    TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, std::unique_ptr<TableGrid> grid,
+                  Layout layout);
     CZorvexDoc* m_pDoc;
+    TableGrid& Grid() { return *m_list; }
 
 protected:
     bool OnInitDialog() override;
@@ -71,7 +74,7 @@ protected:
     virtual std::string GetCellText(int row, int columnId, intptr_t data) const = 0;
 
 private:
-    TableGrid& m_grid;
+    std::unique_ptr<TableGrid> m_list;
     Layout m_layout;
 };
 
@@ -84,8 +87,6 @@ public:
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
 
-private:
-    CRdxFiveToneCtrl m_list;
 };
 
 class CSignalEncoderPage : public zorvex::TableGridPage {
@@ -95,8 +96,6 @@ public:
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
 
-private:
-    CRdxSignalEncodeCtrl m_list;
 };
 
 class CSignalDecodePage : public zorvex::TableGridPage {
@@ -106,8 +105,6 @@ public:
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
 
-private:
-    CRdxSignalDecodeCtrl m_list;
 };
 
 class CSignalOptionPage : public zorvex::TableGridPage {
@@ -117,8 +114,6 @@ public:
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
 
-private:
-    CRdxSignalOptionCtrl m_list;
 };
 
 class CSignalStatusPage : public zorvex::TableGridPage {
@@ -128,8 +123,6 @@ public:
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
 
-private:
-    CRdxStatusCtrl m_list;
 };
 
 class CSignalPropertySheet : public CPropertySheet {

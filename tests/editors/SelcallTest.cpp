@@ -127,7 +127,7 @@ TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {
            });
     EXPECT_EQ("1234567", doc.m_aSignalEncodes[0].m_strNumber);
     EXPECT_EQ("ABCDEFGH", doc.m_aSignalEncodes[0].m_strAlias);
-    EXPECT_EQ(1, doc.m_aSignalEncodes[0].m_bContactList);
+    EXPECT_EQ(0, doc.m_aSignalEncodes[0].m_bContactList);  // on by default, clicked off
 
     OnPage(4, [](DialogDriver& d) { GridOf(d, kIdStatusGrid).UserDoubleClickRow(29); },
            [](DialogDriver& d) {

@@ -19,6 +19,7 @@
 #include "resources/ChannelTemplates.h"
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
+#include "RunningShell.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -27,39 +28,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class NoFileDialogs : public FileDialogs {
-public:
-    Answer AskSaveChanges(const std::string&) override { return Answer::No; }
-    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
-    std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
-};
-
-class ChannelEditingTest : public ::testing::Test {
+class ChannelEditingTest : public gui_test::RunningShellTest {
 protected:
-    void SetUp() override {
-        fs::remove(WxProfile::UserProfilePath("zorvex-test"));
-        shell = std::make_unique<AppShell>();
-        ASSERT_TRUE(shell->StartUp(CommandLine{"", false}, WxProfile::OpenUserProfile("zorvex-test"),
-                                   std::make_unique<RecordingMessageSink>(), std::make_unique<NoFileDialogs>()));
-        wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
-        shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
-        gui_test::FocusTopLevel(*shell->MainFrame());
-    }
-    void TearDown() override {
-        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
-        wxYield();
-        shell.reset();
-    }
-
     CRdxCtrl& List() { return shell->View()->ChannelList(); }
-    CZorvexDoc& Doc() { return shell->Document(); }
     wxPoint NameCell(int row) {
         wxRect cell;
         EXPECT_TRUE(List().GetCellRect(row, 1, cell));
         return List().ClientToScreen(cell.GetPosition() + wxPoint(8, cell.height / 2));
     }
 
-    std::unique_ptr<AppShell> shell;
     wxUIActionSimulator user;
 };
 

@@ -1,0 +1,56 @@
+// A fixture for GUI tests on the running program: the shell started with a
+// scratch profile, no splash window, no file dialogs, model "TH - 80", and
+// the main window focused for real key and mouse events.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/AppShell.h"
+#include "app/DocumentFiles.h"
+#include "app/MainFrame.h"
+#include "app/ZorvexView.h"
+#include "document/ZorvexDoc.h"
+#include "platform/MessageSink.h"
+#include "platform/wx/WxDialogHost.h"
+#include "platform/wx/WxProfile.h"
+#include "resources/Commands.h"
+#include "support/wx/GuiTestSupport.h"
+
+namespace zorvex::gui_test {
+
+class NoFileDialogs : public FileDialogs {
+public:
+    Answer AskSaveChanges(const std::string&) override { return Answer::No; }
+    std::optional<std::string> ChooseFileToOpen() override { return std::nullopt; }
+    std::optional<std::string> ChooseFileToSave(const std::string&) override { return std::nullopt; }
+};
+
+class RunningShellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove(WxProfile::UserProfilePath("zorvex-test"));
+        shell = std::make_unique<AppShell>();
+        ASSERT_TRUE(shell->StartUp(CommandLine{"", false}, WxProfile::OpenUserProfile("zorvex-test"),
+                                   std::make_unique<RecordingMessageSink>(), std::make_unique<NoFileDialogs>()));
+        wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
+        FocusTopLevel(*shell->MainFrame());
+    }
+    void TearDown() override {
+        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
+        wxYield();
+        shell.reset();
+    }
+
+    CZorvexDoc& Doc() { return shell->Document(); }
+
+    std::unique_ptr<AppShell> shell;
+};
+
+}  // namespace zorvex::gui_test
