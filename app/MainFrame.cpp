@@ -11,6 +11,7 @@
 #include "app/ShellLogic.h"
 #include "app/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
+#include "editors/MenuListDialog.h"
 #include "platform/Dialog.h"
 #include "resources/Commands.h"
 #include "resources/Edition.h"
@@ -233,7 +234,8 @@ void CMainFrame::OnSelcallData() {
 }
 
 void CMainFrame::OnMenuOptions() {
-    RunPlaceholderDialog(kMenuOptionsPlaceholder);
+    CMenuListDialog dialog(m_doc);
+    dialog.DoModal();
     // However the dialog was closed, the items are numbered 1 to 32 again.
     RenumberMenuSequences(m_doc);
 }

@@ -1,5 +1,5 @@
-// Empty stand-ins for the "Selcall Data" and "Menu Options" windows until
-// their editors replace them.
+// An empty stand-in for the "Selcall Data" window until its editor replaces
+// it.
 #pragma once
 
 #include "platform/DialogTemplate.h"
@@ -11,6 +11,5 @@ inline constexpr ControlTemplate kPlaceholderControls[] = {
     PushButton(IDCANCEL, "Cancel", 165, 140, 50, 14),
 };
 inline constexpr DialogTemplate kSelcallDataPlaceholder{0, "Selcall Data", 222, 160, kPlaceholderControls};
-inline constexpr DialogTemplate kMenuOptionsPlaceholder{0, "Menu Options", 222, 160, kPlaceholderControls};
 
 }  // namespace zorvex
