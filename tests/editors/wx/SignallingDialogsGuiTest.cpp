@@ -1,5 +1,6 @@
 // The signalling and radio-menu dialogs on real windows: keys typed into
-// their edits, Enter and Escape, the menu grid's Enter; each one captured.
+// their edits, Enter and Escape, the menu grid's Enter, all through the X
+// server; each one captured.
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
@@ -11,42 +12,26 @@
 #include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
-#include "support/wx/ScreenCapture.h"
+#include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
+using zorvex::gui_test::Capture;
+using zorvex::gui_test::FocusTopLevel;
+using zorvex::gui_test::PressKey;
 
 namespace {
 
 wxWindow* WindowOf(DialogDriver& d, int id) { return dynamic_cast<WxControls&>(d.Controls()).Window(id); }
 
-// A key as the keyboard sends it: the dialog's char hook first, then (for
-// a character) the focused control's char event.
-void Key(wxWindow& window, int code) {
-    wxKeyEvent hook(wxEVT_CHAR_HOOK);
-    hook.m_keyCode = code;
-    hook.SetEventObject(&window);
-    if (window.GetEventHandler()->ProcessEvent(hook) && !hook.GetSkipped()) return;
-    wxKeyEvent down(wxEVT_KEY_DOWN);
-    down.m_keyCode = code;
-    down.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(down);
-}
-
-// Types `text` into the edit `id` key by key.
-void TypeKeys(DialogDriver& d, int id, const char* text) {
+// Types `text` (lower case, digits and punctuation) into the edit `id` key by
+// key, as the X server delivers the keys, over what the edit held.
+void TypeKeys(DialogDriver& d, wxDialog& window, int id, const char* text) {
     auto* edit = dynamic_cast<wxTextCtrl*>(WindowOf(d, id));
     ASSERT_NE(edit, nullptr);
+    FocusTopLevel(window);
     edit->SetFocus();
     edit->SelectAll();
-    for (const char* p = text; *p; ++p) {
-        wxKeyEvent key(wxEVT_CHAR);
-        key.m_uniChar = *p;
-        key.m_keyCode = *p;
-        key.SetEventObject(edit);
-        // An unhandled key is what the entry would insert itself.
-        if (edit->GetEventHandler()->ProcessEvent(key) && !key.GetSkipped()) continue;
-        edit->WriteText(wxString(*p));
-    }
+    for (const char* p = text; *p; ++p) PressKey(*p);
 }
 
 class SignallingDialogsGui : public ::testing::Test {
@@ -59,11 +44,11 @@ protected:
 TEST_F(SignallingDialogsGui, UserToneTableTakesTypedTonesAndEnterStoresThem) {
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "User Tone Table");
-        TypeKeys(d, 1075, "1a2.5.");
+        TypeKeys(d, window, 1075, "1a2.5.");
         EXPECT_EQ(d.Controls().GetText(1075), "12.5");
-        TypeKeys(d, 1085, "2500");
-        EXPECT_GT(CaptureWindow(window, "user-tone-table"), 3u);
-        Key(*WindowOf(d, 1085), WXK_RETURN);
+        TypeKeys(d, window, 1085, "2500");
+        EXPECT_GT(Capture(window, "user-tone-table"), 3u);
+        PressKey(WXK_RETURN);
     });
     RunUserToneTable(doc);
     EXPECT_EQ(doc.m_strUserTone0, "");  // 12.5 Hz is beyond the radio
@@ -82,10 +67,11 @@ TEST_F(SignallingDialogsGui, TheOtherSelcallDialogsOpenAndEscapeLeavesThem) {
     for (const auto& c : cases) {
         host.Expect([&c](DialogDriver& d, wxDialog& window) {
             EXPECT_EQ(window.GetTitle(), c.caption);
-            if (d.Controls().Has(1149)) TypeKeys(d, 1149, "1f2e");
-            if (d.Controls().Has(1089)) TypeKeys(d, 1089, "g7a");
-            EXPECT_GT(CaptureWindow(window, c.shot), 3u);
-            Key(window, WXK_ESCAPE);
+            if (d.Controls().Has(1149)) TypeKeys(d, window, 1149, "1f2e");
+            if (d.Controls().Has(1089)) TypeKeys(d, window, 1089, "g7a");
+            EXPECT_GT(Capture(window, c.shot), 3u);
+            FocusTopLevel(window);
+            PressKey(WXK_ESCAPE);
         });
         c.run(doc);
     }
@@ -93,13 +79,13 @@ TEST_F(SignallingDialogsGui, TheOtherSelcallDialogsOpenAndEscapeLeavesThem) {
 }
 
 TEST_F(SignallingDialogsGui, VariableCodeAndStatusPrefixTakeOnlyTheirDigits) {
-    host.Expect([](DialogDriver& d, wxDialog&) {
-        TypeKeys(d, 1149, "1f2e-9");
+    host.Expect([](DialogDriver& d, wxDialog& window) {
+        TypeKeys(d, window, 1149, "1f2e-9");
         d.Ok();
     });
     RunVariableSelcallCode(doc);
-    host.Expect([](DialogDriver& d, wxDialog&) {
-        TypeKeys(d, 1089, "g7a");
+    host.Expect([](DialogDriver& d, wxDialog& window) {
+        TypeKeys(d, window, 1089, "g7a");
         d.Ok();
     });
     RunStatusCallPrefix(doc);
@@ -113,22 +99,24 @@ TEST_F(SignallingDialogsGui, MenuGridEnterOpensTheMenuDialog) {
         auto* grid = dynamic_cast<WxGridControl*>(WindowOf(d, kMenuListGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetItemCount(), 32);
+        FocusTopLevel(window);
         grid->SetFocus();
-        Key(*grid, WXK_DOWN);
-        Key(*grid, WXK_DOWN);
+        PressKey(WXK_DOWN);
+        PressKey(WXK_DOWN);
         EXPECT_EQ(grid->GetFirstSelected(), 1);
-        EXPECT_GT(CaptureWindow(window, "menu-options"), 3u);
-        Key(*grid, WXK_RETURN);  // the Menu Dialog runs inside
+        EXPECT_GT(Capture(window, "menu-options"), 3u);
+        PressKey(WXK_RETURN);  // the Menu Dialog runs inside
         EXPECT_TRUE(window.IsShown());
         EXPECT_EQ(grid->GetCellTextOf(1, 3), "PHONEBK");
-        Key(window, WXK_ESCAPE);
+        FocusTopLevel(window);
+        PressKey(WXK_ESCAPE);
     });
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "Menu Dialog");
         EXPECT_EQ(d.Controls().GetText(1026), "2");
-        TypeKeys(d, 1089, "phonebk");
-        EXPECT_GT(CaptureWindow(window, "menu-dialog"), 3u);
-        Key(*WindowOf(d, 1089), WXK_RETURN);
+        TypeKeys(d, window, 1089, "phonebk");
+        EXPECT_GT(Capture(window, "menu-dialog"), 3u);
+        PressKey(WXK_RETURN);
     });
     CMenuListDialog dialog(doc);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

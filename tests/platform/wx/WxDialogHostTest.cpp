@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <set>
 #include <thread>
 
 #include <wx/image.h>
@@ -17,7 +18,6 @@
 #include "platform/KeyboardDialog.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
-#include "support/wx/ScreenCapture.h"
 #include "resources/ProgWriteTemplate.h"
 #include "support/wx/GuiTestSupport.h"
 
@@ -57,7 +57,7 @@ TEST(WxDialogHost, RunsADialogFromItsTemplateAndLooksRight) {
         EXPECT_TRUE(window.IsModal());
         EXPECT_EQ(window.GetTitle(), "Program");
         EXPECT_EQ(d.Controls().GetCheck(kIdProgCom2), 1);
-        colours = CaptureWindow(window, "program-dialog");
+        colours = Capture(window, "program-dialog");
         EXPECT_TRUE(d.Click(kIdProgCom1));
         d.Ok();  // no OK button: Enter
     });
@@ -150,7 +150,7 @@ TEST(WxDialogHost, SheetPagesStartWhenShownAndReadBackOnTheRealNotebook) {
         EXPECT_EQ(first.inits, 1);
         EXPECT_EQ(second.inits, 0);
         EXPECT_EQ(d.Controls().GetText(1016), "001:67.0");
-        colours = CaptureWindow(window, "sheet");
+        colours = Capture(window, "sheet");
         d.Type(1018, "ch one");
         // The user turns the page on the notebook itself.
         wxNotebook* book = nullptr;
@@ -281,7 +281,7 @@ TEST(WxDialogHost, TheExchangeTemplateBuildsEveryKindOfControl) {
         c.SetCheck(exchange_cases::kRadioA2, 1);
         c.SetPos(exchange_cases::kSlider, 30);
         c.SetPos(exchange_cases::kProgress, 60);
-        EXPECT_GT(CaptureWindow(window, "all-controls"), 3u);
+        EXPECT_GT(Capture(window, "all-controls"), 3u);
         d.Cancel();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
