@@ -11,12 +11,12 @@
 #include "app/ShellLogic.h"
 #include "app/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
+#include "editors/MenuListDialog.h"
 #include "editors/SelcallDataSheet.h"
 #include "platform/Dialog.h"
 #include "resources/Commands.h"
 #include "resources/Edition.h"
 #include "resources/MainMenu.h"
-#include "resources/PlaceholderTemplates.h"
 
 using namespace zorvex;
 
@@ -53,13 +53,6 @@ wxMenu* BuildMenu(const MenuDef& def) {
     auto* menu = new wxMenu;
     AppendItems(menu, def);
     return menu;
-}
-
-// A stand-in for an editor that has not been built yet: an empty dialog with
-// the editor's caption, run by the dialog host like every dialog.
-void RunPlaceholderDialog(const DialogTemplate& placeholder) {
-    CDialog dialog(placeholder);
-    dialog.DoModal();
 }
 
 int KeyModifiers(const wxKeyEvent& event) {
@@ -234,7 +227,8 @@ void CMainFrame::OnSelcallData() {
 }
 
 void CMainFrame::OnMenuOptions() {
-    RunPlaceholderDialog(kMenuOptionsPlaceholder);
+    CMenuListDialog dialog(m_doc);
+    dialog.DoModal();
     // However the dialog was closed, the items are numbered 1 to 32 again.
     RenumberMenuSequences(m_doc);
 }

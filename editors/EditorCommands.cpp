@@ -1,6 +1,7 @@
 #include "editors/EditorCommands.h"
 
 #include "editors/ChannelRangeTools.h"
+#include "editors/SignallingDialogs.h"
 #include "platform/CommandTable.h"
 
 namespace zorvex {
@@ -8,6 +9,7 @@ namespace zorvex {
 void RegisterEditorCommands(CommandTable& commands, CZorvexDoc& doc) {
     // Each editor module adds its commands here, one line each.
     RegisterChannelCommands(commands, doc);
+    RegisterSignallingCommands(commands, doc);
 }
 
 }  // namespace zorvex

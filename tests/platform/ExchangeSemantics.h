@@ -29,6 +29,8 @@ enum : int {
     kUpperEdit = 111,
     kDigitsEdit = 112,
     kPasswordEdit = 113,
+    kFrequencyEdit = 114,
+    kCodeEdit = 115,
     kCheck = 120,
     kRadioA1 = 130,
     kRadioA2 = 131,
@@ -51,6 +53,8 @@ inline constexpr ControlTemplate kControls[] = {
     EditBox(kUpperEdit, 160, 28, 60, 12, kUpperCase, 8),
     EditBox(kDigitsEdit, 160, 42, 60, 12, kDigitsOnly | kAlignRight, 3),
     EditBox(kPasswordEdit, 160, 56, 60, 12, kPassword),
+    EditBox(kFrequencyEdit, 225, 14, 40, 12, kFrequencyText, 6),
+    EditBox(kCodeEdit, 225, 28, 40, 12, kSelcallDigits, 7),
     CheckBox(kCheck, "Check", 160, 72, 60, 10),
     RadioButton(kRadioA1, "A1", 10, 96, 30, 10),
     RadioButton(kRadioA2, "A2", 45, 96, 30, 10),
@@ -61,7 +65,7 @@ inline constexpr ControlTemplate kControls[] = {
     ProgressBar(kProgress, 120, 110, 100, 10, kBorder),
     PushButton(kButton, "Button", 160, 130, 50, 14),
 };
-inline constexpr DialogTemplate kTemplate{9001, "Exchange", 230, 150, kControls};
+inline constexpr DialogTemplate kTemplate{9001, "Exchange", 270, 150, kControls};
 
 // A dialog whose exchange the test sets.
 class ExchangeDialog : public CDialog {
@@ -236,6 +240,8 @@ TYPED_TEST_P(ExchangeSemantics, EditsFilterWhatTheUserTypesButNotWhatCodeSets) {
         {kDigitsEdit, "98765", "987"},             // limit 3
         {kPlainEdit, "Mixed Case 1.5", "Mixed Case 1.5"},
         {kPasswordEdit, "secret", "secret"},
+        {kFrequencyEdit, "1.5.7x", "1.57"},        // digits and one point
+        {kCodeEdit, "12abcdef9", "12ABCDE"},       // selcall digits in capitals
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

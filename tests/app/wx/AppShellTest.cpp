@@ -236,6 +236,46 @@ TEST_F(AppShellTest, F2OpensTheProgramDialog) {
     EXPECT_FALSE(shell->Document().IsModified());
 }
 
+TEST_F(AppShellTest, MenuOptionsOpensTheMenuListAndRenumbersHoweverItCloses) {
+    ASSERT_TRUE(Start());
+    CZorvexDoc& doc = shell->Document();
+    for (auto close : {+[](DialogDriver& d) { d.Cancel(); }, +[](DialogDriver& d) { d.Close(); }}) {
+        doc.m_aMenuItems[0].m_strSequence = "40";
+        doc.m_aMenuItems[5].m_strSequence = "0";
+        wxString caption;
+        shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog& window) {
+            caption = window.GetTitle();
+            close(driver);
+        });
+        Command(ID_MENU_OPTIONS);
+        EXPECT_EQ(caption, "Menu Options");
+        EXPECT_EQ(doc.m_aMenuItems[5].m_strSequence, "1");
+        EXPECT_EQ(doc.m_aMenuItems[1].m_strSequence, "2");
+        EXPECT_EQ(doc.m_aMenuItems[0].m_strSequence, "32");
+    }
+}
+
+TEST_F(AppShellTest, SelcallCommandsOpenTheirDialogs) {
+    ASSERT_TRUE(Start());
+    const struct {
+        int id;
+        const char* caption;
+    } cases[] = {{ID_USER_TONE_TABLE, "User Tone Table"},
+                 {ID_TWO_TONE_TIMING, "Two Tone Timing"},
+                 {ID_VARIABLE_SELCALL_CODE, "Variable Selcall Code"},
+                 {ID_STATUS_CALL_PREFIX, "Status Call Prefix"}};
+    for (const auto& c : cases) {
+        wxString caption;
+        shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog& window) {
+            caption = window.GetTitle();
+            driver.Ok();
+        });
+        Command(c.id);
+        EXPECT_EQ(caption, c.caption);
+    }
+    EXPECT_FALSE(shell->Document().IsModified());  // nothing was changed
+}
+
 TEST_F(AppShellTest, PasteCopiesTheChannelAndMarksModified) {
     ASSERT_TRUE(Start());
     CZorvexDoc& doc = shell->Document();

@@ -116,6 +116,17 @@ TEST(WxControls, KeyboardInputIsFilteredLikeTyping) {
     EXPECT_EQ(upper->GetValue(), wxString::FromUTF8("CH-1 \xc3\x89XT"));
     type(digits, "4a5b67");
     EXPECT_EQ(digits->GetValue(), "456");
+    // A frequency edit takes one point, counting the one already in the text.
+    auto* decimal = dynamic_cast<wxTextCtrl*>(controls.Window(exchange_cases::kFrequencyEdit));
+    ASSERT_TRUE(decimal);
+    type(decimal, "1.2.3");
+    EXPECT_EQ(decimal->GetValue(), "1.23");
+    decimal->SetInsertionPointEnd();
+    type(decimal, ".4");
+    EXPECT_EQ(decimal->GetValue(), "1.234");
+    decimal->SetSelection(0, 2);  // typing over the point may bring it back
+    type(decimal, ".");
+    EXPECT_EQ(decimal->GetValue(), ".234");
     // Code is not filtered.
     controls.SetText(exchange_cases::kUpperEdit, "lower, longer than eight");
     EXPECT_EQ(upper->GetValue(), "lower, longer than eight");

@@ -1,0 +1,105 @@
+#include "editors/MenuListDialog.h"
+
+#include "document/ZorvexDoc.h"
+#include "grid/ColumnTable.h"
+#include "platform/DataExchange.h"
+#include "platform/ListFill.h"
+#include "platform/NumText.h"
+
+const char* const g_strMenuItemNames[32] = {
+    "Missed Call List", "Contact List",       "Status Call List",      "Lone Worker",
+    "Tx Power",         "Tx Sub-tone",        "Rx Sub-tone",           "Group Change",
+    "Alert on/off",     "Key Lock on/off",    "Squelch Level",         "Auto Squelch on/off",
+    "Scan",             "DTMF on/off",        "VOX on/off",            "Vox Level",
+    "Non",              "Auto VOX",           "Priority Scan",         "Priority Scan Channel",
+    "Power Save",       "Talkaround",         "Password on/off",       "Password Character",
+    "LED Indicator",    "Scramble",           "Misscall Send",         "Misscall List Delete",
+    "Ear PTT",          "Radio Reset",        "Variable Call",         "Non",
+};
+
+namespace {
+
+static_assert(std::size(g_strMenuItemNames) == CZorvexDoc::kMenuItemCount);
+
+// One row of the list: the item's position in the table and its record.
+struct MenuRow {
+    int row;
+    const CMenuOptionData& item;
+};
+
+std::string NumberText(const MenuRow& r) { return zorvex::FormatText("%d", r.row + 1); }
+std::string ItemText(const MenuRow& r) { return g_strMenuItemNames[r.row]; }
+std::string EnableText(const MenuRow& r) { return r.item.m_bEnable ? "O" : "X"; }
+std::string AliasText(const MenuRow& r) { return r.item.m_strAlias; }
+std::string SequenceText(const MenuRow& r) { return r.item.m_strSequence; }
+
+constexpr zorvex::ColumnDef<MenuRow> kMenuColumns[] = {
+    {0, "No.", 40, LVCFMT_CENTER, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH, &NumberText},
+    {1, "Item", 200, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &ItemText},
+    {2, "Enable", 70, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &EnableText},
+    {3, "Menu Alias", 100, LVCFMT_LEFT, GFXCOL_NOSORTMARK, &AliasText},
+    {4, "Sequence", 100, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &SequenceText},
+};
+
+constexpr int kMenuRowHeight = 17;
+
+}  // namespace
+
+// ---- Menu Dialog ----
+
+bool CMenuOptionDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    zorvex::FillList(*Controls(), 1026, zorvex::NumberedEntries(1, CZorvexDoc::kMenuItemCount));
+    UpdateData(false);
+    return true;
+}
+
+void CMenuOptionDialog::DoDataExchange(CDataExchange* pDX) {
+    DDX_Check(pDX, 1040, m_bEnable);
+    DDX_Text(pDX, 1089, m_strAlias, zorvex::kMenuAliasMaxChars);
+    // A position is selected by its whole number: "3" never picks "30".
+    DDX_CBStringExact(pDX, 1026, m_strSequence);
+}
+
+// ---- the menu grid ----
+
+int CRdxMenuListCtrl::RecordCount() const { return CZorvexDoc::kMenuItemCount; }
+
+bool CRdxMenuListCtrl::EditRecord(int record) {
+    CMenuOptionData& item = m_pDoc->m_aMenuItems[record];
+    CMenuOptionDialog dialog;
+    dialog.m_bEnable = item.m_bEnable;
+    dialog.m_strAlias = item.m_strAlias;
+    dialog.m_strSequence = item.m_strSequence;
+    if (dialog.DoModal() != IDOK) return false;
+
+    const CMenuOptionData before = item;
+    // A check or list that reads back as it went in keeps the stored value.
+    if ((item.m_bEnable != 0) != (dialog.m_bEnable != 0)) item.m_bEnable = dialog.m_bEnable;
+    item.m_strAlias = dialog.m_strAlias;
+    if (!dialog.m_strSequence.empty()) item.m_strSequence = dialog.m_strSequence;
+    if (IsFixedOff(record)) item.m_bEnable = 0;
+    return !(item == before);
+}
+
+// ---- Menu Options ----
+
+CMenuListDialog::CMenuListDialog(CZorvexDoc& doc) : CDialog(zorvex::kMenuListDialog), m_doc(doc) {
+    m_list.m_pDoc = &doc;
+    m_list.Attach(*this, zorvex::kMenuListGridId);
+}
+
+std::string CMenuListDialog::GetCellText(int row, int columnId) const {
+    if (row < 0 || row >= CZorvexDoc::kMenuItemCount) return {};
+    return zorvex::ColumnText<MenuRow>(kMenuColumns, columnId, MenuRow{row, m_doc.m_aMenuItems[row]});
+}
+
+bool CMenuListDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    zorvex::GridControl* grid = m_list.Grid();
+    grid->SetUp({zorvex::ColumnSpecs<MenuRow>(kMenuColumns), "MENULIST",
+                 GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT, kMenuRowHeight});
+    grid->SetCellText([this](int row, int columnId) { return GetCellText(row, columnId); });
+    grid->SetRows(CZorvexDoc::kMenuItemCount);
+    return true;
+}

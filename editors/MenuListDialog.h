@@ -1,0 +1,61 @@
+// The radio-menu editors: "Menu Options" lists the radio's 32 menu items in
+// a grid; Enter or a double click on a row opens "Menu Dialog" for that item
+// (whether it is in the menu, its alias, its position), stored on its OK.
+//
+//     CMenuListDialog dialog(doc);
+//     dialog.DoModal();
+//     zorvex::RenumberMenuSequences(doc);   // the main frame, however it closed
+#pragma once
+
+#include <string>
+
+#include "editors/TableGrid.h"
+#include "platform/Dialog.h"
+#include "resources/MenuEditorTemplates.h"
+
+class CZorvexDoc;
+
+// The names of the radio's menu items by row; rows 16 and 31 ("Non") are
+// the two that never go into the radio's menu.
+extern const char* const g_strMenuItemNames[32];
+
+// "Menu Dialog": one menu item.
+class CMenuOptionDialog : public CDialog {
+public:
+    CMenuOptionDialog() : CDialog(zorvex::kMenuOptionDialog) {}
+    int m_bEnable = 0;
+    std::string m_strAlias;
+    std::string m_strSequence;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// The menu grid's row editing: Enter and double click edit the row's item,
+// Delete does nothing.
+class CRdxMenuListCtrl : public zorvex::TableGrid {
+public:
+    // Whether the item of `row` is kept out of the radio's menu.
+    static bool IsFixedOff(int row) { return row == 16 || row == 31; }
+
+protected:
+    int RecordCount() const override;
+    bool EditRecord(int record) override;
+};
+
+// "Menu Options": the grid of the 32 items.
+class CMenuListDialog : public CDialog {
+public:
+    explicit CMenuListDialog(CZorvexDoc& doc);
+
+    // The text of a cell: row, column id.
+    std::string GetCellText(int row, int columnId) const;
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    CZorvexDoc& m_doc;
+    CRdxMenuListCtrl m_list;
+};

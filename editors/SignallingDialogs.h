@@ -1,0 +1,89 @@
+// The signalling dialogs of the "&Selcall" menu and the document commands
+// that run them. Each command copies the document's values into its dialog,
+// runs it and stores the values after OK under the field's rule; an OK that
+// changed something marks the document modified.
+//
+//     zorvex::RunUserToneTable(doc);   // "User Tone Table"
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/Dialog.h"
+#include "resources/SignallingTemplates.h"
+
+class CZorvexDoc;
+
+// "User Tone Table": the tone of each five-tone digit 0-9, A-E in Hz.
+class CFiveUserDialog : public CDialog {
+public:
+    CFiveUserDialog() : CDialog(zorvex::kUserToneDialog) {}
+    std::array<std::string, zorvex::kUserToneCount> m_strTone;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// "Two Tone Timing": five list indexes (the lists show milliseconds).
+class CSignal2ToneOption : public CDialog {
+public:
+    CSignal2ToneOption() : CDialog(zorvex::kTwoToneTimingDialog) {}
+    int m_nDecode1 = -1;
+    int m_nDecode2 = -1;
+    int m_nDecodeGroup = -1;
+    int m_nEncode1 = -1;
+    int m_nEncode2 = -1;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// "Variable Selcall Code": the code, its fixed leading digits and display
+// options.
+class CVariableCodeOption : public CDialog {
+public:
+    CVariableCodeOption() : CDialog(zorvex::kVariableCodeDialog) {}
+    std::string m_strCode;
+    int m_nFixedLeadingDigits = -1;
+    std::array<int, 7> m_bDisplayDigit{};
+    int m_bAliasDisplayDisable = 0;
+    int m_bContactListCodeEdit = 0;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// "Status Call Prefix": two hex digits.
+class CStatusFix : public CDialog {
+public:
+    CStatusFix() : CDialog(zorvex::kStatusPrefixDialog) {}
+    std::string m_strPrefix;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+namespace zorvex {
+
+class CommandTable;
+
+// Whether a user tone text is kept: 10 to 3000 Hz and within what the
+// radio's 16-bit tone divisor can hold (from about 15.4 Hz on).
+bool IsUsableUserTone(std::string_view hertzText);
+
+// The texts of the two-tone timing lists: entry `index` of list `id`.
+std::string TwoToneTimingText(int id, int index);
+
+void RunUserToneTable(CZorvexDoc& doc);
+void RunTwoToneTiming(CZorvexDoc& doc);
+void RunVariableSelcallCode(CZorvexDoc& doc);
+void RunStatusCallPrefix(CZorvexDoc& doc);
+
+// ID_USER_TONE_TABLE, ID_TWO_TONE_TIMING, ID_VARIABLE_SELCALL_CODE and
+// ID_STATUS_CALL_PREFIX.
+void RegisterSignallingCommands(CommandTable& commands, CZorvexDoc& doc);
+
+}  // namespace zorvex

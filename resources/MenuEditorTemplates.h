@@ -1,0 +1,33 @@
+// The radio-menu editors: the "Menu Options" list of the 32 items and the
+// "Menu Dialog" that edits one of them.
+#pragma once
+
+#include "grid/GridControl.h"
+#include "platform/DialogMessageBox.h"
+#include "platform/DialogTemplate.h"
+
+namespace zorvex {
+
+inline constexpr int kMenuListGridId = 1150;
+
+inline constexpr ControlTemplate kMenuListControls[] = {
+    Custom(kMenuListGridId, kGridControlClass, "", 7, 7, 274, 166, kTabStop | kBorder),
+    DefPushButton(IDOK, "OK", 170, 181, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 231, 181, 50, 14),
+};
+inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 288, 202, kMenuListControls};
+
+inline constexpr int kMenuAliasMaxChars = 8;
+
+inline constexpr ControlTemplate kMenuOptionControls[] = {
+    CheckBox(1040, "Add to Menu", 10, 10, 80, 10),
+    Label("Menu Alias :", 10, 30, 62, 8),
+    EditBox(1089, 74, 28, 62, 12, kUpperCase, kMenuAliasMaxChars),
+    Label("Menu Sequence  :", 10, 50, 62, 8),
+    DropList(1026, 74, 48, 40, 120),
+    DefPushButton(IDOK, "OK", 15, 74, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 79, 74, 50, 14),
+};
+inline constexpr DialogTemplate kMenuOptionDialog{296, "Menu Dialog", 144, 97, kMenuOptionControls};
+
+}  // namespace zorvex
