@@ -2,84 +2,14 @@
 // grid edits the decoder table through a row editor.
 #include <gtest/gtest.h>
 
-#include "document/ZorvexDoc.h"
-#include "editors/TableGrid.h"
+#include "editors/SampleGridDialog.h"
 #include "grid/HeadlessGrid.h"
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
 #include "platform/DialogScript.h"
 
 namespace {
 
 using namespace zorvex;
-
-constexpr ControlTemplate kSampleControls[] = {
-    Custom(1127, kGridControlClass, "", 7, 7, 200, 120, kTabStop | kBorder),
-    DefPushButton(IDOK, "OK", 60, 135, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 120, 135, 50, 14),
-};
-constexpr DialogTemplate kSampleDialog{900, "Sample", 220, 160, kSampleControls};
-
-constexpr ControlTemplate kAliasControls[] = {
-    EditBox(1000, 7, 7, 80, 12, kUpperCase, 0),
-    DefPushButton(IDOK, "OK", 7, 30, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 60, 30, 50, 14),
-};
-constexpr DialogTemplate kAliasDialog{901, "Alias", 120, 50, kAliasControls};
-
-class CAliasDialog : public CDialog {
-public:
-    CAliasDialog() : CDialog(kAliasDialog) {}
-    std::string m_strAlias;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, 1000, m_strAlias); }
-};
-
-std::string AliasText(const CSignalDecodeData& record) { return record.m_strAlias; }
-constexpr ColumnDef<CSignalDecodeData> kColumns[] = {
-    {0, "Alias", 80, LVCFMT_LEFT, 0, &AliasText},
-};
-
-class CSampleDecodeGrid : public TableGrid {
-protected:
-    int RecordCount() const override { return CZorvexDoc::kSignalDecodeCount; }
-    bool EditRecord(int record) override {
-        CAliasDialog dialog;
-        dialog.m_strAlias = m_pDoc->m_aSignalDecodes[record].m_strAlias;
-        if (dialog.DoModal() != IDOK) return false;
-        m_pDoc->m_aSignalDecodes[record].m_strAlias = dialog.m_strAlias;
-        return true;
-    }
-    bool ResetRecord(int record) override {
-        m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData();
-        return true;
-    }
-};
-
-class CSampleDialog : public CDialog {
-public:
-    explicit CSampleDialog(CZorvexDoc& doc) : CDialog(kSampleDialog), m_doc(doc) {
-        m_list.m_pDoc = &doc;
-        m_list.Attach(*this, 1127);
-    }
-
-protected:
-    bool OnInitDialog() override {
-        CDialog::OnInitDialog();
-        GridControl* grid = m_list.Grid();
-        grid->SetUp({ColumnSpecs<CSignalDecodeData>(kColumns), "Signal decoder "});
-        grid->SetCellText([this](int row, int id) {
-            return ColumnText<CSignalDecodeData>(kColumns, id, m_doc.m_aSignalDecodes[row]);
-        });
-        grid->SetRows(CZorvexDoc::kSignalDecodeCount);
-        return true;
-    }
-
-private:
-    CZorvexDoc& m_doc;
-    CSampleDecodeGrid m_list;
-};
+using namespace zorvex::sample;
 
 HeadlessGrid& GridOf(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(1127)); }
 
