@@ -12,6 +12,7 @@
 #include "app/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditorCommands.h"
+#include "editors/wx/EditorWindows.h"
 #include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
@@ -42,6 +43,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pMessageBoxes = std::make_unique<WxMessageBoxes>();
     KeepF10FromMenuBar();
     RegisterWxGridControl();
+    RegisterEditorWindows();
     SetGridLayoutProfile(m_pProfile.get());
     CSplashWnd::EnableSplashScreen(line.showSplash);
     m_pDoc = std::make_unique<CZorvexDoc>();

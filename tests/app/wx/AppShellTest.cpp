@@ -357,7 +357,7 @@ TEST_F(AppShellTest, CommandsWithoutAHandlerAreGreyed) {
     EXPECT_TRUE(bar->IsEnabled(ID_PROGRAMMING));
     EXPECT_TRUE(bar->IsEnabled(ID_MODEL_27));
     EXPECT_TRUE(bar->IsEnabled(ID_FILE_PRINT));
-    EXPECT_FALSE(bar->IsEnabled(ID_RADIO_OPTIONS));  // nor the options editor
+    EXPECT_TRUE(bar->IsEnabled(ID_RADIO_OPTIONS));
     EXPECT_FALSE(bar->IsEnabled(ID_FILE_MRU_FILE1));  // no recent files yet
     EXPECT_EQ(bar->IsChecked(ID_MODEL_27), shell->Document().m_nModel == 27);
     EXPECT_EQ(bar->IsChecked(ID_PORT_COM1), shell->Document().m_nComPort == 1);

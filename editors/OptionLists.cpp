@@ -1,0 +1,45 @@
+#include "editors/OptionLists.h"
+
+#include <algorithm>
+
+#include "document/ZorvexDoc.h"
+#include "platform/NumText.h"
+
+namespace zorvex {
+
+namespace {
+
+// 8.2 x i ms cut to an integer, except that the two shortest steps show the
+// 82 ms multiples the radio really uses.
+std::string ScanStepText(int i) { return i < 4 ? FormatText("%d", 82 * i) : FormatText("%d", 82 * i / 10); }
+
+ListEntries MultipleEntries(int first, int last, int factor) {
+    return GeneratedEntries(first, last, [factor](int i) { return FormatText("%d", factor * i); });
+}
+
+}  // namespace
+
+ListEntries LevelEntries() { return NumberedEntries(0, 15); }
+ListEntries ResumeTimeEntries() { return NumberedEntries(1, 59); }
+ListEntries ScanSpeedEntries() { return GeneratedEntries(2, 59, ScanStepText); }
+ListEntries ToneScanSpeedEntries() { return GeneratedEntries(20, 59, ScanStepText); }
+ListEntries PriorityTimeEntries() { return GeneratedEntries(2, 255, ScanStepText); }
+ListEntries SampleRateEntries() { return NumberedEntries(1, 14); }
+ListEntries PowerSaveActivateEntries() { return NumberedEntries(3, 254); }
+ListEntries PowerSavePeriodEntries(int first) { return MultipleEntries(first, 61, 80); }
+ListEntries DtmfAniTypeEntries() { return {"Lead", "Trail", "Lead+Trail"}; }
+ListEntries DtmfLeadInEntries() { return MultipleEntries(2, 15, 50); }
+ListEntries DtmfPeriodEntries() { return JoinEntries({{"25"}, MultipleEntries(1, 15, 20)}); }
+ListEntries DtmfAutoResetEntries() { return JoinEntries({{"Off"}, MultipleEntries(1, 255, 82)}); }
+ListEntries VoxHoldTimeEntries() { return MultipleEntries(0, 59, 82); }
+
+ListEntries ChannelEntries(const CZorvexDoc& doc, std::string CChData::*frequency, int last) {
+    ListEntries entries;
+    const int count = std::min(last, CZorvexDoc::kChannelCount);
+    for (int ch = 0; ch < count; ++ch) {
+        if (!(doc.m_aChannels[static_cast<size_t>(ch)].*frequency).empty()) entries.push_back(FormatText("%d", ch + 1));
+    }
+    return entries;
+}
+
+}  // namespace zorvex
