@@ -1,27 +1,28 @@
-// F7 in the running program opens the "Radio Options" sheet on real
-// controls; Enter stores it, Escape leaves the document alone.
+// F7 pressed in the running program opens the "Radio Options" sheet on real
+// controls; Enter stores it, Escape leaves the document alone (real keys).
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
 
 #include "app/AppShell.h"
+#include "app/DocumentFiles.h"
 #include "app/MainFrame.h"
 #include "document/ZorvexDoc.h"
+#include "editors/KeyPicture.h"
+#include "platform/MessageSink.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
-#include "support/wx/ScreenCapture.h"
+#include "resources/KeyPageTemplates.h"
+#include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
+using zorvex::gui_test::Capture;
+using zorvex::gui_test::FocusTopLevel;
+using zorvex::gui_test::LetItPaint;
+using zorvex::gui_test::PressKey;
 
 namespace {
-
-void PressKey(wxWindow& window, int code) {
-    wxKeyEvent event(wxEVT_CHAR_HOOK);
-    event.m_keyCode = code;
-    event.SetEventObject(&window);
-    window.GetEventHandler()->ProcessEvent(event);
-}
 
 wxNotebook* NotebookOf(wxWindow& window) {
     for (wxWindow* child : window.GetChildren()) {
@@ -63,12 +64,17 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndEnterStoresIt) {
         LetItPaint();
         EXPECT_EQ(book->GetPageText(8), "Hotkeys");
         EXPECT_EQ(d.Dialog().Template().id, 273);  // the 7-key page of "TH - 80"
+        auto* picture = dynamic_cast<KeyPicture*>(d.Controls().Custom(kIdKeyPicture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Picture(), &kMobileSevenKeys);
         keyColours = Capture(window, "radio-options-hotkeys");
         d.Choose(1026, 12);  // KEY 1: "Scan"
         d.Focus(1026);
-        PressKey(window, WXK_RETURN);
+        FocusTopLevel(window);
+        PressKey(WXK_RETURN);
     });
-    PressKey(*shell->MainFrame(), WXK_F7);
+    FocusTopLevel(*shell->MainFrame());
+    PressKey(WXK_F7);
     EXPECT_EQ(caption, "Radio Options");
     EXPECT_EQ(doc.m_nScanSpeed, 2u);
     EXPECT_EQ(doc.m_nKeySlot7, 12);
@@ -79,15 +85,26 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndEnterStoresIt) {
 
 TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
     CZorvexDoc& doc = shell->Document();
+    doc.m_nModel = 0;  // a hand-held radio with 8 keys
     const uint32_t speed = doc.m_nScanSpeed;
-    bool opened = false;
+    const int32_t key = doc.m_nKeySlot7;
+    size_t colours = 0;
     shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
-        opened = true;
         d.Choose(1026, 0);
-        PressKey(window, WXK_ESCAPE);
+        wxNotebook* book = NotebookOf(window);
+        ASSERT_NE(book, nullptr);
+        book->SetSelection(8);
+        LetItPaint();
+        EXPECT_EQ(d.Dialog().Template().id, 183);
+        colours = Capture(window, "radio-options-hotkeys-handheld");
+        d.Choose(1026, 0);
+        FocusTopLevel(window);
+        PressKey(WXK_ESCAPE);
     });
-    PressKey(*shell->MainFrame(), WXK_F7);
-    EXPECT_TRUE(opened);
+    FocusTopLevel(*shell->MainFrame());
+    PressKey(WXK_F7);
+    EXPECT_GT(colours, 10u);
+    EXPECT_EQ(doc.m_nKeySlot7, key);
     EXPECT_EQ(doc.m_nScanSpeed, speed);
     EXPECT_FALSE(doc.IsModified());
 }
