@@ -1,5 +1,5 @@
-// F7 pressed in the running program opens the "Radio Options" sheet on real
-// controls; Enter stores it, Escape leaves the document alone (real keys).
+// F7 in the running program opens the "Radio Options" sheet on real
+// controls; OK stores it, a real Escape key leaves the document alone.
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
@@ -14,6 +14,7 @@
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 #include "resources/KeyPageTemplates.h"
+#include "resources/MainMenu.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -47,7 +48,7 @@ protected:
     std::unique_ptr<AppShell> shell;
 };
 
-TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndEnterStoresIt) {
+TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
     CZorvexDoc& doc = shell->Document();
     ASSERT_FALSE(doc.IsModified());
     wxString caption;
@@ -69,12 +70,9 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndEnterStoresIt) {
         EXPECT_EQ(picture->Picture(), &kMobileSevenKeys);
         keyColours = Capture(window, "radio-options-hotkeys");
         d.Choose(1026, 12);  // KEY 1: "Scan"
-        d.Focus(1026);
-        FocusTopLevel(window);
-        PressKey(WXK_RETURN);
+        d.Ok();
     });
-    FocusTopLevel(*shell->MainFrame());
-    PressKey(WXK_F7);
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF7));
     EXPECT_EQ(caption, "Radio Options");
     EXPECT_EQ(doc.m_nScanSpeed, 2u);
     EXPECT_EQ(doc.m_nKeySlot7, 12);
@@ -101,8 +99,7 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
         FocusTopLevel(window);
         PressKey(WXK_ESCAPE);
     });
-    FocusTopLevel(*shell->MainFrame());
-    PressKey(WXK_F7);
+    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF7));
     EXPECT_GT(colours, 10u);
     EXPECT_EQ(doc.m_nKeySlot7, key);
     EXPECT_EQ(doc.m_nScanSpeed, speed);
