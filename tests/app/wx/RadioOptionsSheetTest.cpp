@@ -15,6 +15,7 @@
 #include "resources/Commands.h"
 #include "resources/KeyPageTemplates.h"
 #include "resources/MainMenu.h"
+#include "RunningShell.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -32,21 +33,7 @@ wxNotebook* NotebookOf(wxWindow& window) {
     return nullptr;
 }
 
-class RadioOptionsSheetTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        shell = std::make_unique<AppShell>();
-        ASSERT_TRUE(shell->StartUp(CommandLine{}, WxProfile::OpenUserProfile("zorvex-options-test"), nullptr, nullptr));
-        wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
-        shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
-    }
-    void TearDown() override {
-        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
-        wxYield();
-        shell.reset();
-    }
-    std::unique_ptr<AppShell> shell;
-};
+using RadioOptionsSheetTest = gui_test::RunningShellTest;
 
 TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
     CZorvexDoc& doc = shell->Document();
@@ -70,9 +57,10 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
         EXPECT_EQ(picture->Picture(), &kMobileSevenKeys);
         keyColours = Capture(window, "radio-options-hotkeys");
         d.Choose(1026, 12);  // KEY 1: "Scan"
-        d.Ok();
+        FocusTopLevel(window);
+        PressKey(WXK_RETURN);  // the sheet's OK
     });
-    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF7));
+    PressKey(WXK_F7);
     EXPECT_EQ(caption, "Radio Options");
     EXPECT_EQ(doc.m_nScanSpeed, 2u);
     EXPECT_EQ(doc.m_nKeySlot7, 12);
@@ -99,7 +87,7 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
         FocusTopLevel(window);
         PressKey(WXK_ESCAPE);
     });
-    EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF7));
+    PressKey(WXK_F7);
     EXPECT_GT(colours, 10u);
     EXPECT_EQ(doc.m_nKeySlot7, key);
     EXPECT_EQ(doc.m_nScanSpeed, speed);
