@@ -108,6 +108,7 @@ TEST_F(ChannelEditingTest, RangeToolsRunFromTheirKeysAndTheGridShowsTheirChannel
     EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strTxFreq);
     EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF6));  // Tx -> Rx
     EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strRxFreq);
+    EXPECT_GT(Capture(*shell->MainFrame(), "main-window-filled"), 10u);
 }
 
 }  // namespace
