@@ -1,19 +1,26 @@
-// Times full repaints of a channel-sized grid (255 rows x 14 columns) and,
-// with --show <seconds>, keeps the window on screen for a look.
+// Times full repaints of the channel grid's shape (14 columns, 255 rows, the
+// visible page) on screen and into a bitmap, and what the platform alone
+// costs for a repaint; with --show <seconds> it keeps the window on screen
+// for a look, with --screenshot <file.png> it saves what the screen shows.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/timer.h>
 
 #include "grid/GfxColumnManager.h"
+#include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxListCtrl.h"
 
 namespace {
@@ -84,19 +91,62 @@ public:
     bool OnInit() override { return true; }
 };
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start, int runs) {
+// Milliseconds per call of `work`, timed over `runs` calls.
+template <typename Work>
+double TimePerRun(int runs, Work&& work) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) work();
     auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::milli>(elapsed).count() / runs;
+}
+
+struct Figures {
+    std::vector<double> values;
+    double Min() const { return *std::min_element(values.begin(), values.end()); }
+    double Max() const { return *std::max_element(values.begin(), values.end()); }
+    double Median() const {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    void Print(const char* what) const {
+        std::printf("%-52s min %6.3f  median %6.3f  max %6.3f ms\n", what, Min(), Median(), Max());
+    }
+};
+
+// A window of the list's size whose paint is only `paint`: what the
+// platform alone costs for one repaint.
+template <typename Paint>
+double PlatformRepaint(wxWindow* frame, CGfxListCtrl* list, int runs, Paint paint) {
+    auto* plain = new wxWindow(frame, wxID_ANY, list->GetPosition(), list->GetSize());
+    plain->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    plain->Bind(wxEVT_PAINT, [plain, &paint](wxPaintEvent&) {
+        wxPaintDC dc(plain);
+        paint(dc, plain->GetClientSize());
+    });
+    list->Hide();
+    for (int i = 0; i < 20; ++i) wxTheApp->Yield();
+    double ms = TimePerRun(runs, [plain] {
+        plain->Refresh(false);
+        plain->Update();
+    });
+    plain->Destroy();
+    list->Show();
+    for (int i = 0; i < 20; ++i) wxTheApp->Yield();
+    return ms;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int showSeconds = 0;
+    const char* screenshot = nullptr;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--show") == 0) showSeconds = std::atoi(argv[i + 1]);
+        if (std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     }
     wxApp::SetInstance(new BenchApp);
+    wxImage::AddHandler(new wxPNGHandler);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         std::fprintf(stderr, "cannot start wxWidgets (no display?)\n");
         return 2;
@@ -112,45 +162,72 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) wxTheApp->Yield();
 
     const int visible = std::min(255, list->GetModel().RowsPerPage() + 1);
-    const int runs = 200;
-    {
-        wxBitmap bitmap(list->GetClientSize(), 24);
-        wxMemoryDC dc(bitmap);
-        const wxRect all(list->GetClientSize());
-        list->PaintList(dc, all);
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i) list->PaintList(dc, all);
-        std::printf("paint of %d visible rows x 14 columns into a bitmap: %.3f ms\n", visible,
-                    MillisecondsSince(start, runs));
+    const wxSize client = list->GetClientSize();
+    std::printf("channel grid: 14 columns, 255 rows, %d visible, %d x %d pixels\n", visible, client.x, client.y);
+
+    // The same paint both ways, batch by batch in turn so that the load of
+    // the machine weighs on both alike: the whole list (rows and header)
+    // into a bitmap, and the window repainted on screen.
+    const int batches = 9;
+    const int runs = 40;
+    wxBitmap bitmap(client, 24);
+    wxMemoryDC memory(bitmap);
+    CGfxHeaderCtrl* header = list->GetHeaderCtrl();
+    auto intoBitmap = [&] {
+        list->PaintList(memory, wxRect(client));
+        header->PaintItems(memory);
+    };
+    auto onScreen = [&] {
+        list->Refresh(false);
+        list->Update();
+    };
+    intoBitmap();
+    onScreen();
+    Figures bitmapFigures, screenFigures, ratios;
+    for (int batch = 0; batch < batches; ++batch) {
+        double b = TimePerRun(runs, intoBitmap);
+        double s = TimePerRun(runs, onScreen);
+        bitmapFigures.values.push_back(b);
+        screenFigures.values.push_back(s);
+        ratios.values.push_back(s / b);
     }
+    memory.SelectObject(wxNullBitmap);
+    bitmapFigures.Print("paint into a bitmap (rows and header):");
+    screenFigures.Print("full repaint on screen (refresh and update):");
+    std::printf("%-52s min %6.2f  median %6.2f  max %6.2f\n", "on screen / into a bitmap, per batch:", ratios.Min(),
+                ratios.Median(), ratios.Max());
+    std::printf("goals: on screen <= 5 ms: %s; <= 1.5 x the bitmap paint: %s\n",
+                screenFigures.Median() <= 5.0 ? "met" : "NOT met", ratios.Median() <= 1.5 ? "met" : "NOT met");
+
+    const int platformRuns = 100;
+    std::printf("%-52s %6.3f ms\n", "platform: same-sized window painting one fill:",
+                PlatformRepaint(frame, list, platformRuns, [](wxDC& dc, wxSize size) {
+                    dc.SetBrush(*wxWHITE_BRUSH);
+                    dc.DrawRectangle(size);
+                }));
+    wxBitmap picture(client, 24);
     {
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i) {
-            list->Refresh(false);
-            list->Update();
-        }
-        std::printf("full window repaint (refresh and update): %.3f ms\n", MillisecondsSince(start, runs));
+        wxMemoryDC dc(picture);
+        list->PaintList(dc, wxRect(client));
     }
-    {
-        // What the platform alone costs: the same window painting one fill.
-        auto* plain = new wxWindow(frame, wxID_ANY, list->GetPosition(), list->GetSize());
-        plain->SetBackgroundStyle(wxBG_STYLE_PAINT);
-        plain->Bind(wxEVT_PAINT, [plain](wxPaintEvent&) {
-            wxPaintDC dc(plain);
-            dc.SetBrush(*wxWHITE_BRUSH);
-            dc.DrawRectangle(plain->GetClientSize());
-        });
-        list->Hide();
-        for (int i = 0; i < 20; ++i) wxTheApp->Yield();
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i) {
-            plain->Refresh(false);
-            plain->Update();
-        }
-        std::printf("same-sized window painting one fill (platform cost): %.3f ms\n",
-                    MillisecondsSince(start, runs));
-        plain->Destroy();
-        list->Show();
+    wxMemoryDC source(picture);
+    std::printf("%-52s %6.3f ms\n", "platform: same-sized window copying one bitmap:",
+                PlatformRepaint(frame, list, platformRuns, [&source](wxDC& dc, wxSize size) {
+                    dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
+                }));
+    source.SelectObject(wxNullBitmap);
+
+    if (screenshot) {
+        // What the display shows of the list, read back from the screen.
+        list->Refresh(false);
+        list->Update();
+        wxScreenDC screen;
+        wxBitmap shot(list->GetSize(), 24);
+        wxMemoryDC dc(shot);
+        const wxPoint origin = list->GetScreenPosition();
+        dc.Blit(0, 0, shot.GetWidth(), shot.GetHeight(), &screen, origin.x, origin.y);
+        dc.SelectObject(wxNullBitmap);
+        shot.SaveFile(screenshot, wxBITMAP_TYPE_PNG);
     }
     if (showSeconds > 0) {
         // On show, the selection stays visible whichever window has the focus.

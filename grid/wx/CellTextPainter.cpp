@@ -1,5 +1,7 @@
 #include "grid/wx/CellTextPainter.h"
 
+#include <algorithm>
+
 #include <wx/control.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -57,6 +59,23 @@ wxSize CellTextPainter::Extent(wxDC& dc, const wxString& text) {
     cache.extents.emplace(std::move(key), extent);
     ++m_entries;
     return extent;
+}
+
+void CellTextPainter::DrawInRect(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis,
+                                 ColorRef colour) {
+    wxSize extent = Extent(dc, text);
+    wxString shown = text;
+    if (ellipsis && extent.x > rect.Width()) {
+        shown = Ellipsized(dc, text, std::max(rect.Width(), 0));
+        extent = Extent(dc, shown);
+    }
+    int x = rect.left;
+    switch (format & LVCFMT_JUSTIFYMASK) {
+        case LVCFMT_RIGHT: x = rect.right - extent.x; break;
+        case LVCFMT_CENTER: x = rect.left + (rect.Width() - extent.x) / 2; break;
+        default: break;
+    }
+    Draw(dc, shown, x, rect.top + (rect.Height() - extent.y) / 2, colour);
 }
 
 void CellTextPainter::Draw(wxDC& dc, const wxString& text, int x, int y, ColorRef colour) {

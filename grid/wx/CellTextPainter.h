@@ -13,6 +13,7 @@
 #include <wx/graphics.h>
 
 #include "grid/GfxDefs.h"
+#include "grid/GridTypes.h"
 
 namespace zorvex {
 
@@ -27,6 +28,10 @@ public:
     wxString Ellipsized(wxDC& dc, const wxString& text, int width);
     // Draws `text` at (x, y) in `colour` with the selected font.
     void Draw(wxDC& dc, const wxString& text, int x, int y, ColorRef colour);
+    // Draws `text` in `rect`, vertically centred and aligned by `format`
+    // (LVCFMT_*), cut with "..." when `ellipsis` and too wide.
+    void DrawInRect(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis,
+                    ColorRef colour);
     // Entries kept before the cache starts over.
     static constexpr size_t kMaxEntries = 4096;
 

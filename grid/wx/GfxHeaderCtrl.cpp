@@ -1,6 +1,6 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 
@@ -55,8 +55,8 @@ int CGfxHeaderCtrl::HalfCursorWidth() {
 int CGfxHeaderCtrl::PreferredHeight() const { return GetCharHeight() + 8; }
 
 void CGfxHeaderCtrl::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    PaintItems(dc);
+    wxPaintDC dc(this);
+    zorvex::PaintBuffered(*this, m_backBuffer, dc, [this](wxDC& buffer, const wxRect&) { PaintItems(buffer); });
 }
 
 void CGfxHeaderCtrl::PaintItems(wxDC& dc) {
@@ -65,7 +65,8 @@ void CGfxHeaderCtrl::PaintItems(wxDC& dc) {
     dc.SetBrush(wxBrush(zorvex::ToWxColour(scheme.btnFace)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(0, 0, size.x, size.y);
-    dc.SetFont(m_list->GetFont());
+    m_textPainter.Reset();
+    m_textPainter.SetFont(dc, m_list->GetFont());
     int left = -m_model.ScrollX();
     for (int item = 0; item < m_model.GetColumnCount(); ++item) {
         int width = m_model.GetColumn(item).width;
@@ -107,7 +108,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
     dc.DrawLine(r, itemRect.y, r, b + 1);
     dc.DrawLine(itemRect.x, b, r, b);
 
-    const int o = 2 * dc.GetTextExtent(" ").x;
+    const int o = 2 * m_textPainter.Extent(dc, " ").x;
     wxRect rect = itemRect;
     if (pressed) {
         rect.x += 1;
@@ -131,20 +132,10 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
         int left = rect.x + o;
         right -= o;
         if (left < right) {
-            wxRect textRect(left, rect.y, right - left, rect.height);
-            wxString label = zorvex::TextToWx(text);
-            if (dc.GetTextExtent(label).x > textRect.width) {
-                label = wxControl::Ellipsize(label, dc, wxELLIPSIZE_END, textRect.width);
-            }
-            int align = wxALIGN_CENTER_VERTICAL;
-            int justify = column.format & LVCFMT_JUSTIFYMASK;
-            if (justify == HDF_CENTER) {
-                align |= wxALIGN_CENTER_HORIZONTAL;
-            } else if (justify == HDF_RIGHT) {
-                align |= wxALIGN_RIGHT;
-            }
-            dc.SetTextForeground(colour(scheme.btnText));
-            dc.DrawLabel(label, textRect, align);
+            // Header and list alignments share their values (HDF_* = LVCFMT_*).
+            const zorvex::GridRect textRect{left, rect.y, right, rect.y + rect.height};
+            const zorvex::ColorRef textColour = inverted ? ~scheme.btnText & 0xFFFFFF : scheme.btnText;
+            m_textPainter.DrawInRect(dc, zorvex::TextToWx(text), textRect, column.format, true, textColour);
         }
     }
     if (m_header.ShowsSortMark(item)) {

@@ -7,6 +7,8 @@
 #include <wx/window.h>
 
 #include "grid/GridScheme.h"
+#include "grid/wx/BackBuffer.h"
+#include "grid/wx/CellTextPainter.h"
 
 class wxImageList;
 class CGfxListCtrl;
@@ -57,4 +59,6 @@ private:
     int m_nTrackOffset = 0;    // mouse x minus the divider at the start
     int m_nPressedItem = -1;   // item held down (drawn pressed)
     bool m_bMoved = false;     // the mouse moved since the button went down
+    zorvex::BackBuffer m_backBuffer;
+    zorvex::CellTextPainter m_textPainter;
 };

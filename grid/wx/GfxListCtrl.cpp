@@ -392,10 +392,8 @@ std::string CGfxListCtrl::ShortenText(wxDC& dc, const std::string& text, int wid
 // ---- Painting ----------------------------------------------------------------------------------------
 
 void CGfxListCtrl::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    wxRect clip = GetUpdateRegion().GetBox();
-    if (clip.IsEmpty()) clip = wxRect(GetClientSize());
-    PaintList(dc, clip);
+    wxPaintDC dc(this);
+    zorvex::PaintBuffered(*this, m_backBuffer, dc, [this](wxDC& buffer, const wxRect& clip) { PaintList(buffer, clip); });
 }
 
 void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {

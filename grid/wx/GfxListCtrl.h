@@ -20,6 +20,7 @@
 #include "grid/GridModel.h"
 #include "grid/GridScheme.h"
 #include "grid/RowLayout.h"
+#include "grid/wx/BackBuffer.h"
 #include "grid/wx/CellTextPainter.h"
 #include "grid/wx/RowPainter.h"
 
@@ -233,4 +234,5 @@ private:
     bool m_bSyncing = false;
     zorvex::CellTextPainter m_textPainter;
     zorvex::RowLayout m_rowLayout;  // reused from row to row
+    zorvex::BackBuffer m_backBuffer;
 };

@@ -1,6 +1,9 @@
 #include "grid/wx/RowPainter.h"
 
 #include <algorithm>
+#include <vector>
+
+#include <wx/graphics.h>
 
 #include "grid/wx/GridText.h"
 
@@ -27,40 +30,36 @@ const wxFont& RowFonts::Of(CellFont font, const wxFont* record) const {
     return normal;
 }
 
-void RowPainter::DrawCellText(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis,
-                              ColorRef colour) {
-    wxSize extent = m_text.Extent(dc, text);
-    wxString shown = text;
-    if (ellipsis && extent.x > rect.Width()) {
-        shown = m_text.Ellipsized(dc, text, std::max(rect.Width(), 0));
-        extent = m_text.Extent(dc, shown);
-    }
-    int x = rect.left;
-    switch (format & LVCFMT_JUSTIFYMASK) {
-        case LVCFMT_RIGHT: x = rect.right - extent.x; break;
-        case LVCFMT_CENTER: x = rect.left + (rect.Width() - extent.x) / 2; break;
-        default: break;
-    }
-    m_text.Draw(dc, shown, x, rect.top + (rect.Height() - extent.y) / 2, colour);
-}
-
 void RowPainter::DrawFocusFrame(wxDC& dc, const GridRect& rect, ColorRef fill) {
     // Black dots on the row's background colour, the current cell and the
-    // grid lines included.
+    // grid lines included: every other pixel of the frame, from its corners.
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.SetPen(wxPen(ToWxColour(fill)));
     dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
-    dc.SetPen(*wxBLACK_PEN);
     const int right = rect.right - 1;
     const int bottom = rect.bottom - 1;
+    std::vector<wxPoint> dots;
     for (int x = rect.left; x <= right; x += 2) {
-        dc.DrawPoint(x, rect.top);
-        dc.DrawPoint(x, bottom);
+        dots.emplace_back(x, rect.top);
+        dots.emplace_back(x, bottom);
     }
     for (int y = rect.top; y <= bottom; y += 2) {
-        dc.DrawPoint(rect.left, y);
-        dc.DrawPoint(right, y);
+        dots.emplace_back(rect.left, y);
+        dots.emplace_back(right, y);
     }
+    wxGraphicsContext* gc = dc.GetGraphicsContext();
+    if (!gc) {
+        dc.SetPen(*wxBLACK_PEN);
+        for (const wxPoint& dot : dots) dc.DrawPoint(dot);
+        return;
+    }
+    // One fill of all the dots: a point apiece costs a path and a stroke.
+    wxGraphicsPath path = gc->CreatePath();
+    for (const wxPoint& dot : dots) path.AddRectangle(dot.x, dot.y, 1, 1);
+    gc->SetPen(*wxTRANSPARENT_PEN);  // a 1-pixel pen would shift the fill by half a pixel
+    gc->SetBrush(*wxBLACK_BRUSH);
+    gc->FillPath(path);
+    dc.SetPen(*wxTRANSPARENT_PEN);
 }
 
 bool RowPainter::SendRequest(wxDC& dc, const RowLayout& layout, int kind, const GridRect& rect,
@@ -88,7 +87,7 @@ void RowPainter::Paint(wxDC& dc, const RowLayout& layout, const Request& request
             continue;
         }
         m_text.SetFont(dc, m_fonts.Of(piece.font, piece.recordFont));
-        DrawCellText(dc, TextToWx(piece.text), piece.rect, piece.format, piece.ellipsis, piece.colour);
+        m_text.DrawInRect(dc, TextToWx(piece.text), piece.rect, piece.format, piece.ellipsis, piece.colour);
     }
     if (layout.preview) SendRequest(dc, layout, GFXCELL_PREVIEW, layout.previewRect, request);
     bool ownerPainted = false;

@@ -29,10 +29,6 @@ public:
 
     RowPainter(CellTextPainter& text, const RowFonts& fonts) : m_text(text), m_fonts(fonts) {}
     void Paint(wxDC& dc, const RowLayout& layout, const Request& request);
-    // Draws `text` aligned by `format` in `rect`, cut with "..." when
-    // `ellipsis` and too wide.
-    void DrawCellText(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis,
-                      ColorRef colour);
     // A dotted frame: black dots on `fill`.
     static void DrawFocusFrame(wxDC& dc, const GridRect& rect, ColorRef fill);
 
