@@ -446,6 +446,99 @@ GridModel::EnterResult GridModel::DecideEnter() const {
     return result;
 }
 
+// ---- Row stepping --------------------------------------------------------------------
+
+void GridModel::SelectAndShow(int row) {
+    if (!ValidRow(row)) return;
+    SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EnsureVisible(row);
+}
+
+void GridModel::SelectFirstRow() { SelectAndShow(0); }
+
+void GridModel::SelectLastRow() { SelectAndShow(GetItemCount() - 1); }
+
+void GridModel::SelectNextRow() {
+    int first = GetFirstSelected();
+    if (first >= 0 && first < GetItemCount() - 1) SelectAndShow(first + 1);
+}
+
+void GridModel::SelectPrevRow() {
+    int first = GetFirstSelected();
+    if (first > 0) SelectAndShow(first - 1);
+}
+
+bool GridModel::CanSelectPrevRow() const { return GetItemCount() > 0 && GetFirstSelected() > 0; }
+
+// With no row selected the first selected row is -1, so a step forward is
+// possible.
+bool GridModel::CanSelectNextRow() const { return GetItemCount() > 0 && GetFirstSelected() < GetItemCount() - 1; }
+
+void GridModel::ModifyListExStyle(uint32_t remove, uint32_t add) {
+    m_dwListExStyle = (m_dwListExStyle & ~remove) | add;
+    InvalidateAll();
+}
+
+// ---- Sorting ---------------------------------------------------------------------------
+
+bool GridModel::ReorderRows(const std::vector<int>& order) {
+    if (static_cast<int>(order.size()) != GetItemCount()) return false;
+    std::vector<bool> taken(order.size(), false);
+    for (int from : order) {
+        if (!ValidRow(from) || taken[from]) return false;
+        taken[from] = true;
+    }
+    std::vector<Row> rows;
+    rows.reserve(order.size());
+    for (int from : order) rows.push_back(std::move(m_rows[from]));
+    m_rows.swap(rows);
+    InvalidateAll();
+    return true;
+}
+
+// ---- List tip ---------------------------------------------------------------------------
+
+GridModel::CellHit GridModel::HitTestCell(int x, int y) const {
+    CellHit hit;
+    if (x >= m_nClientWidth) return hit;  // right of the client area
+    int last = std::min(GetItemCount() - 1, m_nTopIndex + RowsPerPage());
+    for (int row = m_nTopIndex; row <= last; ++row) {
+        GridRect bounds = GetItemRect(row);
+        bounds.bottom -= m_nPreviewHeight;
+        if (!bounds.Contains(x, y)) continue;
+        int left = bounds.left;
+        for (int i = 0; i < GetColumnCount(); ++i) {
+            int right = left + m_columns[i].width;
+            if (left <= x && x <= right) {
+                hit.row = row;
+                hit.position = i;
+                hit.cell = GridRect{left, bounds.top, std::min(right, m_nClientWidth), bounds.bottom};
+                return hit;
+            }
+            left = right;
+        }
+        return hit;
+    }
+    return hit;
+}
+
+GridModel::TipRequest GridModel::DecideListTip(int x, int y, unsigned flags, bool tipCreated, bool hasFocus) const {
+    TipRequest request;
+    if (!(m_dwGfxStyle & GFXLS_LISTTIP) || flags != 0 || !tipCreated || !hasFocus) return request;
+    CellHit hit = HitTestCell(x, y);
+    if (hit.row < 0) return request;
+    // Column 0's text starts at its label (the cell's left here: the list
+    // draws no icons) plus 3; the others' 6 pixels in.
+    int offset = hit.position == 0 ? 3 : 6;
+    hit.cell.top -= 1;
+    if (IsImageColumn(hit.position)) return request;
+    request.show = true;
+    request.cell = hit.cell;
+    request.text = CellText(hit.row, hit.position);
+    request.offset = offset - 1;
+    return request;
+}
+
 std::string GridModel::ClipboardText(bool selectedOnly) const {
     std::vector<int> rows;
     if (selectedOnly) {

@@ -143,6 +143,46 @@ public:
     };
     EnterResult DecideEnter() const;
 
+    // ---- Row stepping ----------------------------------------------------------
+    // Select a row (selected and focused, other rows untouched) and scroll it
+    // wholly into view: row 0, the last row, or the row after / before the
+    // first selected row. Nothing when there is no such row.
+    void SelectFirstRow();
+    void SelectLastRow();
+    void SelectNextRow();
+    void SelectPrevRow();
+    bool CanSelectPrevRow() const;
+    bool CanSelectNextRow() const;
+    // The list's extended style word (kept for owners; it changes no drawing).
+    uint32_t GetListExStyle() const { return m_dwListExStyle; }
+    void ModifyListExStyle(uint32_t remove, uint32_t add);
+
+    // ---- Sorting ----------------------------------------------------------------
+    // Puts the rows in a new order: row i becomes the row that was at
+    // order[i]. Item data, states and stored texts go with their rows.
+    // False (nothing changed) unless `order` is a permutation of the rows.
+    bool ReorderRows(const std::vector<int>& order);
+
+    // ---- List tip ---------------------------------------------------------------
+    // The cell under (x, y) for the tip: the rows of the page, less their
+    // preview strips; the cell is cut at the client area's right edge.
+    struct CellHit {
+        int row = -1;
+        int position = -1;
+        GridRect cell;
+    };
+    CellHit HitTestCell(int x, int y) const;
+    struct TipRequest {
+        bool show = false;
+        GridRect cell;     // list client coordinates, top raised by 1
+        std::string text;
+        int offset = 0;    // for CGfxListTip::Show
+    };
+    // What a mouse move at (x, y) asks of the tip: only with GFXLS_LISTTIP,
+    // no button or modifier down (`flags` 0), a created tip and the focus on
+    // the list, over a cell that is not an image column.
+    TipRequest DecideListTip(int x, int y, unsigned flags, bool tipCreated, bool hasFocus) const;
+
     // Text a clipboard copy takes: the selected rows, or rows 0 to 9.
     std::string ClipboardText(bool selectedOnly) const;
 
@@ -236,6 +276,7 @@ private:
     void RepaintCurrentCells(int oldPosition);
     // Repaints the rows whose look depends on the focus (selected ones).
     void InvalidateSelectedRows();
+    void SelectAndShow(int row);
 
     std::vector<Row> m_rows;
     std::vector<GridColumn> m_columns;
@@ -245,6 +286,7 @@ private:
     std::vector<GridRect> m_invalid;
 
     uint32_t m_dwGfxStyle = GFXLS_DEFAULT;
+    uint32_t m_dwListExStyle = 0;
     ColumnMasks m_masks;
     uint32_t m_dwCellInfoMask = 0;
     int m_nCtrlId = -1;

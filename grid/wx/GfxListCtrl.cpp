@@ -9,8 +9,10 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "grid/GfxListSorter.h"
 #include "grid/ShortenText.h"
 #include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GfxListTip.h"
 #include "grid/wx/GridText.h"
 
 wxDEFINE_EVENT(GFX_EVT_CELLINFO, CGfxCellInfoEvent);
@@ -86,6 +88,7 @@ bool CGfxListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     Bind(wxEVT_LEFT_DOWN, &CGfxListCtrl::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CGfxListCtrl::OnLeftDClick, this);
     Bind(wxEVT_MOUSEWHEEL, &CGfxListCtrl::OnMouseWheel, this);
+    Bind(wxEVT_MOTION, &CGfxListCtrl::OnMouseMove, this);
     Bind(wxEVT_SET_FOCUS, &CGfxListCtrl::OnFocus, this);
     Bind(wxEVT_KILL_FOCUS, &CGfxListCtrl::OnFocus, this);
     Bind(wxEVT_SCROLLWIN_TOP, &CGfxListCtrl::OnScroll, this);
@@ -124,6 +127,13 @@ void CGfxListCtrl::SubclassHeader() {
     m_wndHeader = new CGfxHeaderCtrl(this, m_model);
     m_model.SetHasHeader(true);
     LayoutHeader();
+    // The tip is created hidden; without it the list never asks for one.
+    auto* tip = new CGfxListTip;
+    if (tip->Create(this)) {
+        m_wndTip = tip;
+    } else {
+        delete tip;
+    }
 }
 
 void CGfxListCtrl::ModifyExStyle(uint32_t remove, uint32_t add, unsigned /*flags*/) {
@@ -373,6 +383,28 @@ bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
     return true;
 }
 
+// ---- Row stepping ----------------------------------------------------------------------------
+
+void CGfxListCtrl::SelectRow(void (GridModel::*step)()) {
+    TakeFocus();
+    (m_model.*step)();
+    SyncWithModel();
+}
+
+void CGfxListCtrl::SelectFirstRow() { SelectRow(&GridModel::SelectFirstRow); }
+
+void CGfxListCtrl::SelectLastRow() { SelectRow(&GridModel::SelectLastRow); }
+
+void CGfxListCtrl::SelectNextRow() { SelectRow(&GridModel::SelectNextRow); }
+
+void CGfxListCtrl::SelectPrevRow() { SelectRow(&GridModel::SelectPrevRow); }
+
+void CGfxListCtrl::ModifyListExStyle(uint32_t remove, uint32_t add, unsigned flags) {
+    if (!GetHandle()) return;
+    m_model.ModifyListExStyle(remove, add);
+    if (flags == 0) SyncWithModel();
+}
+
 // ---- Clipboard and text --------------------------------------------------------------------------
 
 bool CGfxListCtrl::CopyToClipboard(bool selectedOnly) {
@@ -490,6 +522,7 @@ bool CGfxListCtrl::PreTranslateMessage(wxKeyEvent& event) {
 }
 
 void CGfxListCtrl::OnKeyDown(unsigned nChar, unsigned /*nRepCnt*/, unsigned /*nFlags*/) {
+    HideTip();
     const int key = static_cast<int>(nChar);
     if (key == zorvex::kKeyLeft || key == zorvex::kKeyRight) {
         if (!m_model.OnKeyLeftRight(key)) {
@@ -509,7 +542,24 @@ void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& /*point*/
 
 void CGfxListCtrl::StartCellEditor(int, int, GridModel::Editor, bool) {}
 
-void CGfxListCtrl::OnColumnClick(int) {}
+void CGfxListCtrl::OnColumnClick(int position) {
+    if (!(m_model.GetStyle() & GFXLS_SORT)) return;
+    wxBusyCursor wait;
+    zorvex::SortOnColumnClick(m_model, m_pColumnManager.get(), position);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnMouseMove(wxMouseEvent& event) {
+    event.Skip();
+    const bool flags = event.ButtonIsDown(wxMOUSE_BTN_ANY) || event.GetModifiers() != wxMOD_NONE;
+    GridModel::TipRequest request =
+        m_model.DecideListTip(event.GetX(), event.GetY(), flags ? 1u : 0u, m_wndTip != nullptr, FindFocus() == this);
+    if (request.show) m_wndTip->Show(request.cell, request.text, request.offset);
+}
+
+void CGfxListCtrl::HideTip() {
+    if (m_wndTip && (m_model.GetStyle() & GFXLS_LISTTIP)) m_wndTip->HideTip();
+}
 
 void CGfxListCtrl::OnCharHook(wxKeyEvent& event) {
     if (PreTranslateMessage(event)) return;
@@ -559,6 +609,7 @@ void CGfxListCtrl::OnFocus(wxFocusEvent& event) {
 
 void CGfxListCtrl::OnScroll(wxScrollWinEvent& event) {
     TakeFocus();
+    HideTip();
     const wxEventType type = event.GetEventType();
     const bool vertical = event.GetOrientation() == wxVERTICAL;
     const int page = vertical ? std::max(1, m_model.RowsPerPage()) : std::max(1, m_model.ClientWidth());
@@ -611,9 +662,17 @@ void CGfxListCtrl::OnCustomizeColumns(wxCommandEvent&) {
 
 void CGfxListCtrl::OnFormatColumn(wxCommandEvent&) { ReadBackColumns(); }
 
-void CGfxListCtrl::OnSortAscending(wxCommandEvent&) { TakeFocus(); }
+void CGfxListCtrl::OnSortAscending(wxCommandEvent&) {
+    TakeFocus();
+    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), true);
+    SyncWithModel();
+}
 
-void CGfxListCtrl::OnSortDescending(wxCommandEvent&) { TakeFocus(); }
+void CGfxListCtrl::OnSortDescending(wxCommandEvent&) {
+    TakeFocus();
+    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), false);
+    SyncWithModel();
+}
 
 void CGfxListCtrl::OnUpdateColumnCommand(wxUpdateUIEvent& event) { event.Enable(m_pColumnManager != nullptr); }
 

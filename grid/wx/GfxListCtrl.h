@@ -25,6 +25,7 @@
 #include "grid/wx/RowPainter.h"
 
 class CGfxHeaderCtrl;
+class CGfxListTip;
 class wxImageList;
 
 // Sent to the notify window when the list has no cell-information callback
@@ -153,6 +154,19 @@ public:
     bool NeedCellInfo(int position) const { return m_model.NeedCellInfo(position); }
     bool ApplyCellInfo(CGfxCellInfo* info, wxDC& dc);
 
+    // ---- Row stepping ------------------------------------------------------------------
+    // Select row 0, the last row, the row after or before the first selected
+    // row (selected and focused; other rows keep their states), scrolled
+    // wholly into view; the list takes the focus.
+    void SelectFirstRow();
+    void SelectLastRow();
+    void SelectNextRow();
+    void SelectPrevRow();
+    bool CanSelectPrevRow() const { return m_model.CanSelectPrevRow(); }
+    bool CanSelectNextRow() const { return m_model.CanSelectNextRow(); }
+    // Changes the list's extended style; `flags` 0 repaints the list.
+    void ModifyListExStyle(uint32_t remove, uint32_t add, unsigned flags = 0);
+
     // ---- Clipboard and text -----------------------------------------------------------
     bool CopyToClipboard(bool selectedOnly);
     static std::string ShortenText(wxDC& dc, const std::string& text, int width, int offset);
@@ -167,6 +181,8 @@ public:
     zorvex::GridModel& GetModel() { return m_model; }
     const zorvex::GridModel& GetModel() const { return m_model; }
     CGfxHeaderCtrl* GetHeaderCtrl() const { return m_wndHeader; }
+    // The tip window (hidden); NULL before SubclassHeader.
+    CGfxListTip* GetListTip() const { return m_wndTip; }
 
     // Moves the column at *drag before *drop (the header's drop callback).
     void OnHeaderDrop(int* drag, int* drop);
@@ -189,7 +205,8 @@ protected:
     // row, Enter with GFXLS_ENTEREDIT). No editor exists yet: the base does
     // nothing.
     virtual void StartCellEditor(int row, int position, zorvex::GridModel::Editor editor, bool byClick);
-    // A click on a header item without a drag (sorting).
+    // A click on a header item without a drag: sorts by that column with
+    // GFXLS_SORT (see zorvex::SortOnColumnClick).
     virtual void OnColumnClick(int position);
     // Sends the double-click notification to the notify window.
     void SendDoubleClickNotify();
@@ -205,6 +222,9 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void HideTip();
+    void SelectRow(void (zorvex::GridModel::*step)());
     void OnFocus(wxFocusEvent& event);
     void OnScroll(wxScrollWinEvent& event);
     void OnCustomizeColumns(wxCommandEvent& event);
@@ -223,6 +243,7 @@ private:
 
     zorvex::GridModel m_model;
     CGfxHeaderCtrl* m_wndHeader = nullptr;
+    CGfxListTip* m_wndTip = nullptr;  // a child window, destroyed with the list
     std::unique_ptr<CGfxColumnManager> m_pColumnManager;
     zorvex::GridScheme m_scheme;
     zorvex::ColorRef m_crText = 0;
