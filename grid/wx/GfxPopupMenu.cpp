@@ -92,10 +92,10 @@ void MenuText(wxDC& dc, const std::string& text, const wxRect& rect, zorvex::Col
 // The menu's window: items one below the other, the selected one
 // highlighted; Up, Down, Home, End move, Enter or a click chooses, Escape or
 // a click elsewhere closes.
-class MenuWindow : public wxPopupTransientWindow {
+class MenuWindow : public wxPopupWindow, public wxEventFilter {
 public:
     MenuWindow(wxWindow* parent, CGfxPopupMenu& menu, bool rightButton)
-        : wxPopupTransientWindow(parent, wxBORDER_NONE), m_menu(menu), m_bRightButton(rightButton) {
+        : wxPopupWindow(parent, wxBORDER_NONE), m_menu(menu), m_bRightButton(rightButton) {
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         wxClientDC dc(this);
         SetClientSize(m_menu.MenuSize(dc));
@@ -103,21 +103,39 @@ public:
         Bind(wxEVT_MOTION, &MenuWindow::OnMotion, this);
         Bind(wxEVT_LEFT_UP, &MenuWindow::OnButtonUp, this);
         Bind(wxEVT_RIGHT_UP, &MenuWindow::OnButtonUp, this);
-        Bind(wxEVT_KEY_DOWN, &MenuWindow::OnKey, this);
-        Bind(wxEVT_CHAR_HOOK, &MenuWindow::OnKey, this);
+        Bind(wxEVT_LEFT_DOWN, &MenuWindow::OnButtonDown, this);
+        Bind(wxEVT_RIGHT_DOWN, &MenuWindow::OnButtonDown, this);
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { Close(); });
     }
 
-    // Runs until the menu closes; the chosen command, or 0.
+    // Runs until the menu closes; the chosen command, or 0. While it is
+    // open every key of the program goes to the menu, as the keyboard
+    // belongs to an open menu wherever the focus is.
     int Run() {
-        Popup(this);
-        SetFocus();
+        Show();
+        Raise();
+        CaptureMouse();  // a click elsewhere closes the menu
+        wxEvtHandler::AddFilter(this);
         if (!m_bDone) {
             wxGUIEventLoop loop;
             m_loop = &loop;
             loop.Run();
             m_loop = nullptr;
         }
+        wxEvtHandler::RemoveFilter(this);
+        if (HasCapture()) ReleaseMouse();
+        Hide();
         return m_nChosen;
+    }
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN) {
+            OnKey(static_cast<wxKeyEvent&>(event));
+            return Event_Processed;
+        }
+        if (type == wxEVT_CHAR || type == wxEVT_KEY_UP) return Event_Ignore;
+        return Event_Skip;
     }
 
     int ItemAt(int y) {
@@ -142,7 +160,6 @@ public:
 
     void Close() {
         m_bDone = true;
-        Dismiss();
         if (m_loop && m_loop->IsRunning()) m_loop->Exit();
     }
 
@@ -195,12 +212,11 @@ private:
             case WXK_NUMPAD_ENTER:
                 if (m_nSelected >= 0) Choose(m_nSelected);
                 break;
-            default: event.Skip(); break;
+            default: break;
         }
     }
-    void OnDismiss() override {
-        m_bDone = true;
-        if (m_loop && m_loop->IsRunning()) m_loop->Exit();
+    void OnButtonDown(wxMouseEvent& event) {
+        if (!GetClientRect().Contains(event.GetPosition())) Close();
     }
 
     CGfxPopupMenu& m_menu;
@@ -374,7 +390,8 @@ void CGfxPopupMenu::DrawItem(wxDC& dc, const GfxMenuItemInfo* item, const wxRect
     } else if (selected) {
         MenuText(dc, item->szText, T, c.menu);
     } else {
-        const wxRect emboss = T.Deflate(1);
+        wxRect emboss = T;
+        emboss.Deflate(1);
         MenuText(dc, item->szText, emboss, c.btnHighlight);
         MenuText(dc, item->szText, T, c.grayText);
     }
