@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/panel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -10,6 +11,7 @@
 #include "grid/wx/GfxPopupMenu.h"
 #include "resources/Commands.h"
 #include "resources/GfxToolbar.h"
+#include "support/wx/GuiTestSupport.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ TEST(PopupMenu, ToolbarImagesSeparatorAndSelection) {
 class Owner : public wxFrame {
 public:
     Owner() : wxFrame(nullptr, wxID_ANY, "owner", wxPoint(50, 50), wxSize(400, 300)) {
+        new wxPanel(this);  // something to hold the focus
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ID_EDIT_UNDO);
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_CUT);
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_PASTE);
@@ -127,14 +130,7 @@ public:
 TEST(PopupMenu, EnabledByUpdateHandlersAndChosenFromTheKeyboard) {
     auto* owner = new Owner;
     owner->Show();
-    owner->Raise();
-    owner->SetFocus();
-    wxUIActionSimulator keys;
-    keys.MouseMove(owner->ClientToScreen(wxPoint(350, 250)));  // away from where the menu opens
-    for (int i = 0; i < 5; ++i) {
-        wxMilliSleep(10);
-        wxYield();
-    }
+    zorvex::gui_test::FocusTopLevel(*owner);
     CGfxPopupMenu menu;
     Fill(menu);
     menu.AddToolBar(zorvex::IDR_GFX_TOOLBAR);
@@ -147,15 +143,10 @@ TEST(PopupMenu, EnabledByUpdateHandlersAndChosenFromTheKeyboard) {
     EXPECT_TRUE(items.GetMenuState(5) & MF_GRAYED);
 
     // Down to paste (past the separator and the grey copy), Enter.
-    auto type = [&keys](std::vector<int> codes) {
-        wxTheApp->CallAfter([&keys, codes] {
-            for (int code : codes) {
-                keys.Char(code);
-                for (int i = 0; i < 3; ++i) {
-                    wxMilliSleep(5);
-                    wxYield();
-                }
-            }
+    // Real key presses through the X server, once the menu runs.
+    auto type = [](std::vector<int> codes) {
+        wxTheApp->CallAfter([codes] {
+            for (int code : codes) zorvex::gui_test::PressKey(code);
         });
     };
     type({WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});
