@@ -33,6 +33,16 @@ ListEntries DtmfPeriodEntries() { return JoinEntries({{"25"}, MultipleEntries(1,
 ListEntries DtmfAutoResetEntries() { return JoinEntries({{"Off"}, MultipleEntries(1, 255, 82)}); }
 ListEntries VoxHoldTimeEntries() { return MultipleEntries(0, 59, 82); }
 
+ListEntries EncodeTypeEntries() { return {"Selcall", "DTMF", "Two Tone"}; }
+ListEntries SignalOptionTableEntries() { return NumberedEntries(1, 5); }
+ListEntries EmergencyCycleEntries() { return JoinEntries({{"Forever"}, NumberedEntries(1, 15)}); }
+ListEntries OffOrSecondsEntries() { return JoinEntries({{"Off"}, NumberedEntries(1, 15)}); }
+ListEntries ByteEntries() { return NumberedEntries(0, 255); }
+ListEntries ShuntToneEntries() {
+    return JoinEntries({{"Off"}, GeneratedEntries(2, 254, [](int i) { return FormatText("%d", 252000 / i); })});
+}
+ListEntries ShuntLengthEntries() { return MultipleEntries(0, 254, 82); }
+
 ListEntries ChannelEntries(const CZorvexDoc& doc, std::string CChData::*frequency, int last) {
     ListEntries entries;
     const int count = std::min(last, CZorvexDoc::kChannelCount);

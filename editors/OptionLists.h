@@ -41,6 +41,21 @@ ListEntries DtmfAutoResetEntries();
 // 82 x i ms for i = 0..59.
 ListEntries VoxHoldTimeEntries();
 
+// "Selcall", "DTMF", "Two Tone": emergency and start ANI encode types.
+ListEntries EncodeTypeEntries();
+// "1" to "5": the signal option tables.
+ListEntries SignalOptionTableEntries();
+// "Forever", then "1" to "15": emergency cycles.
+ListEntries EmergencyCycleEntries();
+// "Off", then "1" to "15" seconds: siren, Tx and receive-wait times.
+ListEntries OffOrSecondsEntries();
+// "0" to "255": lone-worker minutes, missed-call save seconds.
+ListEntries ByteEntries();
+// "Off", then 252000 / i Hz for i = 2..254 (254 entries): shunting tones.
+ListEntries ShuntToneEntries();
+// 82 x i ms for i = 0..254: shunting tone lengths.
+ListEntries ShuntLengthEntries();
+
 // "%d" of every channel number 1 to `last` (at most 255) whose frequency
 // text `frequency` (receive or transmit) is set, in channel order.
 ListEntries ChannelEntries(const CZorvexDoc& doc, std::string CChData::*frequency, int last = 255);

@@ -5,8 +5,11 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/BusyDtmfVoxPages.h"
+#include "editors/EmergencyOptionPages.h"
+#include "editors/GroupOptionPages.h"
 #include "editors/KeyOptionPages.h"
 #include "editors/ScanOptionPages.h"
+#include "editors/SpareOptionPages.h"
 #include "platform/CommandTable.h"
 #include "resources/Commands.h"
 
@@ -40,6 +43,16 @@ struct RadioOptionPages {
     CkeyOptionPage key8;
     CiskeyOptionPage key6;
     CMdKeyOptionPage key7;
+    CEmergeOptionPage emergency;
+    cGroupOptionPage group;
+    CMIscallaneousOptionPage miscellaneous;
+    CPasswordOptionPage password;
+    CLoneWorkOptionPage loneWorker;
+    CFixChannelOption fixChannel;
+    CShuntingDialog shunting;
+    CStartANIOption startAni;
+    // Built and filled, never shown: the audio levels pass through it.
+    CAudioOptionPage audio;
 };
 
 // A tab of the sheet: its page and how the document's values get into it.
@@ -67,11 +80,16 @@ std::vector<OptionTab> SheetTabs(RadioOptionPages& p) {
         Tab(p.vox),
         Tab(p.tot),
         Tab(p.psc),
-        // "Emergency"
+        Tab(p.emergency),
         Tab(p.squelch),
         KeyTab(p.KeyPage()),
-        // "Group", "Miscellaneous", "Password", "Lone Worker", "Fix Channel",
-        // "Shunting", "Start ANI"
+        Tab(p.group),
+        Tab(p.miscellaneous),
+        Tab(p.password),
+        Tab(p.loneWorker),
+        Tab(p.fixChannel),
+        Tab(p.shunting),
+        Tab(p.startAni),
     };
 }
 
@@ -85,11 +103,19 @@ void StorePages(RadioOptionPages& p, CZorvexDoc& doc) {
     CopyBack(p.vox, doc);
     CopyBack(p.squelch, doc);
     p.KeyPage().CopyBack(doc);
-    // Group; MIC/SP LEVEL values; Miscellaneous without the power-up channel
-    // and radio-on message; Shunting; power-up channel; radio-on message
+    CopyBack(p.group, doc);
+    CopyBack(p.audio, doc);
+    CopyBack(p.miscellaneous, doc);
+    CopyBack(p.shunting, doc);
+    CopyBackPowerUpChannel(p.miscellaneous, doc);
+    CopyBackPowerOnMessage(p.miscellaneous, doc);
     CopyBack(p.busy, doc);
     CopyBack(p.dtmf, doc);
-    // Password; Emergency; Lone Worker; Fix Channel; Start ANI
+    CopyBack(p.password, doc);
+    CopyBack(p.emergency, doc);
+    CopyBack(p.loneWorker, doc);
+    CopyBack(p.fixChannel, doc);
+    CopyBack(p.startAni, doc);
 }
 
 }  // namespace
@@ -102,6 +128,7 @@ void OnRadioOptions(CZorvexDoc& doc) {
         sheet.AddPage(tab.page);
         tab.copyIn(doc);
     }
+    CopyIn(pages.audio, doc);
     if (sheet.DoModal() != IDOK) return;
     StorePages(pages, doc);
     doc.SetModifiedFlag(true);

@@ -84,8 +84,10 @@ TEST_F(RadioOptionsTest, F7CommandOpensTheSheetWithItsTabsInOrderAndApplyDisable
     });
     EXPECT_TRUE(commands.Run(ID_RADIO_OPTIONS));
     EXPECT_EQ(dialogs.Captions(), std::vector<std::string>{"Radio Options"});
-    const std::vector<std::string> expected{"Scan", "Priority", "BCLO", "DTMF", "VOX",
-                                            "TOT",  "PSC",      "Squelch", "Hotkeys"};
+    const std::vector<std::string> expected{
+        "Scan",    "Priority", "BCLO",          "DTMF",     "VOX",         "TOT",         "PSC",
+        "Emergency", "Squelch", "Hotkeys", "Group", "Miscellaneous", "Password", "Lone Worker",
+        "Fix Channel", "Shunting", "Start ANI"};
     EXPECT_EQ(tabs, expected);
     EXPECT_TRUE(apply);  // shown, and never enabled by a page
 }
@@ -118,7 +120,7 @@ TEST_F(RadioOptionsTest, OkWithoutChangesOnEveryPageStoresTheSameValuesAndMarksT
         for (int i = 0; i < pages; ++i) d.SelectTab(i);
         d.Ok();
     });
-    EXPECT_EQ(pages, 9);
+    EXPECT_EQ(pages, 17);
     EXPECT_EQ(StoreDataFile(doc), before);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(views.updates, 1);

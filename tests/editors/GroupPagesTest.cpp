@@ -1,0 +1,296 @@
+// The group, miscellaneous and password pages, each run alone in a sheet.
+#include "editors/GroupOptionPages.h"
+#include "editors/KeyPicture.h"
+#include "editors/RadioOptions.h"
+
+#include <array>
+
+#include "OptionPageSheet.h"
+
+namespace {
+
+using namespace zorvex;
+
+constexpr int kGroup1 = 1026;
+constexpr int kGroup10 = 1035;
+
+class GroupPageTest : public OptionPageTest {
+protected:
+    void SetSizes(const std::array<int, 10>& sizes) {
+        int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
+                              &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
+                              &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+        for (size_t g = 0; g < sizes.size(); ++g) *members[g] = sizes[g];
+    }
+    // The last entry of each group list, group 1 first.
+    static std::array<int, 10> ListEnds(const DialogControls& c) {
+        std::array<int, 10> ends{};
+        for (int g = 0; g < 10; ++g) ends[static_cast<size_t>(g)] = c.GetCount(kGroup1 + g) - 1;
+        return ends;
+    }
+    static std::array<int, 10> Selections(const DialogControls& c) {
+        std::array<int, 10> selections{};
+        for (int g = 0; g < 10; ++g) selections[static_cast<size_t>(g)] = c.GetCurSel(kGroup1 + g);
+        return selections;
+    }
+};
+
+TEST_F(GroupPageTest, RefillGivesGroupTenTheChannelsTheOthersLeave) {
+    doc.m_bGroupEnable = 1;
+    cGroupOptionPage page;
+    RunPage(page, [](DialogDriver& d) {
+        const DialogControls& c = d.Controls();
+        // The defaults: group 1 holds all 255 channels.
+        EXPECT_EQ(ListEnds(c), (std::array<int, 10>{255, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(Selections(c), (std::array<int, 10>{255, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        d.Choose(kGroup1, 100);
+        EXPECT_EQ(c.GetCurSel(kGroup10), 155);
+        EXPECT_EQ(ListEnds(c), (std::array<int, 10>{255, 155, 155, 155, 155, 155, 155, 155, 155, 155}));
+        d.Choose(kGroup1 + 1, 50);
+        EXPECT_EQ(c.GetCurSel(kGroup10), 105);
+        EXPECT_EQ(c.GetItemText(kGroup1 + 1, c.GetCount(kGroup1 + 1) - 1), "155");
+        d.Choose(kGroup10, 3);  // replaced at once by the remainder
+        EXPECT_EQ(c.GetCurSel(kGroup10), 105);
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_nGroup1Size, 100);
+    EXPECT_EQ(doc.m_nGroup2Size, 50);
+    EXPECT_EQ(doc.m_nGroup10Size, 105);
+}
+
+TEST_F(GroupPageTest, EnableCheckSwitchesAllTenLists) {
+    doc.m_bGroupEnable = 0;
+    cGroupOptionPage page;
+    RunPage(page, [](DialogDriver& d) {
+        for (int g = 0; g < 10; ++g) EXPECT_FALSE(d.Controls().IsEnabled(kGroup1 + g)) << g;
+        d.Click(1118);
+        for (int g = 0; g < 10; ++g) EXPECT_TRUE(d.Controls().IsEnabled(kGroup1 + g)) << g;
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_bGroupEnable, 1);
+}
+
+// Stored sizes adding up to more than 255 (only from stored data) are shown
+// as they are; group 10 gets nothing rather than a negative size, and a
+// size beyond 255 keeps its stored value.
+TEST_F(GroupPageTest, StoredSizesBeyondTheChannelsAreKept) {
+    doc.m_bGroupEnable = 1;
+    SetSizes({200, 100, 0, 0, 0, 0, 0, 0, 0, 9});
+    cGroupOptionPage page;
+    RunPage(page, [](DialogDriver& d) {
+        EXPECT_EQ(Selections(d.Controls()), (std::array<int, 10>{200, 100, 0, 0, 0, 0, 0, 0, 0, 0}));
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_nGroup1Size, 200);
+    EXPECT_EQ(doc.m_nGroup2Size, 100);
+    EXPECT_EQ(doc.m_nGroup10Size, 0);
+
+    SetSizes({300, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    RunPage(page, [](DialogDriver& d) {
+        const DialogControls& c = d.Controls();
+        EXPECT_EQ(c.GetCount(kGroup1), 256);  // the list stops at 255
+        EXPECT_EQ(c.GetCurSel(kGroup1), -1);
+        d.Choose(kGroup1 + 2, 0);  // a refill counts group 1 as stored
+        EXPECT_EQ(c.GetCurSel(kGroup10), 0);
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_nGroup1Size, 300);
+    EXPECT_EQ(doc.m_nGroup10Size, 0);
+}
+
+using MiscellaneousPageTest = OptionPageTest;
+
+// A power-up channel that is not a programmed channel 1-255 opens as "1"
+// with its check off, and is stored so even when nothing is changed.
+TEST_F(MiscellaneousPageTest, PowerUpChannelOpeningCorrections) {
+    struct Case {
+        const char* text;
+        const char* opens;
+        int check;
+    };
+    const Case cases[] = {{"5", "5", 1},   {"0", "1", 0},   {"", "1", 0},     {"7", "1", 0},
+                          {"300", "1", 0}, {"-3", "1", 0}, {"256", "1", 0}, {"abc", "1", 0}};
+    Program({1, 5, 255});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        doc.m_strPowerUpChannel = c.text;
+        doc.m_bPowerUpChannel = 1;
+        CMIscallaneousOptionPage page;
+        RunPage(page, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Controls().GetText(1026), c.opens);
+            EXPECT_EQ(d.Controls().GetCheck(1040), c.check);
+            EXPECT_EQ(d.Controls().IsEnabled(1026), c.check == 1);
+            d.Ok();
+        });
+        CopyBackPowerUpChannel(page, doc);
+        EXPECT_EQ(doc.m_strPowerUpChannel, c.opens);
+        EXPECT_EQ(doc.m_bPowerUpChannel, c.check);
+    }
+}
+
+// The list offers programmed channels up to the group-1 size, never beyond
+// channel 255.
+TEST_F(MiscellaneousPageTest, PowerUpListStopsAtGroupOneAndAtTheLastChannel) {
+    const std::pair<int, const char*> limits[] = {{255, "1 5 255"}, {5, "1 5"}, {300, "1 5 255"}, {-4, ""}};
+    Program({1, 5, 255});
+    for (const auto& [group1, entries] : limits) {
+        doc.m_nGroup1Size = group1;
+        CMIscallaneousOptionPage page;
+        RunPage(page, [&](DialogDriver& d) {
+            EXPECT_EQ(OptionPageTest::Entries(d.Controls(), 1026), entries) << group1;
+            d.Cancel();
+        });
+    }
+}
+
+TEST_F(MiscellaneousPageTest, PerChannelMonitorClearsToneMonitorEitherWay) {
+    doc.m_bToneMonitor = 1;
+    doc.m_bPerChannelMonitor = 0;
+    CMIscallaneousOptionPage page;
+    RunPage(page, [](DialogDriver& d) {
+        DialogControls& c = d.Controls();
+        EXPECT_EQ(c.GetCheck(1049), 1);  // the opening does not apply the rule
+        d.Click(1046);
+        EXPECT_EQ(c.GetCheck(1049), 0);
+        EXPECT_FALSE(c.IsEnabled(1049));
+        d.Click(1046);
+        EXPECT_TRUE(c.IsEnabled(1049));
+        d.Click(1049);
+        d.Click(1046);
+        EXPECT_EQ(c.GetCheck(1049), 0);
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_bToneMonitor, 0);
+    EXPECT_EQ(doc.m_bPerChannelMonitor, 1);
+}
+
+TEST_F(MiscellaneousPageTest, SwitchesTextsAndCarriedValues) {
+    doc.m_bTurnOff100Hz = 1;
+    doc.m_bCtcssTurnOff = 0;
+    doc.m_nReserved3 = 3;
+    doc.m_nReserved4 = 4;
+    doc.m_bImage526Bit0 = 1;
+    doc.m_nMissedCallSaveTime = 300;  // beyond its list: kept
+    CMIscallaneousOptionPage page;
+    RunPage(page, [](DialogDriver& d) {
+        DialogControls& c = d.Controls();
+        EXPECT_EQ(c.GetCheck(1058), 1);
+        EXPECT_FALSE(c.IsEnabled(1058));
+        EXPECT_TRUE(c.IsEnabled(1054));
+        EXPECT_EQ(c.GetCheck(1057), 0);
+        EXPECT_EQ(c.GetCount(1027), 256);
+        d.Click(1057);  // "Man Down" is never stored
+        d.Click(1054);
+        d.Click(1062);
+        d.Type(1090, "zone-12345678");  // at most 10, in capitals
+        d.Type(1089, "hello world");    // at most 8
+        d.Ok();
+    });
+    CopyBackPowerOnMessage(page, doc);
+    EXPECT_EQ(doc.m_bCtcssTurnOff, 1);
+    EXPECT_EQ(doc.m_bChannelToneDisplay, 1);
+    EXPECT_EQ(doc.m_bTurnOff100Hz, 1);
+    EXPECT_EQ(doc.m_strChannelPrefix, "ZONE-12345");
+    EXPECT_EQ(doc.m_strPowerOnMessage, "HELLO WO");
+    EXPECT_EQ(doc.m_nMissedCallSaveTime, 300);
+    EXPECT_EQ(doc.m_nReserved3, 3);
+    EXPECT_EQ(doc.m_nReserved4, 4);
+    EXPECT_EQ(doc.m_bImage526Bit0, 1);
+}
+
+using PasswordPageTest = OptionPageTest;
+
+TEST_F(PasswordPageTest, PasswordAndItsCheckAreStoredTogetherOnlyWhenValid) {
+    const std::pair<const char*, bool> cases[] = {{"ab12", true}, {"1234", true}, {"123", false}, {"12_4", false}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        doc.m_strPassword = "9037";
+        doc.m_bPasswordEnable = 0;
+        CPasswordOptionPage page;
+        RunPage(page, [&](DialogDriver& d) {
+            EXPECT_FALSE(d.Controls().IsEnabled(1089));
+            d.Click(1040);
+            EXPECT_TRUE(d.Controls().IsEnabled(1089));
+            d.Type(1089, typed);
+            d.Ok();
+        });
+        EXPECT_EQ(doc.m_bPasswordEnable, stored ? 1 : 0);
+        EXPECT_EQ(doc.m_strPassword == "9037", !stored);
+    }
+    EXPECT_EQ(doc.m_strPassword, "9037");
+}
+
+}  // namespace
+
+// ---- Through the "Radio Options" command ------------------------------------------
+
+namespace {
+
+class RadioOptionsStoreTest : public OptionPageTest {
+protected:
+    void SetUp() override { RegisterHeadlessKeyPicture(); }
+};
+
+// Channel 200 is offered while the document's group 1 still holds 255
+// channels; it is checked against the group 1 of the same OK.
+TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
+    Program({1, 200});
+    for (const int groupEnable : {1, 0}) {
+        SCOPED_TRACE(groupEnable);
+        doc.m_bGroupEnable = groupEnable;
+        doc.m_nGroup1Size = 255;
+        doc.m_strPowerUpChannel = "1";
+        doc.m_bPowerUpChannel = 0;
+        dialogs.Expect([](DialogDriver& d) {
+            ASSERT_TRUE(TurnTo(d, "Group"));
+            if (d.Controls().IsEnabled(kGroup1)) {
+                d.Choose(kGroup1, 100);
+            } else {
+                d.Click(1118), d.Choose(kGroup1, 100), d.Click(1118);
+            }
+            ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+            d.Click(1040);
+            d.ChooseText(1026, "200");
+            d.Type(1089, "on air");
+            d.Ok();
+        });
+        OnRadioOptions(doc);
+        EXPECT_EQ(doc.m_nGroup1Size, 100);
+        EXPECT_EQ(doc.m_strPowerUpChannel, groupEnable ? "1" : "200");
+        EXPECT_EQ(doc.m_bPowerUpChannel, groupEnable ? 0 : 1);
+        EXPECT_EQ(doc.m_strPowerOnMessage, "ON AIR");
+    }
+}
+
+TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRules) {
+    doc.m_nLoneWorkerResponse = 9;
+    doc.m_strPassword = "9037";
+    dialogs.Expect([](DialogDriver& d) {
+        ASSERT_TRUE(TurnTo(d, "Emergency"));
+        d.Type(1090, "ABCDEFGHI");
+        ASSERT_TRUE(TurnTo(d, "Lone Worker"));
+        d.Click(1040);
+        d.Choose(1026, 2);
+        ASSERT_TRUE(TurnTo(d, "Password"));
+        d.Click(1040);
+        d.Type(1089, "12");
+        ASSERT_TRUE(TurnTo(d, "Shunting"));
+        d.Choose(1027, 253);
+        ASSERT_TRUE(TurnTo(d, "Start ANI"));
+        d.Click(1153);
+        d.Click(1152);
+        d.Ok();
+    });
+    OnRadioOptions(doc);
+    EXPECT_EQ(doc.m_strEmgAniCode, "ABCDEFG");
+    EXPECT_EQ(doc.m_bLoneWorker, 1);
+    EXPECT_EQ(doc.m_nLoneWorkerResponse, 9);
+    EXPECT_EQ(doc.m_strPassword, "9037");
+    EXPECT_EQ(doc.m_bPasswordEnable, 0);
+    EXPECT_EQ(doc.m_nShuntTone2, 253);
+    EXPECT_EQ(doc.m_bStartAni, 1);
+    EXPECT_EQ(doc.m_nStartAniType, 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+}  // namespace
