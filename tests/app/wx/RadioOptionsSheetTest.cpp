@@ -35,6 +35,14 @@ wxNotebook* NotebookOf(wxWindow& window) {
 
 using RadioOptionsSheetTest = gui_test::RunningShellTest;
 
+// The notebook page whose tab reads `text`.
+int TabOf(wxNotebook& book, const wxString& text) {
+    for (size_t i = 0; i < book.GetPageCount(); ++i) {
+        if (book.GetPageText(i) == text) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
     CZorvexDoc& doc = shell->Document();
     ASSERT_FALSE(doc.IsModified());
@@ -44,13 +52,12 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
         caption = window.GetTitle();
         wxNotebook* book = NotebookOf(window);
         ASSERT_NE(book, nullptr);
-        ASSERT_EQ(book->GetPageCount(), 9u);
+        ASSERT_EQ(book->GetPageCount(), 17u);
         EXPECT_EQ(book->GetPageText(0), "Scan");
         scanColours = Capture(window, "radio-options-scan");
         d.Choose(1026, 0);  // scan speed "164"
-        book->SetSelection(8);  // the user turns to "Hotkeys"
+        book->SetSelection(TabOf(*book, "Hotkeys"));  // the user turns to "Hotkeys"
         LetItPaint();
-        EXPECT_EQ(book->GetPageText(8), "Hotkeys");
         EXPECT_EQ(d.Dialog().Template().id, 273);  // the 7-key page of "TH - 80"
         auto* picture = dynamic_cast<KeyPicture*>(d.Controls().Custom(kIdKeyPicture));
         ASSERT_NE(picture, nullptr);
@@ -79,7 +86,7 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
         d.Choose(1026, 0);
         wxNotebook* book = NotebookOf(window);
         ASSERT_NE(book, nullptr);
-        book->SetSelection(8);
+        book->SetSelection(TabOf(*book, "Hotkeys"));
         LetItPaint();
         EXPECT_EQ(d.Dialog().Template().id, 183);
         colours = Capture(window, "radio-options-hotkeys-handheld");
