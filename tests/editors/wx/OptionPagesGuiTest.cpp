@@ -25,15 +25,20 @@ TEST(OptionPagesGui, GroupListsRefillOnRealKeysAndEnterStores) {
     CZorvexDoc doc;
     CEmergeOptionPage emergency;
     cGroupOptionPage group;
+    CMIscallaneousOptionPage miscellaneous;
     CopyIn(emergency, doc);
     CopyIn(group, doc);
+    CopyIn(miscellaneous, doc);
     CPropertySheet sheet("Radio Options");
     sheet.AddPage(&emergency);
     sheet.AddPage(&group);
-    size_t emergencyColours = 0, groupColours = 0;
+    sheet.AddPage(&miscellaneous);
+    size_t emergencyColours = 0, groupColours = 0, miscellaneousColours = 0;
     int group10 = -1;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
         emergencyColours = Capture(window, "option-pages-emergency");
+        d.SelectTab(2);
+        miscellaneousColours = Capture(window, "option-pages-miscellaneous");
         d.SelectTab(1);
         LetItPaint();
         FocusTopLevel(window);
@@ -56,6 +61,7 @@ TEST(OptionPagesGui, GroupListsRefillOnRealKeysAndEnterStores) {
     EXPECT_EQ(doc.m_nGroup10Size, 254);
     EXPECT_GT(emergencyColours, 3u);
     EXPECT_GT(groupColours, 3u);
+    EXPECT_GT(miscellaneousColours, 3u);
 }
 
 }  // namespace
