@@ -1,5 +1,6 @@
 #include "grid/HeadlessGrid.h"
 
+#include "grid/GfxDefs.h"
 #include "platform/CustomControls.h"
 
 namespace zorvex {
@@ -67,7 +68,17 @@ void HeadlessGrid::UserPressReturn() {
     if (WantsReturn()) Notify(ControlEvent::Return);
 }
 
-void HeadlessGrid::UserPressDelete() { Notify(ControlEvent::DeleteKey); }
+void HeadlessGrid::UserPressDelete() {
+    if (!IgnoresKeys()) Notify(ControlEvent::DeleteKey);
+}
+
+void HeadlessGrid::UserPressKey(int virtualKey) {
+    if (IgnoresKeys()) return;
+    if (virtualKey == kKeyDelete) return UserPressDelete();
+    const int before = GetFirstSelected();
+    m_model.OnNavigationKey(virtualKey);
+    if (GetFirstSelected() != before) Notify(ControlEvent::SelChange);
+}
 
 void RegisterHeadlessGrid() {
     RegisterCustomControl(kGridControlClass,

@@ -30,6 +30,9 @@ public:
     // when it takes it).
     void UserPressReturn();
     void UserPressDelete();
+    // Any other key of the grid (a virtual key: arrows, Page Up / Down,
+    // Home, End) with the grid focused.
+    void UserPressKey(int virtualKey);
 
     const GridModel& Model() const { return m_model; }
     // Columns as set up, in display order.
