@@ -134,7 +134,9 @@ std::string EntryOf(const LevelList<Window, Source> (&lists)[N], int id, int ind
 
 template <class Window, class Source, size_t N>
 void FillLists(zorvex::DialogControls& controls, const LevelList<Window, Source> (&lists)[N]) {
-    for (const auto& list : lists) zorvex::FillList(controls, list.id, zorvex::GeneratedEntries(0, list.count - 1, list.entry));
+    for (const auto& list : lists) {
+        zorvex::FillList(controls, list.id, zorvex::GeneratedEntries(0, list.count - 1, list.entry));
+    }
 }
 
 // A check read back as it went in keeps the stored value.
@@ -232,7 +234,7 @@ std::string CTuneChPage::GetCellText(int row, int columnId, intptr_t data) const
 // ---- Channel tune ----
 
 CTuneChDialog::CTuneChDialog(const CZorvexDoc& doc) : CDialog(zorvex::kTuneChDialog), m_doc(doc) {
-    for (const RowList& list : kRowLists) Bind(zorvex::ControlEvent::SelChange, list.id, &CTuneChDialog::UpdateLevelTexts);
+    for (const RowList& list : kRowLists) BindSelChange(list.id, &CTuneChDialog::UpdateLevelTexts);
 }
 
 bool CTuneChDialog::OnInitDialog() {
