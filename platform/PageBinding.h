@@ -40,18 +40,6 @@ public:
                 [](const Page& page, Source& source) { Assign(source.*SourceMember, page.*PageMember); }};
     }
 
-    // A check box: a check that reads back as it went in (set or clear)
-    // keeps the source's value, so a stored 2 stays 2.
-    template <auto PageMember, auto SourceMember>
-    static constexpr Entry Check() {
-        return {[](Page& page, const Source& source) { Assign(page.*PageMember, source.*SourceMember); },
-                [](const Page& page, Source& source) {
-                    if ((page.*PageMember != 0) != (source.*SourceMember != 0)) {
-                        Assign(source.*SourceMember, page.*PageMember);
-                    }
-                }};
-    }
-
     // A list index: the page shows source - Offset, the source receives
     // index + Offset; index -1 (nothing selected) keeps the source's value.
     template <auto PageMember, auto SourceMember, int Offset = 0>

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document/ZorvexDoc.h"
+#include "editors/EditorCommands.h"
 #include "editors/TunerEditors.h"
 #include "grid/HeadlessGrid.h"
+#include "platform/CommandTable.h"
 #include "platform/DialogScript.h"
 #include "platform/Profile.h"
+#include "resources/Commands.h"
 #include "resources/TuneTemplates.h"
 
 namespace {
@@ -70,6 +73,22 @@ TEST_F(TunerEditorsTest, TheCodeComesFromTheProfileTypedInCapitals) {
     Pass("");
     EXPECT_EQ(0, doc.m_bTunerUnlocked);
     EXPECT_EQ("8069", TunerAccessCode(nullptr));
+}
+
+TEST_F(TunerEditorsTest, TheCommandsReadTheCodeOfTheirProfile) {
+    CommandTable commands;
+    profile.WriteString(kTunerCodeSection, kTunerCodeKey, "1234");
+    RegisterEditorCommands(commands, doc, &profile);
+    for (int id : {ID_TUNER_PASS, ID_TUNER_EDIT, ID_FIVE_TONE_OPTION}) EXPECT_TRUE(commands.Has(id)) << id;
+    dialogs.Expect([](DialogDriver& d) {
+        d.Type(kTunePassEditId, "1234");
+        d.Ok();
+    });
+    EXPECT_TRUE(commands.Run(ID_TUNER_PASS));
+    EXPECT_EQ(1, doc.m_bTunerUnlocked);
+    dialogs.Expect([](DialogDriver& d) { d.Cancel(); });
+    EXPECT_TRUE(commands.Run(ID_TUNER_EDIT));
+    EXPECT_EQ("Tune", dialogs.Captions().back());
 }
 
 TEST_F(TunerEditorsTest, ListEntryTexts) {
