@@ -132,6 +132,33 @@ TEST_F(FiveToneEditorsTest, TwoToneTableShowsTheCodes) {
     EXPECT_EQ("2TONE", dialogs.Captions().front());
 }
 
+TEST_F(FiveToneEditorsTest, TwoToneHeaderClickSortsAndRowsStillEditTheirRecord) {
+    const char* tones[] = {"2000", "", "1000", "3000"};
+    for (int r = 0; r < 4; ++r) doc.m_aTwoTones[static_cast<size_t>(r)].m_strTone1 = tones[r];
+    dialogs.Expect([](DialogDriver& d) {
+        HeadlessGrid& grid = TwoToneGrid(d);
+        EXPECT_FALSE(grid.UserClickHeader(0));  // "No." does not sort
+        ASSERT_TRUE(grid.UserClickHeader(1));  // the first click sorts downwards
+        EXPECT_EQ("3000", grid.GetCellTextOf(0, 1));
+        EXPECT_EQ("1000", grid.GetCellTextOf(2, 1));
+        EXPECT_EQ("1", grid.GetCellTextOf(0, 0));  // numbers stay in row order
+        ASSERT_TRUE(grid.UserClickHeader(1));     // again: the other way round
+        EXPECT_EQ("", grid.GetCellTextOf(0, 1));
+        EXPECT_EQ("1000", grid.GetCellTextOf(13, 1));  // after the 13 empty tones
+        EXPECT_EQ("3000", grid.GetCellTextOf(15, 1));
+        grid.UserDoubleClickRow(15);
+        d.Ok();
+    });
+    dialogs.Expect([](DialogDriver& d) {
+        EXPECT_EQ("3000", d.Controls().GetText(1050));
+        d.Type(1050, "3100");
+        d.Ok();
+    });
+    CTowToneDialog dialog(doc);
+    dialog.DoModal();
+    EXPECT_EQ("3100", doc.m_aTwoTones[3].m_strTone1);
+}
+
 TEST_F(FiveToneEditorsTest, TwoToneRowKeepsTonesFrom300To4000Hz) {
     const struct {
         const char *tone1, *tone2, *stored1, *stored2;

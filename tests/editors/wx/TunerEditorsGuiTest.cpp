@@ -10,6 +10,7 @@
 #include "document/ZorvexDoc.h"
 #include "editors/FiveToneEditors.h"
 #include "editors/TunerEditors.h"
+#include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/WxGridControl.h"
 #include "platform/NumText.h"
 #include "platform/Profile.h"
@@ -101,13 +102,30 @@ TEST_F(TunerEditorsGui, TuneGridSwallowsKeysAndADoubleClickEditsTheRow) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(TunerEditorsGui, TwoToneTableOpensAndEscapeLeavesIt) {
+TEST_F(TunerEditorsGui, TwoToneTableSortsOnAHeaderClick) {
     doc.m_aTwoTones[0].m_strTone1 = "1500";
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "2TONE");
         auto* grid = dynamic_cast<WxGridControl*>(WindowOf(d, kTwoToneGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");
+        LetItPaint();
+        FocusTopLevel(window);
+        wxUIActionSimulator mouse;
+        // The middle of the "1'st Tone" header item.
+        CGfxHeaderCtrl* header = grid->GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        mouse.MouseMove(header->ClientToScreen(wxPoint(39 + 47, header->GetClientSize().y / 2)));
+        SyncWithServer();
+        mouse.MouseClick();
+        SyncWithServer();
+        EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");  // the first click sorts downwards
+        zorvex::gui_test::YieldFor(800);               // not a double click
+        mouse.MouseClick();
+        SyncWithServer();
+        EXPECT_EQ(grid->GetCellTextOf(0, 1), "");
+        EXPECT_EQ(grid->GetCellTextOf(15, 1), "1500");
+        EXPECT_EQ(grid->GetCellTextOf(15, 0), "16");
         EXPECT_GT(Capture(window, "two-tone-table"), 3u);
         FocusTopLevel(window);
         PressKey(WXK_ESCAPE);
