@@ -69,7 +69,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     commands.Add(ID_FILE_SAVE_AS, [this] { OnFileSaveAs(); });
     commands.Add(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     commands.Add(ID_APP_EXIT, [this] { OnAppExit(); });
-    RegisterEditorCommands(commands, *m_pDoc);
+    RegisterEditorCommands(commands, *m_pDoc, m_pProfile.get());
     for (int i = 0; i < RecentFiles::kMaxFiles; ++i) {
         const size_t index = static_cast<size_t>(i);
         commands.Add(ID_FILE_MRU_FILE1 + i, [this, index] { OnFileMru(index); },

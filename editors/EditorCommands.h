@@ -8,7 +8,10 @@ class CZorvexDoc;
 namespace zorvex {
 
 class CommandTable;
+class Profile;
 
-void RegisterEditorCommands(CommandTable& commands, CZorvexDoc& doc);
+// `profile` holds settings editors read (the tuner access code); null: the
+// defaults.
+void RegisterEditorCommands(CommandTable& commands, CZorvexDoc& doc, const Profile* profile = nullptr);
 
 }  // namespace zorvex

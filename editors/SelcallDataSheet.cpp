@@ -138,29 +138,6 @@ bool CRdxStatusCtrl::ResetRecord(int record) {
 
 // ---- pages ----
 
-namespace zorvex {
-
-TableGridPage::TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, std::unique_ptr<TableGrid> grid,
-                             Layout layout)
-    : CPropertyPage(dialogTemplate), m_pDoc(&doc), m_list(std::move(grid)), m_layout(std::move(layout)) {
-    m_list->m_pDoc = &doc;
-    m_list->Attach(*this, m_layout.gridId);
-}
-
-bool TableGridPage::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
-    GridControl* grid = m_list->Grid();
-    if (!grid) return true;
-    grid->SetUp({m_layout.columns, m_layout.layoutName, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID, 17});
-    grid->SetCellText([this, grid](int row, int columnId) {
-        return GetCellText(row, columnId, grid->GetItemData(row));
-    });
-    grid->SetRows(m_layout.rows);
-    return true;
-}
-
-}  // namespace zorvex
-
 CSignalpage::CSignalpage(CZorvexDoc& doc)
     : TableGridPage(kSelcallTablePageTemplate, doc, std::make_unique<CRdxFiveToneCtrl>(),
                     {kIdFiveToneGrid, "TONE5LIST", ColumnSpecs(FiveToneColumns()), CZorvexDoc::kFiveToneCount}) {}

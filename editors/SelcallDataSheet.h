@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/TableGrid.h"
+#include "editors/TableGridPage.h"
 #include "platform/PropertySheet.h"
 
 class CZorvexDoc;
@@ -50,35 +51,6 @@ protected:
 };
 
 // ---- The pages -------------------------------------------------------------------
-
-namespace zorvex {
-
-// A page that shows one table of the document in its one grid.
-class TableGridPage : public CPropertyPage {
-public:
-    struct Layout {
-        int gridId;
-        const char* layoutName;          // the saved column layout in the profile
-        std::vector<GridColumnSpec> columns;
-        int rows;
-    };
-
-    TableGridPage(const DialogTemplate& dialogTemplate, CZorvexDoc& doc, std::unique_ptr<TableGrid> grid,
-                  Layout layout);
-    CZorvexDoc* m_pDoc;
-    TableGrid& Grid() { return *m_list; }
-
-protected:
-    bool OnInitDialog() override;
-    // The text of a cell (row, column id, item data).
-    virtual std::string GetCellText(int row, int columnId, intptr_t data) const = 0;
-
-private:
-    std::unique_ptr<TableGrid> m_list;
-    Layout m_layout;
-};
-
-}  // namespace zorvex
 
 class CSignalpage : public zorvex::TableGridPage {
 public:

@@ -57,6 +57,11 @@ protected:
     // Whether Enter edits the row (it does on every grid but the tune grid).
     virtual bool EnterEdits() const { return true; }
 
+public:
+    // Whether the grid's own keys (arrows, pages, Delete) act; the tune grid
+    // swallows them. Its host applies it to the grid control.
+    virtual bool KeysAct() const { return true; }
+
 private:
     // After the table changed: mark the document and repaint.
     void TableChanged();

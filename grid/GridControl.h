@@ -67,6 +67,11 @@ public:
     // Whether Enter is the grid's (a Return notification) or the dialog's.
     void SetTakesReturn(bool takes) { m_takesReturn = takes; }
     bool WantsReturn() const override { return m_takesReturn; }
+    // A grid that ignores its keys (arrows, Page Up / Down, Home, End,
+    // Delete) keeps its selection where the mouse put it; Enter and Tab
+    // still work as set.
+    void SetIgnoresKeys(bool ignores) { m_ignoresKeys = ignores; }
+    bool IgnoresKeys() const { return m_ignoresKeys; }
 
     // The record a row shows: its item data - 1, or -1 without a valid row.
     int RecordOfRow(int row) const;
@@ -75,6 +80,7 @@ public:
 
 private:
     bool m_takesReturn = true;
+    bool m_ignoresKeys = false;
 };
 
 // The profile from which grids read their saved column layouts (null: none);

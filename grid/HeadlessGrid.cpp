@@ -1,5 +1,7 @@
 #include "grid/HeadlessGrid.h"
 
+#include "grid/GfxDefs.h"
+#include "grid/GfxListSorter.h"
 #include "platform/CustomControls.h"
 
 namespace zorvex {
@@ -11,16 +13,22 @@ HeadlessGrid::HeadlessGrid() {
 void HeadlessGrid::SetUp(const GridSetup& setup) {
     m_columns = setup.columns;
     m_layoutName = setup.layoutName;
-    m_model.DeleteAllColumns();
-    for (size_t i = 0; i < m_columns.size(); ++i) {
-        const GridColumnSpec& spec = m_columns[i];
-        m_model.InsertColumn(static_cast<int>(i), GridColumn{spec.id, spec.align, spec.width, spec.header});
-    }
+    // The columns go in as the real grid puts them: through a column
+    // manager, which also gives the header its sort flags.
+    m_columnManager = std::make_unique<CGfxColumnManager>();
+    DefineColumns(*m_columnManager, m_columns);
+    m_model.SetHasHeader(true);
+    m_columnManager->ApplyColumns(m_model);
     m_model.ModifyStyle(0, setup.addStyle);
     if (setup.rowHeight > 0) m_model.SetRowHeight(setup.rowHeight);
 }
 
-void HeadlessGrid::SetCellText(CellText text) { m_text = std::move(text); }
+void HeadlessGrid::SetCellText(CellText text) {
+    m_text = std::move(text);
+    m_model.SetGetCellTextCallback([this](int row, int position, intptr_t, std::string& out) {
+        out = m_text ? m_text(row, m_model.GetColumnId(position)) : std::string();
+    });
+}
 
 void HeadlessGrid::SetRows(int count) {
     m_model.DeleteAllItems();
@@ -67,7 +75,23 @@ void HeadlessGrid::UserPressReturn() {
     if (WantsReturn()) Notify(ControlEvent::Return);
 }
 
-void HeadlessGrid::UserPressDelete() { Notify(ControlEvent::DeleteKey); }
+void HeadlessGrid::UserPressDelete() {
+    if (!IgnoresKeys()) Notify(ControlEvent::DeleteKey);
+}
+
+void HeadlessGrid::UserPressKey(int virtualKey) {
+    if (IgnoresKeys()) return;
+    if (virtualKey == kKeyDelete) return UserPressDelete();
+    const int before = GetFirstSelected();
+    m_model.OnNavigationKey(virtualKey);
+    if (GetFirstSelected() != before) Notify(ControlEvent::SelChange);
+}
+
+bool HeadlessGrid::UserClickHeader(int position) {
+    if (!SortOnColumnClick(m_model, m_columnManager.get(), position)) return false;
+    RedrawAll();
+    return true;
+}
 
 void RegisterHeadlessGrid() {
     RegisterCustomControl(kGridControlClass,

@@ -3,6 +3,9 @@
 // the same notifications as the real grid.
 #pragma once
 
+#include <memory>
+
+#include "grid/GfxColumnManager.h"
 #include "grid/GridControl.h"
 #include "grid/GridModel.h"
 
@@ -30,6 +33,12 @@ public:
     // when it takes it).
     void UserPressReturn();
     void UserPressDelete();
+    // Any other key of the grid (a virtual key: arrows, Page Up / Down,
+    // Home, End) with the grid focused.
+    void UserPressKey(int virtualKey);
+    // A click on the header item at display `position`: sorts the rows by
+    // that column where the grid and the column allow it.
+    bool UserClickHeader(int position);
 
     const GridModel& Model() const { return m_model; }
     // Columns as set up, in display order.
@@ -43,6 +52,7 @@ private:
     GridModel m_model;
     CellText m_text;
     std::vector<GridColumnSpec> m_columns;
+    std::unique_ptr<CGfxColumnManager> m_columnManager;
     std::string m_layoutName;
     int m_repaints = 0;
 };

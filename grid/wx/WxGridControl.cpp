@@ -79,6 +79,7 @@ bool WxGridControl::PreTranslateMessage(wxKeyEvent& event) {
 }
 
 void WxGridControl::OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags) {
+    if (IgnoresKeys()) return;
     if (static_cast<int>(nChar) == kKeyDelete) Notify(ControlEvent::DeleteKey);
     CGfxListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
     OnSelectionMaybeChanged();

@@ -1,0 +1,160 @@
+// Dialog templates of the tuner editors: the access code dialog, the "Tune"
+// sheet's two pages and the tune row dialog.
+#pragma once
+
+#include "grid/GridControl.h"
+#include "platform/DialogMessageBox.h"
+#include "platform/DialogTemplate.h"
+
+namespace zorvex {
+
+inline constexpr int kTunePassEditId = 1089;
+
+inline constexpr ControlTemplate kTunePassControls[] = {
+    Label("Tuner Password :", 10, 12, 62, 8),
+    EditBox(kTunePassEditId, 75, 10, 100, 12, kPassword | kUpperCase),
+    DefPushButton(IDOK, "OK", 40, 34, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 100, 34, 50, 14),
+};
+inline constexpr DialogTemplate kTunePassDialog{216, "Tune pass", 187, 57, kTunePassControls};
+
+// ---- "Tune": the global levels -------------------------------------------------
+
+// Rows of the two columns of single lists: label left, list right.
+inline constexpr int kTuneListTop = 80;
+inline constexpr int kTuneListPitch = 15;
+constexpr int TuneRowY(int row) { return kTuneListTop + row * kTuneListPitch; }
+constexpr int TuneBitX(int bit) { return 44 + (7 - bit) * 22; }  // "7" leftmost
+
+inline constexpr ControlTemplate kTuneOptionControls[] = {
+    GroupBox("Wide / Narrow", 7, 5, 256, 68),
+    Label("Wide", 95, 16, 40, 8, kAlignCenter),
+    Label("Narrow", 175, 16, 40, 8, kAlignCenter),
+    Label("Tone MOD", 14, 28, 60, 8),
+    DropList(1026, 75, 26, 80, 120),
+    DropList(1031, 155, 26, 80, 120),
+    Label("Audio MOD", 14, 43, 60, 8),
+    DropList(1029, 75, 41, 80, 120),
+    DropList(1032, 155, 41, 80, 120),
+    Label("Rx Audio", 14, 58, 60, 8),
+    DropList(1030, 75, 56, 80, 120),
+    DropList(1033, 155, 56, 80, 120),
+
+    Label("Bat Off.", 7, TuneRowY(0) + 2, 64, 8),
+    DropList(1034, 71, TuneRowY(0), 64, 120),
+    Label("Vox. Ref. LV15", 7, TuneRowY(1) + 2, 64, 8),
+    DropList(1035, 71, TuneRowY(1), 64, 120),
+    Label("Sq. Ref.W 120dBm", 7, TuneRowY(2) + 2, 64, 8),
+    DropList(1036, 71, TuneRowY(2), 64, 120),
+    Label("Sq. Ref.N 120dBm", 7, TuneRowY(3) + 2, 64, 8),
+    DropList(1043, 71, TuneRowY(3), 64, 120),
+    Label("High Power", 7, TuneRowY(4) + 2, 64, 8),
+    DropList(1038, 71, TuneRowY(4), 64, 120),
+    Label("Low Power", 7, TuneRowY(5) + 2, 64, 8),
+    DropList(1041, 71, TuneRowY(5), 64, 120, kDisabled),
+    Label("BPF Ref.", 7, TuneRowY(6) + 2, 64, 8),
+    DropList(1040, 71, TuneRowY(6), 64, 120),
+
+    Label("RSSI Ref.W 120dBm", 139, TuneRowY(0) + 2, 68, 8),
+    DropList(1039, 208, TuneRowY(0), 56, 120),
+    Label("RSSI Ref.N 120dBm", 139, TuneRowY(1) + 2, 68, 8),
+    DropList(1044, 208, TuneRowY(1), 56, 120),
+    Label("Def In Gain", 139, TuneRowY(2) + 2, 68, 8),
+    DropList(1042, 208, TuneRowY(2), 56, 120),
+    Label("SQ Hys", 139, TuneRowY(3) + 2, 68, 8),
+    DropList(1037, 208, TuneRowY(3), 56, 120),
+    Label("RSSI Hys", 139, TuneRowY(4) + 2, 68, 8),
+    DropList(1047, 208, TuneRowY(4), 56, 120),
+    Label("SQ->RSSI ", 139, TuneRowY(5) + 2, 68, 8),
+    DropList(1045, 208, TuneRowY(5), 56, 120),
+    Label("RSSI CLOSE", 139, TuneRowY(6) + 2, 68, 8),
+    DropList(1046, 208, TuneRowY(6), 56, 120),
+    Label("0:SQ,5V:RSSI ONLY", 139, TuneRowY(7) + 2, 126, 8),
+
+    CheckBox(1110, "Compand", 7, 188, 50, 10, kDisabled),
+    Label("Sel off", TuneBitX(2) - 6, 200, 24, 8),
+    Label("32K", TuneBitX(1) - 2, 200, 20, 8),
+    Label("Vosk", TuneBitX(0) - 2, 200, 20, 8),
+    CheckBox(1111, "7", TuneBitX(7), 210, 20, 10),
+    CheckBox(1112, "6", TuneBitX(6), 210, 20, 10),
+    CheckBox(1113, "5", TuneBitX(5), 210, 20, 10),
+    CheckBox(1114, "4", TuneBitX(4), 210, 20, 10),
+    CheckBox(1115, "3", TuneBitX(3), 210, 20, 10),
+    CheckBox(1116, "2", TuneBitX(2), 210, 20, 10),
+    CheckBox(1117, "1", TuneBitX(1), 210, 20, 10),
+    CheckBox(1118, "0", TuneBitX(0), 210, 20, 10),
+};
+inline constexpr DialogTemplate kTuneOptionPage{192, "Tune", 270, 225, kTuneOptionControls};
+
+// ---- "Channel Tune": the tune rows --------------------------------------------------
+
+inline constexpr int kTuneGridId = 1124;
+
+inline constexpr ControlTemplate kTuneChControls[] = {
+    Custom(kTuneGridId, kGridControlClass, "", 7, 7, 281, 182, kTabStop | kBorder),
+};
+inline constexpr DialogTemplate kTuneChPage{193, "Channel Tune", 295, 196, kTuneChControls};
+
+// ---- "Channel tune": one row ---------------------------------------------------------
+
+// The level texts of the CTC and DCS lists: narrow and wide of list k (CTC1
+// to CTC5, then DCS).
+constexpr int TuneCtcNarrowTextId(int k) { return 1098 + 2 * k; }
+constexpr int TuneCtcWideTextId(int k) { return 1099 + 2 * k; }
+
+inline constexpr int kTuneRowTop = 22;
+inline constexpr int kTuneRowPitch = 17;
+constexpr int TuneDlgY(int row) { return kTuneRowTop + row * kTuneRowPitch; }
+
+// A list row: label, list, and the level texts to its right.
+#define ZORVEX_TUNE_ROW(row, label, id, flags) \
+    Label(label, 7, TuneDlgY(row) + 2, 50, 8), DropList(id, 58, TuneDlgY(row), 72, 150, flags)
+#define ZORVEX_TUNE_TWO_TEXTS(row, narrowId, wideId)                              \
+    Label("", 136, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, narrowId),      \
+        Label("", 182, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, wideId)
+#define ZORVEX_TUNE_ONE_TEXT(row, id) Label("", 136, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, id)
+
+inline constexpr ControlTemplate kTuneChDialogControls[] = {
+    Label("N", 136, 10, 42, 8, kAlignCenter),
+    Label("W", 182, 10, 42, 8, kAlignCenter),
+    ZORVEX_TUNE_ROW(0, "TONE MOD :", 1026, 0),
+    ZORVEX_TUNE_TWO_TEXTS(0, 1091, 1096),
+    ZORVEX_TUNE_ROW(1, "AUDIO MOD :", 1028, 0),
+    ZORVEX_TUNE_TWO_TEXTS(1, 1092, 1097),
+    ZORVEX_TUNE_ROW(2, "", 1029, kDisabled),
+    ZORVEX_TUNE_ONE_TEXT(2, 1093),
+    ZORVEX_TUNE_ROW(3, "Low Power", 1030, 0),
+    ZORVEX_TUNE_ONE_TEXT(3, 1094),
+    ZORVEX_TUNE_ROW(4, "Mid Power", 1037, 0),
+    ZORVEX_TUNE_ONE_TEXT(4, 1110),
+    ZORVEX_TUNE_ROW(5, "High Power", 1038, 0),
+    ZORVEX_TUNE_ONE_TEXT(5, 1111),
+    ZORVEX_TUNE_ROW(6, "RX BPF", 1027, 0),
+    ZORVEX_TUNE_ONE_TEXT(6, 1095),
+    ZORVEX_TUNE_ROW(7, "CTC &1", 1031, 0),
+    ZORVEX_TUNE_TWO_TEXTS(7, TuneCtcNarrowTextId(0), TuneCtcWideTextId(0)),
+    ZORVEX_TUNE_ROW(8, "CTC &2", 1032, 0),
+    ZORVEX_TUNE_TWO_TEXTS(8, TuneCtcNarrowTextId(1), TuneCtcWideTextId(1)),
+    ZORVEX_TUNE_ROW(9, "CTC &3", 1033, 0),
+    ZORVEX_TUNE_TWO_TEXTS(9, TuneCtcNarrowTextId(2), TuneCtcWideTextId(2)),
+    ZORVEX_TUNE_ROW(10, "CTC &4", 1034, 0),
+    ZORVEX_TUNE_TWO_TEXTS(10, TuneCtcNarrowTextId(3), TuneCtcWideTextId(3)),
+    ZORVEX_TUNE_ROW(11, "CTC &5", 1035, 0),
+    ZORVEX_TUNE_TWO_TEXTS(11, TuneCtcNarrowTextId(4), TuneCtcWideTextId(4)),
+    ZORVEX_TUNE_ROW(12, "DCS", 1036, 0),
+    ZORVEX_TUNE_TWO_TEXTS(12, TuneCtcNarrowTextId(5), TuneCtcWideTextId(5)),
+    Label("MAX : 32", 58, TuneDlgY(13), 72, 8),
+    CheckBox(1040, "Rx PLL Port", 15, 256, 70, 10),
+    CheckBox(1041, "Tx PLL Port", 15, 269, 70, 10),
+    CheckBox(1042, "Rx Band Port", 90, 256, 70, 10),
+    CheckBox(1043, "Tx Band Port", 90, 269, 70, 10),
+    CheckBox(1044, "TX D/A PORT", 160, 256, 65, 10),
+    DefPushButton(IDOK, "OK", 55, 284, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 125, 284, 50, 14),
+};
+#undef ZORVEX_TUNE_ROW
+#undef ZORVEX_TUNE_TWO_TEXTS
+#undef ZORVEX_TUNE_ONE_TEXT
+inline constexpr DialogTemplate kTuneChDialog{194, "Channel tune", 230, 301, kTuneChDialogControls};
+
+}  // namespace zorvex
