@@ -16,6 +16,7 @@
 #include "app/PrintLayout.h"
 #include "app/RdxCtrl.h"
 #include "app/ShellLogic.h"
+#include "document/ModelTable.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelRangeTools.h"
 #include "grid/GfxDefs.h"
@@ -166,7 +167,9 @@ void CZorvexView::OnSize(wxSizeEvent& event) {
 
 void CZorvexView::LoadProfileSettings() {
     if (m_pProfile) {
-        m_doc.m_nModel = static_cast<uint32_t>(m_pProfile->GetInt(kSection, "MODEL", 0));
+        // A fresh profile starts with the model the Model menu offers.
+        const int model = m_pProfile->GetInt(kSection, "MODEL", static_cast<int>(zorvex::kEditionModel));
+        m_doc.m_nModel = static_cast<uint32_t>(model);
         m_doc.m_nComPort = m_pProfile->GetInt(kSection, "COMPORT", 1);
         m_doc.m_nRadioFunction = m_pProfile->GetInt(kSection, "FUNTION", 1);
         m_bProfileRead = true;

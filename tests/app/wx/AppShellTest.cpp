@@ -112,7 +112,7 @@ protected:
     std::unique_ptr<AppShell> shell;
 };
 
-TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
+TEST_F(AppShellTest, EmptyProfileStartsWithTheEditionModelOnComOne) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(Start());
     shell->MainFrame()->Update();  // the first paint
@@ -120,14 +120,14 @@ TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
         std::chrono::steady_clock::now() - started);
     std::printf("start-up to first paint: %lld ms\n", static_cast<long long>(elapsed.count()));
     CZorvexDoc& doc = shell->Document();
-    EXPECT_EQ(doc.m_nModel, 0u);
+    EXPECT_EQ(doc.m_nModel, 27u);
     EXPECT_EQ(doc.m_nComPort, 1);
     EXPECT_EQ(doc.m_nRadioFunction, 0);
     CGfxListCtrl& list = shell->View()->ChannelList();
     ASSERT_EQ(list.GetItemCount(), CZorvexDoc::kChannelCount);
     for (int row : {0, 1, CZorvexDoc::kChannelCount - 1}) EXPECT_EQ(list.GetItemData(row), row + 1) << row;
-    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : VD - 30");
-    EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "25MHz - 40MHz");
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+    EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "300MHz - 337MHz");
     EXPECT_EQ(Pane(ID_INDICATOR_PORT), "Out Port : COM1");
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
     EXPECT_FALSE(doc.IsModified());
@@ -135,6 +135,17 @@ TEST_F(AppShellTest, EmptyProfileStartsWithModelZeroOnComOne) {
     EXPECT_TRUE(bar->IsEnabledTop(4));
     EXPECT_FALSE(bar->IsEnabledTop(8));
     EXPECT_FALSE(bar->IsEnabledTop(9));
+}
+
+TEST_F(AppShellTest, StoredProfileModelIsKept) {
+    {
+        auto profile = WxProfile::OpenUserProfile("zorvex-test");
+        profile->WriteInt("Zorvex", "MODEL", 0);
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(shell->Document().m_nModel, 0u);
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : VD - 30");
+    EXPECT_EQ(Pane(ID_INDICATOR_FREQ), "25MHz - 40MHz");
 }
 
 TEST_F(AppShellTest, ModelAndPortCommands) {
