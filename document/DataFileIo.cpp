@@ -69,23 +69,57 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// A short name for the temporary file in `folder`: it never depends on the
+// target's name, so it fits whatever name the target has.
+std::string TemporaryPathIn(const std::string& folder) {
+    static std::atomic<unsigned> counter{0};
+    return folder + "/.zorvex-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 }
 
-// Creates a new file beside `target` that no one else has opened.
-int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    const std::string stem = FolderOf(target) + "/." + NameOf(target) + ".tmp-" +
-                             std::to_string(::getpid()) + "-";
+// Creates a new named file in `folder` that no one else has opened.
+int CreateNamedIn(const std::string& folder, std::string& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = stem + std::to_string(counter++);
+        tempPath = TemporaryPathIn(folder);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Creates a file in `folder` that has no name yet, so a crash before it is
+// named leaves nothing behind. -1 where the file system does not allow it.
+int CreateUnnamedIn(const std::string& folder) {
+#ifdef O_TMPFILE
+    return ::open(folder.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+#else
+    (void)folder;
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file `fd` a short unique name in `folder`.
+bool NameUnnamed(int fd, const std::string& folder, std::string& tempPath) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = TemporaryPathIn(folder);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        // Without /proc, linking by descriptor needs a privilege.
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, tempPath.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    tempPath.clear();
+    return false;
+}
+
+// Gives the new file the old file's permissions, writes `bytes` and flushes
+// them to disk. On failure `what` says which step failed (errno is set).
+bool FillFile(int fd, const struct stat* old, std::span<const uint8_t> bytes, const char*& what) {
+    what = "Cannot set the permissions for";
+    if (old && ::fchmod(fd, old->st_mode & 07777) != 0) return false;
+    what = "Cannot write";
+    return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -135,28 +169,40 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
     return true;
 }
 
-bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes,
-                         std::string& error) {
+bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                         TemporaryName temporary) {
     const std::string target = ResolveTarget(path);
+    const std::string folder = FolderOf(target);
+    struct stat oldStat {};
+    const struct stat* old = ::stat(target.c_str(), &oldStat) == 0 ? &oldStat : nullptr;
     std::string tempPath;
-    FileDescriptor temp(CreateTemporaryBeside(target, tempPath));
-    if (temp.Get() < 0) {
-        error = Reason("Cannot create a file in the folder of", path, errno);
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = Reason(what, path, errno);
-        ::unlink(tempPath.c_str());
+    const char* what = "Cannot write";
+    auto fail = [&](const char* reason) {
+        error = Reason(reason, path, errno);
+        if (!tempPath.empty()) ::unlink(tempPath.c_str());
         return false;
     };
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(temp.Get(), old.st_mode & 07777) != 0)
-        return fail("Cannot set the permissions for");
-    if (!WriteAll(temp.Get(), bytes)) return fail("Cannot write");
-    if (::fsync(temp.Get()) != 0) return fail("Cannot write");
-    if (!temp.Close()) return fail("Cannot write");
+
+    // The new contents are complete on disk before they get a name; a file
+    // system without unnamed files gets a named one from the start.
+    FileDescriptor temp(temporary == TemporaryName::WhereSupported ? CreateUnnamedIn(folder) : -1);
+    if (temp.Get() >= 0) {
+        if (!FillFile(temp.Get(), old, bytes, what)) return fail(what);
+        if (!NameUnnamed(temp.Get(), folder, tempPath)) temp.Close();
+    }
+    if (tempPath.empty()) {
+        FileDescriptor named(CreateNamedIn(folder, tempPath));
+        if (named.Get() < 0) {
+            tempPath.clear();
+            return fail("Cannot create a file in the folder of");
+        }
+        if (!FillFile(named.Get(), old, bytes, what)) return fail(what);
+        if (!named.Close()) return fail("Cannot write");
+    } else if (!temp.Close()) {
+        return fail("Cannot write");
+    }
     if (::rename(tempPath.c_str(), target.c_str()) != 0) return fail("Cannot replace");
-    SyncFolder(FolderOf(target));
+    SyncFolder(folder);
     return true;
 }
 

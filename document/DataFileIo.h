@@ -12,14 +12,23 @@ namespace zorvex {
 // leaves `bytes` empty and puts the reason into `error`.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
 
+// How the new contents wait for their rename over the target.
+enum class TemporaryName {
+    WhereSupported,  // a file without a name where the file system allows it
+    Always,          // a file with a short hidden name in the same folder
+};
+
 // Writes `bytes` to `path` so that the file either keeps its old contents or
 // holds all of the new ones: the bytes go to a temporary file in the same
-// folder, which is flushed to disk and then renamed over `path`. A symbolic
-// link at `path` is followed, so the file it names is the one replaced. The
-// new file gets the permissions of the file it replaces (a new file those of
-// the user's umask). On failure returns false, removes the temporary file,
+// folder, which is flushed to disk and then renamed over `path`. The
+// temporary file has no name until it is complete (where the file system
+// allows it), so a save cut short leaves nothing behind; where it gets one,
+// the name is short and fits beside any legal file name. A symbolic link at
+// `path` is followed, so the file it names is the one replaced. The new file
+// gets the permissions of the file it replaces (a new file those of the
+// user's umask). On failure returns false, removes the temporary file,
 // leaves any old file untouched and puts the reason into `error`.
-bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes,
-                         std::string& error);
+bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
+                         TemporaryName temporary = TemporaryName::WhereSupported);
 
 }  // namespace zorvex

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -167,6 +170,56 @@ TEST_F(DataFileIo, FailedSaveKeepsTheOldFileAndTheDocument) {
     }
     EXPECT_EQ(Contents(kept), (Bytes{1, 2, 3}));
     EXPECT_EQ(Names().size(), 2u);
+}
+
+// The temporary file's name never depends on the target's, so the longest
+// legal name saves, both as a new file and over an old one, either way the
+// temporary file is made.
+TEST_F(DataFileIo, TheLongestLegalNameSavesAndLeavesNothingBehind) {
+    const std::string name = std::string(251, 'n') + ".vdl";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string path = PathOf(name);
+    for (TemporaryName temporary : {TemporaryName::WhereSupported, TemporaryName::Always}) {
+        for (const Bytes& bytes : {Bytes{1, 2, 3}, Bytes{4, 5}}) {
+            std::string error;
+            ASSERT_TRUE(ReplaceFileContents(path, bytes, error, temporary)) << error;
+            EXPECT_EQ(Contents(path), bytes);
+            EXPECT_EQ(Names(), std::vector<std::string>{name});
+        }
+    }
+    // A name one byte too long is refused by the system, and nothing is left.
+    std::string error;
+    EXPECT_FALSE(ReplaceFileContents(PathOf(name + "x"), Bytes{1}, error));
+    EXPECT_NE(error.find("File name too long"), std::string::npos) << error;
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+}
+
+// A save killed while it writes (here by the file size limit, which ends
+// the process in the middle of the write) leaves the old file and no
+// temporary file where the file system can hold a file without a name.
+TEST_F(DataFileIo, ASaveKilledMidwayLeavesTheOldFileAlone) {
+    const int probe = ::open(m_dir.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (probe < 0) GTEST_SKIP() << "no unnamed files on this file system";
+    ::close(probe);
+    const std::string path = PathOf("radio.vdl");
+    Write(path, {1, 2, 3});
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        ReplaceFileContents(path, Bytes(1 << 20, 0x55), error);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+    EXPECT_EQ(Contents(path), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Names(), std::vector<std::string>{"radio.vdl"});
 }
 
 // A file that does not open, is not a data file or is damaged leaves the
