@@ -34,12 +34,15 @@ EncodedFrequency EncodeFrequency(std::string_view megahertzText, int32_t ifOffse
     return result;
 }
 
-std::string DecodeFrequency(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz) {
+int64_t DecodeFrequencyTens(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz) {
     const int64_t unit = (flags & 0x20) ? 625 : 500;  // in 10 Hz
     const int64_t divider = ((flags & 0x07) << 8) | (dividerLow & 0xFF);
     const int64_t remainder = (remainderByte & 0xFF) >> 1;
-    int64_t tens = unit * 64 * divider + unit * remainder;
-    tens += ifOffsetHz / 10;
+    return unit * 64 * divider + unit * remainder + ifOffsetHz / 10;
+}
+
+std::string DecodeFrequency(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz) {
+    const int64_t tens = DecodeFrequencyTens(flags, dividerLow, remainderByte, ifOffsetHz);
     return FormatText("%3.5f", static_cast<double>(tens) / 100000.0);
 }
 

@@ -40,4 +40,7 @@ EncodedFrequency EncodeFrequency(std::string_view megahertzText, int32_t ifOffse
 // shifted left by one. The IF offset is added in units of 10 Hz.
 std::string DecodeFrequency(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz);
 
+// The same stored values as a number: the frequency in units of 10 Hz.
+int64_t DecodeFrequencyTens(int flags, int dividerLow, int remainderByte, int32_t ifOffsetHz);
+
 }  // namespace zorvex

@@ -75,6 +75,15 @@ void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert)
     if (!entry.empty()) tone = std::string(entry);
 }
 
+// A half holds no channel when the radio marks it empty or when its
+// frequency comes to 0 Hz or less (an all-zero record under a negative
+// receive IF offset): such a text could never be written back.
+bool IsEmptyHalf(const ImageBytes& image, int at, int32_t ifOffset) {
+    const int flags = image.Byte(at);
+    if (flags == kEmptyFlags) return true;
+    return DecodeFrequencyTens(flags, image.Byte(at + 1), image.Byte(at + 2), ifOffset) <= 0;
+}
+
 }  // namespace
 
 bool CZorvexDoc::EncodeChannelTx(int ch) {
@@ -106,11 +115,11 @@ void CZorvexDoc::DecodeChannelTx(int ch) {
     ImageBytes image(m_byRadioImage);
     CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int at = layout::ChannelRecord(ch) + 4;
-    const int flags = image.Byte(at);
-    if (flags == kEmptyFlags) {
+    if (IsEmptyHalf(image, at, 0)) {
         channel.m_strTxFreq.clear();
         return;
     }
+    const int flags = image.Byte(at);
     channel.m_strTxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), 0);
     DecodeTone(image.Byte(at + 3), flags, channel.m_strTxTone, channel.m_strTxInvert);
     switch (flags >> 6) {
@@ -126,12 +135,12 @@ void CZorvexDoc::DecodeChannelRx(int ch) {
     ImageBytes image(m_byRadioImage);
     CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int at = layout::ChannelRecord(ch);
-    const int flags = image.Byte(at);
-    if (flags == kEmptyFlags) {
+    if (IsEmptyHalf(image, at, m_nRxIfOffset)) {
         channel.m_strRxFreq.clear();
         if (m_bRadio8K) channel.m_strName.clear();
         return;
     }
+    const int flags = image.Byte(at);
     channel.m_strRxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), m_nRxIfOffset);
     DecodeTone(image.Byte(at + 3), flags, channel.m_strRxTone, channel.m_strRxInvert);
     channel.m_strBand = (flags & kNarrowBit) ? "Narrow" : "Wide";

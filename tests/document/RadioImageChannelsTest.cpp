@@ -204,3 +204,33 @@ TEST(RadioImageChannels, SelcallTableByte) {
         EXPECT_EQ(doc.m_aChannels[9].m_strSelcallTable, c.readBack) << c.table;
     }
 }
+
+TEST(RadioImageChannels, HalvesAtOrBelowZeroHertzReadBackEmpty) {
+    // Model 0 adds a receive IF offset of -21.4 MHz: N 66, A 56 on the 5 kHz
+    // raster is exactly 0 Hz, one step more is 5 kHz.
+    struct Case { std::vector<int> rx; std::vector<int> tx; const char* rxText; const char* txText; };
+    const Case cases[] = {
+        {{0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00}, "", ""},  // an all-zero record
+        {{0x00, 0x42, 0x70, 0x00}, {0x00, 0x00, 0x02, 0x00}, "", "0.00500"},
+        {{0x00, 0x42, 0x72, 0x00}, {0x00, 0x00, 0x00, 0x00}, "0.00500", ""},
+    };
+    for (const Case& c : cases) {
+        CZorvexDoc doc;
+        SelectModel(doc, 0);
+        doc.m_bRadio8K = 1;
+        doc.m_aChannels[0].m_strRxFreq = "30";
+        doc.m_aChannels[7].m_strName = "GONE";
+        ASSERT_TRUE(doc.BuildRadioImage());
+        for (int i = 0; i < 4; ++i) {
+            doc.m_byRadioImage[ChannelRecord(7) + i] = static_cast<uint8_t>(c.rx[i]);
+            doc.m_byRadioImage[ChannelRecord(7) + 4 + i] = static_cast<uint8_t>(c.tx[i]);
+        }
+        doc.ParseRadioImage();
+        const CChData& ch = doc.m_aChannels[7];
+        EXPECT_EQ(ch.m_strRxFreq, c.rxText) << c.rxText << " / " << c.txText;
+        EXPECT_EQ(ch.m_strTxFreq, c.txText) << c.rxText << " / " << c.txText;
+        if (ch.m_strRxFreq.empty()) EXPECT_EQ(ch.m_strName, "");
+        // What was read can be written straight back.
+        EXPECT_TRUE(doc.BuildRadioImage()) << c.rxText << " / " << c.txText;
+    }
+}
