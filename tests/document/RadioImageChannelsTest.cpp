@@ -229,7 +229,9 @@ TEST(RadioImageChannels, HalvesAtOrBelowZeroHertzReadBackEmpty) {
         const CChData& ch = doc.m_aChannels[7];
         EXPECT_EQ(ch.m_strRxFreq, c.rxText) << c.rxText << " / " << c.txText;
         EXPECT_EQ(ch.m_strTxFreq, c.txText) << c.rxText << " / " << c.txText;
-        if (ch.m_strRxFreq.empty()) EXPECT_EQ(ch.m_strName, "");
+        if (ch.m_strRxFreq.empty()) {
+            EXPECT_EQ(ch.m_strName, "");
+        }
         // What was read can be written straight back.
         EXPECT_TRUE(doc.BuildRadioImage()) << c.rxText << " / " << c.txText;
     }
