@@ -27,7 +27,9 @@ protected:
     void OnPage(int tab, std::function<void(DialogDriver&)> onPage,
                 std::function<void(DialogDriver&)> editor = nullptr) {
         dialogs.Expect([tab, onPage](DialogDriver& d) {
-            if (tab > 0) ASSERT_TRUE(d.SelectTab(tab));
+            if (tab > 0) {
+                ASSERT_TRUE(d.SelectTab(tab));
+            }
             onPage(d);
             d.Cancel();
         });
