@@ -10,8 +10,10 @@
 #include <wx/utils.h>
 
 #include "grid/GfxListSorter.h"
+#include "grid/InPlaceEditing.h"
 #include "grid/ShortenText.h"
 #include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListTip.h"
 #include "grid/wx/GridText.h"
 
@@ -540,7 +542,46 @@ void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& /*point*/
     SendDoubleClickNotify();
 }
 
-void CGfxListCtrl::StartCellEditor(int, int, GridModel::Editor, bool) {}
+void CGfxListCtrl::StartCellEditor(int row, int position, GridModel::Editor editor, bool byClick) {
+    if (editor == GridModel::Editor::Edit) EditSubItem(row, position, byClick);
+}
+
+CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick) {
+    std::optional<zorvex::GridRect> place = zorvex::PlaceCellEditor(m_model, row, position, GridModel::Editor::Edit);
+    SyncWithModel();
+    if (!place) return nullptr;
+    std::string text;
+    GetCellText(row, position, text);
+    long style = 0;
+    switch (m_model.GetColumn(position).format & LVCFMT_JUSTIFYMASK) {
+        case LVCFMT_RIGHT: style = wxTE_RIGHT; break;
+        case LVCFMT_CENTER: style = wxTE_CENTRE; break;
+        default: break;
+    }
+    auto* edit = new CGfxInEdit(row, position, text, openedByClick);
+    wxRect rect(place->left, place->top, place->Width(), place->Height());
+    if (!edit->Create(style, rect, this)) {
+        delete edit;
+        return nullptr;
+    }
+    std::optional<zorvex::EditorFormat> format = zorvex::RequestEditorFormat(m_model, GetCtrlId(), row, position, text);
+    if (format) {
+        edit->SetFont(m_fonts.Of(format->font, format->recordFont));
+        if (format->hasTextColor) edit->SetForegroundColour(zorvex::ToWxColour(format->textColor));
+    }
+    return edit;
+}
+
+void CGfxListCtrl::OnEndLabelEdit(int row, int position, const std::string* text) {
+    zorvex::OnEndLabelEdit(m_model, GetCtrlId(), row, position, text);
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnEditNavigate(int code, int row, int position) {
+    zorvex::NavigateResult next = zorvex::OnEditNavigate(m_model, code, row, position);
+    SyncWithModel();
+    if (next.startEditor != GridModel::Editor::None) StartCellEditor(next.row, next.position, next.startEditor, false);
+}
 
 void CGfxListCtrl::OnColumnClick(int position) {
     if (!(m_model.GetStyle() & GFXLS_SORT)) return;
@@ -562,7 +603,8 @@ void CGfxListCtrl::HideTip() {
 }
 
 void CGfxListCtrl::OnCharHook(wxKeyEvent& event) {
-    if (PreTranslateMessage(event)) return;
+    // Keys of an in-place editor (a child) are the editor's.
+    if (event.GetEventObject() == this && PreTranslateMessage(event)) return;
     event.Skip();
 }
 

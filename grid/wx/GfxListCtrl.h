@@ -25,6 +25,7 @@
 #include "grid/wx/RowPainter.h"
 
 class CGfxHeaderCtrl;
+class CGfxInEdit;
 class CGfxListTip;
 class wxImageList;
 
@@ -178,6 +179,14 @@ public:
     // Paints the whole window, header included, into a bitmap of its size.
     wxBitmap RenderToBitmap();
 
+    // ---- In-place editing ----------------------------------------------------------
+    // Lays an in-place edit over the cell; nullptr when the cell has none.
+    CGfxInEdit* EditSubItem(int row, int position, bool openedByClick);
+    // An editor ended: `text` nullptr when cancelled.
+    void OnEndLabelEdit(int row, int position, const std::string* text);
+    // An editor that ended asks for the next cell (GFXNAV_ code).
+    void OnEditNavigate(int code, int row, int position);
+
     zorvex::GridModel& GetModel() { return m_model; }
     const zorvex::GridModel& GetModel() const { return m_model; }
     CGfxHeaderCtrl* GetHeaderCtrl() const { return m_wndHeader; }
@@ -201,9 +210,8 @@ protected:
     virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     // A double click. The base takes the focus and sends GFX_EVT_DBLCLK.
     virtual void OnLButtonDblClk(unsigned nFlags, const wxPoint& point);
-    // The list asks for the editor of a cell (second click on the focused
-    // row, Enter with GFXLS_ENTEREDIT). No editor exists yet: the base does
-    // nothing.
+    // The list starts the editor of a cell (second click on the focused
+    // row, Enter with GFXLS_ENTEREDIT, Tab from another editor).
     virtual void StartCellEditor(int row, int position, zorvex::GridModel::Editor editor, bool byClick);
     // A click on a header item without a drag: sorts by that column with
     // GFXLS_SORT (see zorvex::SortOnColumnClick).
