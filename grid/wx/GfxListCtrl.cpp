@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "grid/CategoryRowLayout.h"
 #include "grid/GfxListSorter.h"
 #include "grid/InPlaceEditing.h"
 #include "grid/ShortenText.h"
@@ -479,7 +480,12 @@ zorvex::RowColours CGfxListCtrl::RowColours() const {
 }
 
 void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
-    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    if (m_pCategoryManager) {
+        zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), m_scheme.btnFace,
+                                  clip.x, clip.x + clip.width, m_rowLayout);
+    } else {
+        zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    }
     zorvex::RowPainter(m_textPainter, m_fonts).Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
         return SendCellInfo(info);
     });
@@ -514,6 +520,9 @@ void CGfxListCtrl::SendDoubleClickNotify() {
 
 bool CGfxListCtrl::PreTranslateMessage(wxKeyEvent& event) {
     if (zorvex::VirtualKeyFromWx(event.GetKeyCode()) != zorvex::kKeyReturn) return false;
+    if ((m_model.GetStyle() & (GFXLS_ENTEREDIT | GFXLS_ENTERDBLCLK)) && ToggleCategory(m_model.GetFirstSelected())) {
+        return true;
+    }
     GridModel::EnterResult enter = m_model.DecideEnter();
     if (enter.startEditor != GridModel::Editor::None) {
         StartCellEditor(enter.row, enter.position, enter.startEditor, false);
@@ -537,13 +546,44 @@ void CGfxListCtrl::OnKeyDown(unsigned nChar, unsigned /*nRepCnt*/, unsigned /*nF
     SyncWithModel();
 }
 
-void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& /*point*/) {
+void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& point) {
     TakeFocus();
+    int position = -1;
+    int row = m_model.SubItemHitTest(point.x, point.y, &position);
+    if (position > 0 && ToggleCategory(row)) return;
     SendDoubleClickNotify();
 }
 
 void CGfxListCtrl::StartCellEditor(int row, int position, GridModel::Editor editor, bool byClick) {
+    if (IsHeaderRow(row)) return;
     if (editor == GridModel::Editor::Edit) EditSubItem(row, position, byClick);
+}
+
+// ---- Category rows -----------------------------------------------------------------
+
+CGfxCategoryManager* CGfxListCtrl::CreateCategoryManager() {
+    if (!m_pCategoryManager) m_pCategoryManager = std::make_unique<CGfxCategoryManager>();
+    return m_pCategoryManager.get();
+}
+
+void CGfxListCtrl::SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZEALLFN all, bool useAll) {
+    m_pfnCategorizeItem = std::move(item);
+    m_pfnCategorizeAll = std::move(all);
+    m_bCategorizeAll = useAll;
+}
+
+bool CGfxListCtrl::EnableCategories(bool enable) {
+    TakeFocus();
+    bool done = zorvex::EnableCategories(m_model, m_pCategoryManager, enable, m_pfnCategorizeItem,
+                                         m_pfnCategorizeAll, m_bCategorizeAll);
+    SyncWithModel();
+    return done;
+}
+
+bool CGfxListCtrl::ToggleCategory(int row) {
+    if (!m_pCategoryManager || !m_pCategoryManager->Toggle(m_model, row)) return false;
+    SyncWithModel();
+    return true;
 }
 
 CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick) {
@@ -573,12 +613,13 @@ CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick)
 }
 
 void CGfxListCtrl::OnEndLabelEdit(int row, int position, const std::string* text) {
-    zorvex::OnEndLabelEdit(m_model, GetCtrlId(), row, position, text);
+    zorvex::OnEndLabelEdit(m_model, GetCtrlId(), row, position, text, [this](int r) { return IsHeaderRow(r); });
     SyncWithModel();
 }
 
 void CGfxListCtrl::OnEditNavigate(int code, int row, int position) {
-    zorvex::NavigateResult next = zorvex::OnEditNavigate(m_model, code, row, position);
+    zorvex::NavigateResult next =
+        zorvex::OnEditNavigate(m_model, code, row, position, [this](int r) { return IsHeaderRow(r); });
     SyncWithModel();
     if (next.startEditor != GridModel::Editor::None) StartCellEditor(next.row, next.position, next.startEditor, false);
 }
@@ -623,6 +664,9 @@ void CGfxListCtrl::OnKeyDownEvent(wxKeyEvent& event) {
 
 void CGfxListCtrl::OnLeftDown(wxMouseEvent& event) {
     TakeFocus();
+    int position = -1;
+    int row = m_model.SubItemHitTest(event.GetX(), event.GetY(), &position);
+    if (position == 0 && ToggleCategory(row)) return;
     GridModel::ClickResult click = m_model.OnClick(event.GetX(), event.GetY(), event.ControlDown());
     if (click.startEditor != GridModel::Editor::None) {
         StartCellEditor(click.row, click.position, click.startEditor, true);
