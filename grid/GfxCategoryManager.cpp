@@ -10,35 +10,31 @@ std::string CGfxCategory::HeaderText() const {
 
 // ---- Categories ----------------------------------------------------------------
 
-int CGfxCategoryManager::Append(std::unique_ptr<CGfxCategory> category) {
+int CGfxCategoryManager::Append(const std::string& name, int kind, const std::function<void(CGfxCategory&)>& fill) {
+    auto category = std::make_unique<CGfxCategory>();
+    category->m_strName = name;
+    category->m_nKind = kind;
+    fill(*category);
     m_categories.push_back(std::move(category));
     return GetCount() - 1;
 }
 
 int CGfxCategoryManager::AddCategory(const std::string& name, const std::string& key) {
-    auto category = std::make_unique<CGfxCategory>();
-    category->m_strName = name;
-    category->m_nKind = GFXCAT_NAMED;
-    category->m_strKey = key;
-    return Append(std::move(category));
+    return Append(name, GFXCAT_NAMED, [&](CGfxCategory& c) { c.m_strKey = key; });
 }
 
 int CGfxCategoryManager::AddDateCategory(const std::string& name, std::time_t from, std::time_t to) {
-    auto category = std::make_unique<CGfxCategory>();
-    category->m_strName = name;
-    category->m_nKind = GFXCAT_DATE;
-    category->m_timeFrom = from;
-    category->m_timeTo = to;
-    return Append(std::move(category));
+    return Append(name, GFXCAT_DATE, [&](CGfxCategory& c) {
+        c.m_timeFrom = from;
+        c.m_timeTo = to;
+    });
 }
 
 int CGfxCategoryManager::AddRangeCategory(const std::string& name, int from, int to) {
-    auto category = std::make_unique<CGfxCategory>();
-    category->m_strName = name;
-    category->m_nKind = GFXCAT_RANGE;
-    category->m_dFrom = from;
-    category->m_dTo = to;
-    return Append(std::move(category));
+    return Append(name, GFXCAT_RANGE, [&](CGfxCategory& c) {
+        c.m_dFrom = from;
+        c.m_dTo = to;
+    });
 }
 
 int CGfxCategoryManager::FindCategory(const std::string& key) const {

@@ -100,7 +100,7 @@ public:
     const std::vector<intptr_t>& ItemData() const { return m_pItemData; }
 
 private:
-    int Append(std::unique_ptr<CGfxCategory> category);
+    int Append(const std::string& name, int kind, const std::function<void(CGfxCategory&)>& fill);
     int FindHeaderRow(const zorvex::GridModel& list, int category) const;
     void InsertHeaderRow(zorvex::GridModel& list, int row, const CGfxCategory& category);
     void ClearRows();

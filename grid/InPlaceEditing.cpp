@@ -33,6 +33,19 @@ bool StepToEditable(const GridModel& model, bool forward, int& row, int& positio
     return true;
 }
 
+// The record an editor's request for the cell at (row, position) starts from.
+void FillCellRecord(const GridModel& model, CGfxCellInfo& info, int kind, int ctrlId, int row, int position,
+                    const std::string& text) {
+    info.m_nKind = kind;
+    info.m_nCtrlId = ctrlId;
+    info.m_nItem = row;
+    info.m_nColumn = model.GetColumnId(position);
+    info.m_lParam = model.GetItemData(row);
+    info.m_nParam = 128;
+    info.m_dwFormat = 0;
+    info.m_strText = text;
+}
+
 void MoveCurrentColumn(GridModel& model, int position) {
     model.SetCurColumn(position);
     model.InvalidateRow(model.GetFirstSelected());
@@ -82,14 +95,7 @@ std::optional<GridRect> PlaceCellEditor(GridModel& model, int row, int position,
 
 std::optional<ComboStart> RequestChoices(const GridModel& model, int ctrlId, int row, int position) {
     CGfxCellInfo info;
-    info.m_nKind = GFXCELL_CHOICES;
-    info.m_nCtrlId = ctrlId;
-    info.m_nItem = row;
-    info.m_nColumn = model.GetColumnId(position);
-    info.m_lParam = model.GetItemData(row);
-    info.m_nParam = 128;
-    info.m_dwFormat = 0;
-    info.m_strText = model.CellText(row, position);
+    FillCellRecord(model, info, GFXCELL_CHOICES, ctrlId, row, position, model.CellText(row, position));
     info.m_pChoices = std::make_unique<std::vector<std::string>>();
     if (!model.SendCellInfo(&info)) return std::nullopt;
     if (!info.m_pChoices) info.m_pChoices = std::make_unique<std::vector<std::string>>();
@@ -100,13 +106,7 @@ std::optional<EditorFormat> RequestEditorFormat(const GridModel& model, int ctrl
                                                 const std::string& text) {
     if ((model.GetStyle() & GFXLS_CELLINFO) == 0) return std::nullopt;
     CGfxCellInfo info;
-    info.m_nKind = GFXCELL_FORMAT;
-    info.m_nCtrlId = ctrlId;
-    info.m_nItem = row;
-    info.m_nColumn = model.GetColumnId(position);
-    info.m_lParam = model.GetItemData(row);
-    info.m_nParam = 128;
-    info.m_strText = text;
+    FillCellRecord(model, info, GFXCELL_FORMAT, ctrlId, row, position, text);
     if (!model.SendCellInfo(&info)) return std::nullopt;
     EditorFormat format;
     format.font = ChooseCellFont(info.m_dwFormat);
