@@ -627,6 +627,13 @@ void GridModel::SetCurColumn(int position) {
     InvalidateCell(focused, position);
 }
 
+void GridModel::SetCategoryMode(bool on) {
+    if (on == m_bCategoryMode) return;
+    m_bCategoryMode = on;
+    SetTopIndex(m_nTopIndex);
+    InvalidateAll();
+}
+
 void GridModel::SetHeaderHeight(int height) {
     height = std::max(0, height);
     if (height == m_nHeaderHeight) return;

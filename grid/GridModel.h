@@ -86,7 +86,8 @@ public:
     bool FinishHeaderDrag();
 
     // ---- Geometry and scrolling -------------------------------------------
-    int ItemHeight() const { return m_nRowHeight + m_nPreviewHeight; }
+    // Every row is the category row height in category mode.
+    int ItemHeight() const { return m_bCategoryMode ? m_nCategoryRowHeight : m_nRowHeight + m_nPreviewHeight; }
     // Rows that fit wholly below the header (at least 1).
     int RowsPerPage() const;
     int TopIndex() const { return m_nTopIndex; }
@@ -239,6 +240,9 @@ public:
     void SetPreviewHeight(int height);
     int CategoryRowHeight() const { return m_nCategoryRowHeight; }
     void SetCategoryRowHeight(int height) { m_nCategoryRowHeight = height; }
+    // Category mode: rows grouped under header rows (GfxCategoryManager.h).
+    bool IsCategoryMode() const { return m_bCategoryMode; }
+    void SetCategoryMode(bool on);
     // The column position the sort commands act on (-1 none).
     int SortColumn() const { return m_nSortColumn; }
     void SetSortColumn(int position) { m_nSortColumn = position; }
@@ -301,6 +305,7 @@ private:
     bool m_bHasHeader = false;     // the header window exists
     bool m_bHasFocus = false;
     bool m_bSingleSel = false;
+    bool m_bCategoryMode = false;
     bool m_bShowSelAlways = false;
 
     GFXCELLINFOFN m_pfnCellInfo;     // owner's callback

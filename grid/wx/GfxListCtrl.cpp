@@ -9,9 +9,12 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "grid/CategoryRowLayout.h"
 #include "grid/GfxListSorter.h"
+#include "grid/InPlaceEditing.h"
 #include "grid/ShortenText.h"
 #include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListTip.h"
 #include "grid/wx/GridText.h"
 
@@ -477,7 +480,12 @@ zorvex::RowColours CGfxListCtrl::RowColours() const {
 }
 
 void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
-    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    if (m_pCategoryManager) {
+        zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), m_scheme.btnFace,
+                                  clip.x, clip.x + clip.width, m_rowLayout);
+    } else {
+        zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    }
     zorvex::RowPainter(m_textPainter, m_fonts).Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
         return SendCellInfo(info);
     });
@@ -512,6 +520,9 @@ void CGfxListCtrl::SendDoubleClickNotify() {
 
 bool CGfxListCtrl::PreTranslateMessage(wxKeyEvent& event) {
     if (zorvex::VirtualKeyFromWx(event.GetKeyCode()) != zorvex::kKeyReturn) return false;
+    if ((m_model.GetStyle() & (GFXLS_ENTEREDIT | GFXLS_ENTERDBLCLK)) && ToggleCategory(m_model.GetFirstSelected())) {
+        return true;
+    }
     GridModel::EnterResult enter = m_model.DecideEnter();
     if (enter.startEditor != GridModel::Editor::None) {
         StartCellEditor(enter.row, enter.position, enter.startEditor, false);
@@ -535,12 +546,83 @@ void CGfxListCtrl::OnKeyDown(unsigned nChar, unsigned /*nRepCnt*/, unsigned /*nF
     SyncWithModel();
 }
 
-void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& /*point*/) {
+void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& point) {
     TakeFocus();
+    int position = -1;
+    int row = m_model.SubItemHitTest(point.x, point.y, &position);
+    if (position > 0 && ToggleCategory(row)) return;
     SendDoubleClickNotify();
 }
 
-void CGfxListCtrl::StartCellEditor(int, int, GridModel::Editor, bool) {}
+void CGfxListCtrl::StartCellEditor(int row, int position, GridModel::Editor editor, bool byClick) {
+    if (IsHeaderRow(row)) return;
+    if (editor == GridModel::Editor::Edit) EditSubItem(row, position, byClick);
+}
+
+// ---- Category rows -----------------------------------------------------------------
+
+CGfxCategoryManager* CGfxListCtrl::CreateCategoryManager() {
+    if (!m_pCategoryManager) m_pCategoryManager = std::make_unique<CGfxCategoryManager>();
+    return m_pCategoryManager.get();
+}
+
+void CGfxListCtrl::SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZEALLFN all, bool useAll) {
+    m_pfnCategorizeItem = std::move(item);
+    m_pfnCategorizeAll = std::move(all);
+    m_bCategorizeAll = useAll;
+}
+
+bool CGfxListCtrl::EnableCategories(bool enable) {
+    TakeFocus();
+    bool done = zorvex::EnableCategories(m_model, m_pCategoryManager, enable, m_pfnCategorizeItem,
+                                         m_pfnCategorizeAll, m_bCategorizeAll);
+    SyncWithModel();
+    return done;
+}
+
+bool CGfxListCtrl::ToggleCategory(int row) {
+    if (!m_pCategoryManager || !m_pCategoryManager->Toggle(m_model, row)) return false;
+    SyncWithModel();
+    return true;
+}
+
+CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick) {
+    std::optional<zorvex::GridRect> place = zorvex::PlaceCellEditor(m_model, row, position, GridModel::Editor::Edit);
+    SyncWithModel();
+    if (!place) return nullptr;
+    std::string text;
+    GetCellText(row, position, text);
+    long style = 0;
+    switch (m_model.GetColumn(position).format & LVCFMT_JUSTIFYMASK) {
+        case LVCFMT_RIGHT: style = wxTE_RIGHT; break;
+        case LVCFMT_CENTER: style = wxTE_CENTRE; break;
+        default: break;
+    }
+    auto* edit = new CGfxInEdit(row, position, text, openedByClick);
+    wxRect rect(place->left, place->top, place->Width(), place->Height());
+    if (!edit->Create(style, rect, this)) {
+        delete edit;
+        return nullptr;
+    }
+    std::optional<zorvex::EditorFormat> format = zorvex::RequestEditorFormat(m_model, GetCtrlId(), row, position, text);
+    if (format) {
+        edit->SetFont(m_fonts.Of(format->font, format->recordFont));
+        if (format->hasTextColor) edit->SetForegroundColour(zorvex::ToWxColour(format->textColor));
+    }
+    return edit;
+}
+
+void CGfxListCtrl::OnEndLabelEdit(int row, int position, const std::string* text) {
+    zorvex::OnEndLabelEdit(m_model, GetCtrlId(), row, position, text, [this](int r) { return IsHeaderRow(r); });
+    SyncWithModel();
+}
+
+void CGfxListCtrl::OnEditNavigate(int code, int row, int position) {
+    zorvex::NavigateResult next =
+        zorvex::OnEditNavigate(m_model, code, row, position, [this](int r) { return IsHeaderRow(r); });
+    SyncWithModel();
+    if (next.startEditor != GridModel::Editor::None) StartCellEditor(next.row, next.position, next.startEditor, false);
+}
 
 void CGfxListCtrl::OnColumnClick(int position) {
     if (!(m_model.GetStyle() & GFXLS_SORT)) return;
@@ -562,7 +644,8 @@ void CGfxListCtrl::HideTip() {
 }
 
 void CGfxListCtrl::OnCharHook(wxKeyEvent& event) {
-    if (PreTranslateMessage(event)) return;
+    // Keys of an in-place editor (a child) are the editor's.
+    if (event.GetEventObject() == this && PreTranslateMessage(event)) return;
     event.Skip();
 }
 
@@ -581,6 +664,9 @@ void CGfxListCtrl::OnKeyDownEvent(wxKeyEvent& event) {
 
 void CGfxListCtrl::OnLeftDown(wxMouseEvent& event) {
     TakeFocus();
+    int position = -1;
+    int row = m_model.SubItemHitTest(event.GetX(), event.GetY(), &position);
+    if (position == 0 && ToggleCategory(row)) return;
     GridModel::ClickResult click = m_model.OnClick(event.GetX(), event.GetY(), event.ControlDown());
     if (click.startEditor != GridModel::Editor::None) {
         StartCellEditor(click.row, click.position, click.startEditor, true);

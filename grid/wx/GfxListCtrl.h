@@ -15,6 +15,7 @@
 #include <wx/font.h>
 #include <wx/window.h>
 
+#include "grid/GfxCategoryManager.h"
 #include "grid/GfxCellInfo.h"
 #include "grid/GfxColumnManager.h"
 #include "grid/GridModel.h"
@@ -25,6 +26,7 @@
 #include "grid/wx/RowPainter.h"
 
 class CGfxHeaderCtrl;
+class CGfxInEdit;
 class CGfxListTip;
 class wxImageList;
 
@@ -178,6 +180,25 @@ public:
     // Paints the whole window, header included, into a bitmap of its size.
     wxBitmap RenderToBitmap();
 
+    // ---- Category rows ----------------------------------------------------------------
+    CGfxCategoryManager* CreateCategoryManager();
+    CGfxCategoryManager* GetCategoryManager() const { return m_pCategoryManager.get(); }
+    // The owner's callbacks EnableCategories hands to the manager (the
+    // whole-list one when `useAll`).
+    void SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZEALLFN all, bool useAll = false);
+    // Category mode on or off; false when it cannot start (no callback).
+    bool EnableCategories(bool enable);
+    // Expands or collapses the category of a header row; false for another row.
+    bool ToggleCategory(int row);
+
+    // ---- In-place editing ----------------------------------------------------------
+    // Lays an in-place edit over the cell; nullptr when the cell has none.
+    CGfxInEdit* EditSubItem(int row, int position, bool openedByClick);
+    // An editor ended: `text` nullptr when cancelled.
+    void OnEndLabelEdit(int row, int position, const std::string* text);
+    // An editor that ended asks for the next cell (GFXNAV_ code).
+    void OnEditNavigate(int code, int row, int position);
+
     zorvex::GridModel& GetModel() { return m_model; }
     const zorvex::GridModel& GetModel() const { return m_model; }
     CGfxHeaderCtrl* GetHeaderCtrl() const { return m_wndHeader; }
@@ -201,9 +222,8 @@ protected:
     virtual void OnKeyDown(unsigned nChar, unsigned nRepCnt, unsigned nFlags);
     // A double click. The base takes the focus and sends GFX_EVT_DBLCLK.
     virtual void OnLButtonDblClk(unsigned nFlags, const wxPoint& point);
-    // The list asks for the editor of a cell (second click on the focused
-    // row, Enter with GFXLS_ENTEREDIT). No editor exists yet: the base does
-    // nothing.
+    // The list starts the editor of a cell (second click on the focused
+    // row, Enter with GFXLS_ENTEREDIT, Tab from another editor).
     virtual void StartCellEditor(int row, int position, zorvex::GridModel::Editor editor, bool byClick);
     // A click on a header item without a drag: sorts by that column with
     // GFXLS_SORT (see zorvex::SortOnColumnClick).
@@ -235,6 +255,7 @@ private:
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
+    bool IsHeaderRow(int row) const { return m_pCategoryManager && m_pCategoryManager->IsHeaderRow(m_model, row); }
     zorvex::RowColours RowColours() const;
     void MakeFonts();
     void LayoutHeader();
@@ -245,6 +266,10 @@ private:
     CGfxHeaderCtrl* m_wndHeader = nullptr;
     CGfxListTip* m_wndTip = nullptr;  // a child window, destroyed with the list
     std::unique_ptr<CGfxColumnManager> m_pColumnManager;
+    std::unique_ptr<CGfxCategoryManager> m_pCategoryManager;
+    GFXCATEGORIZEITEMFN m_pfnCategorizeItem;
+    GFXCATEGORIZEALLFN m_pfnCategorizeAll;
+    bool m_bCategorizeAll = false;
     zorvex::GridScheme m_scheme;
     zorvex::ColorRef m_crText = 0;
     zorvex::ColorRef m_crHighlight = 0;

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <wx/frame.h>
+
+#include "grid/GfxColumnManager.h"
+#include "grid/wx/GfxInEdit.h"
+#include "grid/wx/GfxListCtrl.h"
+#include "support/wx/GuiTestSupport.h"
+
+using namespace zorvex::gui_test;
+
+namespace {
+
+// A sample grid: a name column and two edit columns (id 1 right-aligned),
+// five rows. The owner keeps accepted texts and logs the end-of-edit requests.
+class SampleGrid : public wxFrame {
+public:
+    SampleGrid() : wxFrame(nullptr, wxID_ANY, "in-place", wxPoint(0, 0), wxSize(420, 200)) {
+        list = new CGfxListCtrl(this, 1000, wxPoint(0, 0), GetClientSize(), wxBORDER_NONE);
+        list->SetScheme(zorvex::GridScheme::Fixed());
+        list->SetSingleSelection(true);
+        CGfxColumnManager* columns = list->CreateColumnManager();
+        columns->DefineColumn(0, "Nome", nullptr, LVCFMT_LEFT, 100, 0);
+        columns->DefineColumn(1, "Potenza", nullptr, LVCFMT_RIGHT, 90, GFXCOL_EDIT);
+        columns->DefineColumn(2, "Nota", nullptr, LVCFMT_LEFT, 120, GFXCOL_EDIT);
+        int shown[] = {0, 1, 2};
+        columns->SetShownColumns(3, shown);
+        list->SubclassHeader();
+        list->ApplyColumns();
+        for (int r = 0; r < 5; ++r) list->InsertItemEx(r, r + 1);
+        list->SetCellInfoCallback([this](CGfxCellInfo* info) {
+            if (info->m_nKind != GFXCELL_ENDEDIT) return false;
+            ended.push_back(info->m_strText);
+            return info->m_strText != "no";
+        });
+        Bind(GFX_EVT_GETDISPINFO, [this](CGfxDispInfoEvent& event) {
+            event.SetText("c" + std::to_string(event.GetItemData()) + "." +
+                          std::to_string(list->GetColumnId(event.GetSubItem())));
+        });
+        Show();
+    }
+    CGfxInEdit* Editor() const { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()); }
+
+    CGfxListCtrl* list;
+    std::vector<std::string> ended;
+};
+
+void Type(const char* text) {
+    for (const char* p = text; *p; ++p) PressKey(*p);
+}
+
+TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
+    auto* grid = new SampleGrid;
+    CGfxListCtrl* list = grid->list;
+    FocusTopLevel(*grid);
+    list->SetFocus();
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetModel().SetCurColumn(1);
+    LetItPaint();
+
+    PressKey(WXK_RETURN);  // GFXLS_ENTEREDIT: the current cell's editor
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    CGfxInEdit* edit = grid->Editor();
+    EXPECT_EQ(edit->GetValue(), "c2.1");
+    EXPECT_TRUE(edit->HasFlag(wxTE_RIGHT));
+    wxRect cell;
+    list->GetCellRect(1, 1, cell);
+    EXPECT_EQ(edit->GetPosition().x, cell.x + 6);
+    Type("25w");  // replaces the selected text
+    Capture(*grid, "inplace-edit-typing");
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    YieldFor(100);
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"25w"}));
+    std::string text;
+    list->GetCellText(1, 1, text);
+    EXPECT_EQ(text, "25w");
+
+    // Enter again, then Tab: the unchanged cell reports nothing and the edit
+    // moves on to the next editable cell of the row.
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    PressKey(WXK_TAB);
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetSubItem() == 2; }, 5));
+    EXPECT_EQ(grid->ended.size(), 1u);
+    EXPECT_EQ(list->GetCurColumn(), 2);
+    // A refused text: the cell shows the owner's text again. Escape cancels.
+    Type("no");
+    PressKey(WXK_TAB);  // to row 2, column 1
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetItem() == 2; }, 5));
+    list->GetCellText(1, 2, text);
+    EXPECT_EQ(text, "c2.2");
+    Type("x");
+    PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    YieldFor(100);
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"25w", "no"}));
+    EXPECT_EQ(list->GetFirstSelected(), 2);
+    grid->Destroy();
+}
+
+}  // namespace
