@@ -102,8 +102,12 @@ TEST(NumText, WholeTextParsingTakesOneNumberOnly) {
         long long integer = -1;
         double real = -1;
         EXPECT_EQ(ParseWholeInteger(c.text, integer), c.integerOk) << c.text;
-        if (c.integerOk) EXPECT_EQ(integer, c.integer) << c.text;
+        if (c.integerOk) {
+            EXPECT_EQ(integer, c.integer) << c.text;
+        }
         EXPECT_EQ(ParseWholeDouble(c.text, real), c.doubleOk) << c.text;
-        if (c.doubleOk) EXPECT_DOUBLE_EQ(real, c.real) << c.text;
+        if (c.doubleOk) {
+            EXPECT_DOUBLE_EQ(real, c.real) << c.text;
+        }
     }
 }
