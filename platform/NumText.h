@@ -26,6 +26,11 @@ int ClassicAtoi(std::string_view text);
 // every other conversion behaves as in printf.
 std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Strict whole-text conversions for typed input: the text (without
+// surrounding blanks) must be one number and nothing else; false otherwise.
+bool ParseWholeInteger(std::string_view text, long long& value);
+bool ParseWholeDouble(std::string_view text, double& value);
+
 // floor(x * 10^digits + 0.500001) / 10^digits: the rounding the system uses
 // for frequencies and tone values.
 double RoundTo(double x, int digits);

@@ -83,3 +83,31 @@ TEST(NumTextLocale, IgnoresACommaDecimalLocale) {
     EXPECT_DOUBLE_EQ(ClassicAtof("300,0125"), 300.0);
     std::setlocale(LC_ALL, "C");
 }
+
+TEST(NumText, WholeTextParsingTakesOneNumberOnly) {
+    struct Case {
+        const char* text;
+        bool integerOk;
+        long long integer;
+        bool doubleOk;
+        double real;
+    };
+    const Case cases[] = {
+        {"42", true, 42, true, 42.0},        {" -7 ", true, -7, true, -7.0},   {"+3", true, 3, true, 3.0},
+        {"1.5", false, 0, true, 1.5},        {"2e3", false, 0, true, 2000.0}, {"12x", false, 0, false, 0},
+        {"", false, 0, false, 0},            {"1,5", false, 0, false, 0},     {"inf", false, 0, false, 0},
+        {"99999999999999999999", false, 0, true, 1e20},
+    };
+    for (const Case& c : cases) {
+        long long integer = -1;
+        double real = -1;
+        EXPECT_EQ(ParseWholeInteger(c.text, integer), c.integerOk) << c.text;
+        if (c.integerOk) {
+            EXPECT_EQ(integer, c.integer) << c.text;
+        }
+        EXPECT_EQ(ParseWholeDouble(c.text, real), c.doubleOk) << c.text;
+        if (c.doubleOk) {
+            EXPECT_DOUBLE_EQ(real, c.real) << c.text;
+        }
+    }
+}

@@ -1,0 +1,352 @@
+#include "grid/Recordset.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cctype>
+
+#include "platform/NumText.h"
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) { sqlite3_prepare_v2(db, sql.c_str(), -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    sqlite3_stmt* get() const { return m_stmt; }
+    explicit operator bool() const { return m_stmt != nullptr; }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+FieldValue ColumnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER: return FieldValue::Int(sqlite3_column_int64(stmt, column));
+        case SQLITE_FLOAT: return FieldValue::Real(sqlite3_column_double(stmt, column));
+        case SQLITE_NULL: return {};
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            return FieldValue::Text(text ? text : "");
+        }
+    }
+}
+
+int BindValue(sqlite3_stmt* stmt, int index, const FieldValue& value) {
+    switch (value.kind) {
+        case FieldValue::Kind::Integer: return sqlite3_bind_int64(stmt, index, value.integer);
+        case FieldValue::Kind::Real: return sqlite3_bind_double(stmt, index, value.real);
+        case FieldValue::Kind::Text:
+            return sqlite3_bind_text(stmt, index, value.text.c_str(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
+        case FieldValue::Kind::Null: break;
+    }
+    return sqlite3_bind_null(stmt, index);
+}
+
+struct IntRange {
+    FieldType type;
+    long long low, high;
+};
+constexpr IntRange kIntRanges[] = {
+    {FieldType::Byte, 0, 255},
+    {FieldType::Integer, -32768, 32767},
+    {FieldType::Long, -2147483648LL, 2147483647LL},
+};
+
+const IntRange* IntRangeOf(FieldType type) {
+    for (const IntRange& r : kIntRanges)
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
+// "YYYY-MM-DD" at the start of `text`, a real calendar day.
+bool ParseDate(const std::string& text, std::chrono::year_month_day& date) {
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-') return false;
+    if (text.size() > 10 && text[10] != ' ' && text[10] != 'T') return false;
+    long long y = 0, m = 0, d = 0;
+    if (!zorvex::ParseWholeInteger(text.substr(0, 4), y) || !zorvex::ParseWholeInteger(text.substr(5, 2), m) ||
+        !zorvex::ParseWholeInteger(text.substr(8, 2), d))
+        return false;
+    date = std::chrono::year_month_day{std::chrono::year(static_cast<int>(y)), std::chrono::month(static_cast<unsigned>(m)),
+                                       std::chrono::day(static_cast<unsigned>(d))};
+    return date.ok();
+}
+
+constexpr const char* kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+std::string DateText(const std::chrono::year_month_day& date) {
+    const std::chrono::weekday weekday{std::chrono::sys_days(date)};
+    return zorvex::FormatText("%s, %s %02u, %d", kWeekdays[weekday.c_encoding()],
+                              kMonths[static_cast<unsigned>(date.month()) - 1], static_cast<unsigned>(date.day()),
+                              static_cast<int>(date.year()));
+}
+
+bool IsWhole(FieldType type) { return type == FieldType::Boolean || IntRangeOf(type) != nullptr; }
+bool IsFloating(FieldType type) {
+    return type == FieldType::Single || type == FieldType::Double || type == FieldType::Currency;
+}
+
+}  // namespace
+
+FieldType FieldTypeFromDeclared(const std::string& declared) {
+    const std::string t = Lower(declared);
+    struct Rule {
+        const char* part;
+        FieldType type;
+    };
+    // Checked in order: "bigint" is an integer before "int" is; "datetime" a date.
+    static constexpr Rule kRules[] = {
+        {"bool", FieldType::Boolean}, {"bit", FieldType::Boolean},      {"tinyint", FieldType::Byte},
+        {"byte", FieldType::Byte},    {"smallint", FieldType::Integer}, {"short", FieldType::Integer},
+        {"int", FieldType::Long},     {"long", FieldType::Long},        {"currency", FieldType::Currency},
+        {"money", FieldType::Currency}, {"single", FieldType::Single},  {"float", FieldType::Single},
+        {"double", FieldType::Double}, {"real", FieldType::Double},     {"date", FieldType::Date},
+        {"time", FieldType::Date},    {"blob", FieldType::Binary},      {"binary", FieldType::Binary},
+    };
+    for (const Rule& rule : kRules)
+        if (Contains(t, rule.part)) return rule.type;
+    return FieldType::Text;
+}
+
+bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text) {
+    if (value.IsNull() || type == FieldType::Binary) return false;
+    if (type == FieldType::Text) {
+        text = value.kind == FieldValue::Kind::Text ? value.text
+               : value.kind == FieldValue::Kind::Integer ? zorvex::FormatText("%lld", static_cast<long long>(value.integer))
+                                                        : zorvex::FormatText("%f", value.real);
+        return true;
+    }
+    if (type == FieldType::Date) {
+        std::chrono::year_month_day date;
+        if (value.kind != FieldValue::Kind::Text || !ParseDate(value.text, date)) return false;
+        text = DateText(date);
+        return true;
+    }
+    const bool numeric = value.kind == FieldValue::Kind::Integer || value.kind == FieldValue::Kind::Real;
+    if (!numeric) return false;
+    const double real = value.kind == FieldValue::Kind::Integer ? static_cast<double>(value.integer) : value.real;
+    if (type == FieldType::Boolean) {
+        text = real != 0 ? "true" : "false";
+        return true;
+    }
+    if (const IntRange* range = IntRangeOf(type)) {
+        if (value.kind != FieldValue::Kind::Integer || value.integer < range->low || value.integer > range->high) return false;
+        text = zorvex::FormatText("%d", static_cast<int>(value.integer));
+        return true;
+    }
+    text = zorvex::FormatText(type == FieldType::Currency ? "%.2f" : "%f", real);
+    return true;
+}
+
+bool ParseFieldValue(FieldType type, const std::string& text, FieldValue& value) {
+    if (type == FieldType::Text) {
+        value = FieldValue::Text(text);
+        return true;
+    }
+    if (type == FieldType::Binary) return false;
+    if (type == FieldType::Boolean) {
+        const std::string t = Lower(text);
+        if (t != "true" && t != "false" && t != "1" && t != "0") return false;
+        value = FieldValue::Int(t == "true" || t == "1" ? 1 : 0);
+        return true;
+    }
+    if (type == FieldType::Date) {
+        std::chrono::year_month_day date;
+        if (!ParseDate(text, date)) return false;
+        value = FieldValue::Text(text);
+        return true;
+    }
+    if (const IntRange* range = IntRangeOf(type)) {
+        long long parsed = 0;
+        if (!zorvex::ParseWholeInteger(text, parsed) || parsed < range->low || parsed > range->high) return false;
+        value = FieldValue::Int(parsed);
+        return true;
+    }
+    double parsed = 0;
+    if (!IsFloating(type) || !zorvex::ParseWholeDouble(text, parsed)) return false;
+    value = FieldValue::Real(parsed);
+    return true;
+}
+
+std::string QuoteIdentifier(const std::string& name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+CRecordset::CRecordset() = default;
+CRecordset::~CRecordset() { Close(); }
+
+bool CRecordset::Fail(const std::string& what) {
+    m_error = what;
+    if (m_db) m_error += ": " + std::string(sqlite3_errmsg(m_db));
+    return false;
+}
+
+void CRecordset::Close() {
+    if (m_db) sqlite3_close(m_db);
+    m_db = nullptr;
+    m_fields.clear();
+    m_rows.clear();
+    m_pos = -1;
+    CancelUpdate();
+}
+
+bool CRecordset::Open(const std::string& path, const std::string& table) {
+    Close();
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        Fail("cannot open " + path);
+        Close();
+        return false;
+    }
+    m_table = table;
+    m_sortField.clear();
+    if (!ReadFields() || !Requery()) {
+        const std::string error = m_error;
+        Close();
+        m_error = error;
+        return false;
+    }
+    return true;
+}
+
+bool CRecordset::ReadFields() {
+    // The table's columns, by their declared types.
+    Statement stmt(m_db, "SELECT name, type FROM pragma_table_info(?)");
+    if (!stmt) return Fail("cannot read the fields of " + m_table);
+    sqlite3_bind_text(stmt.get(), 1, m_table.c_str(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 1));
+        m_fields.push_back({name ? name : "", FieldTypeFromDeclared(type ? type : "")});
+    }
+    if (m_fields.empty()) return Fail("no table " + m_table);
+    return true;
+}
+
+int CRecordset::FindField(const std::string& name) const {
+    const std::string wanted = Lower(name);
+    for (int i = 0; i < GetFieldCount(); ++i)
+        if (Lower(m_fields[i].name) == wanted) return i;
+    return -1;
+}
+
+bool CRecordset::SetSort(const std::string& field, bool descending) {
+    if (!field.empty() && FindField(field) < 0) return false;
+    m_sortField = field.empty() ? std::string() : m_fields[FindField(field)].name;
+    m_sortDescending = descending;
+    return true;
+}
+
+bool CRecordset::Requery() {
+    if (!m_db) return false;
+    CancelUpdate();
+    std::string sql = "SELECT rowid";
+    for (const FieldInfo& f : m_fields) sql += ", " + QuoteIdentifier(f.name);
+    sql += " FROM " + QuoteIdentifier(m_table) + " ORDER BY ";
+    if (!m_sortField.empty()) sql += QuoteIdentifier(m_sortField) + (m_sortDescending ? " DESC, " : " ASC, ");
+    sql += "rowid";
+    Statement stmt(m_db, sql);
+    if (!stmt) return Fail("cannot read " + m_table);
+    std::vector<Row> rows;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        Row row{sqlite3_column_int64(stmt.get(), 0), {}};
+        for (int i = 0; i < GetFieldCount(); ++i) row.values.push_back(ColumnValue(stmt.get(), i + 1));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) return Fail("cannot read " + m_table);
+    m_rows = std::move(rows);
+    m_pos = 0;
+    return true;
+}
+
+bool CRecordset::SetAbsolutePosition(int position) {
+    if (position < 0 || position >= GetRecordCount()) return false;
+    m_pos = position;
+    return true;
+}
+
+bool CRecordset::GetFieldValue(int field, FieldValue& value) const {
+    if (IsBOF() || IsEOF() || field < 0 || field >= GetFieldCount()) return false;
+    value = m_rows[m_pos].values[field];
+    return true;
+}
+
+bool CRecordset::IsFieldNull(int field) const {
+    FieldValue value;
+    return !GetFieldValue(field, value) || value.IsNull();
+}
+
+bool CRecordset::Edit() {
+    if (IsBOF() || IsEOF()) return false;
+    m_pending.clear();
+    m_editing = true;
+    return true;
+}
+
+bool CRecordset::SetFieldValue(int field, const std::string& text) {
+    if (!m_editing || field < 0 || field >= GetFieldCount()) return false;
+    FieldValue value;
+    if (!ParseFieldValue(m_fields[field].type, text, value)) {
+        m_error = "\"" + text + "\" is not a value of " + m_fields[field].name;
+        return false;
+    }
+    m_pending.emplace_back(field, std::move(value));
+    return true;
+}
+
+bool CRecordset::Update() {
+    if (!m_editing || IsBOF() || IsEOF()) return false;
+    const auto pending = std::move(m_pending);
+    CancelUpdate();
+    if (pending.empty()) return true;
+    std::string sql = "UPDATE " + QuoteIdentifier(m_table) + " SET ";
+    for (size_t i = 0; i < pending.size(); ++i)
+        sql += (i ? ", " : "") + QuoteIdentifier(m_fields[pending[i].first].name) + " = ?";
+    sql += " WHERE rowid = ?";
+    Statement stmt(m_db, sql);
+    if (!stmt) return Fail("cannot write " + m_table);
+    int index = 1;
+    for (const auto& [field, value] : pending) BindValue(stmt.get(), index++, value);
+    sqlite3_bind_int64(stmt.get(), index, m_rows[m_pos].rowid);
+    if (sqlite3_step(stmt.get()) != SQLITE_DONE) return Fail("cannot write " + m_table);
+    for (const auto& [field, value] : pending) m_rows[m_pos].values[field] = value;
+    return true;
+}
+
+bool CRecordset::FindFirst(int field, const std::string& text) {
+    if (field < 0 || field >= GetFieldCount()) return false;
+    const FieldType type = m_fields[field].type;
+    FieldValue wanted;
+    if (!ParseFieldValue(type, text, wanted)) return false;
+    for (int i = 0; i < GetRecordCount(); ++i) {
+        const FieldValue& have = m_rows[i].values[field];
+        const bool equal = IsWhole(type) && have.kind == FieldValue::Kind::Real
+                               ? have.real == static_cast<double>(wanted.integer)
+                           : IsFloating(type) && have.kind == FieldValue::Kind::Integer
+                               ? static_cast<double>(have.integer) == wanted.real
+                               : have == wanted;
+        if (equal) {
+            m_pos = i;
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,140 @@
+// A small record set over one table of an SQLite database: the records in
+// a stable order (rowid, or a sort field), a current position, typed field
+// values, and editing that writes one field back with its text converted to
+// the field's type. Every statement binds its values as parameters and
+// quotes its identifiers; no SQL text is ever made from data.
+//
+//     CRecordset set;
+//     if (!set.Open("people.db", "People")) report(set.GetLastError());
+//     set.SetSort("Age");  set.Requery();
+//     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) use(set.GetFieldValue(0));
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+// Field types, numbered as the data-access engine numbers them.
+enum class FieldType {
+    Boolean = 1,
+    Byte = 2,
+    Integer = 3,
+    Long = 4,
+    Currency = 5,
+    Single = 6,
+    Double = 7,
+    Date = 8,
+    Binary = 9,
+    Text = 10,
+};
+
+struct FieldInfo {
+    std::string name;
+    FieldType type = FieldType::Text;
+};
+
+// One field's value: null, a whole number, a floating number or text
+// (dates as "YYYY-MM-DD", optionally with " HH:MM:SS").
+struct FieldValue {
+    enum class Kind { Null, Integer, Real, Text } kind = Kind::Null;
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;
+
+    static FieldValue Int(int64_t v) { return {Kind::Integer, v, 0, {}}; }
+    static FieldValue Real(double v) { return {Kind::Real, 0, v, {}}; }
+    static FieldValue Text(std::string v) { return {Kind::Text, 0, 0, std::move(v)}; }
+    bool IsNull() const { return kind == Kind::Null; }
+    bool operator==(const FieldValue&) const = default;
+};
+
+// The field type a declared column type stands for ("BOOLEAN", "INTEGER",
+// "CURRENCY", "DATE", "VARCHAR(20)", ...); text for anything unknown.
+FieldType FieldTypeFromDeclared(const std::string& declared);
+// A value as a cell shows it: whole numbers "%d", floating "%f", currency
+// with two decimals, dates as "Friday, March 05, 2004", Booleans "true" or
+// "false", text as it is; false (text untouched) for null, binary data or
+// a value that does not fit its type.
+bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text);
+// Text typed by the user as a value of the field type; false when it is not
+// one ("12x" for a number, "maybe" for a Boolean, "2004-13-01" for a date).
+bool ParseFieldValue(FieldType type, const std::string& text, FieldValue& value);
+
+class CRecordset {
+public:
+    CRecordset();
+    ~CRecordset();
+    CRecordset(const CRecordset&) = delete;
+    CRecordset& operator=(const CRecordset&) = delete;
+
+    // Opens `table` of the database file and reads its records; false (and
+    // closed) when the file, the table or its columns cannot be read.
+    bool Open(const std::string& path, const std::string& table);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    const std::string& GetLastError() const { return m_error; }
+
+    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+    const FieldInfo& GetFieldInfo(int index) const { return m_fields.at(index); }
+    // Index of the field named `name` (case ignored), or -1.
+    int FindField(const std::string& name) const;
+
+    // Sort order for the next Requery: a field name (ascending unless
+    // `descending`), "" for the table's own order. False for an unknown field.
+    bool SetSort(const std::string& field, bool descending = false);
+    // Reads the records again; the position goes to the first record.
+    bool Requery();
+
+    int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
+    void MoveFirst() { m_pos = 0; }
+    void MoveLast() { m_pos = GetRecordCount() - 1; }
+    void MoveNext() { if (m_pos < GetRecordCount()) ++m_pos; }
+    void MovePrev() { if (m_pos >= 0) --m_pos; }
+    bool IsBOF() const { return m_rows.empty() || m_pos < 0; }
+    bool IsEOF() const { return m_rows.empty() || m_pos >= GetRecordCount(); }
+    // Moves to record `position` (from 0); false, staying put, when there is none.
+    bool SetAbsolutePosition(int position);
+    int GetAbsolutePosition() const { return IsBOF() || IsEOF() ? -1 : m_pos; }
+
+    // The current record's field; false without a current record or field.
+    bool GetFieldValue(int field, FieldValue& value) const;
+    bool IsFieldNull(int field) const;
+
+    // Editing the current record: Edit, then SetFieldValue (text converted to
+    // the field's type), then Update writes the changed fields. False, with
+    // nothing written, when a text does not convert or the write fails.
+    bool Edit();
+    bool SetFieldValue(int field, const std::string& text);
+    bool Update();
+    void CancelUpdate() { m_pending.clear(); m_editing = false; }
+
+    // Moves to the first record (in the current order) whose field equals
+    // `text` taken as a value of that field's type; false, staying put, when
+    // none does.
+    bool FindFirst(int field, const std::string& text);
+
+private:
+    bool Fail(const std::string& what);
+    bool ReadFields();
+
+    sqlite3* m_db = nullptr;
+    std::string m_table;
+    std::string m_sortField;
+    bool m_sortDescending = false;
+    std::vector<FieldInfo> m_fields;
+    struct Row {
+        int64_t rowid = 0;
+        std::vector<FieldValue> values;
+    };
+    std::vector<Row> m_rows;
+    int m_pos = -1;
+    bool m_editing = false;
+    std::vector<std::pair<int, FieldValue>> m_pending;
+    std::string m_error;
+};
+
+// An identifier in double quotes, every double quote in it doubled.
+std::string QuoteIdentifier(const std::string& name);

@@ -1,0 +1,81 @@
+// A grid bound to a record set: one column per field (id = field + 1, with
+// an untitled column 0 first), one row per record (item data = position),
+// cell texts read from the fields, edited texts written back, and drop-list
+// columns whose keys are shown through a look-up record set.
+//
+//     CGfxRecordsetBinding binding(list.GetModel());
+//     binding.SetRecordset(&people);
+//     binding.InitColumnsFromRecordset();
+//     binding.SetColumnLookupByName("Team", &teams, "Id", "Name");
+//     binding.LoadRecordset();
+//     // the owner's text and cell-information callbacks:
+//     //   binding.GetFieldText(...), binding.OnRecordsetCellInfo(info)
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "grid/GfxCellInfo.h"
+#include "grid/GfxColumnManager.h"
+#include "grid/Recordset.h"
+
+namespace zorvex {
+class GridModel;
+}
+
+class CGfxRecordsetBinding {
+public:
+    explicit CGfxRecordsetBinding(zorvex::GridModel& list);
+
+    // Binds (non-NULL) or unbinds (NULL); always true.
+    bool SetRecordset(CRecordset* recordset);
+    bool IsBound() const { return m_pRecordset != nullptr; }
+    // The column commands (customise, format) are for unbound lists only.
+    bool ColumnCommandsEnabled() const { return m_pColumnManager && !IsBound(); }
+
+    // Columns from the fields: a new column manager, the list's columns
+    // replaced. False when not bound.
+    bool InitColumnsFromRecordset();
+    // One row per record; false when not bound. An empty set gives 0 rows.
+    bool LoadRecordset();
+    // A cell's text; unchanged for column 0, a missing record or a value
+    // that has no text.
+    void GetFieldText(int row, int position, intptr_t data, std::string& text) const;
+    // Choices and end of edit for a bound list; false for anything else.
+    bool OnRecordsetCellInfo(CGfxCellInfo* info);
+
+    // Makes field `field`'s column a drop list showing `display` of the
+    // look-up record whose `key` equals the field; false without a column
+    // manager or a definition of that column.
+    bool SetColumnLookup(int field, CRecordset* lookup, int key, int display);
+    // The same by names (case ignored); false, changing nothing, when any is missing.
+    bool SetColumnLookupByName(const std::string& field, CRecordset* lookup, const std::string& key,
+                               const std::string& display);
+
+    CGfxColumnManager* GetColumnManager() { return m_pColumnManager.get(); }
+    void SetColumnManager(std::unique_ptr<CGfxColumnManager> manager) { m_pColumnManager = std::move(manager); }
+    // Where the diagnostic lines go ("Setting value to ...", "Error setting value (n)").
+    void SetTrace(std::function<void(const std::string&)> trace) { m_trace = std::move(trace); }
+
+private:
+    struct Lookup {
+        CRecordset* set = nullptr;
+        int keyField = 0;
+        int displayField = 0;
+    };
+    const Lookup* LookupOf(int columnId) const;
+    std::string RecordText(const CRecordset& set, int field) const;
+    bool Choices(int columnId, std::vector<std::string>& choices) const;
+    bool EndEdit(const CGfxCellInfo& info);
+    bool WriteField(int field, const std::string& text);
+    void Trace(const std::string& line) const;
+
+    zorvex::GridModel& m_list;
+    CRecordset* m_pRecordset = nullptr;
+    std::unique_ptr<CGfxColumnManager> m_pColumnManager;
+    std::map<int, Lookup> m_lookups;  // by column id
+    std::function<void(const std::string&)> m_trace;
+};

@@ -1,0 +1,264 @@
+// The record set over SQLite and a grid bound to it, on a temporary file.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "grid/GfxDefs.h"
+#include "grid/GridModel.h"
+#include "grid/RecordsetBinding.h"
+
+namespace {
+
+class TempDatabase {
+public:
+    explicit TempDatabase(const char* sql) {
+        char name[] = "/tmp/recordsetXXXXXX";
+        const int fd = mkstemp(name);
+        ::close(fd);
+        path = name;
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+    ~TempDatabase() { std::remove(path.c_str()); }
+    std::string path;
+};
+
+constexpr const char* kPeople =
+    "CREATE TABLE People(Name TEXT, Age INTEGER, Active BOOLEAN, Team INT, Pay CURRENCY, Born DATE);"
+    "INSERT INTO People VALUES('Ann', 41, 1, 2, 1234.5, '2004-03-05');"
+    "INSERT INTO People VALUES('O''Neil', 29, 0, 1, NULL, NULL);"
+    "INSERT INTO People VALUES('Bob', 35, 1, 3, 10, '1999-12-31');"
+    "CREATE TABLE Teams(Id INTEGER, Name TEXT);"
+    "INSERT INTO Teams VALUES(1, 'Red'), (2, 'Blue''s'), (3, NULL);"
+    "CREATE TABLE Empty(Name TEXT);"
+    "CREATE TABLE \"odd\"\"name\"(\"x\"\"y\" TEXT); INSERT INTO \"odd\"\"name\" VALUES('v');";
+
+TEST(Recordset, DeclaredTypesAndValueTexts) {
+    struct Case {
+        const char* declared;
+        FieldType type;
+    };
+    const Case types[] = {{"BOOLEAN", FieldType::Boolean}, {"TINYINT", FieldType::Byte},   {"SMALLINT", FieldType::Integer},
+                          {"INTEGER", FieldType::Long},    {"CURRENCY", FieldType::Currency}, {"FLOAT", FieldType::Single},
+                          {"DOUBLE", FieldType::Double},   {"DATETIME", FieldType::Date},  {"VARCHAR(20)", FieldType::Text},
+                          {"BLOB", FieldType::Binary},     {"", FieldType::Text}};
+    for (const Case& c : types) EXPECT_EQ(FieldTypeFromDeclared(c.declared), c.type) << c.declared;
+
+    struct Text {
+        FieldType type;
+        FieldValue value;
+        const char* text;  // nullptr: no text, the old one stays
+    };
+    const Text texts[] = {
+        {FieldType::Long, FieldValue::Int(-42), "-42"},
+        {FieldType::Integer, FieldValue::Int(70000), nullptr},
+        {FieldType::Byte, FieldValue::Int(200), "200"},
+        {FieldType::Double, FieldValue::Real(2.5), "2.500000"},
+        {FieldType::Single, FieldValue::Int(3), "3.000000"},
+        {FieldType::Currency, FieldValue::Real(1234.5), "1234.50"},
+        {FieldType::Date, FieldValue::Text("2004-03-05"), "Friday, March 05, 2004"},
+        {FieldType::Date, FieldValue::Text("2004-02-30"), nullptr},
+        {FieldType::Boolean, FieldValue::Int(1), "true"},
+        {FieldType::Boolean, FieldValue::Int(0), "false"},
+        {FieldType::Text, FieldValue::Text("O'Neil"), "O'Neil"},
+        {FieldType::Text, FieldValue{}, nullptr},
+        {FieldType::Binary, FieldValue::Text("x"), nullptr},
+    };
+    for (const Text& t : texts) {
+        std::string text = "old";
+        const bool formatted = FormatFieldValue(t.type, t.value, text);
+        EXPECT_EQ(formatted, t.text != nullptr) << static_cast<int>(t.type);
+        EXPECT_EQ(text, t.text ? t.text : "old");
+    }
+    EXPECT_EQ(QuoteIdentifier("a\"b"), "\"a\"\"b\"");
+}
+
+TEST(Recordset, ConversionOfTypedText) {
+    struct Case {
+        FieldType type;
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {FieldType::Long, "12", true},       {FieldType::Long, "12x", false},   {FieldType::Long, "", false},
+        {FieldType::Byte, "256", false},     {FieldType::Integer, "-32768", true}, {FieldType::Double, "1.5e3", true},
+        {FieldType::Double, "1,5", false},   {FieldType::Boolean, "TRUE", true}, {FieldType::Boolean, "maybe", false},
+        {FieldType::Date, "2004-13-01", false}, {FieldType::Date, "2004-03-05", true}, {FieldType::Text, "", true},
+    };
+    for (const Case& c : cases) {
+        FieldValue value;
+        EXPECT_EQ(ParseFieldValue(c.type, c.text, value), c.ok) << c.text;
+    }
+}
+
+TEST(Recordset, NavigationEditSortAndRequery) {
+    TempDatabase db(kPeople);
+    CRecordset set;
+    ASSERT_TRUE(set.Open(db.path, "People")) << set.GetLastError();
+    ASSERT_EQ(set.GetFieldCount(), 6);
+    EXPECT_EQ(set.GetFieldInfo(1).name, "Age");
+    EXPECT_EQ(set.FindField("aGe"), 1);
+    EXPECT_EQ(set.GetRecordCount(), 3);
+    set.MoveLast();
+    set.MoveNext();
+    EXPECT_TRUE(set.IsEOF());
+    EXPECT_FALSE(set.SetAbsolutePosition(3));
+    ASSERT_TRUE(set.SetAbsolutePosition(1));
+    EXPECT_TRUE(set.IsFieldNull(4));
+
+    // A text that is no number writes nothing; a good one converts.
+    ASSERT_TRUE(set.Edit());
+    EXPECT_FALSE(set.SetFieldValue(1, "thirty"));
+    ASSERT_TRUE(set.SetFieldValue(1, " 30 "));
+    ASSERT_TRUE(set.Update());
+    FieldValue age;
+    ASSERT_TRUE(set.GetFieldValue(1, age));
+    EXPECT_EQ(age, FieldValue::Int(30));
+
+    ASSERT_TRUE(set.SetSort("age", true));
+    EXPECT_FALSE(set.SetSort("Nope"));
+    ASSERT_TRUE(set.Requery());
+    std::string names;
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
+        FieldValue name;
+        set.GetFieldValue(0, name);
+        names += name.text + ";";
+    }
+    EXPECT_EQ(names, "Ann;Bob;O'Neil;");  // 41, 35, 30: the update is in the file
+
+    EXPECT_TRUE(set.FindFirst(0, "O'Neil"));
+    EXPECT_EQ(set.GetAbsolutePosition(), 2);
+    EXPECT_FALSE(set.FindFirst(1, "1 OR 1=1"));
+    EXPECT_EQ(set.GetAbsolutePosition(), 2);
+
+    CRecordset odd;
+    ASSERT_TRUE(odd.Open(db.path, "odd\"name")) << odd.GetLastError();
+    EXPECT_EQ(odd.GetFieldInfo(0).name, "x\"y");
+    CRecordset missing;
+    EXPECT_FALSE(missing.Open(db.path, "Nope"));
+    EXPECT_FALSE(missing.IsOpen());
+}
+
+class BoundGrid : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list.SetHasHeader(true);
+        ASSERT_TRUE(people.Open(db.path, "People"));
+        ASSERT_TRUE(teams.Open(db.path, "Teams"));
+        binding.SetRecordset(&people);
+        ASSERT_TRUE(binding.InitColumnsFromRecordset());
+        ASSERT_TRUE(binding.LoadRecordset());
+        binding.SetTrace([this](const std::string& line) { trace += line; });
+    }
+    std::string Text(int row, int position) {
+        std::string text;
+        binding.GetFieldText(row, position, list.GetItemData(row), text);
+        return text;
+    }
+    bool EndEdit(int row, int columnId, const std::string& text) {
+        CGfxCellInfo info;
+        info.m_nKind = GFXCELL_ENDEDIT;
+        info.m_nColumn = columnId;
+        info.m_lParam = row;
+        info.m_strText = text;
+        return binding.OnRecordsetCellInfo(&info);
+    }
+    std::vector<std::string> Choices(int columnId) {
+        CGfxCellInfo info;
+        info.m_nKind = GFXCELL_CHOICES;
+        info.m_nColumn = columnId;
+        EXPECT_TRUE(binding.OnRecordsetCellInfo(&info));
+        return info.m_pChoices ? *info.m_pChoices : std::vector<std::string>{};
+    }
+    TempDatabase db{kPeople};
+    CRecordset people, teams;
+    zorvex::GridModel list;
+    CGfxRecordsetBinding binding{list};
+    std::string trace;
+};
+
+TEST_F(BoundGrid, ColumnsFromFieldsAndCellTexts) {
+    ASSERT_EQ(list.GetColumnCount(), 7);
+    EXPECT_EQ(binding.GetColumnManager()->GetShownIds(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(list.GetColumn(0).text, "");
+    EXPECT_EQ(list.GetColumn(2).text, "Age");
+    const auto& masks = list.Masks();
+    EXPECT_EQ(masks.numeric, (1u << 2) | (1u << 4) | (1u << 5));
+    EXPECT_EQ(masks.edit & ((1u << 1) | (1u << 2)), (1u << 1) | (1u << 2));
+    EXPECT_EQ(masks.dropList, 1u << 3);
+    EXPECT_FALSE(binding.ColumnCommandsEnabled());
+
+    EXPECT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(Text(0, 0), "");
+    EXPECT_EQ(Text(0, 1), "Ann");
+    EXPECT_EQ(Text(0, 2), "41");
+    EXPECT_EQ(Text(1, 3), "false");
+    EXPECT_EQ(Text(0, 5), "1234.50");
+    EXPECT_EQ(Text(0, 6), "Friday, March 05, 2004");
+    EXPECT_EQ(Text(1, 6), "");  // null: nothing
+    EXPECT_EQ(Choices(3), (std::vector<std::string>{"true", "false"}));
+}
+
+TEST_F(BoundGrid, LookupShowsAndWritesKeys) {
+    EXPECT_FALSE(binding.SetColumnLookupByName("Team", &teams, "Id", "Nope"));
+    ASSERT_TRUE(binding.SetColumnLookupByName("team", &teams, "ID", "name"));
+    EXPECT_NE(list.Masks().dropList & (1u << 4), 0u);
+    EXPECT_EQ(list.Masks().edit & (1u << 4), 0u);
+    EXPECT_EQ(Text(0, 4), "Blue's");
+    EXPECT_EQ(Text(1, 4), "Red");
+    EXPECT_EQ(Text(2, 4), "3");  // null display: the key stays
+    EXPECT_EQ(Choices(4), (std::vector<std::string>{"Red", "Blue's"}));
+
+    // A display text with a quote finds its key; an unknown one writes nothing.
+    EXPECT_FALSE(EndEdit(1, 4, "Blue's"));
+    EXPECT_EQ(Text(1, 4), "Blue's");
+    EXPECT_FALSE(EndEdit(1, 4, "x' OR '1'='1"));
+    EXPECT_EQ(Text(1, 4), "Blue's");
+    EXPECT_EQ(trace, "Setting value to 2\n");
+}
+
+TEST_F(BoundGrid, EndEditWritesThroughWithConversion) {
+    EXPECT_FALSE(EndEdit(2, 2, "36"));
+    EXPECT_EQ(Text(2, 2), "36");
+    EXPECT_FALSE(EndEdit(2, 2, "old"));
+    EXPECT_EQ(Text(2, 2), "36");
+    EXPECT_FALSE(EndEdit(9, 2, "1"));
+    EXPECT_EQ(trace, "Setting value to 36\nError setting value (3)\nError setting value (2)\n");
+    // The write is in the file.
+    CRecordset again;
+    ASSERT_TRUE(again.Open(db.path, "People"));
+    again.SetAbsolutePosition(2);
+    FieldValue age;
+    again.GetFieldValue(1, age);
+    EXPECT_EQ(age, FieldValue::Int(36));
+}
+
+TEST(BoundGridEmpty, EmptySetLoadsNoRowsAndUnboundRefuses) {
+    TempDatabase db(kPeople);
+    CRecordset empty;
+    ASSERT_TRUE(empty.Open(db.path, "Empty"));
+    zorvex::GridModel list;
+    list.SetHasHeader(true);
+    CGfxRecordsetBinding binding(list);
+    EXPECT_FALSE(binding.InitColumnsFromRecordset());
+    EXPECT_FALSE(binding.LoadRecordset());
+    binding.SetRecordset(&empty);
+    ASSERT_TRUE(binding.InitColumnsFromRecordset());
+    ASSERT_TRUE(binding.LoadRecordset());
+    EXPECT_EQ(list.GetItemCount(), 0);
+    CGfxCellInfo info;
+    info.m_nKind = GFXCELL_CHOICES;
+    info.m_nColumn = 1;
+    EXPECT_TRUE(binding.SetColumnLookup(0, &empty, 0, 0));
+    EXPECT_FALSE(binding.OnRecordsetCellInfo(&info));  // an empty look-up set offers nothing
+}
+
+}  // namespace
