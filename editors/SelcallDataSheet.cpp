@@ -13,9 +13,6 @@ using namespace zorvex;
 
 namespace {
 
-// The first `count` characters of `text`.
-std::string Cut(const std::string& text, size_t count) { return text.substr(0, std::min(count, text.size())); }
-
 using OptionB = Bindings<CSignalOptionDialog, CSignalOptionData>;
 using D = CSignalOptionDialog;
 using O = CSignalOptionData;
@@ -71,8 +68,8 @@ bool CRdxSignalEncodeCtrl::EditRecord(int record) {
     dialog.m_strAlias = row.m_strAlias;
     dialog.m_bContactList = row.m_bContactList;
     if (dialog.DoModal() != IDOK) return false;
-    row.m_strNumber = Cut(dialog.m_strNumber, 7);
-    row.m_strAlias = Cut(dialog.m_strAlias, 8);
+    row.m_strNumber = dialog.m_strNumber.substr(0, 7);
+    row.m_strAlias = dialog.m_strAlias.substr(0, 8);
     row.m_bContactList = dialog.m_bContactList;
     return true;
 }
@@ -95,8 +92,8 @@ bool CRdxSignalDecodeCtrl::EditRecord(int record) {
     if (dialog.m_nDecodeType != -1) row.m_nDecodeType = dialog.m_nDecodeType;
     row.m_nAlertType = dialog.m_nAlertType;
     constexpr int kTwoTone = 7;
-    row.m_strNumber = Cut(dialog.m_strNumber, row.m_nDecodeType == kTwoTone ? 2 : 7);
-    row.m_strAlias = ToUpper1252(Cut(dialog.m_strAlias, 8));
+    row.m_strNumber = dialog.m_strNumber.substr(0, row.m_nDecodeType == kTwoTone ? 2 : 7);
+    row.m_strAlias = ToUpper1252(dialog.m_strAlias.substr(0, 8));
     return true;
 }
 bool CRdxSignalDecodeCtrl::ResetRecord(int record) {
@@ -127,8 +124,8 @@ bool CRdxStatusCtrl::EditRecord(int record) {
     dialog.m_strAlias = row.m_strAlias;
     dialog.m_strNumber = row.m_strNumber;
     if (dialog.DoModal() != IDOK) return false;
-    row.m_strNumber = Cut(dialog.m_strNumber, 2);
-    row.m_strAlias = Cut(dialog.m_strAlias, 6);
+    row.m_strNumber = dialog.m_strNumber.substr(0, 2);
+    row.m_strAlias = dialog.m_strAlias.substr(0, 6);
     return true;
 }
 bool CRdxStatusCtrl::ResetRecord(int record) {
