@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cctype>
+#include <cmath>
 
 #include "platform/NumText.h"
 
@@ -94,6 +95,25 @@ std::string DateText(const std::chrono::year_month_day& date) {
                               static_cast<int>(date.year()));
 }
 
+// A currency holds whole ten-thousandths within the range of a 64-bit count
+// of them; false for anything beyond (and for NaN).
+bool CurrencyUnits(double value, long long& units) {
+    constexpr double kLimit = 922337203685477.0;
+    if (!(value >= -kLimit && value <= kLimit)) return false;
+    units = std::llround(value * 10000.0);
+    return true;
+}
+
+// The currency as money is written: '.' before the decimals, two of them
+// at least and up to the four a currency holds, no grouping and no symbol,
+// so that the text reads back as the same value.
+std::string CurrencyText(long long units) {
+    const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units) : units;
+    std::string text = zorvex::FormatText("%s%llu.%04llu", units < 0 ? "-" : "", magnitude / 10000, magnitude % 10000);
+    for (int i = 0; i < 2 && text.back() == '0'; ++i) text.pop_back();
+    return text;
+}
+
 bool IsWhole(FieldType type) { return type == FieldType::Boolean || IntRangeOf(type) != nullptr; }
 bool IsFloating(FieldType type) {
     return type == FieldType::Single || type == FieldType::Double || type == FieldType::Currency;
@@ -147,7 +167,13 @@ bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text
         text = zorvex::FormatText("%d", static_cast<int>(value.integer));
         return true;
     }
-    text = zorvex::FormatText(type == FieldType::Currency ? "%.2f" : "%f", real);
+    if (type == FieldType::Currency) {
+        long long units = 0;
+        if (!CurrencyUnits(real, units)) return false;
+        text = CurrencyText(units);
+        return true;
+    }
+    text = zorvex::FormatText("%f", real);
     return true;
 }
 
@@ -177,7 +203,9 @@ bool ParseFieldValue(FieldType type, const std::string& text, FieldValue& value)
     }
     double parsed = 0;
     if (!IsFloating(type) || !zorvex::ParseWholeDouble(text, parsed)) return false;
-    value = FieldValue::Real(parsed);
+    long long units = 0;
+    if (type == FieldType::Currency && !CurrencyUnits(parsed, units)) return false;
+    value = FieldValue::Real(type == FieldType::Currency ? static_cast<double>(units) / 10000.0 : parsed);
     return true;
 }
 

@@ -55,12 +55,15 @@ struct FieldValue {
 // "CURRENCY", "DATE", "VARCHAR(20)", ...); text for anything unknown.
 FieldType FieldTypeFromDeclared(const std::string& declared);
 // A value as a cell shows it: whole numbers "%d", floating "%f", currency
-// with two decimals, dates as "Friday, March 05, 2004", Booleans "true" or
-// "false", text as it is; false (text untouched) for null, binary data or
-// a value that does not fit its type.
+// rounded to its four decimals and shown with two to four ("1234.50",
+// "0.1235"; '.' whatever the locale, no grouping, so it reads back), dates
+// as "Friday, March 05, 2004", Booleans "true" or "false", text as it is;
+// false (text untouched) for null, binary data or a value that does not
+// fit its type.
 bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text);
 // Text typed by the user as a value of the field type; false when it is not
 // one ("12x" for a number, "maybe" for a Boolean, "2004-13-01" for a date).
+// A currency keeps four decimals (rounded).
 bool ParseFieldValue(FieldType type, const std::string& text, FieldValue& value);
 
 class CRecordset {

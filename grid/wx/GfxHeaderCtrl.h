@@ -26,6 +26,7 @@ public:
     bool IsSortAscending(int item) const;
     void SetSortAscending(int item, bool ascending);
     void SetImageList(wxImageList* images) { m_pImageList = images; Refresh(); }
+    wxImageList* GetImageList() const { return m_pImageList; }
     void EnableDrag(bool enable);
     // Header position x (client) as header item coordinates.
     int ToItemX(int x) const;

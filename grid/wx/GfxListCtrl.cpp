@@ -293,6 +293,8 @@ void CGfxListCtrl::SetHeaderImageList(wxImageList* images) {
     if (m_wndHeader) m_wndHeader->SetImageList(images);
 }
 
+wxImageList* CGfxListCtrl::GetHeaderImageList() const { return m_wndHeader ? m_wndHeader->GetImageList() : nullptr; }
+
 void CGfxListCtrl::SetColumnImage(int position, int image) {
     m_model.SetColumnImage(position, image);
     SyncWithModel();

@@ -109,6 +109,7 @@ public:
     void SetTextColor(zorvex::ColorRef color) { m_crText = color; RefreshIfCreated(); }
     void SetTextBkColor(zorvex::ColorRef color) { m_crTextBk = color; RefreshIfCreated(); }
     void SetBkColor(zorvex::ColorRef color) { m_crBk = color; RefreshIfCreated(); }
+    zorvex::ColorRef GetBkColor() const { return m_crBk; }
     void SetHighlightColor(zorvex::ColorRef color) { m_crHighlight = color; RefreshIfCreated(); }
     bool SetFont(const wxFont& font) override;
 
@@ -139,6 +140,7 @@ public:
     bool SetColumnWidth(int position, int width);
     int GetColumnWidth(int position) const { return m_model.GetColumnWidth(position); }
     void SetHeaderImageList(wxImageList* images);
+    wxImageList* GetHeaderImageList() const;
     void SetColumnImage(int position, int image);
     void EnableHeaderDrag(bool enable);
     // Sizes a column to its widest text (a double click on its divider).

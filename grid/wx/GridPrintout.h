@@ -1,7 +1,9 @@
 // Printing a grid's rows as a ruled table, page by page (the layout comes
-// from grid/GridPrintLayout.h): Arial 9 point, bold for the header.
+// from grid/GridPrintLayout.h): Arial 9 point, bold for the header, the
+// header's and the image columns' images, and with GFXPRINT_CELLFONTS /
+// GFXPRINT_CELLCOLORS the fonts and colours the owner gives each cell.
 //
-//     zorvex::GridPrintout printout(list.GetModel(), GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
+//     zorvex::GridPrintout printout(list, GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
 //     wxPrinter().Print(parent, &printout);
 #pragma once
 
@@ -12,19 +14,42 @@
 
 #include "grid/GridModel.h"
 #include "grid/GridPrintLayout.h"
+#include "grid/wx/RowPainter.h"
+
+class CGfxListCtrl;
+class wxImageList;
 
 namespace zorvex {
 
+// What a page is drawn with.
+struct GridPrintResources {
+    RowFonts fonts;                 // normal, bold, italic and underline print fonts
+    double unitsPerPoint = 1;       // device units of a point (owner fonts are sized with it)
+    wxImageList* headerImages = nullptr;
+    wxImageList* cellImages = nullptr;
+    ColorRef imageBackground = Rgb(255, 255, 255);  // under the images' transparent parts
+};
+
 class GridPrintout : public wxPrintout {
 public:
-    GridPrintout(const GridModel& list, uint32_t flags = 0, std::string title = "Gfx list Control");
+    // `ctrlId` is the id the cell-format records carry (-1: the list's own).
+    GridPrintout(const GridModel& list, uint32_t flags = 0, std::string title = "Gfx list Control", int ctrlId = -1);
+    // A list window: its model, its header's images, its background colour
+    // under the images and its control id.
+    GridPrintout(const CGfxListCtrl& list, uint32_t flags = 0, std::string title = "Gfx list Control");
 
     // Left, top, right and bottom margins in millimetres.
     void SetMargins(const GridRect& millimetres) { m_margins = millimetres; }
     // Today's date; the system clock unless set.
     void SetClock(std::function<PrintDate()> clock) { m_clock = std::move(clock); }
+    // The header's images ("<n>_" header texts) and the images of image
+    // columns; neither is owned.
+    void SetHeaderImages(wxImageList* images) { m_resources.headerImages = images; }
+    void SetCellImages(wxImageList* images) { m_resources.cellImages = images; }
+    void SetImageBackground(ColorRef colour) { m_resources.imageBackground = colour; }
 
     void OnBeginPrinting() override;
+    void OnEndPrinting() override;
     void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
@@ -36,14 +61,14 @@ private:
     void Measure(wxDC& dc);
 
     const GridModel& m_list;
+    int m_nCtrlId;
     GridRect m_margins;
     std::function<PrintDate()> m_clock;
-    wxFont m_fontPrint;
-    wxFont m_fontPrintBold;
+    GridPrintResources m_resources;
     GridPrintJob m_job;
 };
 
-// Draws a laid-out page with the two fonts.
-void DrawGridPage(wxDC& dc, const GridPrintPage& page, const wxFont& normal, const wxFont& bold);
+// Draws a laid-out page.
+void DrawGridPage(wxDC& dc, const GridPrintPage& page, const GridPrintResources& resources);
 
 }  // namespace zorvex

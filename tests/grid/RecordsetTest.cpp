@@ -64,6 +64,12 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         {FieldType::Double, FieldValue::Real(2.5), "2.500000"},
         {FieldType::Single, FieldValue::Int(3), "3.000000"},
         {FieldType::Currency, FieldValue::Real(1234.5), "1234.50"},
+        {FieldType::Currency, FieldValue::Int(-3), "-3.00"},
+        {FieldType::Currency, FieldValue::Real(0.12345), "0.1235"},    // a currency holds four decimals
+        {FieldType::Currency, FieldValue::Real(-0.001), "-0.001"},
+        {FieldType::Currency, FieldValue::Real(0.1 + 0.2), "0.30"},   // no binary residue shows
+        {FieldType::Currency, FieldValue::Real(-12345678901.23), "-12345678901.23"},
+        {FieldType::Currency, FieldValue::Real(1e16), nullptr},       // beyond a currency's range
         {FieldType::Date, FieldValue::Text("2004-03-05"), "Friday, March 05, 2004"},
         {FieldType::Date, FieldValue::Text("2004-02-30"), nullptr},
         {FieldType::Boolean, FieldValue::Int(1), "true"},
@@ -96,6 +102,27 @@ TEST(Recordset, ConversionOfTypedText) {
     for (const Case& c : cases) {
         FieldValue value;
         EXPECT_EQ(ParseFieldValue(c.type, c.text, value), c.ok) << c.text;
+    }
+}
+
+TEST(Recordset, CurrencyTextReadsBackAsTheSameValue) {
+    struct Case {
+        const char* typed;
+        const char* shown;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"12.34567", "12.3457"}, {"-0.5", "-0.50"}, {"1e3", "1000.00"}, {"0.00001", "0.00"}, {"1e16", nullptr},
+    };
+    for (const Case& c : cases) {
+        FieldValue value;
+        std::string text;
+        ASSERT_EQ(ParseFieldValue(FieldType::Currency, c.typed, value), c.shown != nullptr) << c.typed;
+        if (!c.shown) continue;
+        ASSERT_TRUE(FormatFieldValue(FieldType::Currency, value, text));
+        EXPECT_EQ(text, c.shown);
+        FieldValue again;
+        ASSERT_TRUE(ParseFieldValue(FieldType::Currency, text, again));
+        EXPECT_EQ(again, value) << c.typed;
     }
 }
 

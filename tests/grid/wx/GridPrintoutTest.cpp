@@ -1,12 +1,15 @@
-// A grid page printed through the printout into a PostScript file.
+// A grid printed through the printout: a page into a PostScript file, and a
+// page into a bitmap to look at.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include <wx/cmndata.h>
+#include <wx/dcmemory.h>
 #include <wx/dcps.h>
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 
 #include "grid/GfxDefs.h"
 #include "grid/GridModel.h"
@@ -23,17 +26,64 @@ std::string ReadFile(const wxString& path) {
     return text.str();
 }
 
-TEST(GridPrintout, LastPageGoesToPostScriptWithItsRowsAndFooter) {
-    GridModel list;
-    list.InsertColumn(0, {0, LVCFMT_LEFT, 60, "No."});
-    list.InsertColumn(1, {1, LVCFMT_RIGHT, 120, "Frequency"});
-    list.SetGetCellTextCallback([](int row, int position, intptr_t, std::string& text) {
-        text = "r" + std::to_string(row) + "c" + std::to_string(position);
-    });
-    constexpr int kRows = 200;
-    list.SetItemCount(kRows);
-    for (int row = 0; row < kRows; ++row) list.InsertItemEx(row, row);
+// One image of a single colour.
+void AddPlainImage(wxImageList& images, const wxColour& colour) {
+    wxBitmap bitmap(images.GetSize().GetWidth(), images.GetSize().GetHeight(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(colour));
+        dc.Clear();
+    }
+    images.Add(bitmap);
+}
 
+constexpr ColorRef kOwnerGreen = Rgb(0, 160, 0);
+
+// 200 rows of "No.", "Frequency" and an image column headed by header
+// image 0 whose even rows show cell image 0; the owner prints the last
+// row's frequency green and bold.
+class GridPrintoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        m_list.InsertColumn(0, {0, LVCFMT_LEFT, 60, "No."});
+        m_list.InsertColumn(1, {1, LVCFMT_RIGHT, 120, "Frequency"});
+        m_list.InsertColumn(2, {2, LVCFMT_CENTER, 40, ""});
+        m_list.SetColumnImage(2, 0);
+        m_list.SetMasks({.image = IdBit(2)});
+        m_list.SetGetCellTextCallback([](int row, int position, intptr_t, std::string& text) {
+            if (position == 2) text = row % 2 == 0 ? "0" : "";
+            else text = "r" + std::to_string(row) + "c" + std::to_string(position);
+        });
+        m_list.SetCellInfoCallback([](CGfxCellInfo* info) {
+            if (info->m_nItem != kRows - 1 || info->m_nColumn != 1) return false;
+            info->m_dwFormat = GFXCF_TEXTCOLOR | GFXCF_BOLD;
+            info->m_crText = kOwnerGreen;
+            return true;
+        });
+        m_list.SetItemCount(kRows);
+        for (int row = 0; row < kRows; ++row) m_list.InsertItemEx(row, row);
+        AddPlainImage(m_headerImages, *wxRED);
+        AddPlainImage(m_cellImages, *wxBLUE);
+    }
+
+    // Sets the printout up on `dc` as the printing framework would.
+    void StartPrintout(GridPrintout& printout, wxDC& dc, const wxSize& ppi) {
+        printout.SetHeaderImages(&m_headerImages);
+        printout.SetCellImages(&m_cellImages);
+        printout.SetMargins({10, 10, 10, 10});
+        printout.SetClock([] { return PrintDate{5, 3, 2004}; });
+        printout.SetDC(&dc);
+        printout.SetPPIPrinter(ppi.GetWidth(), ppi.GetHeight());
+        printout.OnBeginPrinting();
+    }
+
+    static constexpr int kRows = 200;
+    GridModel m_list;
+    wxImageList m_headerImages{16, 16, false};
+    wxImageList m_cellImages{8, 8, false};
+};
+
+TEST_F(GridPrintoutTest, LastPageGoesToPostScriptWithItsRowsImagesAndFooter) {
     const wxString path = wxFileName::CreateTempFileName("gridprint");
     wxPrintData printData;
     printData.SetFilename(path);
@@ -42,13 +92,8 @@ TEST(GridPrintout, LastPageGoesToPostScriptWithItsRowsAndFooter) {
     wxPostScriptDC dc(printData);
     ASSERT_TRUE(dc.IsOk());
 
-    GridPrintout printout(list, GFXPRINT_TITLE | GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
-    printout.SetMargins({10, 10, 10, 10});
-    printout.SetClock([] { return PrintDate{5, 3, 2004}; });
-    printout.SetDC(&dc);
-    const wxSize ppi = dc.GetPPI();
-    printout.SetPPIPrinter(ppi.GetWidth(), ppi.GetHeight());
-    printout.OnBeginPrinting();
+    GridPrintout printout(m_list, GFXPRINT_TITLE | GFXPRINT_PAGENUMBER | GFXPRINT_DATE | GFXPRINT_CELLCOLORS);
+    StartPrintout(printout, dc, dc.GetPPI());
     int minPage = 0, maxPage = 0, from = 0, to = 0;
     printout.GetPageInfo(&minPage, &maxPage, &from, &to);
     const int perPage = GridRowsPerPage(printout.Job());
@@ -61,6 +106,7 @@ TEST(GridPrintout, LastPageGoesToPostScriptWithItsRowsAndFooter) {
     EXPECT_TRUE(printout.OnPrintPage(maxPage));
     dc.EndPage();
     dc.EndDoc();
+    printout.OnEndPrinting();
 
     const std::string ps = ReadFile(path);
     wxRemoveFile(path);
@@ -69,6 +115,62 @@ TEST(GridPrintout, LastPageGoesToPostScriptWithItsRowsAndFooter) {
     EXPECT_EQ(ps.find("r0c1"), std::string::npos);
     EXPECT_NE(ps.find("Gfx list Control"), std::string::npos);
     EXPECT_NE(ps.find("05/03/2004"), std::string::npos);
+    // The header's red image and the cells' blue one go out as pixels; the
+    // owner's green is a text colour.
+    EXPECT_NE(ps.find("colorimage"), std::string::npos);
+    EXPECT_NE(ps.find("FF0000FF0000FF0000"), std::string::npos);
+    EXPECT_NE(ps.find("0000FF0000FF0000FF"), std::string::npos);
+    EXPECT_NE(ps.find("0.000000 0.627451 0.000000 setrgbcolor"), std::string::npos);
+}
+
+// The colour at the middle of a rectangle of the page.
+wxColour ColourAt(const wxImage& image, const GridRect& rect) {
+    const int x = (rect.left + rect.right) / 2, y = (rect.top + rect.bottom) / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// Whether any pixel of the rectangle has the colour.
+bool HasColour(const wxImage& image, const GridRect& rect, const wxColour& colour) {
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour) return true;
+    return false;
+}
+
+TEST_F(GridPrintoutTest, APageDrawnIntoABitmapShowsImagesRulesAndOwnerColours) {
+    wxBitmap page(620, 880, 24);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    GridPrintout printout(m_list, GFXPRINT_PAGENUMBER | GFXPRINT_DATE | GFXPRINT_CELLCOLORS | GFXPRINT_CELLFONTS);
+    StartPrintout(printout, dc, wxSize(72, 72));
+    const int lastPage = GridPageCount(printout.Job());
+    ASSERT_GT(lastPage, 1);
+    EXPECT_TRUE(printout.OnPrintPage(lastPage));
+    printout.OnEndPrinting();
+    dc.SelectObject(wxNullBitmap);
+
+    const wxImage image = page.ConvertToImage();
+    if (const char* dir = getenv("ZORVEX_SCREENSHOTS")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        image.SaveFile(wxString::Format("%s/grid-print-page.png", dir), wxBITMAP_TYPE_PNG);
+    }
+    const GridPrintPage laidOut = LayoutGridPage(printout.Job(), lastPage, PrintSourceOf(m_list, -1), {5, 3, 2004});
+    ASSERT_GE(laidOut.images.size(), 2u);
+    EXPECT_EQ(laidOut.images[0].source, PrintImageSource::Header);
+    EXPECT_EQ(ColourAt(image, laidOut.images[0].rect), *wxRED);
+    EXPECT_EQ(laidOut.images[1].source, PrintImageSource::Cell);
+    EXPECT_EQ(ColourAt(image, laidOut.images[1].rect), *wxBLUE);
+    const PrintRule& rule = laidOut.rules.front();
+    EXPECT_EQ(ColourAt(image, {rule.x1, rule.y1, rule.x2 + 1, rule.y2 + 1}), *wxBLACK);
+    // The last row's frequency in the owner's green; the row above in black.
+    const PrintCell& green = laidOut.texts[laidOut.texts.size() - 3];
+    ASSERT_EQ(green.text, "r199c1");
+    EXPECT_TRUE(HasColour(image, green.rect, wxColour(0, 160, 0)));
+    const PrintCell& black = laidOut.texts[laidOut.texts.size() - 5];
+    ASSERT_EQ(black.text, "r198c1");
+    EXPECT_FALSE(HasColour(image, black.rect, wxColour(0, 160, 0)));
+    EXPECT_TRUE(HasColour(image, black.rect, *wxBLACK));
 }
 
 }  // namespace
