@@ -144,9 +144,15 @@ private:
     int m_top;
 };
 
+// A cell prints on one line: line breaks in its text become blanks.
+std::string OneLine(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
 LineCell TextCell(std::string text, int format, PrintFont font) {
     LineCell cell;
-    cell.text.text = std::move(text);
+    cell.text.text = OneLine(std::move(text));
     cell.text.align = AlignOf(format);
     cell.text.font = font;
     return cell;

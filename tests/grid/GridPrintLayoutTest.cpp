@@ -84,6 +84,15 @@ TEST(GridPrintLayout, HeaderRowsRulesAndFooter) {
     EXPECT_EQ(page.rules.size(), 1u + 8u * 4u);
 }
 
+TEST(GridPrintLayout, ACellPrintsOnOneLine) {
+    GridPrintJob job = Job(1, 212);
+    job.columns[0].text = "Rx\nfreq";
+    const PrintCellSource cells{.text = [](int, int) { return std::string("two\r\nlines"); }};
+    const GridPrintPage page = LayoutGridPage(job, 1, cells, {});
+    EXPECT_EQ(page.texts[0].text, "Rx freq");
+    EXPECT_EQ(page.texts[3].text, "two  lines");
+}
+
 TEST(GridPrintLayout, FooterTextsOnlyAsAsked) {
     GridPrintJob job = Job(2, 212, GFXPRINT_TITLE);
     job.title.clear();
