@@ -13,6 +13,7 @@
 
 #include "grid/GfxDefs.h"
 #include "grid/GridModel.h"
+#include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GridPrintout.h"
 
 namespace {
@@ -171,6 +172,56 @@ TEST_F(GridPrintoutTest, APageDrawnIntoABitmapShowsImagesRulesAndOwnerColours) {
     ASSERT_EQ(black.text, "r198c1");
     EXPECT_FALSE(HasColour(image, black.rect, wxColour(0, 160, 0)));
     EXPECT_TRUE(HasColour(image, black.rect, *wxBLACK));
+}
+
+TEST(GridPrintoutOfAList, TakesTheHeaderImagesTheBackgroundColourAndTheControlId) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
+    auto* list = new CGfxListCtrl(frame, 1000, wxPoint(0, 0), wxSize(300, 200));
+    // Header image 0: red on the left, transparent (magenta) on the right.
+    wxImageList images(16, 16, true);
+    wxBitmap bitmap(16, 16, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxRED_BRUSH);
+        dc.Clear();
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(wxColour(255, 0, 255)));
+        dc.DrawRectangle(8, 0, 8, 16);
+    }
+    images.Add(bitmap, wxColour(255, 0, 255));
+    list->SetHeaderImageList(&images);
+    list->SetBkColor(Rgb(255, 255, 0));
+    list->SetCtrlId(42);
+    GridModel& model = list->GetModel();
+    model.InsertColumn(0, {0, LVCFMT_LEFT, 100, "Name"});
+    model.SetColumnImage(0, 0);
+    model.InsertItemEx(0, 7);
+    std::vector<int> askedIds;
+    list->SetCellInfoCallback([&](CGfxCellInfo* info) {
+        askedIds.push_back(info->m_nCtrlId);
+        return false;
+    });
+
+    wxBitmap page(400, 300, 24);
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    GridPrintout printout(*list, GFXPRINT_CELLFONTS);
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(300, 300);  // lines high enough for the image twice over
+    printout.OnBeginPrinting();
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = page.ConvertToImage();
+    const GridPrintPage laidOut = LayoutGridPage(printout.Job(), 1, {}, {});
+    ASSERT_EQ(laidOut.images.size(), 1u);
+    const GridRect rect = laidOut.images[0].rect;
+    EXPECT_GE(rect.Width(), 32);
+    const int quarter = rect.Width() / 4;
+    EXPECT_EQ(ColourAt(image, {rect.left, rect.top, rect.left + quarter, rect.bottom}), *wxRED);
+    EXPECT_EQ(ColourAt(image, {rect.right - quarter, rect.top, rect.right, rect.bottom}), wxColour(255, 255, 0));
+    EXPECT_EQ(askedIds, (std::vector<int>{42}));
+    frame->Destroy();
 }
 
 }  // namespace
