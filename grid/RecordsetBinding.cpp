@@ -14,7 +14,10 @@ uint32_t FlagsOfField(FieldType type) {
 
 }  // namespace
 
-CGfxRecordsetBinding::CGfxRecordsetBinding(zorvex::GridModel& list) : m_list(list) {}
+CGfxRecordsetBinding::CGfxRecordsetBinding(zorvex::GridModel& list) : m_list(list), m_pColumnManager(m_ownManager) {}
+
+CGfxRecordsetBinding::CGfxRecordsetBinding(zorvex::GridModel& list, std::unique_ptr<CGfxColumnManager>& manager)
+    : m_list(list), m_pColumnManager(manager) {}
 
 bool CGfxRecordsetBinding::SetRecordset(CRecordset* recordset) {
     m_pRecordset = recordset;

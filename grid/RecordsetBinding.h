@@ -28,7 +28,11 @@ class GridModel;
 
 class CGfxRecordsetBinding {
 public:
+    // The binding keeps the column manager it makes in its own slot, or in
+    // `manager`: a list window hands its own, so that the columns made from
+    // the fields replace the list's.
     explicit CGfxRecordsetBinding(zorvex::GridModel& list);
+    CGfxRecordsetBinding(zorvex::GridModel& list, std::unique_ptr<CGfxColumnManager>& manager);
 
     // Binds (non-NULL) or unbinds (NULL); always true.
     bool SetRecordset(CRecordset* recordset);
@@ -57,6 +61,8 @@ public:
 
     CGfxColumnManager* GetColumnManager() { return m_pColumnManager.get(); }
     void SetColumnManager(std::unique_ptr<CGfxColumnManager> manager) { m_pColumnManager = std::move(manager); }
+    // The bound record set; NULL when unbound.
+    CRecordset* GetRecordset() const { return m_pRecordset; }
     // Where the diagnostic lines go ("Setting value to ...", "Error setting value (n)").
     void SetTrace(std::function<void(const std::string&)> trace) { m_trace = std::move(trace); }
 
@@ -75,7 +81,8 @@ private:
 
     zorvex::GridModel& m_list;
     CRecordset* m_pRecordset = nullptr;
-    std::unique_ptr<CGfxColumnManager> m_pColumnManager;
+    std::unique_ptr<CGfxColumnManager> m_ownManager;
+    std::unique_ptr<CGfxColumnManager>& m_pColumnManager;
     std::map<int, Lookup> m_lookups;  // by column id
     std::function<void(const std::string&)> m_trace;
 };

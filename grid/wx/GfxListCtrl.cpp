@@ -62,6 +62,10 @@ void CGfxListCtrl::Init() {
     m_crTextBk = m_scheme.window;
     m_crBk = m_scheme.window;
     m_model.SetDispInfo([this](int row, int position, intptr_t data, std::string& text) {
+        if (IsBound()) {
+            GetFieldText(row, position, data, text);
+            return;
+        }
         wxWindow* target = NotifyWindow();
         if (!target) return;
         CGfxDispInfoEvent event(GFX_EVT_GETDISPINFO, GetCtrlId(), row, position, data, &text);
@@ -69,6 +73,7 @@ void CGfxListCtrl::Init() {
         target->GetEventHandler()->ProcessEvent(event);
     });
     m_model.SetCellInfoMessage([this](CGfxCellInfo* info) {
+        if (IsBound()) return OnRecordsetCellInfo(info);
         wxWindow* target = NotifyWindow();
         if (!target) return false;
         CGfxCellInfoEvent event(GFX_EVT_CELLINFO, GetCtrlId(), info);
@@ -742,14 +747,6 @@ void CGfxListCtrl::OnHeaderDrop(int* drag, int* drop) {
     SyncWithModel();
 }
 
-void CGfxListCtrl::OnCustomizeColumns(wxCommandEvent&) {
-    // The columns dialog is not part of this program; the header's state is
-    // taken back so that a later ApplyColumns keeps the user's layout.
-    ReadBackColumns();
-}
-
-void CGfxListCtrl::OnFormatColumn(wxCommandEvent&) { ReadBackColumns(); }
-
 void CGfxListCtrl::OnSortAscending(wxCommandEvent&) {
     TakeFocus();
     zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), true);
@@ -761,8 +758,6 @@ void CGfxListCtrl::OnSortDescending(wxCommandEvent&) {
     zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), false);
     SyncWithModel();
 }
-
-void CGfxListCtrl::OnUpdateColumnCommand(wxUpdateUIEvent& event) { event.Enable(m_pColumnManager != nullptr); }
 
 void CGfxListCtrl::OnUpdateSortCommand(wxUpdateUIEvent& event) {
     event.Enable((m_model.GetStyle() & GFXLS_SORT) != 0);

@@ -20,6 +20,7 @@
 #include "grid/GfxColumnManager.h"
 #include "grid/GridModel.h"
 #include "grid/GridScheme.h"
+#include "grid/RecordsetBinding.h"
 #include "grid/RowLayout.h"
 #include "grid/wx/BackBuffer.h"
 #include "grid/wx/CellTextPainter.h"
@@ -201,6 +202,35 @@ public:
     // An editor that ended asks for the next cell (GFXNAV_ code).
     void OnEditNavigate(int code, int row, int position);
 
+    // ---- Column dialogs ------------------------------------------------------------
+    // ID_GFX_CUSTOMIZE_COLUMNS and ID_GFX_FORMAT_COLUMN take the header's
+    // order and widths back, run the customise or format dialog on the
+    // column manager and apply the columns again after OK. Both are enabled
+    // exactly when the list has a column manager and no record set.
+    bool ColumnCommandsEnabled() const { return m_binding.ColumnCommandsEnabled(); }
+    // A right click on the header opens a menu of the column commands; off
+    // unless the owner switches it on.
+    void EnableHeaderMenu(bool enable);
+
+    // ---- Record-set binding ---------------------------------------------------------
+    // While bound, the list reads cell texts from the record set, and cell
+    // information (formats, drop-list choices, end of edit) is answered by
+    // the binding unless the owner installed a cell-information callback,
+    // which may pass the requests on to OnRecordsetCellInfo.
+    bool SetRecordset(CRecordset* recordset);
+    bool IsBound() const { return m_binding.IsBound(); }
+    // A new column manager with one column per field replaces the list's.
+    bool InitColumnsFromRecordset();
+    bool LoadRecordset();
+    void GetFieldText(int row, int position, intptr_t data, std::string& text) const {
+        m_binding.GetFieldText(row, position, data, text);
+    }
+    bool OnRecordsetCellInfo(CGfxCellInfo* info) { return m_binding.OnRecordsetCellInfo(info); }
+    bool SetColumnLookup(int field, CRecordset* lookup, int key, int display);
+    bool SetColumnLookupByName(const std::string& field, CRecordset* lookup, const std::string& key,
+                               const std::string& display);
+    CGfxRecordsetBinding& GetRecordsetBinding() { return m_binding; }
+
     zorvex::GridModel& GetModel() { return m_model; }
     const zorvex::GridModel& GetModel() const { return m_model; }
     CGfxHeaderCtrl* GetHeaderCtrl() const { return m_wndHeader; }
@@ -254,6 +284,7 @@ private:
     void OnSortAscending(wxCommandEvent& event);
     void OnSortDescending(wxCommandEvent& event);
     void OnUpdateColumnCommand(wxUpdateUIEvent& event);
+    void OnHeaderRightUp(wxMouseEvent& event);
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
@@ -268,6 +299,8 @@ private:
     CGfxHeaderCtrl* m_wndHeader = nullptr;
     CGfxListTip* m_wndTip = nullptr;  // a child window, destroyed with the list
     std::unique_ptr<CGfxColumnManager> m_pColumnManager;
+    CGfxRecordsetBinding m_binding{m_model, m_pColumnManager};
+    bool m_bHeaderMenu = false;
     std::unique_ptr<CGfxCategoryManager> m_pCategoryManager;
     GFXCATEGORIZEITEMFN m_pfnCategorizeItem;
     GFXCATEGORIZEALLFN m_pfnCategorizeAll;

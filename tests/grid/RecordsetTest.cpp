@@ -268,6 +268,27 @@ TEST_F(BoundGrid, EndEditWritesThroughWithConversion) {
     EXPECT_EQ(age, FieldValue::Int(36));
 }
 
+TEST(BoundGridOwner, ColumnsFromFieldsReplaceTheOwnersManagerAndGreyTheColumnCommands) {
+    TempDatabase db(kPeople);
+    CRecordset teams;
+    ASSERT_TRUE(teams.Open(db.path, "Teams"));
+    zorvex::GridModel list;
+    list.SetHasHeader(true);
+    std::unique_ptr<CGfxColumnManager> owners = std::make_unique<CGfxColumnManager>();
+    owners->DefineColumn(0, "Old", nullptr, LVCFMT_LEFT, 50, 0);
+    owners->SetShownColumns({0});
+    CGfxRecordsetBinding binding(list, owners);
+    EXPECT_TRUE(binding.ColumnCommandsEnabled());
+    binding.SetRecordset(&teams);
+    EXPECT_FALSE(binding.ColumnCommandsEnabled());
+    ASSERT_TRUE(binding.InitColumnsFromRecordset());
+    EXPECT_EQ(binding.GetColumnManager(), owners.get());
+    EXPECT_EQ(owners->GetShownIds(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(owners->GetDef(2).m_pszText, "Name");
+    binding.SetRecordset(nullptr);
+    EXPECT_TRUE(binding.ColumnCommandsEnabled());
+}
+
 TEST(BoundGridEmpty, EmptySetLoadsNoRowsAndUnboundRefuses) {
     TempDatabase db(kPeople);
     CRecordset empty;

@@ -1,8 +1,9 @@
 // The grid's column dialogs on a column manager.
 #include <gtest/gtest.h>
 
-#include "editors/GfxColumnDialogs.h"
+#include "grid/GfxColumnDialogs.h"
 #include "grid/GfxDefs.h"
+#include "grid/GridModel.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogScript.h"
 
@@ -166,6 +167,43 @@ TEST_F(ColumnDialogTest, FormatWidthOutOfRangeKeepsTheDialogOpen) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(boxes.Texts().size(), 2u);  // the range message (twice: focus loss, then OK)
     EXPECT_EQ(manager.GetDef(1).m_nWidth, 60);
+}
+
+// What the list does after OK: the manager's columns applied again.
+std::vector<std::string> Headers(const GridModel& list) {
+    std::vector<std::string> out;
+    for (int i = 0; i < list.GetColumnCount(); ++i) out.push_back(list.GetColumn(i).text);
+    return out;
+}
+
+TEST_F(ColumnDialogTest, DialogResultsAppliedToTheListsColumns) {
+    GridModel list;
+    list.SetHasHeader(true);
+    ASSERT_TRUE(manager.ApplyColumns(list));
+    RunCustomize([](DialogDriver& d) {
+        d.Choose(kFreeColumnsList, 0);  // Notes
+        d.Click(kAddColumnButton);
+        d.Choose(kShownColumnsList, 3);
+        d.Click(kMoveUpButton);  // Notes above Name
+        d.Ok();
+    });
+    ASSERT_TRUE(manager.ApplyColumns(list));
+    EXPECT_EQ(Headers(list), (std::vector<std::string>{"", "Age", "F", "Notes", "Name"}));
+    EXPECT_EQ(list.GetColumnId(0), 0);
+    EXPECT_NE(list.Masks().dropList & (1u << 4), 0u);
+
+    RunFormat([](DialogDriver& d) {
+        d.Choose(kFormatColumnsList, 0);  // Age
+        d.Type(kLabelEdit, "Years");
+        d.Type(kWidthEdit, "5");
+        d.ChooseText(kFormatList, "Text");
+        d.Focus(kFormatColumnsList);
+        d.Ok();
+    });
+    ASSERT_TRUE(manager.ApplyColumns(list));
+    EXPECT_EQ(Headers(list), (std::vector<std::string>{"", "Years", "F", "Notes", "Name"}));
+    EXPECT_EQ(list.GetColumnWidth(1), 30);
+    EXPECT_EQ(list.Masks().numeric & (1u << 2), 0u);
 }
 
 TEST(FormatColumnCharWidth, NeverZero) {

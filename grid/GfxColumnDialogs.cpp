@@ -1,4 +1,4 @@
-#include "editors/GfxColumnDialogs.h"
+#include "grid/GfxColumnDialogs.h"
 
 #include <algorithm>
 #include <functional>

@@ -5,7 +5,7 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "editors/GfxColumnDialogs.h"
+#include "grid/GfxColumnDialogs.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
 #include "support/wx/GuiTestSupport.h"
