@@ -109,6 +109,8 @@ TEST_F(ColumnDialogTest, FormatShowsEachKindOfColumn) {
         EXPECT_EQ(c.GetText(kWidthEdit), "20");
         EXPECT_EQ(c.GetText(kFormatList), "Text");
         EXPECT_EQ(c.GetCheck(kLeftRadio), 1);
+        auto& dlg = dynamic_cast<CGfxFormatColumnDlg&>(d.Dialog());
+        EXPECT_EQ(dlg.m_strEditKind, "Edit");
         d.Choose(kFormatColumnsList, 0);  // Age
         EXPECT_EQ(c.GetText(kFormatList), "Numeric");
         EXPECT_EQ(c.GetCheck(kRightRadio), 1);
@@ -117,6 +119,7 @@ TEST_F(ColumnDialogTest, FormatShowsEachKindOfColumn) {
         EXPECT_EQ(c.GetText(kLabelEdit), "Flag");
         EXPECT_EQ(c.GetCount(kFormatList), 1);
         EXPECT_EQ(c.GetText(kFormatList), "Image");
+        EXPECT_EQ(dynamic_cast<CGfxFormatColumnDlg&>(d.Dialog()).m_strEditKind, "");
         EXPECT_EQ(c.GetCheck(kCenterRadio), 1);
         for (int id : {kWidthEdit, kLabel2Edit, kLeftRadio, kCenterRadio, kRightRadio}) EXPECT_FALSE(c.IsEnabled(id)) << id;
         EXPECT_EQ(c.KindOf(kFormatList), ControlKind::DropList);

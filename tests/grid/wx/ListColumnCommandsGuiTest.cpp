@@ -16,6 +16,7 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListCtrl.h"
+#include "platform/NumText.h"
 #include "platform/wx/WxDialogHost.h"
 #include "support/wx/GuiTestSupport.h"
 
@@ -112,6 +113,27 @@ TEST(ListColumnCommandsGui, CustomizeFromTheHeaderMenuAddsAColumnToTheHeader) {
     EXPECT_EQ(Headers(*list), (std::vector<std::string>{"No.", "Age", "Name", "Notes"}));
     EXPECT_EQ(columns->GetShownIds(), (std::vector<int>{0, 2, 1, 3}));
     Capture(*frame, "customized-header");
+
+    // Format column, the menu's second item: the width counted in characters
+    // of the dialogs' font goes back to the header.
+    int charsShown = -1;
+    host.Expect([&](DialogDriver& d, wxDialog&) {
+        EXPECT_EQ(d.Controls().GetText(kLabelEdit), "No.");
+        charsShown = ClassicAtoi(d.Controls().GetText(kWidthEdit));
+        d.Choose(kFormatColumnsList, 0);  // Age
+        d.Type(kWidthEdit, "20");
+        d.Type(kLabelEdit, "Years");
+        d.Focus(kFormatColumnsList);
+        d.Ok();
+    });
+    FocusTopLevel(*frame);  // the keys reach the menu through the focused window
+    KeysForPopup again({WXK_DOWN, WXK_DOWN, WXK_RETURN});
+    ClickAt(list->GetHeaderCtrl()->GetScreenRect().GetPosition() + wxPoint(80, 5), wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(YieldUntil([&] { return list->GetModel().GetColumn(1).text == "Years"; }, 20));
+    const int charWidth = list->GetColumnWidth(1) / 20;
+    EXPECT_GT(charWidth, 2);
+    EXPECT_EQ(list->GetColumnWidth(1), 20 * charWidth);
+    EXPECT_EQ(charsShown, 50 / charWidth);
     frame->Destroy();
 }
 
