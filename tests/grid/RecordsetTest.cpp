@@ -1,35 +1,14 @@
 // The record set over SQLite and a grid bound to it, on a temporary file.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 
 #include "grid/GfxDefs.h"
 #include "grid/GridModel.h"
 #include "grid/RecordsetBinding.h"
+#include "grid/TempDatabase.h"
 
 namespace {
-
-class TempDatabase {
-public:
-    explicit TempDatabase(const char* sql) {
-        char name[] = "/tmp/recordsetXXXXXX";
-        const int fd = mkstemp(name);
-        ::close(fd);
-        path = name;
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        char* error = nullptr;
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-    }
-    ~TempDatabase() { std::remove(path.c_str()); }
-    std::string path;
-};
 
 constexpr const char* kPeople =
     "CREATE TABLE People(Name TEXT, Age INTEGER, Active BOOLEAN, Team INT, Pay CURRENCY, Born DATE);"

@@ -2,10 +2,6 @@
 // record set on a temporary SQLite file, driven with real mouse and keys.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <memory>
 
 #include <wx/frame.h>
@@ -13,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include "grid/GfxColumnDialogs.h"
+#include "grid/TempDatabase.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListCtrl.h"
@@ -136,21 +133,6 @@ TEST(ListColumnCommandsGui, CustomizeFromTheHeaderMenuAddsAColumnToTheHeader) {
     EXPECT_EQ(charsShown, 50 / charWidth);
     frame->Destroy();
 }
-
-class TempDatabase {
-public:
-    explicit TempDatabase(const char* sql) {
-        char name[] = "/tmp/boundlistXXXXXX";
-        ::close(mkstemp(name));
-        path = name;
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
-    ~TempDatabase() { std::remove(path.c_str()); }
-    std::string path;
-};
 
 TEST(ListColumnCommandsGui, BoundListShowsItsRecordsAndWritesAnEditThrough) {
     TempDatabase db(
