@@ -181,6 +181,8 @@ TEST(ListColumnCommandsGui, BoundListShowsItsRecordsAndWritesAnEditThrough) {
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
     EXPECT_EQ(list->GetModel().CellText(2, 2), "36");
+    // The frame goes at the next idle time, after the record set.
+    list->SetRecordset(nullptr);
     frame->Destroy();
 }
 
