@@ -1,11 +1,20 @@
 #include "grid/GfxCategoryManager.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/NumText.h"
 
 using zorvex::GridModel;
 
 std::string CGfxCategory::HeaderText() const {
     return zorvex::FormatText("Categoria: %s (%d element%c)", m_strName.c_str(), Count(), Count() == 1 ? 'o' : 'i');
+}
+
+void CGfxCategory::Free() {
+    m_strName.clear();
+    m_strKey.clear();
+    m_items.clear();
 }
 
 // ---- Categories ----------------------------------------------------------------
@@ -99,6 +108,11 @@ bool CGfxCategoryManager::Categorize(GridModel& list) {
         for (int i = 0; i < count; ++i) m_pItemData[i] = i;
         m_pfnCategorizeAll(*this);
     }
+    // The texts the plain rows were given go with their item data.
+    m_texts.clear();
+    for (int i = 0; i < count; ++i) {
+        if (!list.RowTexts(i).empty()) m_texts[m_pItemData[i]] = list.RowTexts(i);
+    }
     m_bCategorized = true;
     BuildList(list);
     return true;
@@ -106,15 +120,31 @@ bool CGfxCategoryManager::Categorize(GridModel& list) {
 
 void CGfxCategoryManager::Uncategorize(GridModel& list) {
     list.DeleteAllItems();
-    for (intptr_t data : m_pItemData) list.InsertItemEx(list.GetItemCount(), data);
+    for (intptr_t data : m_pItemData) InsertDataRow(list, list.GetItemCount(), data);
     ClearRows();
     m_bCategorized = false;
     list.InvalidateAll();
 }
 
+void CGfxCategoryManager::SetHeaderText(GridModel& list, int row, const CGfxCategory& category) {
+    std::string text = category.HeaderText();
+    list.SetRowText(row, list.GetColumnId(0), &text);
+}
+
 void CGfxCategoryManager::InsertHeaderRow(GridModel& list, int row, const CGfxCategory& category) {
-    row = list.InsertItemEx(row, category.HeaderData());
-    list.SetCellText(row, 0, category.HeaderData(), category.HeaderText());
+    SetHeaderText(list, list.InsertRow(row, category.HeaderData()), category);
+}
+
+int CGfxCategoryManager::InsertDataRow(GridModel& list, int row, intptr_t data) {
+    row = list.InsertRow(row, data);
+    auto texts = m_texts.find(data);
+    if (texts == m_texts.end()) return row;
+    for (const auto& [id, text] : texts->second) list.SetRowText(row, id, &text);
+    return row;
+}
+
+bool CGfxCategoryManager::IsDataRow(intptr_t data) const {
+    return std::find(m_pItemData.begin(), m_pItemData.end(), data) != m_pItemData.end();
 }
 
 void CGfxCategoryManager::BuildList(GridModel& list) {
@@ -122,7 +152,7 @@ void CGfxCategoryManager::BuildList(GridModel& list) {
     for (const auto& category : m_categories) {
         InsertHeaderRow(list, list.GetItemCount(), *category);
         if (!category->m_bExpanded) continue;
-        for (intptr_t data : category->m_items) list.InsertItemEx(list.GetItemCount(), data);
+        for (intptr_t data : category->m_items) InsertDataRow(list, list.GetItemCount(), data);
     }
     list.InvalidateAll();
 }
@@ -130,13 +160,13 @@ void CGfxCategoryManager::BuildList(GridModel& list) {
 void CGfxCategoryManager::Expand(int category, int headerRow, GridModel& list) {
     if (category < 0 || category >= GetCount()) return;
     int row = headerRow + 1;
-    for (intptr_t data : GetCategory(category).m_items) list.InsertItemEx(row++, data);
+    for (intptr_t data : GetCategory(category).m_items) InsertDataRow(list, row++, data);
     list.InvalidateAll();
 }
 
 void CGfxCategoryManager::Collapse(int /*category*/, int headerRow, GridModel& list) {
     int row = headerRow + 1;
-    while (row < list.GetItemCount() && !IsHeaderRow(list, row)) list.DeleteItemEx(row, list.GetItemData(row));
+    while (row < list.GetItemCount() && !IsHeaderRow(list, row)) list.DeleteRow(row);
     list.InvalidateAll();
 }
 
@@ -180,12 +210,65 @@ int CGfxCategoryManager::InsertItem(GridModel& list, intptr_t data) {
             list.InvalidateRow(list.GetItemCount() - 1);
             continue;
         }
-        list.SetCellText(header, 0, c.HeaderData(), c.HeaderText());
+        SetHeaderText(list, header, c);
         if (!c.m_bExpanded) continue;
-        result = list.InsertItemEx(header + 1, entry);
+        result = InsertDataRow(list, header + 1, entry);
         list.InvalidateAll();
     }
     return result;
+}
+
+bool CGfxCategoryManager::DeleteItem(GridModel& list, intptr_t data) {
+    if (IsHeaderData(data) || !IsDataRow(data)) return false;
+    std::erase(m_pItemData, data);
+    m_texts.erase(data);
+    for (int row = list.GetItemCount() - 1; row >= 0; --row) {
+        if (list.GetItemData(row) == data && !IsHeaderRow(list, row)) list.DeleteRow(row);
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        CGfxCategory& c = GetCategory(i);
+        if (std::erase(c.m_items, data) == 0) continue;
+        int header = FindHeaderRow(list, i);
+        if (header >= 0) SetHeaderText(list, header, c);
+    }
+    return true;
+}
+
+void CGfxCategoryManager::SetItemText(GridModel& list, int id, intptr_t data, const std::string* text) {
+    if (IsHeaderData(data) || !IsDataRow(data)) return;
+    if (text) {
+        m_texts[data][id] = *text;
+    } else if (auto stored = m_texts.find(data); stored != m_texts.end()) {
+        stored->second.erase(id);
+        if (stored->second.empty()) m_texts.erase(stored);
+    }
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        if (list.GetItemData(row) == data && !IsHeaderRow(list, row)) list.SetRowText(row, id, text);
+    }
+}
+
+void CGfxCategoryManager::Regroup(GridModel& list, const std::function<void()>& reorder) {
+    std::set<intptr_t> selected;
+    for (int row = list.GetFirstSelected(); row >= 0; row = list.GetNextItem(row, LVIS_SELECTED)) {
+        selected.insert(list.GetItemData(row));
+    }
+    intptr_t focused = list.GetItemData(list.GetFocusedRow());
+    bool hasFocused = list.GetFocusedRow() >= 0;
+    Uncategorize(list);
+    // The plain rows are the list's own meanwhile: rows inserted, for one,
+    // are plain rows and are grouped with the others.
+    zorvex::RowGrouping* grouping = list.Grouping();
+    list.SetRowGrouping(nullptr);
+    if (reorder) reorder();
+    list.SetRowGrouping(grouping);
+    Categorize(list);
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        intptr_t data = list.GetItemData(row);
+        unsigned state = (selected.count(data) ? LVIS_SELECTED : 0u) | (hasFocused && data == focused ? LVIS_FOCUSED : 0u);
+        if (state) list.SetItemState(row, state, state);
+    }
+    int first = list.GetFirstSelected();
+    if (first >= 0) list.EnsureVisible(first);
 }
 
 // ---- Category mode ---------------------------------------------------------------
@@ -209,8 +292,8 @@ bool EnableCategories(GridModel& list, std::unique_ptr<CGfxCategoryManager>& man
         if (!manager) return true;
         SetGutterWidth(list, 18, 0);
         manager->Uncategorize(list);
+        list.SetRowGrouping(nullptr);
         manager.reset();
-        list.SetCategoryMode(false);
         return true;
     }
     bool created = !manager;
@@ -223,7 +306,7 @@ bool EnableCategories(GridModel& list, std::unique_ptr<CGfxCategoryManager>& man
     }
     SetGutterWidth(list, 0, 18);
     manager->Categorize(list);
-    list.SetCategoryMode(true);
+    list.SetRowGrouping(manager.get());
     return true;
 }
 

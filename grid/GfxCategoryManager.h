@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,12 +48,18 @@ public:
     std::string HeaderText() const;
     // The item data its header row carries.
     intptr_t HeaderData() const { return reinterpret_cast<intptr_t>(this); }
+    // Releases the name, the key and the rows.
+    void Free();
 };
 
-class CGfxCategoryManager {
+// As the list's row grouping (zorvex::RowGrouping) it takes the list's row
+// operations in category mode: a row inserted, deleted or given a text is
+// found by its item data, the header counts follow, and a text a row was
+// given stays with it while it is hidden, regrouped or restored.
+class CGfxCategoryManager : public zorvex::RowGrouping {
 public:
     CGfxCategoryManager() = default;
-    virtual ~CGfxCategoryManager() = default;
+    ~CGfxCategoryManager() override = default;
     CGfxCategoryManager(const CGfxCategoryManager&) = delete;
     CGfxCategoryManager& operator=(const CGfxCategoryManager&) = delete;
 
@@ -95,7 +102,21 @@ public:
     // Expands or collapses the category of a header row; false for another row.
     bool Toggle(zorvex::GridModel& list, int headerRow);
     // A new row while grouped: the row's index when it became visible, else -1.
-    int InsertItem(zorvex::GridModel& list, intptr_t data);
+    int InsertItem(zorvex::GridModel& list, intptr_t data) override;
+    // Removes the row with `data` from the rows, from every category (the
+    // headers show the new counts) and from the list; false for a header's
+    // data or data of no row.
+    bool DeleteItem(zorvex::GridModel& list, intptr_t data) override;
+    // Sets or resets (`text` nullptr) a cell of every row with `data`; the
+    // text is kept for the rows shown later. Nothing for a header's data or
+    // data of no row.
+    void SetItemText(zorvex::GridModel& list, int id, intptr_t data, const std::string* text) override;
+    // Restores the plain rows, lets `reorder` rearrange them (or load them
+    // anew: the list is in plain mode meanwhile) and groups them again: each
+    // category's rows come in the new order, the headers in their own;
+    // expanded categories stay expanded, selected rows selected.
+    void Regroup(zorvex::GridModel& list, const std::function<void()>& reorder) override;
+    bool IsHeaderData(intptr_t data) const override { return IsCategoryItem(data) >= 0; }
 
     const std::vector<intptr_t>& ItemData() const { return m_pItemData; }
 
@@ -103,11 +124,17 @@ private:
     int Append(const std::string& name, int kind, const std::function<void(CGfxCategory&)>& fill);
     int FindHeaderRow(const zorvex::GridModel& list, int category) const;
     void InsertHeaderRow(zorvex::GridModel& list, int row, const CGfxCategory& category);
+    void SetHeaderText(zorvex::GridModel& list, int row, const CGfxCategory& category);
+    // Inserts a category's row (or a plain row) with the texts it was given.
+    int InsertDataRow(zorvex::GridModel& list, int row, intptr_t data);
+    bool IsDataRow(intptr_t data) const;
     void ClearRows();
 
     GFXCATEGORIZEITEMFN m_pfnCategorizeItem;
     GFXCATEGORIZEALLFN m_pfnCategorizeAll;
     std::vector<intptr_t> m_pItemData;  // the plain rows' item data in list order
+    // Texts the rows were given (SetCellText), by item data and column id.
+    std::map<intptr_t, std::map<int, std::string>> m_texts;
     // Records stay where they are while categories are added: header rows
     // carry their addresses.
     std::vector<std::unique_ptr<CGfxCategory>> m_categories;

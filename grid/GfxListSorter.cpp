@@ -83,11 +83,22 @@ bool IsSortable(const CGfxColumnManager* columns, int id) {
     return index < 0 || (columns->GetDef(index).m_dwFlags & GFXCOL_SORTABLE) != 0;
 }
 
-bool SortColumn(GridModel& list, int position, bool ascending) {
-    list.Header().SetSortColumn(position, ascending);
+bool SortRows(GridModel& list, int position, bool ascending) {
     const int id = list.GetColumnId(position);
     CGfxListSorter sorter(list, position, MaskHasId(list.Masks().numeric, id), MaskHasId(list.Masks().value, id));
-    bool sorted = sorter.Sort(ascending);
+    return sorter.Sort(ascending);
+}
+
+// In category mode the plain rows are sorted and grouped again, so that the
+// rows stay under their headers and the headers keep their order.
+bool SortColumn(GridModel& list, int position, bool ascending) {
+    list.Header().SetSortColumn(position, ascending);
+    if (RowGrouping* grouping = list.Grouping()) {
+        bool sorted = false;
+        grouping->Regroup(list, [&] { sorted = SortRows(list, position, ascending); });
+        return sorted;
+    }
+    bool sorted = SortRows(list, position, ascending);
     int first = list.GetFirstSelected();
     if (first >= 0) list.EnsureVisible(first);
     return sorted;

@@ -48,8 +48,9 @@ namespace zorvex {
 // A click on the header item at `position` (the list's column click): with
 // GFXLS_SORT and a sortable column (a column without a definition counts as
 // sortable), reverses that column's direction, marks it in the header and
-// sorts; then the first selected row is scrolled into view. False when
-// nothing was sorted.
+// sorts; then the first selected row is scrolled into view. In category mode
+// the rows are sorted within each category, the headers keep their order.
+// False when nothing was sorted.
 bool SortOnColumnClick(GridModel& list, const CGfxColumnManager* columns, int position);
 // The sort commands: the column at the list's sort column position in a
 // fixed direction; nothing for a position outside the columns, without

@@ -13,6 +13,16 @@ void GridModel::SetItemCount(int count) {
 }
 
 int GridModel::InsertItemEx(int row, intptr_t data) {
+    if (m_pGrouping) return m_pGrouping->InsertItem(*this, data);
+    return InsertRow(row, data);
+}
+
+bool GridModel::DeleteItemEx(int row, intptr_t data) {
+    if (m_pGrouping) return m_pGrouping->DeleteItem(*this, data);
+    return DeleteRow(row);
+}
+
+int GridModel::InsertRow(int row, intptr_t data) {
     if (row < 0) return -1;
     int index = std::min(row, GetItemCount());
     Row newRow;
@@ -22,7 +32,7 @@ int GridModel::InsertItemEx(int row, intptr_t data) {
     return index;
 }
 
-bool GridModel::DeleteItemEx(int row, intptr_t /*data*/) {
+bool GridModel::DeleteRow(int row) {
     if (!ValidRow(row)) return false;
     m_rows.erase(m_rows.begin() + row);
     SetTopIndex(m_nTopIndex);
@@ -98,18 +108,39 @@ void GridModel::SelectOnly(int row) {
 
 // ---- Cell texts ---------------------------------------------------------------
 
-void GridModel::SetCellText(int row, int position, intptr_t /*data*/, const std::string& text) {
-    int id = GetColumnId(position);
+void GridModel::SetRowText(int row, int id, const std::string* text) {
     if (!ValidRow(row) || id < 0) return;
-    m_rows[row].texts[id] = text;
-    InvalidateCell(row, position);
+    if (text) {
+        m_rows[row].texts[id] = *text;
+    } else {
+        m_rows[row].texts.erase(id);
+    }
+    InvalidateCell(row, FindColumnPosition(id));
 }
 
-void GridModel::ResetCellText(int row, int position, intptr_t /*data*/) {
+const std::map<int, std::string>& GridModel::RowTexts(int row) const {
+    static const std::map<int, std::string> kNone;
+    return ValidRow(row) ? m_rows[row].texts : kNone;
+}
+
+void GridModel::SetCellText(int row, int position, intptr_t data, const std::string& text) {
     int id = GetColumnId(position);
-    if (!ValidRow(row) || id < 0) return;
-    m_rows[row].texts.erase(id);
-    InvalidateCell(row, position);
+    if (id < 0) return;
+    if (m_pGrouping) {
+        m_pGrouping->SetItemText(*this, id, data, &text);
+    } else {
+        SetRowText(row, id, &text);
+    }
+}
+
+void GridModel::ResetCellText(int row, int position, intptr_t data) {
+    int id = GetColumnId(position);
+    if (id < 0) return;
+    if (m_pGrouping) {
+        m_pGrouping->SetItemText(*this, id, data, nullptr);
+    } else {
+        SetRowText(row, id, nullptr);
+    }
 }
 
 void GridModel::SetCellImage(int row, int position, int image) {
@@ -119,6 +150,11 @@ void GridModel::SetCellImage(int row, int position, int image) {
 
 void GridModel::GetCellText(int row, int position, std::string& text, const intptr_t* data) const {
     text.clear();
+    if (IsHeaderRow(row)) {
+        auto stored = m_rows[row].texts.find(GetColumnId(position));
+        if (stored != m_rows[row].texts.end()) text = stored->second;
+        return;
+    }
     if (m_pfnGetCellText) {
         m_pfnGetCellText(row, position, data ? *data : GetItemData(row), text);
         return;
@@ -527,6 +563,8 @@ GridModel::TipRequest GridModel::DecideListTip(int x, int y, unsigned flags, boo
     if (!(m_dwGfxStyle & GFXLS_LISTTIP) || flags != 0 || !tipCreated || !hasFocus) return request;
     CellHit hit = HitTestCell(x, y);
     if (hit.row < 0) return request;
+    // In category mode the gutter and the header rows get no tip.
+    if (IsCategoryMode() && (hit.position == 0 || IsHeaderRow(hit.row))) return request;
     // Column 0's text starts at its label (the cell's left here: the list
     // draws no icons) plus 3; the others' 6 pixels in.
     int offset = hit.position == 0 ? 3 : 6;
@@ -627,11 +665,15 @@ void GridModel::SetCurColumn(int position) {
     InvalidateCell(focused, position);
 }
 
-void GridModel::SetCategoryMode(bool on) {
-    if (on == m_bCategoryMode) return;
-    m_bCategoryMode = on;
+void GridModel::SetRowGrouping(RowGrouping* grouping) {
+    if (grouping == m_pGrouping) return;
+    m_pGrouping = grouping;
     SetTopIndex(m_nTopIndex);
     InvalidateAll();
+}
+
+bool GridModel::IsHeaderRow(int row) const {
+    return m_pGrouping && ValidRow(row) && m_pGrouping->IsHeaderData(m_rows[row].data);
 }
 
 void GridModel::SetHeaderHeight(int height) {

@@ -22,6 +22,29 @@ namespace zorvex {
 // Text of one cell: (row, column position, item data, text to fill).
 using CellTextFn = std::function<void(int, int, intptr_t, std::string&)>;
 
+class GridModel;
+
+// Rows grouped under header rows (category mode, grid/GfxCategoryManager.h).
+// While the list has one, its row operations by item data (insert, delete,
+// set or reset a cell's text) go to it, and it changes the rows with the
+// list's plain row operations (InsertRow, DeleteRow, SetRowText).
+class RowGrouping {
+public:
+    virtual ~RowGrouping() = default;
+    // Whether `data` is the item data of a header row.
+    virtual bool IsHeaderData(intptr_t data) const = 0;
+    // A new row with `data`: the index of the row shown for it, or -1.
+    virtual int InsertItem(GridModel& list, intptr_t data) = 0;
+    // Removes every row with `data`; false for a header's data or unknown data.
+    virtual bool DeleteItem(GridModel& list, intptr_t data) = 0;
+    // The cell of column `id` of every row with `data` gets `text`, or the
+    // owner's text again (`text` nullptr).
+    virtual void SetItemText(GridModel& list, int id, intptr_t data, const std::string* text) = 0;
+    // Takes the rows out of their groups, lets `reorder` rearrange the plain
+    // rows, and groups them again; selected rows stay selected.
+    virtual void Regroup(GridModel& list, const std::function<void()>& reorder) = 0;
+};
+
 class GridModel {
 public:
     GridModel();
@@ -33,9 +56,20 @@ public:
     void SetItemCount(int count);
     // Inserts a row with callback text and item data `data` at `row` (beyond
     // the last row: appended). Returns the new row's index, -1 for row < 0.
+    // In category mode the grouping places the row (the result: the row
+    // shown for it, or -1).
     int InsertItemEx(int row, intptr_t data);
+    // Deletes `row`; in category mode every row with `data` instead, and
+    // nothing for a header row's data.
     bool DeleteItemEx(int row, intptr_t data);
     void DeleteAllItems();
+    // The plain row operations, the same in every mode.
+    int InsertRow(int row, intptr_t data);
+    bool DeleteRow(int row);
+    // Stores `text` (nullptr: removes the stored text) for column `id`.
+    void SetRowText(int row, int id, const std::string* text);
+    // The row's stored texts by column id.
+    const std::map<int, std::string>& RowTexts(int row) const;
     int GetItemCount() const { return static_cast<int>(m_rows.size()); }
     intptr_t GetItemData(int row) const;
     unsigned GetItemState(int row, unsigned mask) const;
@@ -51,12 +85,15 @@ public:
     // Makes `row` the only selected row and the focused one.
     void SelectOnly(int row);
 
-    // Stored cell text instead of the owner's (by column position).
+    // Stored cell text instead of the owner's (by column position). In
+    // category mode on every row with `data`, never on a header row.
     void SetCellText(int row, int position, intptr_t data, const std::string& text);
     void ResetCellText(int row, int position, intptr_t data);
     void SetCellImage(int row, int position, int image);
     // The cell's text: the owner's text callback when set; else stored text;
     // else the display-information notification. `data` NULL: the row's own.
+    // A header row's cells show their stored text only: the owner is never
+    // asked about a header row.
     void GetCellText(int row, int position, std::string& text, const intptr_t* data = nullptr) const;
     std::string CellText(int row, int position) const;
 
@@ -87,7 +124,7 @@ public:
 
     // ---- Geometry and scrolling -------------------------------------------
     // Every row is the category row height in category mode.
-    int ItemHeight() const { return m_bCategoryMode ? m_nCategoryRowHeight : m_nRowHeight + m_nPreviewHeight; }
+    int ItemHeight() const { return IsCategoryMode() ? m_nCategoryRowHeight : m_nRowHeight + m_nPreviewHeight; }
     // Rows that fit wholly below the header (at least 1).
     int RowsPerPage() const;
     int TopIndex() const { return m_nTopIndex; }
@@ -181,7 +218,8 @@ public:
     };
     // What a mouse move at (x, y) asks of the tip: only with GFXLS_LISTTIP,
     // no button or modifier down (`flags` 0), a created tip and the focus on
-    // the list, over a cell that is not an image column.
+    // the list, over a cell that is not an image column (in category mode
+    // neither column 0 nor a header row).
     TipRequest DecideListTip(int x, int y, unsigned flags, bool tipCreated, bool hasFocus) const;
 
     // Text a clipboard copy takes: the selected rows, or rows 0 to 9.
@@ -240,9 +278,13 @@ public:
     void SetPreviewHeight(int height);
     int CategoryRowHeight() const { return m_nCategoryRowHeight; }
     void SetCategoryRowHeight(int height) { m_nCategoryRowHeight = height; }
-    // Category mode: rows grouped under header rows (GfxCategoryManager.h).
-    bool IsCategoryMode() const { return m_bCategoryMode; }
-    void SetCategoryMode(bool on);
+    // Category mode: rows grouped under header rows by `grouping`
+    // (GfxCategoryManager.h); nullptr ends it. The list does not own it.
+    bool IsCategoryMode() const { return m_pGrouping != nullptr; }
+    RowGrouping* Grouping() const { return m_pGrouping; }
+    void SetRowGrouping(RowGrouping* grouping);
+    // Whether `row` is a header row of category mode.
+    bool IsHeaderRow(int row) const;
     // The column position the sort commands act on (-1 none).
     int SortColumn() const { return m_nSortColumn; }
     void SetSortColumn(int position) { m_nSortColumn = position; }
@@ -305,8 +347,8 @@ private:
     bool m_bHasHeader = false;     // the header window exists
     bool m_bHasFocus = false;
     bool m_bSingleSel = false;
-    bool m_bCategoryMode = false;
     bool m_bShowSelAlways = false;
+    RowGrouping* m_pGrouping = nullptr;
 
     GFXCELLINFOFN m_pfnCellInfo;     // owner's callback
     GFXCELLINFOFN m_cellInfoMessage; // without one: the private message

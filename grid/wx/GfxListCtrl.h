@@ -288,7 +288,7 @@ private:
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
-    bool IsHeaderRow(int row) const { return m_pCategoryManager && m_pCategoryManager->IsHeaderRow(m_model, row); }
+    bool IsHeaderRow(int row) const { return m_model.IsHeaderRow(row); }
     zorvex::RowColours RowColours() const;
     void MakeFonts();
     void LayoutHeader();

@@ -18,12 +18,12 @@ public:
         list->SetScheme(zorvex::GridScheme::Fixed());
         CGfxColumnManager* columns = list->CreateColumnManager();
         columns->DefineColumn(0, "", nullptr, LVCFMT_LEFT, 0, 0);
-        columns->DefineColumn(1, "Canale", nullptr, LVCFMT_LEFT, 90, 0);
+        columns->DefineColumn(1, "Canale", nullptr, LVCFMT_LEFT, 90, GFXCOL_SORTABLE);
         columns->DefineColumn(2, "Frequenza", nullptr, LVCFMT_RIGHT, 110, 0);
         int shown[] = {0, 1, 2};
         columns->SetShownColumns(3, shown);
         list->SubclassHeader();
-        list->ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID);
+        list->ModifyExStyle(0, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT);
         list->ApplyColumns();
         for (int r = 0; r < 7; ++r) list->InsertItemEx(r, r + 1);
         Bind(GFX_EVT_GETDISPINFO, [](CGfxDispInfoEvent& event) {
@@ -75,6 +75,43 @@ TEST(CategoryGui, HeaderRowsExpandByClickAndEnter) {
     EXPECT_EQ(at(15, rowTop + 5), zorvex::Rgb(128, 128, 128)); // its line
     EXPECT_EQ(at(3, header + 2), zorvex::Rgb(255, 255, 255));  // Nord's box, top-left frame
     EXPECT_EQ(at(8, header + 2 + 2 + 3), zorvex::Rgb(0, 0, 0)); // Nord's plus (collapsed)
+    grid->Destroy();
+}
+
+// A click on a column header sorts the rows within their categories; a click
+// on a header row afterwards still expands its own category.
+TEST(CategoryGui, HeaderRowToggledAfterASort) {
+    auto* grid = new RegionGrid;
+    CGfxListCtrl* list = grid->list;
+    FocusTopLevel(*grid);
+    ASSERT_TRUE(list->EnableCategories(true));
+    ASSERT_TRUE(list->ToggleCategory(0));  // Nord
+    LetItPaint();
+    auto rows = [&] {
+        std::vector<intptr_t> data;
+        for (int r = 0; r < list->GetItemCount(); ++r) {
+            data.push_back(list->GetModel().IsHeaderRow(r) ? 0 : list->GetItemData(r));
+        }
+        return data;
+    };
+    ASSERT_EQ(rows(), (std::vector<intptr_t>{0, 1, 2, 3, 0, 0}));
+
+    const int header = list->GetModel().HeaderHeight();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(list->ClientToScreen(wxPoint(18 + 45, header / 2)));  // "Canale"
+    mouse.MouseClick();
+    // A sortable column's first click sorts descending.
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemData(1) == 3; }, 5));
+    EXPECT_EQ(rows(), (std::vector<intptr_t>{0, 3, 2, 1, 0, 0}));
+
+    mouse.MouseMove(list->ClientToScreen(wxPoint(8, header + 5 * 16 + 8)));  // Sud's header row
+    mouse.MouseClick();
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 9; }, 5));
+    EXPECT_EQ(rows(), (std::vector<intptr_t>{0, 3, 2, 1, 0, 0, 7, 6, 5}));
+    std::string text;
+    list->GetCellText(5, 0, text);
+    EXPECT_EQ(text, "Categoria: Sud (3 elementi)");
+    Capture(*grid, "categorised-grid-sorted");
     grid->Destroy();
 }
 
