@@ -692,6 +692,14 @@ void GridModel::SetRowHeight(int height) {
     InvalidateAll();
 }
 
+void GridModel::SetCategoryRowHeight(int height) {
+    height = std::max(1, height);
+    if (height == m_nCategoryRowHeight) return;
+    m_nCategoryRowHeight = height;
+    SetTopIndex(m_nTopIndex);
+    InvalidateAll();
+}
+
 void GridModel::SetPreviewHeight(int height) {
     height = std::max(0, height);
     if (height == m_nPreviewHeight) return;

@@ -277,7 +277,7 @@ public:
     int PreviewHeight() const { return m_nPreviewHeight; }
     void SetPreviewHeight(int height);
     int CategoryRowHeight() const { return m_nCategoryRowHeight; }
-    void SetCategoryRowHeight(int height) { m_nCategoryRowHeight = height; }
+    void SetCategoryRowHeight(int height);
     // Category mode: rows grouped under header rows by `grouping`
     // (GfxCategoryManager.h); nullptr ends it. The list does not own it.
     bool IsCategoryMode() const { return m_pGrouping != nullptr; }

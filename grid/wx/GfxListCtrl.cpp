@@ -53,7 +53,8 @@ CGfxListCtrl::CGfxListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     Create(parent, id, pos, size, style);
 }
 
-CGfxListCtrl::~CGfxListCtrl() = default;
+// The model must not reach the category manager while the members go.
+CGfxListCtrl::~CGfxListCtrl() { m_model.SetRowGrouping(nullptr); }
 
 void CGfxListCtrl::Init() {
     m_scheme = zorvex::SystemGridScheme();
@@ -167,9 +168,9 @@ void CGfxListCtrl::SetItemCount(int count) { m_model.SetItemCount(count); }
 void CGfxListCtrl::SetRowHeight(int height, bool category) {
     if (category) {
         m_model.SetCategoryRowHeight(height);
-        return;
+    } else {
+        m_model.SetRowHeight(height);
     }
-    m_model.SetRowHeight(height);
     SyncWithModel();
 }
 
@@ -488,11 +489,20 @@ zorvex::RowColours CGfxListCtrl::RowColours() const {
 
 void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
     if (m_pCategoryManager) {
-        zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), m_scheme.btnFace,
-                                  clip.x, clip.x + clip.width, m_rowLayout);
-    } else {
-        zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+        DrawItemCategory(dc, row, clip);
+        return;
     }
+    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    PaintRowLayout(dc);
+}
+
+void CGfxListCtrl::DrawItemCategory(wxDC& dc, int row, const wxRect& clip) {
+    zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), m_scheme.btnFace, clip.x,
+                              clip.x + clip.width, m_rowLayout);
+    PaintRowLayout(dc);
+}
+
+void CGfxListCtrl::PaintRowLayout(wxDC& dc) {
     zorvex::RowPainter(m_textPainter, m_fonts).Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
         return SendCellInfo(info);
     });

@@ -262,6 +262,9 @@ protected:
     virtual void OnColumnClick(int position);
     // Sends the double-click notification to the notify window.
     void SendDoubleClickNotify();
+    // Paints one row while the list has a category manager: a header row,
+    // or a category's row with the gutter in column 0.
+    virtual void DrawItemCategory(wxDC& dc, int row, const wxRect& clip);
 
 private:
     friend class CGfxHeaderCtrl;
@@ -288,6 +291,7 @@ private:
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
+    void PaintRowLayout(wxDC& dc);
     bool IsHeaderRow(int row) const { return m_model.IsHeaderRow(row); }
     zorvex::RowColours RowColours() const;
     void MakeFonts();

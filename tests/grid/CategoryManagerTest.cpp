@@ -97,6 +97,11 @@ TEST_F(Categories, HeadersInOrderThenExpandAndCollapseBetweenThem) {
     ASSERT_TRUE(Enable(true));
     EXPECT_TRUE(list.IsCategoryMode());
     EXPECT_EQ(list.ItemHeight(), 16);
+    std::vector<zorvex::GridRect> rects;
+    list.TakeInvalidation(rects);
+    list.SetCategoryRowHeight(20);
+    EXPECT_EQ(list.GetItemRect(2).top, 20 + 2 * 20);
+    EXPECT_TRUE(list.TakeInvalidation(rects));  // every row moved
     EXPECT_EQ(list.GetColumnWidth(0), 18);  // the gutter
     EXPECT_EQ(Rows(), (std::vector<intptr_t>{-100, -101, -102}));
     EXPECT_EQ(list.CellText(0, 0), "Categoria: Nord (3 elementi)");
