@@ -676,37 +676,21 @@ bool GridModel::IsHeaderRow(int row) const {
     return m_pGrouping && ValidRow(row) && m_pGrouping->IsHeaderData(m_rows[row].data);
 }
 
-void GridModel::SetHeaderHeight(int height) {
-    height = std::max(0, height);
-    if (height == m_nHeaderHeight) return;
-    m_nHeaderHeight = height;
+void GridModel::SetHeight(int& member, int height, int least) {
+    height = std::max(least, height);
+    if (height == member) return;
+    member = height;
     SetTopIndex(m_nTopIndex);
     InvalidateAll();
 }
 
-void GridModel::SetRowHeight(int height) {
-    height = std::max(1, height);
-    if (height == m_nRowHeight) return;
-    m_nRowHeight = height;
-    SetTopIndex(m_nTopIndex);
-    InvalidateAll();
-}
+void GridModel::SetHeaderHeight(int height) { SetHeight(m_nHeaderHeight, height, 0); }
 
-void GridModel::SetCategoryRowHeight(int height) {
-    height = std::max(1, height);
-    if (height == m_nCategoryRowHeight) return;
-    m_nCategoryRowHeight = height;
-    SetTopIndex(m_nTopIndex);
-    InvalidateAll();
-}
+void GridModel::SetRowHeight(int height) { SetHeight(m_nRowHeight, height, 1); }
 
-void GridModel::SetPreviewHeight(int height) {
-    height = std::max(0, height);
-    if (height == m_nPreviewHeight) return;
-    m_nPreviewHeight = height;
-    SetTopIndex(m_nTopIndex);
-    InvalidateAll();
-}
+void GridModel::SetCategoryRowHeight(int height) { SetHeight(m_nCategoryRowHeight, height, 1); }
+
+void GridModel::SetPreviewHeight(int height) { SetHeight(m_nPreviewHeight, height, 0); }
 
 void GridModel::InvalidateSelectedRows() {
     for (int r = GetNextItem(-1, LVIS_SELECTED); r >= 0; r = GetNextItem(r, LVIS_SELECTED)) InvalidateRow(r);

@@ -323,6 +323,8 @@ private:
     // Repaints the rows whose look depends on the focus (selected ones).
     void InvalidateSelectedRows();
     void SelectAndShow(int row);
+    // Sets a height (at least `least`) that moves every row.
+    void SetHeight(int& member, int height, int least);
 
     std::vector<Row> m_rows;
     std::vector<GridColumn> m_columns;
