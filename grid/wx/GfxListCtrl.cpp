@@ -592,7 +592,7 @@ void CGfxListCtrl::SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZ
 bool CGfxListCtrl::EnableCategories(bool enable) {
     TakeFocus();
     bool done = zorvex::EnableCategories(m_model, m_pCategoryManager, enable, m_pfnCategorizeItem,
-                                         m_pfnCategorizeAll, m_bCategorizeAll);
+                                         m_pfnCategorizeAll, m_bCategorizeAll || IsBound());
     SyncWithModel();
     return done;
 }

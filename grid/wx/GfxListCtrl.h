@@ -187,7 +187,7 @@ public:
     CGfxCategoryManager* CreateCategoryManager();
     CGfxCategoryManager* GetCategoryManager() const { return m_pCategoryManager.get(); }
     // The owner's callbacks EnableCategories hands to the manager (the
-    // whole-list one when `useAll`).
+    // whole-list one when `useAll` or while a record set is bound).
     void SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZEALLFN all, bool useAll = false);
     // Category mode on or off; false when it cannot start (no callback).
     bool EnableCategories(bool enable);
