@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
 
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
