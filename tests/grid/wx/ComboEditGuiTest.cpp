@@ -206,7 +206,29 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
     YieldFor(100);
     EXPECT_EQ(grid->Cell(2, 1), "9600");
+
+    // A click elsewhere in the list commits, also with the drop list open.
+    combo = grid->Open(3, 2);
+    ASSERT_NE(combo, nullptr);
+    PressKey(WXK_HOME);
+    PressKey(WXK_END, wxMOD_SHIFT);
+    Type("g");
+    EXPECT_EQ(combo->ShownText(), "Green");
+    ClickAt(*combo, wxPoint(combo->GetSize().x - 4, combo->GetSize().y / 2));
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }, 5));
+    wxRect other;
+    list->GetCellRect(0, 0, other);
+    ClickAt(*list, other.GetPosition() + wxPoint(5, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Cell(3, 2) == "Green" && grid->Combo() == nullptr; }, 5));
+    EXPECT_EQ(grid->ended.back(), "Green");
+
+    // The window may close while a drop list is open.
+    combo = grid->Open(4, 2);
+    ASSERT_NE(combo, nullptr);
+    ClickAt(*combo, wxPoint(combo->GetSize().x - 4, combo->GetSize().y / 2));
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }, 5));
     grid->Destroy();
+    YieldFor(200);
 }
 
 void ClearClipboard() {
