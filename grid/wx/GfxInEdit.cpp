@@ -2,6 +2,7 @@
 
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GridText.h"
+#include "grid/wx/InPlaceEditorWindow.h"
 
 using zorvex::EditorKey;
 
@@ -20,14 +21,11 @@ bool CGfxInEdit::Create(long style, const wxRect& rect, CGfxListCtrl* list, int 
     Bind(wxEVT_KEY_DOWN, &CGfxInEdit::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CGfxInEdit::OnChar, this);
     Bind(wxEVT_KILL_FOCUS, &CGfxInEdit::OnKillFocus, this);
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { zorvex::ForwardDoubleClick(event, m_pList, false); });
+    zorvex::AttachEditContextMenu(*this);
     SetFocus();
     SelectAll();
-    if (m_bOpenedByClick) {
-        // The caret goes where the user clicked.
-        long position = 0;
-        wxPoint mouse = ScreenToClient(wxGetMousePosition());
-        if (HitTest(mouse, &position) != wxTE_HT_UNKNOWN) SetInsertionPoint(position);
-    }
+    if (m_bOpenedByClick) zorvex::PlaceCaretAtMouse(*this);
     return true;
 }
 
@@ -37,6 +35,12 @@ void CGfxInEdit::EndEdit() {
     m_pList->OnEndLabelEdit(m_nItem, m_nSubItem, note.cancelled ? nullptr : &note.text);
 }
 
+zorvex::CaretState CGfxInEdit::Caret() const {
+    long from = 0, to = 0;
+    GetSelection(&from, &to);
+    return {static_cast<int>(GetInsertionPoint()), static_cast<int>(GetLastPosition()), from != to};
+}
+
 void CGfxInEdit::OnCharHook(wxKeyEvent& event) {
     // The editor's keys are its own: the list and a dialog around it leave
     // them alone (they see the hook with the editor as its object).
@@ -44,11 +48,9 @@ void CGfxInEdit::OnCharHook(wxKeyEvent& event) {
 }
 
 void CGfxInEdit::OnKeyDown(wxKeyEvent& event) {
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
-    zorvex::CaretState caret{static_cast<int>(GetInsertionPoint()), static_cast<int>(GetLastPosition()), from != to};
-    int key = zorvex::VirtualKeyFromWx(event.GetKeyCode());
-    switch (zorvex::InEditKeyDown(key, caret, event.ControlDown())) {
+    if (zorvex::ContextMenuKey(event, *this)) return;
+    int key = zorvex::EditorKeyFromWx(event.GetKeyCode());
+    switch (zorvex::InEditKeyDown(key, Caret(), event.ControlDown())) {
         case EditorKey::MoveLeft: Move(GFXNAV_LEFT); return;
         case EditorKey::MoveRight: Move(GFXNAV_RIGHT); return;
         case EditorKey::MoveUp: Move(GFXNAV_UP); return;
@@ -87,23 +89,15 @@ void CGfxInEdit::Finish() {
     if (m_bDone) return;
     m_bDone = true;
     if (zorvex::InEditLosesFocus(m_commit.Escaped()) == zorvex::FocusLoss::Commit) EndEdit();
-    Hide();
-    CGfxListCtrl* list = m_pList;
-    list->CallAfter([this] { Destroy(); });
+    zorvex::RetireEditor(this, m_pList);
 }
 
 void CGfxInEdit::Move(int code) {
     if (m_bDone) return;
     m_bDone = true;
     EndEdit();
-    Hide();
-    CGfxListCtrl* list = m_pList;
-    int item = m_nItem, subItem = m_nSubItem;
-    list->SetFocus();
-    list->CallAfter([this, list, code, item, subItem] {
-        Destroy();
-        list->OnEditNavigate(code, item, subItem);
-    });
+    m_pList->SetFocus();
+    zorvex::RetireEditor(this, m_pList, code, m_nItem, m_nSubItem);
 }
 
 void CGfxInEdit::Widen() {

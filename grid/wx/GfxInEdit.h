@@ -35,6 +35,7 @@ private:
     // Ends the edit (unless cancelled) and removes the window.
     void Finish();
     void Widen();
+    zorvex::CaretState Caret() const;
 
     CGfxListCtrl* m_pList = nullptr;
     bool m_bOpenedByClick;

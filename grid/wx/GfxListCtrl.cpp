@@ -14,6 +14,7 @@
 #include "grid/InPlaceEditing.h"
 #include "grid/ShortenText.h"
 #include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/GfxInCombo.h"
 #include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListTip.h"
 #include "grid/wx/GridText.h"
@@ -30,8 +31,6 @@ namespace {
 
 // Horizontal scroll step of the arrow buttons, in pixels.
 constexpr int kScrollLine = 16;
-
-wxRect ToWxRect(const GridRect& r) { return wxRect(r.left, r.top, r.Width(), r.Height()); }
 
 class DcMeasurer : public zorvex::TextMeasurer {
 public:
@@ -526,8 +525,8 @@ void CGfxListCtrl::TakeFocus() {
     if (FindFocus() != this) SetFocus();
 }
 
-void CGfxListCtrl::SendDoubleClickNotify() {
-    wxWindow* target = NotifyWindow();
+void CGfxListCtrl::SendDoubleClickNotify(wxWindow* target) {
+    if (!target) target = NotifyWindow();
     if (!target) return;
     wxCommandEvent event(GFX_EVT_DBLCLK, GetCtrlId());
     event.SetEventObject(this);
@@ -573,7 +572,12 @@ void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& point) {
 
 void CGfxListCtrl::StartCellEditor(int row, int position, GridModel::Editor editor, bool byClick) {
     if (IsHeaderRow(row)) return;
-    if (editor == GridModel::Editor::Edit) EditSubItem(row, position, byClick);
+    switch (editor) {
+        case GridModel::Editor::Edit: EditSubItem(row, position, byClick); break;
+        case GridModel::Editor::DropList: EditSubItemCombo(row, position, false, byClick); break;
+        case GridModel::Editor::DropDown: EditSubItemCombo(row, position, true, byClick); break;
+        case GridModel::Editor::None: break;
+    }
 }
 
 // ---- Category rows -----------------------------------------------------------------
@@ -627,6 +631,29 @@ CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick)
         if (format->hasTextColor) edit->SetForegroundColour(zorvex::ToWxColour(format->textColor));
     }
     return edit;
+}
+
+CGfxInCombo* CGfxListCtrl::EditSubItemCombo(int row, int position, bool editable, bool openedByClick) {
+    const GridModel::Editor kind = editable ? GridModel::Editor::DropDown : GridModel::Editor::DropList;
+    std::optional<zorvex::GridRect> place = zorvex::PlaceCellEditor(m_model, row, position, kind);
+    SyncWithModel();
+    if (!place) return nullptr;
+    std::optional<zorvex::ComboStart> start = zorvex::RequestChoices(m_model, GetCtrlId(), row, position);
+    if (!start) return nullptr;
+    auto* combo = new CGfxInCombo(row, position, start->text, std::move(start->choices), editable, openedByClick);
+    combo->m_bFlat = !m_pCategoryManager;
+    combo->m_hFont = GetFont();
+    std::optional<zorvex::EditorFormat> format =
+        zorvex::RequestEditorFormat(m_model, GetCtrlId(), row, position, start->text);
+    if (format) {
+        combo->m_hFont = m_fonts.Of(format->font, format->recordFont);
+        if (format->hasTextColor) combo->m_crText = format->textColor;
+    }
+    if (!combo->Create(0, wxRect(place->left, place->top, place->Width(), place->Height()), this)) {
+        delete combo;
+        return nullptr;
+    }
+    return combo;
 }
 
 void CGfxListCtrl::OnEndLabelEdit(int row, int position, const std::string* text) {

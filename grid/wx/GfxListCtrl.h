@@ -27,6 +27,7 @@
 #include "grid/wx/RowPainter.h"
 
 class CGfxHeaderCtrl;
+class CGfxInCombo;
 class CGfxInEdit;
 class CGfxListTip;
 class wxImageList;
@@ -201,6 +202,13 @@ public:
     void OnEndLabelEdit(int row, int position, const std::string* text);
     // An editor that ended asks for the next cell (GFXNAV_ code).
     void OnEditNavigate(int code, int row, int position);
+    // Lays a combo editor over the cell (`editable`: a drop-down with free
+    // text, else a drop list); nullptr when the cell has none or the owner
+    // gives no choices.
+    CGfxInCombo* EditSubItemCombo(int row, int position, bool editable, bool openedByClick);
+    // Sends the double-click notification to `target` (the notify window
+    // when nullptr).
+    void SendDoubleClickNotify(wxWindow* target = nullptr);
 
     // ---- Column dialogs ------------------------------------------------------------
     // ID_GFX_CUSTOMIZE_COLUMNS and ID_GFX_FORMAT_COLUMN take the header's
@@ -260,8 +268,6 @@ protected:
     // A click on a header item without a drag: sorts by that column with
     // GFXLS_SORT (see zorvex::SortOnColumnClick).
     virtual void OnColumnClick(int position);
-    // Sends the double-click notification to the notify window.
-    void SendDoubleClickNotify();
     // Paints one row while the list has a category manager: a header row,
     // or a category's row with the gutter in column 0.
     virtual void DrawItemCategory(wxDC& dc, int row, const wxRect& clip);
