@@ -72,6 +72,7 @@ constexpr int64_t One = 1;
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
 
+    // clang-format off
     // Base block: every version.
     blocks.push_back({3, 0.0, 0, 1, {
         S<&D::m_nFreqStep>(), S<&D::m_nReserved6>(), S<&D::m_bDtmf>(), S<&D::m_bGroupEnable>(),
@@ -304,6 +305,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nTwoToneEncode1>(), S<&D::m_nTwoToneEncode2>(),
     }});
     blocks.push_back({343, 1.5, 0, 1, {S<&D::m_nDtmfAutoReset>()}});
+    // clang-format on
     return blocks;
 }
 

@@ -33,6 +33,7 @@ const TuneBandRule& LookupTuneBands(uint32_t model)
     static constexpr TuneBandRule k295{295, 5, 295};
     static constexpr TuneBandRule kOther{20, 5, 20};
     switch (model) {
+    // clang-format off
     case 0: case 9: case 14: case 19: case 23: return k134;
     case 1: return k100;
     case 2: case 11: case 15: case 24: return k215;
@@ -42,18 +43,21 @@ const TuneBandRule& LookupTuneBands(uint32_t model)
     case 16: case 28: return k400by5;
     case 27: return k295;
     default: return kOther;
+    // clang-format on
     }
 }
 
 int TuneVariantOfModel(uint32_t model)
 {
     switch (model) {
+    // clang-format off
     case 7: case 12: case 17: return 0;
     case 6: case 13: case 18: case 262: return 1;
     case 0: case 14: case 19: return 2;
     case 2: case 11: case 15: return 3;
     case 3: case 16: case 20: case 27: case 28: return 4;
     default: return 5;
+    // clang-format on
     }
 }
 

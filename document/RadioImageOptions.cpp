@@ -166,11 +166,13 @@ constexpr int kBacklightKeyFunction = 6;
 // The high bits of the model byte by model code.
 int ModelBytePattern(uint32_t model) {
     switch (model) {
+        // clang-format off
         case 3: case 4: case 5: case 10: case 16: case 20: case 25: case 27: case 28: return 0x80;
         case 6: case 13: case 18: case 22: case 262: return 0xC0;
         case 7: case 12: case 17: case 21: return 0x40;
         case 11: return 0x60;
         default: return 0x00;
+        // clang-format on
     }
 }
 

@@ -42,6 +42,7 @@ constexpr TuneVariant kVariant2{
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1},
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0},
+    // clang-format off
     // toneModWide, toneModNarrow, audioModWide, audioModNarrow
     0, 0, 0, 0,
     // rxAudioWide, rxAudioNarrow, batOff, voxRef, sqRefWide, sqHys
@@ -50,6 +51,7 @@ constexpr TuneVariant kVariant2{
     0, 6, 0, 5, 0,
     // compand, sqRefNarrow, rssiRefNarrow, sqToRssi, rssiHys, rssiClose
     0, 0, 4, 0, 3, 0,
+    // clang-format on
 };
 
 // Models 3, 16, 20, 27 and 28, and every model without a variant of its own.
@@ -71,10 +73,12 @@ constexpr TuneVariant kVariant4{
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0},
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    // clang-format off
     0, 0, 0, 0,
     15, 0, 166, 10, 4, 7,
     0, 4, 0, 5, 0,
     0, 0, 2, 0, 3, 0,
+    // clang-format on
 };
 
 const TuneVariant& VariantOfModel(uint32_t model)

@@ -27,6 +27,7 @@ struct OptionList {
 };
 using O = CFiveOptionPage;
 ListEntries Delays() { return zorvex::NumberedEntries(50, 2500, "%d", 50); }
+// clang-format off
 constexpr OptionList kOptionLists[] = {
     {1063, &O::m_strAutoIdentFormat, [] { return ListEntries{"Off", "Pre", "Post"}; }},
     {1064, &O::m_strStandard,
@@ -38,6 +39,7 @@ constexpr OptionList kOptionLists[] = {
     {1069, &O::m_strAutoResetTime, [] { return zorvex::JoinEntries({{"Off"}, zorvex::NumberedEntries(1, 250)}); }},
     {1070, &O::m_strLeadToneNumber, [] { return zorvex::JoinEntries({{"Off"}, kSelcallDigits}); }},
 };
+// clang-format on
 
 struct OptionSwitch {
     int id;

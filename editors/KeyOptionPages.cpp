@@ -13,6 +13,7 @@ namespace {
 
 // Trailing blanks are part of the names.
 constexpr const char* kKeyFunctionNames[kKeyFunctionNameCount] = {
+    // clang-format off
     "No Function Assigned", "Menu Button",      "Up Button",        "Down Button",       "Monitor/Call Cancel",
     "Emergency Button",     "Backlight Button", "Squelch Level",    "VOX On/Off Button", "Keypad Lock Button",
     "Alerts On/Off",        "DTMF On/Off",      "Scan",             "Talkaround",        "Password",
@@ -21,6 +22,7 @@ constexpr const char* kKeyFunctionNames[kKeyFunctionNameCount] = {
     "Missed Calls",         "Contact List",     "Status List",      "Scrambler Button",  "Shunting Button",
     "Variable Call ",       "Fix Channel 1 ",   "Fix Channel 2 ",   "Fix Channel 3 ",    "Fix Channel 4 ",
     "WX Button",            "DW Button",        "ESC",
+    // clang-format on
 };
 
 using V = OptionValues;

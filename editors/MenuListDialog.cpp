@@ -7,6 +7,7 @@
 #include "platform/NumText.h"
 
 const char* const g_strMenuItemNames[32] = {
+    // clang-format off
     "Missed Call List", "Contact List",       "Status Call List",      "Lone Worker",
     "Tx Power",         "Tx Sub-tone",        "Rx Sub-tone",           "Group Change",
     "Alert on/off",     "Key Lock on/off",    "Squelch Level",         "Auto Squelch on/off",
@@ -15,6 +16,7 @@ const char* const g_strMenuItemNames[32] = {
     "Power Save",       "Talkaround",         "Password on/off",       "Password Character",
     "LED Indicator",    "Scramble",           "Misscall Send",         "Misscall List Delete",
     "Ear PTT",          "Radio Reset",        "Variable Call",         "Non",
+    // clang-format on
 };
 
 namespace {

@@ -27,8 +27,10 @@ std::string RowNumber(const TableRow<Record>& r) {
 }
 
 using Five = TableRow<CFiveToneData>;
+// clang-format off
 #define ZORVEX_DECODE_COLUMN(k) \
     {14 + (k), #k, 30, LVCFMT_CENTER, kNoMark, [](const Five& r) { return Mark(r.record.m_bDecode##k); }}
+// clang-format on
 
 constexpr ColumnDef<Five> kFiveToneColumns[] = {
     {0, "No.", 35, LVCFMT_CENTER, kNumberColumn, &RowNumber<CFiveToneData>},
@@ -51,10 +53,12 @@ constexpr ColumnDef<Five> kFiveToneColumns[] = {
     {12, "PTT", 75, LVCFMT_CENTER, kNoMark, [](const Five& r) { return NumberOrOff(r.record.m_nPtt); }},
     {13, "OPTION", 75, LVCFMT_CENTER, kNoMark, [](const Five& r) { return Number(r.record.m_nOptionTable + 1); }},
     {14, "Status", 60, LVCFMT_CENTER, kNoMark, [](const Five& r) { return Mark(r.record.m_bRxStatusCall); }},
+    // clang-format off
     ZORVEX_DECODE_COLUMN(1),  ZORVEX_DECODE_COLUMN(2),  ZORVEX_DECODE_COLUMN(3),  ZORVEX_DECODE_COLUMN(4),
     ZORVEX_DECODE_COLUMN(5),  ZORVEX_DECODE_COLUMN(6),  ZORVEX_DECODE_COLUMN(7),  ZORVEX_DECODE_COLUMN(8),
     ZORVEX_DECODE_COLUMN(9),  ZORVEX_DECODE_COLUMN(10), ZORVEX_DECODE_COLUMN(11), ZORVEX_DECODE_COLUMN(12),
     ZORVEX_DECODE_COLUMN(13), ZORVEX_DECODE_COLUMN(14), ZORVEX_DECODE_COLUMN(15), ZORVEX_DECODE_COLUMN(16),
+    // clang-format on
 };
 #undef ZORVEX_DECODE_COLUMN
 
@@ -77,8 +81,10 @@ constexpr ColumnDef<Decode> kDecodeColumns[] = {
 };
 
 using Option = TableRow<CSignalOptionData>;
+// clang-format off
 #define ZORVEX_OPTION_COLUMN(id, header, expression) \
     {id, header, 100, LVCFMT_CENTER, kNoMark, [](const Option& r) { const CSignalOptionData& o = r.record; return expression; }}
+// clang-format on
 constexpr ColumnDef<Option> kSignalOptionColumns[] = {
     {0, "No.", 40, LVCFMT_CENTER, kNumberColumn, &RowNumber<CSignalOptionData>},
     ZORVEX_OPTION_COLUMN(1, "Lead in delay", Number(o.m_nLeadInDelay * 50)),

@@ -216,6 +216,7 @@ protected:
     void Bind(zorvex::ControlEvent event, int id, void (T::*handler)()) {
         BindFunction(event, id, [this, handler] { (static_cast<T*>(this)->*handler)(); });
     }
+    // clang-format off
     template <class T>
     void BindClicked(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Clicked, id, handler); }
     template <class T>
@@ -237,6 +238,7 @@ protected:
     void BindReturn(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::Return, id, handler); }
     template <class T>
     void BindDeleteKey(int id, void (T::*handler)()) { Bind(zorvex::ControlEvent::DeleteKey, id, handler); }
+    // clang-format on
 
     // The session of the running dialog; pages route theirs to the sheet.
     zorvex::DialogSession* Session() const { return m_session; }

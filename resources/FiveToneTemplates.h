@@ -8,6 +8,7 @@
 
 namespace zorvex {
 
+// clang-format off
 inline constexpr ControlTemplate kFiveOptionControls[] = {
     Label("Ring tone type", 7, 12, 55, 8),
     DropList(1076, 65, 10, 45, 80),
@@ -16,6 +17,7 @@ inline constexpr ControlTemplate kFiveOptionControls[] = {
     DefPushButton(IDOK, "OK", 7, 74, 50, 14),
     PushButton(IDCANCEL, "Cancel", 64, 74, 50, 14),
 };
+// clang-format on
 inline constexpr DialogTemplate kFiveOptionDialog{160, "Five tone option", 121, 98, kFiveOptionControls};
 
 // "Code Setting": seven codes, one a row.
@@ -57,6 +59,7 @@ inline constexpr ControlTemplate kFiveOptionPageControls[] = {
 #undef ZORVEX_RIGHT_LIST
 inline constexpr DialogTemplate kFiveOptionPage{157, "Option Setting", 260, 120, kFiveOptionPageControls};
 
+// clang-format off
 inline constexpr ControlTemplate kContateDialogControls[] = {
     Label("Alias :", 15, 12, 60, 8),
     EditBox(1090, 80, 10, 90, 12, kUpperCase),
@@ -65,6 +68,7 @@ inline constexpr ControlTemplate kContateDialogControls[] = {
     DefPushButton(IDOK, "OK", 40, 70, 50, 14),
     PushButton(IDCANCEL, "Cancel", 100, 70, 50, 14),
 };
+// clang-format on
 inline constexpr DialogTemplate kContateDialog{261, "Contate List", 187, 94, kContateDialogControls};
 
 inline constexpr ControlTemplate kContatePageControls[] = {

@@ -13,11 +13,13 @@ constexpr uint8_t Lo(int word) { return static_cast<uint8_t>(word & 0xFF); }
 constexpr uint8_t Hi(int word) { return static_cast<uint8_t>((word >> 8) & 0xFF); }
 #define ZORVEX_WORD(w) Lo(w), Hi(w)
 
+// clang-format off
 constexpr std::array<uint8_t, 2 * (4 + 7)> kWords = {
     ZORVEX_WORD(1),  ZORVEX_WORD(16), ZORVEX_WORD(15), ZORVEX_WORD(7),
     ZORVEX_WORD(ID_EDIT_CUT), ZORVEX_WORD(ID_EDIT_COPY), ZORVEX_WORD(ID_EDIT_PASTE), ZORVEX_WORD(ID_EDIT_UNDO),
     ZORVEX_WORD(ID_GFX_CUSTOMIZE_COLUMNS), ZORVEX_WORD(ID_GFX_SORT_ASCENDING), ZORVEX_WORD(ID_GFX_SORT_DESCENDING),
 };
+// clang-format on
 #undef ZORVEX_WORD
 
 const char* const kImages[] = {

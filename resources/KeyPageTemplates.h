@@ -20,6 +20,7 @@ constexpr ControlTemplate KeyList(int id, int x, int row, int cx) { return DropL
 
 // 183: eight keys of a hand-held radio.
 inline constexpr ControlTemplate kKeyPageControls[] = {
+    // clang-format off
     KeyLabel("KEY 1 :", 10, 0), KeyList(1026, 40, 0, 100),
     KeyLabel("KEY 2 :", 10, 1), KeyList(1027, 40, 1, 100),
     KeyLabel("KEY 3 :", 10, 2), KeyList(1028, 40, 2, 100),
@@ -28,18 +29,21 @@ inline constexpr ControlTemplate kKeyPageControls[] = {
     KeyLabel("KEY 6 :", 10, 5), KeyList(1031, 40, 5, 100),
     KeyLabel("KEY 7 :", 10, 6), KeyList(1032, 40, 6, 100),
     KeyLabel("KEY 8 :", 10, 7), KeyList(1033, 40, 7, 100),
+    // clang-format on
     Custom(kIdKeyPicture, kKeyPictureClass, "", 152, 6, 72, 138),
 };
 inline constexpr DialogTemplate kKeyOptionPage{183, "Hotkeys", 230, 150, kKeyPageControls};
 
 // 307: six keys of a hand-held radio.
 inline constexpr ControlTemplate kIsKeyPageControls[] = {
+    // clang-format off
     KeyLabel("KEY 1 :", 10, 0), KeyList(1026, 40, 0, 100),
     KeyLabel("KEY 2 :", 10, 1), KeyList(1027, 40, 1, 100),
     KeyLabel("KEY 3 :", 10, 2), KeyList(1073, 40, 2, 100),
     KeyLabel("KEY 4 :", 10, 3), KeyList(1028, 40, 3, 100),
     KeyLabel("KEY 5 :", 10, 4), KeyList(1029, 40, 4, 100),
     KeyLabel("KEY 6 :", 10, 5), KeyList(1030, 40, 5, 100),
+    // clang-format on
     Custom(kIdKeyPicture, kKeyPictureClass, "", 152, 6, 72, 138),
 };
 inline constexpr DialogTemplate kIsKeyOptionPage{307, "Hotkeys", 230, 150, kIsKeyPageControls};
@@ -48,6 +52,7 @@ inline constexpr DialogTemplate kIsKeyOptionPage{307, "Hotkeys", 230, 150, kIsKe
 // keys 1-4 in the left column and 5-7 in the right one below it.
 inline constexpr ControlTemplate kMdKeyPageControls[] = {
     Custom(kIdKeyPicture, kKeyPictureClass, "", 8, 6, 234, 62),
+    // clang-format off
     KeyLabel("KEY 1 :", 8, 5), KeyList(1026, 36, 5, 86),
     KeyLabel("KEY 2 :", 8, 6), KeyList(1027, 36, 6, 86),
     KeyLabel("KEY 3 :", 8, 7), KeyList(1028, 36, 7, 86),
@@ -55,6 +60,7 @@ inline constexpr ControlTemplate kMdKeyPageControls[] = {
     KeyLabel("KEY 5 :", 128, 5), KeyList(1030, 156, 5, 86),
     KeyLabel("KEY 6 :", 128, 6), KeyList(1031, 156, 6, 86),
     KeyLabel("KEY 7 :", 128, 7), KeyList(1034, 156, 7, 86),
+    // clang-format on
 };
 inline constexpr DialogTemplate kMdKeyOptionPage{273, "Hotkeys", 250, 150, kMdKeyPageControls};
 

@@ -128,12 +128,14 @@ std::span<const AcceleratorDef> MainAccelerators() {
 }
 
 std::span<const int> ToolbarButtons() {
+    // clang-format off
     static constexpr int buttons[] = {
         ID_FILE_NEW, 0, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, 0,
         ID_PROGRAMMING, ID_SELCALL_DATA, ID_RADIO_OPTIONS, 0,
         ID_TX_TO_RX, ID_RX_TO_TX, ID_RX_AUTO_EDIT, ID_TX_AUTO_EDIT, 0,
         ID_APP_ABOUT, ID_MANUAL,
     };
+    // clang-format on
     return buttons;
 }
 

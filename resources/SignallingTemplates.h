@@ -41,6 +41,7 @@ inline constexpr DialogTemplate kUserToneDialog{159, "User Tone Table", 162, 132
 
 // ---- "Two Tone Timing" (251) ----
 
+// clang-format off
 inline constexpr ControlTemplate kTwoToneTimingControls[] = {
     Label("Decode time - 1st tone", 10, 12, 90, 8),
     DropList(1026, 105, 10, 60, 120),
@@ -55,6 +56,7 @@ inline constexpr ControlTemplate kTwoToneTimingControls[] = {
     DefPushButton(IDOK, "OK", 30, 106, 50, 14),
     PushButton(IDCANCEL, "Cancel", 95, 106, 50, 14),
 };
+// clang-format on
 inline constexpr DialogTemplate kTwoToneTimingDialog{251, "Two Tone Timing", 175, 129, kTwoToneTimingControls};
 
 // ---- "Variable Selcall Code" (294) ----
@@ -86,6 +88,7 @@ inline constexpr DialogTemplate kVariableCodeDialog{294, "Variable Selcall Code"
 
 inline constexpr int kStatusPrefixLength = 2;
 
+// clang-format off
 inline constexpr ControlTemplate kStatusPrefixControls[] = {
     Label("Status Call Prefix Code", 10, 12, 90, 8),
     EditBox(1089, 105, 10, 30, 12, kHexDigits, kStatusPrefixLength),
@@ -93,6 +96,7 @@ inline constexpr ControlTemplate kStatusPrefixControls[] = {
     DefPushButton(IDOK, "OK", 30, 50, 50, 14),
     PushButton(IDCANCEL, "Cancel", 97, 50, 50, 14),
 };
+// clang-format on
 inline constexpr DialogTemplate kStatusPrefixDialog{299, "Status Call Prefix", 177, 73, kStatusPrefixControls};
 
 }  // namespace zorvex

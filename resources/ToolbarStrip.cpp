@@ -4,6 +4,7 @@ namespace zorvex {
 namespace {
 
 // XPM: 208 x 15 pixels, two characters a pixel; "  " is transparent.
+// clang-format off
 const char* const kStrip[] = {
     "208 15 302 2",
     "00 c #000000",
@@ -324,6 +325,7 @@ const char* const kStrip[] = {
     "      004I4I4I4I4I4I4I4I4I00                                      0A0000000000000000000000000A          0A0000000000000A                        0A000000000A                                              3i1F0K0g0N1G3n                          3#1502103V                      4r312x2X4p                                                                          3v0Z1w2t3P4x3P2t1v0.3x        0A000000000000000000000A    ",
     "      0B0000000000000000000B                                                                                                                                                                                                                      1f02143X                        352x304q                                                                              4u2j1u0P0f0P1u2k4w                                      ",
 };
+// clang-format on
 
 }  // namespace
 

@@ -33,6 +33,7 @@ std::vector<uint8_t> WriteDataFileOfVersion(const CZorvexDoc& d, double version)
     T("NORVA");
     w.WriteDouble(version);
 
+    // clang-format off
     I(d.m_nFreqStep); I(d.m_nReserved6); I(d.m_bDtmf); I(d.m_bGroupEnable);
     for (int32_t v : {d.m_nGroup1Size, d.m_nGroup2Size, d.m_nGroup3Size, d.m_nGroup4Size,
                       d.m_nGroup5Size, d.m_nGroup6Size, d.m_nGroup7Size, d.m_nGroup8Size,
@@ -196,6 +197,7 @@ std::vector<uint8_t> WriteDataFileOfVersion(const CZorvexDoc& d, double version)
         I(d.m_nTwoToneEncode1); I(d.m_nTwoToneEncode2);
     }
     if (version >= 1.5) I(d.m_nDtmfAutoReset);
+    // clang-format on
     return w.Bytes();
 }
 

@@ -12,6 +12,7 @@ constexpr int32_t kIfOther = -21400000; // receive IF of every other model
 }  // namespace
 
 TEST(ImageFrequency, EncodesOnTheStepRaster) {
+    // clang-format off
     struct Case { const char* text; int32_t ifOffset; int step; int divider; int remainder; };
     const Case cases[] = {
         {"300", kIf27, 6250, 636, 48},          // 254.7 MHz after the IF
@@ -24,6 +25,7 @@ TEST(ImageFrequency, EncodesOnTheStepRaster) {
         {"819.19375", 0, 6250, 2047, 63},       // the largest divider
         {"655.355", 0, 5000, 2047, 63},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const EncodedFrequency f = EncodeFrequency(c.text, c.ifOffset);
         ASSERT_EQ(f.status, FrequencyStatus::Encoded) << c.text;
@@ -53,6 +55,7 @@ TEST(ImageFrequency, EmptyAndUnencodableTexts) {
 }
 
 TEST(ImageFrequency, DecodesTheStoredValues) {
+    // clang-format off
     struct Case { int flags, n, a; int32_t ifOffset; const char* text; };
     const Case cases[] = {
         {0x32, 0x7C, 0x60, kIf27, "300.00000"},
@@ -62,6 +65,7 @@ TEST(ImageFrequency, DecodesTheStoredValues) {
         {0x07, 0xFF, 0x7E, 0, "655.35500"},     // the widest 5 kHz value
         {0x00, 0x00, 0x00, kIfOther, "-21.40000"},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(DecodeFrequency(c.flags, c.n, c.a, c.ifOffset), c.text);
 }
 

@@ -87,6 +87,7 @@ TEST(RadioImageChannels, TheStepOfTheLastReceiveFrequencyIsKept) {
 }
 
 TEST(RadioImageChannels, BuildFailsWithoutAReceiveFrequencyOrWithOneTheRadioCannotHold) {
+    // clang-format off
     struct Case { const char* rx; const char* tx; bool result; };
     const Case cases[] = {
         {"", "", false},
@@ -98,6 +99,7 @@ TEST(RadioImageChannels, BuildFailsWithoutAReceiveFrequencyOrWithOneTheRadioCann
         {"300", "-5", false},
         {"300", "5000", false},  // beyond 32 bits in hertz
     };
+    // clang-format on
     for (const Case& c : cases) {
         CZorvexDoc doc;
         SelectModel(doc, 27);

@@ -108,6 +108,7 @@ TEST_F(RadioImageOptions, FieldsAreMaskedToTheirWidths) {
 }
 
 TEST_F(RadioImageOptions, FlagBytesWithRulesOfTheirOwn) {
+    // clang-format off
     const MaskedByteCase cases[] = {
         {"VOX needs feature 17", [](CZorvexDoc& d) { d.m_bVox = 1; d.m_bFeature17 = 0; }, 518, 0x01, 0x00},
         {"VOX", [](CZorvexDoc& d) { d.m_bVox = 1; d.m_bFeature17 = 1; }, 518, 0x01, 0x01},
@@ -125,6 +126,7 @@ TEST_F(RadioImageOptions, FlagBytesWithRulesOfTheirOwn) {
         {"emergency off", [](CZorvexDoc& d) { d.m_bEmgSignal = 0; d.m_nEmgEncodeType = 2; }, 483, 0xFF, 0xFF},
         {"emergency on", [](CZorvexDoc& d) { d.m_bEmgSignal = 1; d.m_nEmgEncodeType = 2; }, 483, 0xFF, 0x02},
     };
+    // clang-format on
     ExpectMaskedBytes(cases);
     // The emergency channel: "Home" is 0 and comes back as "Home".
     doc.m_strEmgChannel = "3";

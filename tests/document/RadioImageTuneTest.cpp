@@ -5,6 +5,7 @@
 using namespace zorvex::test;
 
 TEST(RadioImageTune, ChannelTuneRowsFollowTheModelsBands) {
+    // clang-format off
     struct Case { uint32_t model; const char* rx; const char* tx; int byte; };
     const Case cases[] = {
         {27, "300.0125", "372", 0xF1},
@@ -17,6 +18,7 @@ TEST(RadioImageTune, ChannelTuneRowsFollowTheModelsBands) {
         {0, "150.5", "", 0x05},      // 149-152 MHz
         {0, "190", "133", 0x0F},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CZorvexDoc doc;
         SelectModel(doc, c.model);
@@ -36,6 +38,7 @@ TEST(RadioImageTune, DefaultTuningAreaOfModels0And27) {
         uint32_t model;
         std::vector<int> row0, row0More, row15, row15More, scalars;
     };
+    // clang-format off
     const Case cases[] = {
         {27,
          {65, 111, 156, 7, 0x9F, 0xEC, 0x6A, 0x07, 0x3E}, {0xC0, 51},
@@ -46,6 +49,7 @@ TEST(RadioImageTune, DefaultTuningAreaOfModels0And27) {
          {7, 62, 168, 7, 0x0F, 0xE0, 0x20, 0x00, 0x00}, {0x40, 26},
          {0x00, 0x00, 0x0F, 0x05, 6, 0, 0, 2, 4, 166, 10, 0x37, 0, 0, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         CZorvexDoc doc;
         SelectModel(doc, c.model);

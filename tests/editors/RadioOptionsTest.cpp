@@ -287,10 +287,12 @@ TEST_F(RadioOptionsTest, TimeOutTextsAreStoredOnlyInsideTheirRanges) {
 }
 
 TEST(RadioOptionRules, DtmfCodeIsStoredWhenEveryCharacterIsADtmfDigitAndItFitsSevenDigits) {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"12AB#*", true}, {"abcd", true},      {"", true},        {"1234567", true}, {"12E", false},
         {"12345678", false}, {"12 3", false}, {"\x80" "1", false}, {"0-1", false},
     };
+    // clang-format on
     for (const auto& [code, stored] : cases) EXPECT_EQ(IsDtmfCodeStorable(code), stored) << code;
 }
 
@@ -444,6 +446,7 @@ TEST_F(RadioOptionsTest, ListContents) {
         const char* last;
         std::vector<Probe> probes;
     };
+    // clang-format off
     const List lists[] = {
         {"Scan", 1026, 58, "164", "483", {{1, "246"}, {2, "32"}, {3, "41"}, {18, "164"}, {28, "246"}}},
         {"Scan", 1033, 40, "164", "483", {{1, "172"}, {2, "180"}}},
@@ -469,6 +472,7 @@ TEST_F(RadioOptionsTest, ListContents) {
         {"Hotkeys", 1026, 35, "No Function Assigned", "Fix Channel 4 ",
          {{4, "Monitor/Call Cancel"}, {29, "Shunting Button"}, {30, "Variable Call "}, {31, "Fix Channel 1 "}}},
     };
+    // clang-format on
     Program({1, 25, 200});
     Run([&](DialogDriver& d) {
         for (const List& list : lists) {
@@ -545,6 +549,7 @@ TEST_P(KeyMapTest, EachKeyListCarriesItsSlotAndOtherSlotsAreLeftAlone) {
     for (int slot = 0; slot < 8; ++slot) EXPECT_EQ(Slot(doc, slot), (served.count(slot) ? 20 : 10) + slot) << slot;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Families, KeyMapTest,
     ::testing::Values(
@@ -554,6 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyMapCase{11, 307, {{1026, 4}, {1027, 6}, {1073, 7}, {1028, 3}, {1029, 1}, {1030, 2}}, &kHandheldSixKeys},
         KeyMapCase{27, 273, {{1026, 7}, {1027, 5}, {1028, 1}, {1029, 2}, {1030, 3}, {1031, 6}, {1034, 0}},
                    &kMobileSevenKeys}));
+// clang-format on
 
 TEST(KeyPages, EachPictureNumbersExactlyItsKeys) {
     const std::pair<const RadioPicture*, int> pictures[] = {

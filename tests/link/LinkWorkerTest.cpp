@@ -178,6 +178,7 @@ RadioSimFaults Faults(void (*set)(RadioSimFaults&)) {
 std::vector<FaultCase> AllFaults() {
     using Op = LinkOperation;
     // 6 wake-up bytes, 7 header bytes, then the frames of the data phase.
+    // clang-format off
     return {
         {"WriteNoEcho", Op::Write, Faults([](RadioSimFaults& f) { f.echoLimit = 0; }), 110, "Verify Error :    0"},
         {"WriteNoIdentity", Op::Write, Faults([](RadioSimFaults& f) { f.unansweredWakeUps = 2; }), 101, "Verify Error :    0"},
@@ -218,6 +219,7 @@ std::vector<FaultCase> AllFaults() {
         {"VerifyBadChecksum", Op::Verify, Faults([](RadioSimFaults& f) { f.badChecksumAt = 0x05; }), 307, "Verify Error :   20"},
         {"VerifyAckEcho", Op::Verify, Faults([](RadioSimFaults& f) { f.echoLimit = 6 + 7; }), 308, "Verify Error :   20"},
     };
+    // clang-format on
 }
 
 class FaultTable : public ::testing::TestWithParam<FaultCase> {};

@@ -130,6 +130,7 @@ TYPED_TEST_P(ExchangeSemantics, ListByTextSelectsTheFirstEntryBeginningWithItIgn
         int selected;
         std::string readBack;
     };
+    // clang-format off
     const Case cases[] = {
         {kDropList, -1, "3", 3, "3"},       // "3", not "30"
         {kDropList, -1, "30", 30, "30"},
@@ -140,6 +141,7 @@ TYPED_TEST_P(ExchangeSemantics, ListByTextSelectsTheFirstEntryBeginningWithItIgn
         {kDropDown, -1, "2", 2, "2"},
         {kDropDown, 4, "33", -1, "33"},     // an editable one shows the text itself
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         this->controls->ResetContent(c.list);
@@ -161,6 +163,7 @@ TYPED_TEST_P(ExchangeSemantics, ListByExactTextNeverSelectsByPrefix) {
         int selected;
         std::string readBack;
     };
+    // clang-format off
     const Case cases[] = {
         {kDropList, "3", 3, "3"},
         {kDropList, "OFF", 0, "Off"},
@@ -168,6 +171,7 @@ TYPED_TEST_P(ExchangeSemantics, ListByExactTextNeverSelectsByPrefix) {
         {kDropList, "3 ", -1, ""},
         {kDropDown, "33", -1, "33"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         this->controls->ResetContent(c.list);

@@ -11,6 +11,7 @@
 using namespace zorvex;
 
 TEST(ClassicAtof, FollowsTheClassicRules) {
+    // clang-format off
     struct Case { const char* text; double expected; };
     const Case cases[] = {
         {"300.0125", 300.0125}, {"  \t-12.5xyz", -12.5}, {"+7", 7.0}, {".5", 0.5},
@@ -19,6 +20,7 @@ TEST(ClassicAtof, FollowsTheClassicRules) {
         {".", 0.0},             {"0x1A", 0.0},          {"inf", 0.0},   {"nan", 0.0},
         {"12,5", 12.0},         {"1.2.3", 1.2},         {"- 5", 0.0},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ClassicAtof(c.text), c.expected) << c.text;
     EXPECT_EQ(ClassicAtof("1e999"), HUGE_VAL);
     EXPECT_EQ(ClassicAtof("-1e999"), -HUGE_VAL);
@@ -33,12 +35,14 @@ TEST(ClassicAtof, FollowsTheClassicRules) {
 }
 
 TEST(ClassicAtoi, FollowsTheClassicRulesAndSaturates) {
+    // clang-format off
     struct Case { const char* text; int expected; };
     const Case cases[] = {
         {"42", 42},  {"  -17abc", -17}, {"+8", 8},      {"abc", 0},          {"", 0},
         {"0x10", 0}, {"3.9", 3},        {"2147483647", INT_MAX}, {"2147483648", INT_MAX},
         {"99999999999999999999", INT_MAX}, {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ClassicAtoi(c.text), c.expected) << c.text;
 }
 
