@@ -72,6 +72,7 @@ OptionTab KeyTab(KeyAssignmentPage& page) {
 
 // The tabs in the sheet's order.
 std::vector<OptionTab> SheetTabs(RadioOptionPages& p) {
+    // clang-format off
     return {
         Tab(p.scan),
         Tab(p.pscan),
@@ -91,6 +92,7 @@ std::vector<OptionTab> SheetTabs(RadioOptionPages& p) {
         Tab(p.shunting),
         Tab(p.startAni),
     };
+    // clang-format on
 }
 
 // After OK, in this order: the power-up channel is checked against the

@@ -26,6 +26,7 @@ struct OptionList {
 };
 
 // The lists of "Option Personality", each exchanged as its index.
+// clang-format off
 const OptionList kOptionLists[] = {
     {1028, [] { return JoinEntries({{"27"}, Milliseconds(1, 254)}); }},
     {1026, [] { return Milliseconds(0, 254); }},
@@ -43,6 +44,7 @@ const OptionList kOptionLists[] = {
     {1029, [] { return NumberedEntries(0, 15); }},
     {1030, [] { return JoinEntries({NumberedEntries(0, 14, "%X"), {"Off"}}); }},
 };
+// clang-format on
 
 }  // namespace
 

@@ -30,6 +30,7 @@ struct TimingList {
     int offset;
     int32_t OptionValues::*member;
 };
+// clang-format off
 constexpr TimingList kTimingLists[] = {
     {1026, 82, 4, &OptionValues::m_nTwoToneDecode1},
     {1027, 82, 4, &OptionValues::m_nTwoToneDecode2},
@@ -37,6 +38,7 @@ constexpr TimingList kTimingLists[] = {
     {1029, 100, 0, &OptionValues::m_nTwoToneEncode1},
     {1030, 100, 0, &OptionValues::m_nTwoToneEncode2},
 };
+// clang-format on
 constexpr int kTimingEntries = 256;
 
 // The variable decode display digits 1-7.

@@ -155,8 +155,10 @@ constexpr uint32_t kNoMark = GFXCOL_NOSORTMARK;
 
 std::string Number(int value) { return FormatText("%d", value); }
 
+// clang-format off
 #define ZORVEX_TUNE_COLUMN(id, header, width, member) \
     {id, header, width, LVCFMT_CENTER, kNoMark, [](const TuneRow& r) { return Number(r.record.member); }}
+// clang-format on
 constexpr zorvex::ColumnDef<TuneRow> kTuneColumns[] = {
     {0, "CH.", 39, LVCFMT_CENTER, GFXCOL_FIXEDWIDTH | kNoMark, [](const TuneRow& r) { return Number(r.row + 1); }},
     {1, "START", 60, LVCFMT_CENTER, kNoMark,

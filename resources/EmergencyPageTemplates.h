@@ -86,6 +86,7 @@ enum FixChannelPageId {
     kIdFixChannel4 = 1074,
 };
 
+// clang-format off
 inline constexpr ControlTemplate kFixChannelPageControls[] = {
     GroupBox("Fix Channel", 7, 7, 216, 90),
     Label("Fix Channel 1 : ", 20, 24, 60, 8),
@@ -97,6 +98,7 @@ inline constexpr ControlTemplate kFixChannelPageControls[] = {
     Label("Fix Channel 4 : ", 20, 78, 60, 8),
     DropDown(kIdFixChannel4, 85, 76, 45, 150),
 };
+// clang-format on
 inline constexpr DialogTemplate kFixChannelOption{297, "Fix Channel", 230, 150, kFixChannelPageControls};
 
 // ---- "Shunting" (298) ------------------------------------------------------

@@ -46,8 +46,10 @@ enum KeyModifier { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4 };
 
 // Special keys the accelerator table names; letters are given as 'A'..'Z'.
 enum AccelKey {
+    // clang-format off
     kAccelF1 = 0x1001, kAccelF2, kAccelF3, kAccelF4, kAccelF5, kAccelF6, kAccelF7, kAccelF8, kAccelF9, kAccelF10,
     kAccelInsert = 0x1100, kAccelDelete, kAccelBack,
+    // clang-format on
 };
 
 struct AcceleratorDef {

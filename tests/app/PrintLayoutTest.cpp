@@ -37,6 +37,7 @@ TEST(FrequencyTableLayout, PagesAndLinePositions) {
         int channels;
         std::vector<size_t> linesPerPage;
     };
+    // clang-format off
     const Case cases[] = {
         {0, {0}},
         {10, {10}},
@@ -46,6 +47,7 @@ TEST(FrequencyTableLayout, PagesAndLinePositions) {
         {92, {46, 46}},
         {127, {46, 46, 35}},  // every channel with an even number
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channels);
         const PrintLayout pages = FrequencyTableLayout(*WithProgrammedChannels(c.channels));

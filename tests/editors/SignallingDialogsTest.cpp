@@ -24,11 +24,13 @@ TEST(UserToneRule, KeepsTonesTheRadioCanSound) {
         const char* text;
         bool kept;
     };
+    // clang-format off
     const Case cases[] = {
         {"", false},     {"abc", false},  {"9", false},    {"10", false},  // 10 Hz needs a divisor above 16 bits
         {"15", false},   {"15.4", true},  {"16", true},    {"450", true},
         {"3000", true},  {"3000.5", false}, {"3001", false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsUsableUserTone(c.text), c.kept);
