@@ -17,13 +17,13 @@ constexpr int kLastCounter = 53;
 // A blank line opens every group of this many counter positions.
 constexpr int kGroupSpan = 11;
 
-struct ChannelColumn {
+struct PrintColumn {
     int x;
     const char* header;
     std::string CChData::*field;  // nullptr: the channel number
 };
 
-constexpr std::array<ChannelColumn, 10> kChannelColumns = {{
+constexpr std::array<PrintColumn, 10> kPrintColumns = {{
     {0, "Channel", nullptr},
     {200, "Tx-Freq", &CChData::m_strTxFreq},
     {400, "Tx-Tone", &CChData::m_strTxTone},
@@ -37,7 +37,7 @@ constexpr std::array<ChannelColumn, 10> kChannelColumns = {{
 }};
 
 void AddChannelLine(PrintPage& page, const CChData& channel, int number, int y) {
-    for (const ChannelColumn& column : kChannelColumns) {
+    for (const PrintColumn& column : kPrintColumns) {
         std::string text = column.field ? channel.*column.field : FormatText("CH:%2d", number);
         page.push_back({column.x, y, std::move(text)});
     }
@@ -101,7 +101,7 @@ void AddTuneTable(PrintPage& page, const CZorvexDoc& doc, const std::array<TuneC
 PrintLayout FrequencyTableLayout(const CZorvexDoc& doc) {
     PrintLayout pages(1);
     pages[0].push_back({40, 0, " Frequency Table "});
-    for (const ChannelColumn& column : kChannelColumns) pages[0].push_back({column.x, -kLineHeight, column.header});
+    for (const PrintColumn& column : kPrintColumns) pages[0].push_back({column.x, -kLineHeight, column.header});
 
     int counter = kFirstCounter;
     for (int ch = 0; ch < CZorvexDoc::kChannelCount; ++ch) {

@@ -83,15 +83,15 @@ int SortedInsertPosition(int count, const std::function<std::string(int)>& entry
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether an edit with `controlFlags` takes `c` (already in capitals where
 // the edit turns letters into capitals); `hasPoint`: the text has a point.
 bool EditTakes(char c, std::uint32_t controlFlags, bool hasPoint) {
-    if (controlFlags & kDigitsOnly) return IsDigit(c);
-    if (controlFlags & kSelcallDigits) return IsDigit(c) || (c >= 'A' && c <= 'E');
-    if (controlFlags & kHexDigits) return IsDigit(c) || (c >= 'A' && c <= 'F');
-    if (controlFlags & kFrequencyText) return IsDigit(c) || (c == '.' && !hasPoint);
+    if (controlFlags & kDigitsOnly) return IsDecimalDigit(c);
+    if (controlFlags & kSelcallDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'E');
+    if (controlFlags & kHexDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'F');
+    if (controlFlags & kFrequencyText) return IsDecimalDigit(c) || (c == '.' && !hasPoint);
     return true;
 }
 

@@ -21,7 +21,7 @@
 #include "platform/MessageSink.h"
 
 using namespace zorvex;
-using Bytes = std::vector<uint8_t>;
+using FileBytes = std::vector<uint8_t>;
 
 namespace {
 
@@ -57,12 +57,12 @@ protected:
         return names;
     }
 
-    static Bytes Contents(const std::string& path) {
+    static FileBytes Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
+        return FileBytes(std::istreambuf_iterator<char>(in), {});
     }
 
-    static void Write(const std::string& path, const Bytes& bytes) {
+    static void Write(const std::string& path, const FileBytes& bytes) {
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                     static_cast<std::streamsize>(bytes.size()));
     }
@@ -168,7 +168,7 @@ TEST_F(DataFileIo, FailedSaveKeepsTheOldFileAndTheDocument) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved, 2: no ordinary user, 3: no message";
     }
-    EXPECT_EQ(Contents(kept), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Contents(kept), (FileBytes{1, 2, 3}));
     EXPECT_EQ(Names().size(), 2u);
 }
 
@@ -180,7 +180,7 @@ TEST_F(DataFileIo, TheLongestLegalNameSavesAndLeavesNothingBehind) {
     ASSERT_EQ(name.size(), 255u);
     const std::string path = PathOf(name);
     for (TemporaryName temporary : {TemporaryName::WhereSupported, TemporaryName::Always}) {
-        for (const Bytes& bytes : {Bytes{1, 2, 3}, Bytes{4, 5}}) {
+        for (const FileBytes& bytes : {FileBytes{1, 2, 3}, FileBytes{4, 5}}) {
             std::string error;
             ASSERT_TRUE(ReplaceFileContents(path, bytes, error, temporary)) << error;
             EXPECT_EQ(Contents(path), bytes);
@@ -189,7 +189,7 @@ TEST_F(DataFileIo, TheLongestLegalNameSavesAndLeavesNothingBehind) {
     }
     // A name one byte too long is refused by the system, and nothing is left.
     std::string error;
-    EXPECT_FALSE(ReplaceFileContents(PathOf(name + "x"), Bytes{1}, error));
+    EXPECT_FALSE(ReplaceFileContents(PathOf(name + "x"), FileBytes{1}, error));
     EXPECT_NE(error.find("File name too long"), std::string::npos) << error;
     EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
@@ -211,14 +211,14 @@ TEST_F(DataFileIo, ASaveKilledMidwayLeavesTheOldFileAlone) {
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::setrlimit(RLIMIT_FSIZE, &small);
         std::string error;
-        ReplaceFileContents(path, Bytes(1 << 20, 0x55), error);
+        ReplaceFileContents(path, FileBytes(1 << 20, 0x55), error);
         ::_exit(0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
-    EXPECT_EQ(Contents(path), (Bytes{1, 2, 3}));
+    EXPECT_EQ(Contents(path), (FileBytes{1, 2, 3}));
     EXPECT_EQ(Names(), std::vector<std::string>{"radio.vdl"});
 }
 
@@ -227,9 +227,9 @@ TEST_F(DataFileIo, ASaveKilledMidwayLeavesTheOldFileAlone) {
 // over the foreign file.
 TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     CZorvexDoc source;
-    const Bytes good = StoreDataFile(source);
+    const FileBytes good = StoreDataFile(source);
     Write(PathOf("foreign.txt"), {'h', 'e', 'l', 'l', 'o'});
-    Write(PathOf("cut.vdl"), Bytes(good.begin(), good.begin() + good.size() / 2));
+    Write(PathOf("cut.vdl"), FileBytes(good.begin(), good.begin() + good.size() / 2));
     ASSERT_EQ(::mkfifo(PathOf("pipe.vdl").c_str(), 0600), 0);
     const struct {
         std::string path;

@@ -17,7 +17,7 @@
 #include "platform/MessageSink.h"
 
 using namespace zorvex;
-using Bytes = std::vector<uint8_t>;
+using FileBytes = std::vector<uint8_t>;
 
 namespace {
 
@@ -272,13 +272,13 @@ void ExpectMembersNotInFileKept(const CZorvexDoc& doc) {
     EXPECT_EQ(doc.m_aFiveTones[3].m_nPttType, 2);
 }
 
-double ReadDoubleAt(const Bytes& bytes, size_t offset) {
+double ReadDoubleAt(const FileBytes& bytes, size_t offset) {
     double value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);  // the test host is little-endian
     return value;
 }
 
-size_t Find(const Bytes& bytes, const std::string& text) {
+size_t Find(const FileBytes& bytes, const std::string& text) {
     const auto it = std::search(bytes.begin(), bytes.end(), text.begin(), text.end());
     return it == bytes.end() ? std::string::npos : static_cast<size_t>(it - bytes.begin());
 }
@@ -296,16 +296,16 @@ struct HookCounter {
 TEST(DataFile, DefaultDocumentStartsWithTheKnownBytes) {
     CZorvexDoc doc;
     doc.UpdateModel();  // model 3: the "VD - 30" row, 25 to 40 MHz
-    const Bytes bytes = StoreDataFile(doc);
+    const FileBytes bytes = StoreDataFile(doc);
 
-    const Bytes header = {0x05, 'N', 'O', 'R', 'V', 'A', 0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+    const FileBytes header = {0x05, 'N', 'O', 'R', 'V', 'A', 0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
     ASSERT_GT(bytes.size(), 123u);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 14), header);
-    EXPECT_EQ(Bytes(bytes.begin() + 14, bytes.begin() + 18), (Bytes{0x6A, 0x18, 0x00, 0x00}));
+    EXPECT_EQ(FileBytes(bytes.begin(), bytes.begin() + 14), header);
+    EXPECT_EQ(FileBytes(bytes.begin() + 14, bytes.begin() + 18), (FileBytes{0x6A, 0x18, 0x00, 0x00}));
     // Items 3 to 24 are 22 four-byte values; then the upper band limit first.
     EXPECT_EQ(ReadDoubleAt(bytes, 102), 40.0);
     EXPECT_EQ(ReadDoubleAt(bytes, 110), 25.0);
-    EXPECT_EQ(Bytes(bytes.begin() + 118, bytes.begin() + 123), (Bytes{0x04, '9', '0', '3', '7'}));
+    EXPECT_EQ(FileBytes(bytes.begin() + 118, bytes.begin() + 123), (FileBytes{0x04, '9', '0', '3', '7'}));
 
     EXPECT_EQ(bytes, WriteDataFileOfVersion(doc, 1.5));
 }
@@ -328,7 +328,7 @@ TEST(DataFile, EveryItemRoundTripsByteForByte) {
     source.m_nModel = 27;  // a model code with a row of its own
     MatchModelUpdate(source);
     source.m_strPowerOnMessage = std::string(300, 'M');  // needs the long length prefix
-    const Bytes first = StoreDataFile(source);
+    const FileBytes first = StoreDataFile(source);
     EXPECT_EQ(first, WriteDataFileOfVersion(source, 1.5));
 
     CZorvexDoc target;
@@ -577,27 +577,27 @@ TEST(DataFile, BadFilesLeaveTheDocumentUnchanged) {
     CZorvexDoc source;
     source.m_aChannels[3].m_strRxFreq = "CHANNELROW";
     source.m_strEmgAniCode = "LASTTEXT";
-    const Bytes good = StoreDataFile(source);
+    const FileBytes good = StoreDataFile(source);
     const size_t channelRow = Find(good, "CHANNELROW");
     const size_t lastText = Find(good, "LASTTEXT");
     ASSERT_NE(channelRow, std::string::npos);
     ASSERT_NE(lastText, std::string::npos);
 
-    auto cut = [&](size_t size) { return Bytes(good.begin(), good.begin() + size); };
+    auto cut = [&](size_t size) { return FileBytes(good.begin(), good.begin() + size); };
     auto withByte = [&](size_t offset, uint8_t value) {
-        Bytes b = good;
+        FileBytes b = good;
         b[offset] = value;
         return b;
     };
     auto withVersion = [&](double version) {
-        Bytes b = good;
+        FileBytes b = good;
         std::memcpy(b.data() + 6, &version, sizeof version);
         return b;
     };
     const std::string damaged = "The data file \"bad.vdl\" is damaged or incomplete";
     const struct {
         const char* what;
-        Bytes bytes;
+        FileBytes bytes;
         std::string message;  // start of the one message shown
     } cases[] = {
         {"empty file", {}, "Not data file."},
@@ -612,7 +612,7 @@ TEST(DataFile, BadFilesLeaveTheDocumentUnchanged) {
         {"text length beyond the end", withByte(lastText - 1, 0xFE), damaged},
         {"long text length beyond the end",
          [&] {
-             Bytes b = cut(lastText - 1);
+             FileBytes b = cut(lastText - 1);
              for (uint8_t x : {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}) b.push_back(x);
              return b;
          }(),
@@ -626,7 +626,7 @@ TEST(DataFile, BadFilesLeaveTheDocumentUnchanged) {
         doc.m_strPowerOnMessage = "MINE";
         HookCounter hook;
         hook.Attach(doc);
-        const Bytes snapshot = StoreDataFile(doc);
+        const FileBytes snapshot = StoreDataFile(doc);
         RecordingMessageSink messages;
         EXPECT_FALSE(LoadDataFileBytes(doc, c.bytes, messages, "bad.vdl"));
         const auto texts = messages.Texts();
@@ -643,7 +643,7 @@ TEST(DataFile, BadFilesLeaveTheDocumentUnchanged) {
 TEST(DataFile, MutatedFilesLoadCompletelyOrNotAtAll) {
     CZorvexDoc source;
     FillDistinct(source, 1000);
-    const Bytes good = StoreDataFile(source);
+    const FileBytes good = StoreDataFile(source);
     std::mt19937 random(20240517);
     auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
 
@@ -652,7 +652,7 @@ TEST(DataFile, MutatedFilesLoadCompletelyOrNotAtAll) {
     hook.Attach(doc);
     int refused = 0, loaded = 0;
     for (int i = 0; i < 2000; ++i) {
-        Bytes b = good;
+        FileBytes b = good;
         switch (i % 4) {
             case 0:  // overwrite a few bytes
                 for (size_t n = 1 + pick(4); n > 0; --n) b[pick(b.size())] = static_cast<uint8_t>(pick(256));
@@ -671,7 +671,7 @@ TEST(DataFile, MutatedFilesLoadCompletelyOrNotAtAll) {
         // every tenth file; the others check the model update did not run.
         doc.m_nRadioFunction = 3;  // a model update sets it to 0
         const bool compareAll = i % 10 == 0;
-        const Bytes before = compareAll ? StoreDataFile(doc) : Bytes{};
+        const FileBytes before = compareAll ? StoreDataFile(doc) : FileBytes{};
         const int calls = hook.calls;
         NullMessageSink messages;
         if (LoadDataFileBytes(doc, b, messages, "")) {

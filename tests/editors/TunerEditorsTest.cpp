@@ -16,7 +16,7 @@ namespace {
 
 using namespace zorvex;
 
-HeadlessGrid& GridOf(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTuneGridId)); }
+HeadlessGrid& TuneGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTuneGridId)); }
 
 class TunerEditorsTest : public ::testing::Test {
 protected:
@@ -170,7 +170,7 @@ TEST_F(TunerEditorsTest, TuneGridShowsTheRowsAndIgnoresItsKeys) {
     doc.m_aTuneChannels[3].m_bRxPllPort = 0;
     Edit([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        HeadlessGrid& grid = GridOf(d);
+        HeadlessGrid& grid = TuneGrid(d);
         EXPECT_EQ("TUNE CH", grid.LayoutName());
         EXPECT_EQ(16, grid.GetItemCount());
         EXPECT_EQ(15u, grid.Columns().size());  // "DCS" is not shown
@@ -206,7 +206,7 @@ TEST_F(TunerEditorsTest, RowDialogRefreshesEveryLevelTextAndStoresTheRow) {
     row.m_nCtc3 = 40;  // beyond the list: kept
     dialogs.Expect([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        GridOf(d).UserDoubleClickRow(0);
+        TuneGrid(d).UserDoubleClickRow(0);
         d.Ok();
     });
     dialogs.Expect([](DialogDriver& d) {
@@ -244,7 +244,7 @@ TEST_F(TunerEditorsTest, RowDialogOkWithoutChangeLeavesTheDocumentUnmarked) {
     const CTuneChData before = doc.m_aTuneChannels[5];
     dialogs.Expect([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        GridOf(d).UserDoubleClickRow(5);
+        TuneGrid(d).UserDoubleClickRow(5);
         d.Cancel();
     });
     dialogs.Expect([](DialogDriver& d) { d.Ok(); });

@@ -23,7 +23,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Kind = RecordingLinkUi::Event;
 using namespace std::chrono_literals;
 
-RadioImage Pattern(int seed) {
+RadioImage SimPattern(int seed) {
     RadioImage image{};
     for (int i = 0; i < kRadioImageSize; ++i) image[i] = static_cast<std::uint8_t>(i * 29 + (i >> 7) + seed);
     return image;
@@ -105,7 +105,7 @@ TEST_P(FullOperations, WriteReadAndVerifyAgree) {
     const char identity = GetParam();
     const int end = identity == '=' ? 0x2000 : 0x1000;
     StartRadio(identity);
-    RadioImage image = Pattern(11);
+    RadioImage image = SimPattern(11);
 
     ASSERT_TRUE(Run(LinkOperation::Write, image).complete) << ui.Status();
     EXPECT_EQ(ui.Status(), "Write Good");
@@ -208,7 +208,7 @@ TEST_F(LinkOverTerminal, CancelAndAnImmediateNewWrite) {
     RadioSimFaults faults;
     faults.noBlockAckAt = 0x1000;
     StartRadio('=', faults);
-    RadioImage image = Pattern(4);
+    RadioImage image = SimPattern(4);
     const LinkToken first = Start(LinkOperation::Write, image);
     ASSERT_NE(first, 0u);
     ASSERT_TRUE(WaitFor([&] { return ui.Status() == "Write Data :  50%"; }));
@@ -280,7 +280,7 @@ TEST_F(LinkOverTerminal, StoppedWorkerCannotTouchTheNextOperation) {
 // hand-off nobody will answer.
 TEST_F(LinkOverTerminal, ReadHandsTheImageOverAndCanBeWithdrawn) {
     StartRadio('<');
-    server->SetMemory(Pattern(9));
+    server->SetMemory(SimPattern(9));
     RadioImage image{};
     ui.holdReadDone = true;
     const LinkToken token = Start(LinkOperation::Read, image);
@@ -288,7 +288,7 @@ TEST_F(LinkOverTerminal, ReadHandsTheImageOverAndCanBeWithdrawn) {
     std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(runner.IsBusy());
     EXPECT_EQ(ui.Count(Kind::Enable), 0);
-    EXPECT_EQ(image[0x0FFF], Pattern(9)[0x0FFF]);  // safe to read: the worker waits
+    EXPECT_EQ(image[0x0FFF], SimPattern(9)[0x0FFF]);  // safe to read: the worker waits
     runner.ReadDoneHandled(token);
     ASSERT_TRUE(WaitFor([&] { return !runner.WorkerRunning(); }));
     EXPECT_EQ(ui.Count(Kind::Enable), 1);

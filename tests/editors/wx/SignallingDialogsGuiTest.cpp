@@ -21,12 +21,12 @@ using zorvex::gui_test::PressKey;
 
 namespace {
 
-wxWindow* WindowOf(DialogDriver& d, int id) { return dynamic_cast<WxControls&>(d.Controls()).Window(id); }
+wxWindow* SignallingWindow(DialogDriver& d, int id) { return dynamic_cast<WxControls&>(d.Controls()).Window(id); }
 
 // Types `text` (lower case, digits and punctuation) into the edit `id` key by
 // key, as the X server delivers the keys, over what the edit held.
 void TypeKeys(DialogDriver& d, wxDialog& window, int id, const char* text) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(WindowOf(d, id));
+    auto* edit = dynamic_cast<wxTextCtrl*>(SignallingWindow(d, id));
     ASSERT_NE(edit, nullptr);
     FocusTopLevel(window);
     edit->SetFocus();
@@ -96,7 +96,7 @@ TEST_F(SignallingDialogsGui, VariableCodeAndStatusPrefixTakeOnlyTheirDigits) {
 TEST_F(SignallingDialogsGui, MenuGridEnterOpensTheMenuDialog) {
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "Menu Options");
-        auto* grid = dynamic_cast<WxGridControl*>(WindowOf(d, kMenuListGridId));
+        auto* grid = dynamic_cast<WxGridControl*>(SignallingWindow(d, kMenuListGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetItemCount(), 32);
         FocusTopLevel(window);

@@ -244,7 +244,7 @@ protected:
     }
 };
 
-void PressKey(wxWindow* window, int key) {
+void SendKey(wxWindow* window, int key) {
     wxKeyEvent hook(wxEVT_CHAR_HOOK);
     hook.m_keyCode = key;
     hook.SetEventObject(window);
@@ -260,17 +260,17 @@ TEST_F(GridWindow, EnterAndDoubleClickReachTheOwner) {
     Owner* owner = Make(wxSize(400, 300), 3, 5);
     CGfxListCtrl* list = owner->list;
     // Enter with ENTERDBLCLK and no selected row still notifies.
-    PressKey(list, WXK_RETURN);
+    SendKey(list, WXK_RETURN);
     EXPECT_EQ(owner->doubleClicks, 1);
     EXPECT_EQ(owner->lastDoubleClickRow, -1);
-    PressKey(list, WXK_DOWN);
-    PressKey(list, WXK_DOWN);
+    SendKey(list, WXK_DOWN);
+    SendKey(list, WXK_DOWN);
     EXPECT_EQ(list->GetFirstSelected(), 1);
-    PressKey(list, WXK_RETURN);
+    SendKey(list, WXK_RETURN);
     EXPECT_EQ(owner->lastDoubleClickRow, 1);
     // Without ENTERDBLCLK Enter is not the list's.
     list->ModifyExStyle(GFXLS_ENTERDBLCLK | GFXLS_ENTEREDIT, 0);
-    PressKey(list, WXK_RETURN);
+    SendKey(list, WXK_RETURN);
     EXPECT_EQ(owner->doubleClicks, 2);
 
     auto* grid = new TableGrid(owner, 1001, wxPoint(0, 0), wxSize(200, 200));
@@ -280,13 +280,13 @@ TEST_F(GridWindow, EnterAndDoubleClickReachTheOwner) {
     grid->GetColumnManager()->SetShownColumns({0});
     grid->ApplyColumns();
     grid->InsertItemEx(0, 1);
-    PressKey(grid, WXK_RETURN);
+    SendKey(grid, WXK_RETURN);
     EXPECT_EQ(grid->edits, 0);
     grid->SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    PressKey(grid, WXK_RETURN);
+    SendKey(grid, WXK_RETURN);
     EXPECT_EQ(grid->edits, 1);
     EXPECT_EQ(owner->doubleClicks, 3);
-    PressKey(grid, WXK_DELETE);
+    SendKey(grid, WXK_DELETE);
     EXPECT_EQ(grid->deletes, 1);
 }
 

@@ -115,9 +115,9 @@ TEST(PopupMenu, ToolbarImagesSeparatorAndSelection) {
     EXPECT_TRUE(light);
 }
 
-class Owner : public wxFrame {
+class MenuOwner : public wxFrame {
 public:
-    Owner() : wxFrame(nullptr, wxID_ANY, "owner", wxPoint(50, 50), wxSize(400, 300)) {
+    MenuOwner() : wxFrame(nullptr, wxID_ANY, "owner", wxPoint(50, 50), wxSize(400, 300)) {
         new wxPanel(this);  // something to hold the focus
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ID_EDIT_UNDO);
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_CUT);
@@ -128,7 +128,7 @@ public:
 };
 
 TEST(PopupMenu, EnabledByUpdateHandlersAndChosenFromTheKeyboard) {
-    auto* owner = new Owner;
+    auto* owner = new MenuOwner;
     owner->Show();
     zorvex::gui_test::FocusTopLevel(*owner);
     CGfxPopupMenu menu;
