@@ -26,9 +26,9 @@ constexpr int kColour = 2;
 // A sample grid: a name column, a baud-rate drop list and a colour
 // drop-down, five rows. The owner gives the choices in its own order,
 // accepts every edit and logs it.
-class SampleGrid : public wxFrame {
+class ComboGrid : public wxFrame {
 public:
-    SampleGrid() : wxFrame(nullptr, wxID_ANY, "combo", wxPoint(0, 0), wxSize(420, 260)) {
+    ComboGrid() : wxFrame(nullptr, wxID_ANY, "combo", wxPoint(0, 0), wxSize(420, 260)) {
         list = new CGfxListCtrl(this, 1000, wxPoint(0, 0), GetClientSize(), wxBORDER_NONE);
         list->SetScheme(zorvex::GridScheme::Fixed());
         list->SetSingleSelection(true);
@@ -86,7 +86,7 @@ public:
     int doubleClicks = 0;
 };
 
-void Type(const char* text) {
+void TypeText(const char* text) {
     for (const char* p = text; *p; ++p) PressKey(*p);
 }
 
@@ -105,7 +105,7 @@ void ClickAt(wxWindow& window, const wxPoint& client, int button = wxMOUSE_BTN_L
 }
 
 TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
-    auto* grid = new SampleGrid;
+    auto* grid = new ComboGrid;
     CGfxListCtrl* list = grid->list;
     FocusTopLevel(*grid);
     LetItPaint();
@@ -124,15 +124,15 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     // the completed tail selected so that typing goes on over it.
     PressKey(WXK_HOME);
     PressKey(WXK_END, wxMOD_SHIFT);
-    Type("b");
+    TypeText("b");
     EXPECT_EQ(edit->GetValue(), "Blue");
     EXPECT_EQ(Selection(*edit), std::make_pair(1L, 4L));
-    Type("la");
+    TypeText("la");
     EXPECT_EQ(edit->GetValue(), "Black");
     EXPECT_EQ(Selection(*edit), std::make_pair(3L, 5L));
     PressKey(WXK_BACK);  // takes the tail away without completing again
     EXPECT_EQ(edit->GetValue(), "Bla");
-    Type("c");
+    TypeText("c");
     EXPECT_EQ(edit->GetValue(), "Black");
     EXPECT_EQ(combo->CurSel(), 0) << "completion leaves the current choice";
     PressKey(WXK_RETURN);
@@ -178,11 +178,11 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     // The drop list's first-letter search: a repeated letter stays; Escape
     // reports nothing.
     EXPECT_EQ(combo->ShownText(), "1200");
-    Type("9");
+    TypeText("9");
     EXPECT_EQ(combo->StaticPart()->GetText(), "9600");
-    Type("9");
+    TypeText("9");
     EXPECT_EQ(combo->ShownText(), "9600");
-    Type("4");
+    TypeText("4");
     EXPECT_EQ(combo->ShownText(), "4800");
     Capture(*grid, "combo-drop-list-typed");
     PressKey(WXK_ESCAPE);
@@ -212,7 +212,7 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     ASSERT_NE(combo, nullptr);
     PressKey(WXK_HOME);
     PressKey(WXK_END, wxMOD_SHIFT);
-    Type("g");
+    TypeText("g");
     EXPECT_EQ(combo->ShownText(), "Green");
     ClickAt(*combo, wxPoint(combo->GetSize().x - 4, combo->GetSize().y / 2));
     ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }, 5));
@@ -269,7 +269,7 @@ private:
 };
 
 TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
-    auto* grid = new SampleGrid;
+    auto* grid = new ComboGrid;
     FocusTopLevel(*grid);
     LetItPaint();
     CGfxInCombo* combo = grid->Open(0, 2);
