@@ -6,6 +6,7 @@
 
 #include "grid/GfxColumnManager.h"
 #include "grid/GridModel.h"
+#include "grid/RecordsetBinding.h"
 #include "platform/DialogText.h"
 
 namespace zorvex {
@@ -91,7 +92,8 @@ bool SortRows(GridModel& list, int position, bool ascending) {
 
 // In category mode the plain rows are sorted and grouped again, so that the
 // rows stay under their headers and the headers keep their order.
-bool SortColumn(GridModel& list, int position, bool ascending) {
+bool SortColumn(GridModel& list, int position, bool ascending, CGfxRecordsetBinding* bound) {
+    if (bound && bound->IsBound()) return bound->SortByColumn(position, ascending);
     list.Header().SetSortColumn(position, ascending);
     if (RowGrouping* grouping = list.Grouping()) {
         bool sorted = false;
@@ -106,19 +108,21 @@ bool SortColumn(GridModel& list, int position, bool ascending) {
 
 }  // namespace
 
-bool SortOnColumnClick(GridModel& list, const CGfxColumnManager* columns, int position) {
+bool SortOnColumnClick(GridModel& list, const CGfxColumnManager* columns, int position, CGfxRecordsetBinding* bound) {
     if (!(list.GetStyle() & GFXLS_SORT)) return false;
     if (position < 0 || position >= list.GetColumnCount()) return false;
-    if (!IsSortable(columns, list.GetColumnId(position))) return false;
-    return SortColumn(list, position, !list.Header().IsSortAscending(position));
+    // A bound list sorts every field's column through its record set.
+    const bool recordset = bound && bound->IsBound();
+    if (!recordset && !IsSortable(columns, list.GetColumnId(position))) return false;
+    return SortColumn(list, position, !list.Header().IsSortAscending(position), bound);
 }
 
-bool SortBySortColumn(GridModel& list, const CGfxColumnManager* columns, bool ascending) {
+bool SortBySortColumn(GridModel& list, const CGfxColumnManager* columns, bool ascending, CGfxRecordsetBinding* bound) {
     const int position = list.SortColumn();
     if (position < 0 || position >= list.GetColumnCount()) return false;
     if (!(list.GetStyle() & GFXLS_SORT)) return false;
     if (!IsSortable(columns, list.GetColumnId(position))) return false;
-    return SortColumn(list, position, ascending);
+    return SortColumn(list, position, ascending, bound);
 }
 
 }  // namespace zorvex

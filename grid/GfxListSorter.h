@@ -8,6 +8,7 @@
 #include <vector>
 
 class CGfxColumnManager;
+class CGfxRecordsetBinding;
 
 namespace zorvex {
 class GridModel;
@@ -50,11 +51,16 @@ namespace zorvex {
 // sortable), reverses that column's direction, marks it in the header and
 // sorts; then the first selected row is scrolled into view. In category mode
 // the rows are sorted within each category, the headers keep their order.
-// False when nothing was sorted.
-bool SortOnColumnClick(GridModel& list, const CGfxColumnManager* columns, int position);
+// False when nothing was sorted. With a bound record set (`bound` not
+// nullptr and bound) any column but the first sorts through the record set
+// instead (CGfxRecordsetBinding::SortByColumn), in the direction chosen the
+// same way.
+bool SortOnColumnClick(GridModel& list, const CGfxColumnManager* columns, int position,
+                       CGfxRecordsetBinding* bound = nullptr);
 // The sort commands: the column at the list's sort column position in a
 // fixed direction; nothing for a position outside the columns, without
 // GFXLS_SORT or for a column whose definition is not sortable.
-bool SortBySortColumn(GridModel& list, const CGfxColumnManager* columns, bool ascending);
+bool SortBySortColumn(GridModel& list, const CGfxColumnManager* columns, bool ascending,
+                      CGfxRecordsetBinding* bound = nullptr);
 
 }  // namespace zorvex

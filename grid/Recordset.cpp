@@ -311,6 +311,17 @@ bool CRecordset::SetAbsolutePosition(int position) {
     return true;
 }
 
+std::optional<int64_t> CRecordset::GetRecordId(int position) const {
+    if (position < 0 || position >= GetRecordCount()) return std::nullopt;
+    return m_rows[position].rowid;
+}
+
+int CRecordset::FindRecordId(int64_t id) const {
+    for (int i = 0; i < GetRecordCount(); ++i)
+        if (m_rows[i].rowid == id) return i;
+    return -1;
+}
+
 bool CRecordset::GetFieldValue(int field, FieldValue& value) const {
     if (IsBOF() || IsEOF() || field < 0 || field >= GetFieldCount()) return false;
     value = m_rows[m_pos].values[field];

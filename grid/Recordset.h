@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,11 @@ public:
     // Moves to record `position` (from 0); false, staying put, when there is none.
     bool SetAbsolutePosition(int position);
     int GetAbsolutePosition() const { return IsBOF() || IsEOF() ? -1 : m_pos; }
+    // The stored identity of the record at `position` (the table's rowid),
+    // which a requery in another order keeps; nullopt outside the records.
+    std::optional<int64_t> GetRecordId(int position) const;
+    // The position of the record with that identity; -1 when none has it.
+    int FindRecordId(int64_t id) const;
 
     // The current record's field; false without a current record or field.
     bool GetFieldValue(int field, FieldValue& value) const;

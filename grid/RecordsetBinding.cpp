@@ -1,6 +1,7 @@
 #include "grid/RecordsetBinding.h"
 
 #include "grid/GridModel.h"
+#include "grid/GridTypes.h"
 
 namespace {
 
@@ -50,6 +51,50 @@ bool CGfxRecordsetBinding::LoadRecordset() {
     m_list.SetItemCount(count);
     for (int row = 0; row < count; ++row) m_list.InsertItemEx(row, row);
     return true;
+}
+
+// The records of the rows in `state` (selected or focused), by identity.
+std::vector<int64_t> CGfxRecordsetBinding::MarkedRecords(unsigned state) const {
+    std::vector<int64_t> ids;
+    for (int row = m_list.GetNextItem(-1, state); row >= 0; row = m_list.GetNextItem(row, state)) {
+        const intptr_t data = m_list.GetItemData(row);
+        if (data < 0 || data > INT32_MAX) continue;
+        if (std::optional<int64_t> id = m_pRecordset->GetRecordId(static_cast<int>(data))) ids.push_back(*id);
+    }
+    return ids;
+}
+
+void CGfxRecordsetBinding::MarkRecords(const std::vector<int64_t>& ids, unsigned state) {
+    for (int64_t id : ids) {
+        const int position = m_pRecordset->FindRecordId(id);
+        if (position < 0) continue;
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            if (m_list.GetItemData(row) == position && !m_list.IsHeaderRow(row)) m_list.SetItemState(row, state, state);
+    }
+}
+
+bool CGfxRecordsetBinding::SortByColumn(int position, bool ascending) {
+    if (!IsBound() || position < 0 || position >= m_list.GetColumnCount()) return false;
+    const int field = m_list.GetColumnId(position) - 1;
+    if (field < 0 || field >= m_pRecordset->GetFieldCount()) return false;
+    // The field is named by the record set's own field list, never by text
+    // from elsewhere; the record set quotes it.
+    if (!m_pRecordset->SetSort(m_pRecordset->GetFieldInfo(field).name, !ascending)) return false;
+    const std::vector<int64_t> selected = MarkedRecords(LVIS_SELECTED);
+    const std::vector<int64_t> focused = MarkedRecords(LVIS_FOCUSED);
+    m_list.Header().SetSortColumn(position, ascending);
+    bool read = false;
+    auto reload = [&] { read = m_pRecordset->Requery() && LoadRecordset(); };
+    if (zorvex::RowGrouping* grouping = m_list.Grouping())
+        grouping->Regroup(m_list, reload);
+    else
+        reload();
+    for (int row = 0; row < m_list.GetItemCount(); ++row) m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    MarkRecords(selected, LVIS_SELECTED);
+    MarkRecords(focused, LVIS_FOCUSED);
+    const int first = m_list.GetFirstSelected();
+    if (first >= 0) m_list.EnsureVisible(first);
+    return read;
 }
 
 const CGfxRecordsetBinding::Lookup* CGfxRecordsetBinding::LookupOf(int columnId) const {

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/GfxCellInfo.h"
 #include "grid/GfxColumnManager.h"
@@ -45,6 +46,14 @@ public:
     bool InitColumnsFromRecordset();
     // One row per record; false when not bound. An empty set gives 0 rows.
     bool LoadRecordset();
+    // Sorts the rows through the record set: its sort order becomes the
+    // field of the column at `position` (ascending or descending), the
+    // records are read again and the rows reloaded. Selected and focused
+    // rows follow their records; in category mode the rows are grouped
+    // again. False, changing nothing, when not bound or for column 0 or a
+    // column without a field; false too when the records cannot be read
+    // again.
+    bool SortByColumn(int position, bool ascending);
     // A cell's text; unchanged for column 0, a missing record or a value
     // that has no text.
     void GetFieldText(int row, int position, intptr_t data, std::string& text) const;
@@ -77,6 +86,8 @@ private:
     bool Choices(int columnId, std::vector<std::string>& choices) const;
     bool EndEdit(const CGfxCellInfo& info);
     bool WriteField(int field, const std::string& text);
+    std::vector<int64_t> MarkedRecords(unsigned state) const;
+    void MarkRecords(const std::vector<int64_t>& ids, unsigned state);
     void Trace(const std::string& line) const;
 
     zorvex::GridModel& m_list;

@@ -671,7 +671,8 @@ void CGfxListCtrl::OnEditNavigate(int code, int row, int position) {
 void CGfxListCtrl::OnColumnClick(int position) {
     if (!(m_model.GetStyle() & GFXLS_SORT)) return;
     wxBusyCursor wait;
-    zorvex::SortOnColumnClick(m_model, m_pColumnManager.get(), position);
+    zorvex::SortOnColumnClick(m_model, m_pColumnManager.get(), position, &m_binding);
+    Refresh();
     SyncWithModel();
 }
 
@@ -786,13 +787,13 @@ void CGfxListCtrl::OnHeaderDrop(int* drag, int* drop) {
 
 void CGfxListCtrl::OnSortAscending(wxCommandEvent&) {
     TakeFocus();
-    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), true);
+    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), true, &m_binding);
     SyncWithModel();
 }
 
 void CGfxListCtrl::OnSortDescending(wxCommandEvent&) {
     TakeFocus();
-    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), false);
+    zorvex::SortBySortColumn(m_model, m_pColumnManager.get(), false, &m_binding);
     SyncWithModel();
 }
 

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "grid/GfxCategoryManager.h"
 #include "grid/GfxDefs.h"
+#include "grid/GfxListSorter.h"
 #include "grid/GridModel.h"
 #include "grid/RecordsetBinding.h"
 #include "grid/TempDatabase.h"
@@ -184,6 +186,13 @@ protected:
         EXPECT_TRUE(binding.OnRecordsetCellInfo(&info));
         return info.m_pChoices ? *info.m_pChoices : std::vector<std::string>{};
     }
+    // The Name column of every row, header rows of categories as "|".
+    std::string Names() {
+        std::string names;
+        for (int r = 0; r < list.GetItemCount(); ++r) names += (list.IsHeaderRow(r) ? "|" : Text(r, 1)) + ";";
+        return names;
+    }
+    bool Click(int position) { return zorvex::SortOnColumnClick(list, binding.GetColumnManager(), position, &binding); }
     TempDatabase db{kPeople};
     CRecordset people, teams;
     zorvex::GridModel list;
@@ -245,6 +254,88 @@ TEST_F(BoundGrid, EndEditWritesThroughWithConversion) {
     FieldValue age;
     again.GetFieldValue(1, age);
     EXPECT_EQ(age, FieldValue::Int(36));
+}
+
+TEST_F(BoundGrid, HeaderClicksSortThroughTheRecordSetAscendingThenDescending) {
+    list.ModifyStyle(0, GFXLS_SORT);
+    struct Case {
+        int position;
+        std::string names;
+        bool ascending;
+    };
+    const Case kCases[] = {
+        {2, "O'Neil;Bob;Ann;", true},   // Age, first click: 29, 35, 41
+        {2, "Ann;Bob;O'Neil;", false},  // second click on it: descending
+        {1, "Ann;Bob;O'Neil;", true},   // another column starts ascending
+        {1, "O'Neil;Bob;Ann;", false},
+        {5, "O'Neil;Bob;Ann;", true},   // Pay: null first, 10, 1234.5
+        {3, "O'Neil;Ann;Bob;", true},   // Active: false, then true in rowid order
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.position);
+        ASSERT_TRUE(Click(c.position));
+        EXPECT_EQ(Names(), c.names);
+        EXPECT_EQ(list.Header().SortItem(), c.position);
+        EXPECT_EQ(list.Header().IsSortAscending(c.position), c.ascending);
+        EXPECT_EQ(list.GetItemCount(), 3);
+    }
+    // The first column has no field; an unsorted style sorts nothing.
+    EXPECT_FALSE(Click(0));
+    EXPECT_FALSE(binding.SortByColumn(7, true));
+    EXPECT_EQ(Names(), "O'Neil;Ann;Bob;");
+    list.ModifyStyle(GFXLS_SORT, 0);
+    EXPECT_FALSE(Click(2));
+    EXPECT_EQ(Names(), "O'Neil;Ann;Bob;");
+    // The file's records are not touched by sorting.
+    CRecordset again;
+    ASSERT_TRUE(again.Open(db.path, "People"));
+    again.SetAbsolutePosition(0);
+    FieldValue name;
+    again.GetFieldValue(0, name);
+    EXPECT_EQ(name.text, "Ann");
+}
+
+TEST_F(BoundGrid, SelectionFollowsItsRecordThroughASort) {
+    list.ModifyStyle(0, GFXLS_SORT);
+    list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // Ann
+    ASSERT_TRUE(Click(2));  // Ann goes last
+    EXPECT_EQ(list.GetFirstSelected(), 2);
+    EXPECT_EQ(list.GetFocusedRow(), 2);
+    EXPECT_EQ(list.GetNextItem(2, LVIS_SELECTED), -1);
+    EXPECT_EQ(Text(2, 1), "Ann");
+    // An edit after the sort writes the record the row shows.
+    EXPECT_FALSE(EndEdit(0, 2, "30"));
+    CRecordset again;
+    ASSERT_TRUE(again.Open(db.path, "People"));
+    ASSERT_TRUE(again.FindFirst(0, "O'Neil"));
+    FieldValue age;
+    again.GetFieldValue(1, age);
+    EXPECT_EQ(age, FieldValue::Int(30));
+}
+
+TEST_F(BoundGrid, CategoriesAreRebuiltAfterASort) {
+    list.ModifyStyle(0, GFXLS_SORT);
+    std::unique_ptr<CGfxCategoryManager> manager;
+    // Two categories by the Active field, made once and filled from the
+    // records in the set's current order.
+    GFXCATEGORIZEALLFN byActive = [this](CGfxCategoryManager& m) {
+        const int yes = m.FindCategory("A") >= 0 ? m.FindCategory("A") : m.AddCategory("Attivi", "A");
+        const int no = m.FindCategory("B") >= 0 ? m.FindCategory("B") : m.AddCategory("Altri", "B");
+        for (intptr_t data : m.ItemData()) {
+            people.SetAbsolutePosition(static_cast<int>(data));
+            FieldValue active;
+            people.GetFieldValue(2, active);
+            m.AddItem(active.integer ? yes : no, data);
+        }
+    };
+    ASSERT_TRUE(zorvex::EnableCategories(list, manager, true, {}, byActive, true));
+    manager->Toggle(list, 0);
+    manager->Toggle(list, list.GetItemCount() - 1);
+    EXPECT_EQ(Names(), "|;Ann;Bob;|;O'Neil;");
+    ASSERT_TRUE(Click(2));
+    EXPECT_EQ(Names(), "|;Bob;Ann;|;O'Neil;");
+    ASSERT_TRUE(Click(2));
+    EXPECT_EQ(Names(), "|;Ann;Bob;|;O'Neil;");
 }
 
 TEST(BoundGridOwner, ColumnsFromFieldsReplaceTheOwnersManagerAndGreyTheColumnCommands) {
