@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include "grid/TempDatabase.h"
+#include "grid/wx/FocusedCombo.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxInCombo.h"
 #include "grid/wx/GfxListCtrl.h"
@@ -53,13 +54,7 @@ public:
         for (int r = 0; r < list->GetItemCount(); ++r) texts += Cell(r, position) + ";";
         return texts;
     }
-    CGfxInCombo* Combo() const {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (auto* combo = dynamic_cast<CGfxInCombo*>(focus)) return combo;
-        if (auto* edit = dynamic_cast<CGfxInComboEdit*>(focus)) return edit->m_pCombo;
-        if (auto* drop = dynamic_cast<CGfxInComboList*>(focus)) return drop->m_pCombo;
-        return nullptr;
-    }
+    CGfxInCombo* Combo() const { return FocusedCombo(); }
 
     CRecordset crew, teams;
     CGfxListCtrl* list;
@@ -119,32 +114,26 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     EXPECT_EQ(frame->Cell(2, kName), "Bob");
     Capture(*frame, "bound-list-sorted");
 
-    // The Boolean column of Bob's row: a second click on the selected row
-    // opens the drop list editor; Down picks "false", Enter writes it.
-    ClickCell(*list, 2, kActive);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
-    CGfxInCombo* combo = frame->Combo();
-    EXPECT_FALSE(combo->IsEditable());
-    EXPECT_EQ(combo->ShownText(), "true");
-    PressKey(WXK_DOWN);
-    EXPECT_EQ(combo->ShownText(), "false");
-    PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
-    EXPECT_EQ(frame->Cell(2, kActive), "false");
+    // A second click on a cell of the selected row opens its drop list
+    // editor; Down picks the next choice, Enter writes it through.
+    auto pickNext = [&](int position, const char* shown, const char* next) {
+        ClickCell(*list, 2, position);
+        ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
+        CGfxInCombo* combo = frame->Combo();
+        EXPECT_FALSE(combo->IsEditable());
+        EXPECT_EQ(combo->ShownText(), shown);
+        PressKey(WXK_DOWN);
+        EXPECT_EQ(combo->ShownText(), next);
+        PressKey(WXK_RETURN);
+        ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+        YieldFor(100);
+        EXPECT_EQ(frame->Cell(2, position), next);
+    };
+    // The Boolean column offers "true" and "false".
+    pickNext(kActive, "true", "false");
     EXPECT_EQ(Stored(db.path, "Bob", "Active"), "false");
-
     // The looked-up column shows team names and writes the key.
-    ClickCell(*list, 2, kTeam);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
-    combo = frame->Combo();
-    EXPECT_EQ(combo->ShownText(), "Red");
-    PressKey(WXK_DOWN);
-    EXPECT_EQ(combo->ShownText(), "Blue");
-    PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
-    EXPECT_EQ(frame->Cell(2, kTeam), "Blue");
+    pickNext(kTeam, "Red", "Blue");
     EXPECT_EQ(Stored(db.path, "Bob", "Team"), "2");
     Capture(*frame, "bound-list-edited");
     frame->Destroy();

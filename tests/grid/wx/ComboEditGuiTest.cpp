@@ -8,6 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "grid/GfxColumnManager.h"
+#include "grid/wx/FocusedCombo.h"
 #include "grid/wx/GfxInCombo.h"
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GfxPopupMenu.h"
@@ -59,13 +60,7 @@ public:
         Bind(GFX_EVT_DBLCLK, [this](wxCommandEvent&) { ++doubleClicks; });
         Show();
     }
-    CGfxInCombo* Combo() const {
-        wxWindow* focus = wxWindow::FindFocus();
-        if (auto* combo = dynamic_cast<CGfxInCombo*>(focus)) return combo;
-        if (auto* edit = dynamic_cast<CGfxInComboEdit*>(focus)) return edit->m_pCombo;
-        if (auto* drop = dynamic_cast<CGfxInComboList*>(focus)) return drop->m_pCombo;
-        return nullptr;
-    }
+    CGfxInCombo* Combo() const { return FocusedCombo(); }
     // Opens the editor of (row, column position) with Enter.
     CGfxInCombo* Open(int row, int position) {
         list->SetFocus();
