@@ -13,9 +13,10 @@
 #include "grid/wx/GfxListCtrl.h"
 #include "support/wx/GuiTestSupport.h"
 
-using namespace zorvex::gui_test;
+// A namespace of its own: test sources are built in unity batches.
+namespace bound_list_gui {
 
-namespace {
+using namespace zorvex::gui_test;
 
 constexpr const char* kCrew =
     "CREATE TABLE Crew(Name TEXT, Age INTEGER, Active BOOLEAN, Team INTEGER);"
@@ -140,4 +141,4 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     YieldFor(100);
 }
 
-}  // namespace
+}  // namespace bound_list_gui
