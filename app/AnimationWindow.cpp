@@ -92,11 +92,12 @@ wxImage ToWxImage(const RgbImage& image) {
 void RegisterAnimateCtrl() {
     static std::once_flag once;
     std::call_once(once, [] {
-        WxControls::RegisterCustom("CAnimateCtrl", [](wxWindow* parent, const wxRect& rect, const ControlTemplate& control) {
-            const long border = control.Has(kBorder) ? wxBORDER_SIMPLE : wxBORDER_NONE;
-            auto* window = new AnimationWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), border);
-            return WxControls::CustomParts{window, window};
-        });
+        WxControls::RegisterCustom(
+            "CAnimateCtrl", [](wxWindow* parent, const wxRect& rect, const ControlTemplate& control) {
+                const long border = control.Has(kBorder) ? wxBORDER_SIMPLE : wxBORDER_NONE;
+                auto* window = new AnimationWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), border);
+                return WxControls::CustomParts{window, window};
+            });
     });
 }
 

@@ -14,9 +14,9 @@
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"
 #include "grid/wx/WxGridControl.h"
+#include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
-#include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
 
@@ -72,8 +72,9 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     RegisterEditorCommands(commands, *m_pDoc, m_pProfile.get());
     for (int i = 0; i < RecentFiles::kMaxFiles; ++i) {
         const size_t index = static_cast<size_t>(i);
-        commands.Add(ID_FILE_MRU_FILE1 + i, [this, index] { OnFileMru(index); },
-                     [this, index] { return index < m_pRecent->Files().size(); });
+        commands.Add(
+            ID_FILE_MRU_FILE1 + i, [this, index] { OnFileMru(index); },
+            [this, index] { return index < m_pRecent->Files().size(); });
     }
 
     // New document, then the view's first update: the channel grid, the

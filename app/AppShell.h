@@ -38,8 +38,7 @@ public:
     // False when the file cannot be opened (the frame is gone again).
     // `messages` and `dialogs` may be given by tests; null: the wx ones.
     bool StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
-                 std::unique_ptr<MessageSink> messages = nullptr,
-                 std::unique_ptr<FileDialogs> dialogs = nullptr);
+                 std::unique_ptr<MessageSink> messages = nullptr, std::unique_ptr<FileDialogs> dialogs = nullptr);
 
     // Writes the recent files and flushes the profile.
     void ShutDown();

@@ -47,15 +47,12 @@ void RecentFiles::Save() const {
     }
 }
 
-DocumentFiles::DocumentFiles(CZorvexDoc& doc, FileDialogs& dialogs, MessageSink& messages,
-                             RecentFiles* recent)
+DocumentFiles::DocumentFiles(CZorvexDoc& doc, FileDialogs& dialogs, MessageSink& messages, RecentFiles* recent)
     : m_doc(doc), m_dialogs(dialogs), m_messages(messages), m_recent(recent) {
     if (m_doc.GetTitle().empty()) m_doc.SetTitle(kUntitled);
 }
 
-std::string DocumentFiles::WindowTitle() const {
-    return m_doc.GetTitle() + " - " + kAppTitle;
-}
+std::string DocumentFiles::WindowTitle() const { return m_doc.GetTitle() + " - " + kAppTitle; }
 
 bool DocumentFiles::SaveModified() {
     if (!m_doc.IsModified()) return true;

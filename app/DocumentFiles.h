@@ -49,8 +49,7 @@ private:
 
 class DocumentFiles {
 public:
-    DocumentFiles(CZorvexDoc& doc, FileDialogs& dialogs, MessageSink& messages,
-                  RecentFiles* recent);
+    DocumentFiles(CZorvexDoc& doc, FileDialogs& dialogs, MessageSink& messages, RecentFiles* recent);
 
     // The window title: "<document title> - vandrel".
     std::string WindowTitle() const;

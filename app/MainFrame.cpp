@@ -30,8 +30,7 @@ const char* const kPaneSizers[] = {"Out Port : COM1", "Model : VD - 30xxxx", "Fr
 // Commands of the accelerator table that nothing handles: the keys must do
 // nothing, not even reach the grid.
 bool IsDeadCommand(int command) {
-    return command == ID_PREV_PANE || command == ID_TWO_TONE_TABLE || command == ID_EDIT_CUT ||
-           command == ID_EDIT_UNDO;
+    return command == ID_PREV_PANE || command == ID_TWO_TONE_TABLE || command == ID_EDIT_CUT || command == ID_EDIT_UNDO;
 }
 
 void AppendItems(wxMenu* menu, const MenuDef& def) {
@@ -77,8 +76,7 @@ int AcceleratorKey(int keyCode) {
 }  // namespace
 
 CMainFrame::CMainFrame(CZorvexDoc& doc)
-    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1120, 680)),
-      m_doc(doc) {
+    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1120, 680)), m_doc(doc) {
     CreateMenuBar();
     CreateToolBarAndImages();
     CreateStatusPanes();
@@ -92,9 +90,7 @@ CMainFrame::CMainFrame(CZorvexDoc& doc)
     m_doc.SetModelUpdateHook([this](CZorvexDoc&) { ApplyModelToFrame(); });
 }
 
-CMainFrame::~CMainFrame() {
-    m_doc.SetModelUpdateHook(nullptr);
-}
+CMainFrame::~CMainFrame() { m_doc.SetModelUpdateHook(nullptr); }
 
 void CMainFrame::CreateMenuBar() {
     auto* bar = new wxMenuBar;
@@ -115,8 +111,8 @@ void CMainFrame::CreateToolBarAndImages() {
             continue;
         }
         const CommandPrompt prompt = PromptFor(command);
-        m_wndToolBar->AddTool(command, wxString(), ToolbarImage(command),
-                              wxString::FromUTF8(prompt.tooltip), wxITEM_NORMAL);
+        m_wndToolBar->AddTool(command, wxString(), ToolbarImage(command), wxString::FromUTF8(prompt.tooltip),
+                              wxITEM_NORMAL);
         m_wndToolBar->SetToolLongHelp(command, wxString::FromUTF8(prompt.prompt));
     }
     m_wndToolBar->Realize();
@@ -169,18 +165,22 @@ void CMainFrame::ApplyModelToFrame() {
 void CMainFrame::AddFrameCommands() {
     for (const ModelCommand& model : ModelCommands()) {
         const uint32_t code = model.code;
-        m_commands.Add(model.id, [this, code] { OnModel(code); }, {}, [this, code] { return m_doc.m_nModel == code; });
+        m_commands.Add(
+            model.id, [this, code] { OnModel(code); }, {}, [this, code] { return m_doc.m_nModel == code; });
     }
-    m_commands.Add(ID_PORT_COM1, [this] { OnPort(1); }, {}, [this] { return m_doc.m_nComPort == 1; });
-    m_commands.Add(ID_PORT_COM2, [this] { OnPort(2); }, {}, [this] { return m_doc.m_nComPort == 2; });
+    m_commands.Add(
+        ID_PORT_COM1, [this] { OnPort(1); }, {}, [this] { return m_doc.m_nComPort == 1; });
+    m_commands.Add(
+        ID_PORT_COM2, [this] { OnPort(2); }, {}, [this] { return m_doc.m_nComPort == 2; });
     m_commands.Add(ID_SELCALL_DATA, [this] { OnSelcallData(); });
     m_commands.Add(ID_MENU_OPTIONS, [this] { OnMenuOptions(); });
     m_commands.Add(ID_HOME_PAGE, [this] { OnHomePage(); });
     const auto functions = RadioFunctionCommands();
     for (size_t i = 0; i < functions.size(); ++i) {
         const int function = static_cast<int>(i);
-        m_commands.Add(functions[i], [this, function] { OnRadioFunction(function); }, {},
-                       [this, function] { return m_doc.m_nRadioFunction == function; });
+        m_commands.Add(
+            functions[i], [this, function] { OnRadioFunction(function); }, {},
+            [this, function] { return m_doc.m_nRadioFunction == function; });
     }
 }
 

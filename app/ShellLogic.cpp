@@ -17,9 +17,8 @@ std::string ChannelLabel(const CZorvexDoc& doc, int row) {
     if (!doc.m_bGroupEnable) return FormatText("%d", row + base);
 
     const std::array<int32_t, 10> sizes = {
-        doc.m_nGroup1Size, doc.m_nGroup2Size, doc.m_nGroup3Size, doc.m_nGroup4Size,
-        doc.m_nGroup5Size, doc.m_nGroup6Size, doc.m_nGroup7Size, doc.m_nGroup8Size,
-        doc.m_nGroup9Size, doc.m_nGroup10Size,
+        doc.m_nGroup1Size, doc.m_nGroup2Size, doc.m_nGroup3Size, doc.m_nGroup4Size, doc.m_nGroup5Size,
+        doc.m_nGroup6Size, doc.m_nGroup7Size, doc.m_nGroup8Size, doc.m_nGroup9Size, doc.m_nGroup10Size,
     };
     // The row belongs to the first group whose running total exceeds it; a
     // row beyond all ten groups belongs to group 10.
@@ -49,17 +48,15 @@ void RenumberMenuSequences(CZorvexDoc& doc) {
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-    static const char* const kNoSplash[] = {"--nosplash", "/nosplash", "-nosplash",
-                                            "/Embedding", "-Embedding", "/Automation",
-                                            "-Automation"};
+    static const char* const kNoSplash[] = {"--nosplash", "/nosplash",   "-nosplash",  "/Embedding",
+                                            "-Embedding", "/Automation", "-Automation"};
     CommandLine line;
     for (const std::string& arg : args) {
         bool isSwitch = false;
         for (const char* option : kNoSplash) {
             if (arg.size() == std::char_traits<char>::length(option) &&
                 std::equal(arg.begin(), arg.end(), option, [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) ==
-                           std::tolower(static_cast<unsigned char>(b));
+                    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
                 })) {
                 isSwitch = true;
             }

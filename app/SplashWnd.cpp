@@ -39,8 +39,8 @@ void InstallFilter(bool install) {
 }
 
 bool IsKeyOrButtonDown(wxEventType type) {
-    return type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN ||
-           type == wxEVT_RIGHT_DOWN || type == wxEVT_MIDDLE_DOWN;
+    return type == wxEVT_CHAR_HOOK || type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+           type == wxEVT_MIDDLE_DOWN;
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-namespace zorvex { class AnimationWindow; }
+namespace zorvex {
+class AnimationWindow;
+}
 
 class CSplashWnd : public wxFrame {
 public:

@@ -5,15 +5,13 @@
 
 namespace {
 
-wxString Wildcard() {
-    return wxString(zorvex::kFileFilter) + "|*.vdl|All Files (*.*)|*";
-}
+wxString Wildcard() { return wxString(zorvex::kFileFilter) + "|*.vdl|All Files (*.*)|*"; }
 
 }  // namespace
 
 zorvex::FileDialogs::Answer WxFileDialogs::AskSaveChanges(const std::string& title) {
-    wxMessageDialog dialog(m_parent, "Save changes to " + wxString::FromUTF8(title) + "?",
-                           zorvex::kAppTitle, wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
+    wxMessageDialog dialog(m_parent, "Save changes to " + wxString::FromUTF8(title) + "?", zorvex::kAppTitle,
+                           wxYES_NO | wxCANCEL | wxICON_EXCLAMATION);
     switch (dialog.ShowModal()) {
     case wxID_YES: return Answer::Yes;
     case wxID_NO: return Answer::No;
@@ -22,8 +20,7 @@ zorvex::FileDialogs::Answer WxFileDialogs::AskSaveChanges(const std::string& tit
 }
 
 std::optional<std::string> WxFileDialogs::ChooseFileToOpen() {
-    wxFileDialog dialog(m_parent, "Open", wxString(), wxString(), Wildcard(),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog dialog(m_parent, "Open", wxString(), wxString(), Wildcard(), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.GetPath().utf8_string();
 }

@@ -4,8 +4,8 @@
 
 #include "app/AppShell.h"
 #include "app/DocumentFiles.h"
-#include "platform/MessageSink.h"
 #include "app/ShellLogic.h"
+#include "platform/MessageSink.h"
 #include "platform/wx/WxProfile.h"
 
 CZorvexApp::CZorvexApp() = default;

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace zorvex { class AppShell; }
+namespace zorvex {
+class AppShell;
+}
 
 class CZorvexApp : public wxApp {
 public:

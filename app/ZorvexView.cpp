@@ -153,10 +153,8 @@ bool CZorvexView::ListCallback(CGfxCellInfo* info) {
             info->m_dwFormat |= GFXCF_FONT;
         }
         return true;
-    case GFXCELL_ENDEDIT:
-        return true;
-    default:
-        return false;
+    case GFXCELL_ENDEDIT: return true;
+    default: return false;
     }
 }
 
@@ -208,8 +206,7 @@ void CZorvexView::OnEditCopy() {
 
 void CZorvexView::OnEditPaste() {
     const int row = m_wndChannelList->GetFirstSelected();
-    if (!m_bPasteValid || row < 0 || row >= CZorvexDoc::kChannelCount ||
-        m_nCopiedRow >= CZorvexDoc::kChannelCount) {
+    if (!m_bPasteValid || row < 0 || row >= CZorvexDoc::kChannelCount || m_nCopiedRow >= CZorvexDoc::kChannelCount) {
         return;
     }
     if (row != m_nCopiedRow) {

@@ -22,7 +22,9 @@ class CTxAutoEditDialog;
 class CRdxCtrl;
 class CZorvexDoc;
 class wxPrintout;
-namespace zorvex { class Profile; }
+namespace zorvex {
+class Profile;
+}
 
 class CZorvexView : public wxPanel, public CDocumentObserver {
 public:

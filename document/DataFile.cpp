@@ -12,28 +12,28 @@ namespace {
 
 void ReadInto(ArchiveReader& in, DataFileItemType type, DataFileContents& contents) {
     switch (type) {
-        case DataFileItemType::Int: {
-            int32_t value = 0;
-            in.ReadInt(value);
-            contents.numbers.push_back(static_cast<uint32_t>(value));
-            break;
-        }
-        case DataFileItemType::UInt: {
-            uint32_t value = 0;
-            in.ReadUInt(value);
-            contents.numbers.push_back(value);
-            break;
-        }
-        case DataFileItemType::Double: {
-            double value = 0.0;
-            in.ReadDouble(value);
-            contents.doubles.push_back(value);
-            break;
-        }
-        case DataFileItemType::Text:
-            contents.texts.emplace_back();
-            in.ReadString(contents.texts.back());
-            break;
+    case DataFileItemType::Int: {
+        int32_t value = 0;
+        in.ReadInt(value);
+        contents.numbers.push_back(static_cast<uint32_t>(value));
+        break;
+    }
+    case DataFileItemType::UInt: {
+        uint32_t value = 0;
+        in.ReadUInt(value);
+        contents.numbers.push_back(value);
+        break;
+    }
+    case DataFileItemType::Double: {
+        double value = 0.0;
+        in.ReadDouble(value);
+        contents.doubles.push_back(value);
+        break;
+    }
+    case DataFileItemType::Text:
+        contents.texts.emplace_back();
+        in.ReadString(contents.texts.back());
+        break;
     }
 }
 
@@ -46,10 +46,10 @@ void PushValue(const DataFileValue& value, DataFileContents& contents) {
 
 void WriteField(ArchiveWriter& out, DataFileItemType type, const void* member) {
     switch (type) {
-        case DataFileItemType::Int: out.WriteInt(*static_cast<const int32_t*>(member)); break;
-        case DataFileItemType::UInt: out.WriteUInt(*static_cast<const uint32_t*>(member)); break;
-        case DataFileItemType::Double: out.WriteDouble(*static_cast<const double*>(member)); break;
-        case DataFileItemType::Text: out.WriteString(*static_cast<const std::string*>(member)); break;
+    case DataFileItemType::Int: out.WriteInt(*static_cast<const int32_t*>(member)); break;
+    case DataFileItemType::UInt: out.WriteUInt(*static_cast<const uint32_t*>(member)); break;
+    case DataFileItemType::Double: out.WriteDouble(*static_cast<const double*>(member)); break;
+    case DataFileItemType::Text: out.WriteString(*static_cast<const std::string*>(member)); break;
     }
 }
 
@@ -88,8 +88,7 @@ DataFileParseResult Damaged(std::string why) {
 }
 
 std::string DamagedMessage(const std::string& fileName, const std::string& why) {
-    const std::string name = fileName.empty() ? std::string("The data file")
-                                              : "The data file \"" + fileName + "\"";
+    const std::string name = fileName.empty() ? std::string("The data file") : "The data file \"" + fileName + "\"";
     return name + " is damaged or incomplete and was not loaded (" + why + ").";
 }
 
@@ -149,8 +148,7 @@ void StoreDataFile(const CZorvexDoc& doc, ArchiveWriter& out) {
     out.WriteDouble(kDataFileVersion);
     for (const DataFileBlock& block : DataFileLayout()) {
         for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
-            for (const DataFileField& field : block.fields)
-                WriteField(out, field.type, field.constAddress(doc, row));
+            for (const DataFileField& field : block.fields) WriteField(out, field.type, field.constAddress(doc, row));
         }
     }
 }
@@ -173,18 +171,12 @@ bool ApplyDataFile(const DataFileContents& contents, CZorvexDoc& doc) {
                 if (!TakesValue(field, inFile)) continue;
                 void* member = field.address(doc, row);
                 switch (field.type) {
-                    case DataFileItemType::Int:
-                        *static_cast<int32_t*>(member) = static_cast<int32_t>(contents.numbers[number++]);
-                        break;
-                    case DataFileItemType::UInt:
-                        *static_cast<uint32_t*>(member) = contents.numbers[number++];
-                        break;
-                    case DataFileItemType::Double:
-                        *static_cast<double*>(member) = contents.doubles[real++];
-                        break;
-                    case DataFileItemType::Text:
-                        *static_cast<std::string*>(member) = contents.texts[text++];
-                        break;
+                case DataFileItemType::Int:
+                    *static_cast<int32_t*>(member) = static_cast<int32_t>(contents.numbers[number++]);
+                    break;
+                case DataFileItemType::UInt: *static_cast<uint32_t*>(member) = contents.numbers[number++]; break;
+                case DataFileItemType::Double: *static_cast<double*>(member) = contents.doubles[real++]; break;
+                case DataFileItemType::Text: *static_cast<std::string*>(member) = contents.texts[text++]; break;
                 }
             }
         }
@@ -200,14 +192,11 @@ bool LoadDataFileBytes(CZorvexDoc& doc, std::span<const uint8_t> bytes, MessageS
                        const std::string& fileName) {
     const DataFileParseResult parsed = ParseDataFile(bytes);
     switch (parsed.status) {
-        case DataFileStatus::NotDataFile:
-            messages.Show(kNotDataFileMessage, MessageKind::Warning);
-            return false;
-        case DataFileStatus::Damaged:
-            messages.Show(DamagedMessage(fileName, parsed.error), MessageKind::Error);
-            return false;
-        case DataFileStatus::Ok:
-            break;
+    case DataFileStatus::NotDataFile: messages.Show(kNotDataFileMessage, MessageKind::Warning); return false;
+    case DataFileStatus::Damaged:
+        messages.Show(DamagedMessage(fileName, parsed.error), MessageKind::Error);
+        return false;
+    case DataFileStatus::Ok: break;
     }
     // Shown only for a file that loads: a damaged old file gets the damage
     // message alone.

@@ -22,12 +22,10 @@ void FillFullConfiguration(CZorvexDoc& doc) {
             for (const DataFileField& field : block.fields) {
                 ++k;
                 switch (field.type) {
-                    case DataFileItemType::Int: SetFieldValue(field, doc, row, k % 2); break;
-                    case DataFileItemType::UInt: SetFieldValue(field, doc, row, uint32_t{3}); break;
-                    case DataFileItemType::Double: SetFieldValue(field, doc, row, 300.0); break;
-                    case DataFileItemType::Text:
-                        SetFieldValue(field, doc, row, "T" + std::to_string(k));
-                        break;
+                case DataFileItemType::Int: SetFieldValue(field, doc, row, k % 2); break;
+                case DataFileItemType::UInt: SetFieldValue(field, doc, row, uint32_t{3}); break;
+                case DataFileItemType::Double: SetFieldValue(field, doc, row, 300.0); break;
+                case DataFileItemType::Text: SetFieldValue(field, doc, row, "T" + std::to_string(k)); break;
                 }
             }
         }

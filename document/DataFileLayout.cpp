@@ -34,7 +34,9 @@ using ColumnType = std::remove_cvref_t<decltype((std::declval<const D&>().*Table
 struct Kept {};
 
 template <class T>
-DataFileValue Default(Kept) { return {}; }
+DataFileValue Default(Kept) {
+    return {};
+}
 
 template <class T>
 DataFileValue Default(int64_t number) {
@@ -53,8 +55,7 @@ template <auto Member, class Fallback = Kept>
 DataFileField S(Fallback whenNotRead = {}) {
     using T = ScalarType<Member>;
     return {TypeOf<T>(), [](D& doc, int) -> void* { return &(doc.*Member); },
-            [](const D& doc, int) -> const void* { return &(doc.*Member); },
-            Default<T>(whenNotRead)};
+            [](const D& doc, int) -> const void* { return &(doc.*Member); }, Default<T>(whenNotRead)};
 }
 
 // A field of a table row.
@@ -62,8 +63,7 @@ template <auto Table, auto Field, class Fallback = Kept>
 DataFileField C(Fallback whenNotRead = {}) {
     using T = ColumnType<Table, Field>;
     return {TypeOf<T>(), [](D& doc, int row) -> void* { return &((doc.*Table)[row].*Field); },
-            [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); },
-            Default<T>(whenNotRead)};
+            [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); }, Default<T>(whenNotRead)};
 }
 
 constexpr int64_t Zero = 0;
@@ -319,10 +319,10 @@ const std::vector<DataFileBlock>& DataFileLayout() {
 DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, int row) {
     const void* p = field.constAddress(doc, row);
     switch (field.type) {
-        case DataFileItemType::Int: return *static_cast<const int32_t*>(p);
-        case DataFileItemType::UInt: return *static_cast<const uint32_t*>(p);
-        case DataFileItemType::Double: return *static_cast<const double*>(p);
-        case DataFileItemType::Text: return *static_cast<const std::string*>(p);
+    case DataFileItemType::Int: return *static_cast<const int32_t*>(p);
+    case DataFileItemType::UInt: return *static_cast<const uint32_t*>(p);
+    case DataFileItemType::Double: return *static_cast<const double*>(p);
+    case DataFileItemType::Text: return *static_cast<const std::string*>(p);
     }
     return {};
 }
@@ -330,10 +330,10 @@ DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, i
 void SetFieldValue(const DataFileField& field, CZorvexDoc& doc, int row, const DataFileValue& value) {
     void* p = field.address(doc, row);
     switch (field.type) {
-        case DataFileItemType::Int: *static_cast<int32_t*>(p) = std::get<int32_t>(value); break;
-        case DataFileItemType::UInt: *static_cast<uint32_t*>(p) = std::get<uint32_t>(value); break;
-        case DataFileItemType::Double: *static_cast<double*>(p) = std::get<double>(value); break;
-        case DataFileItemType::Text: *static_cast<std::string*>(p) = std::get<std::string>(value); break;
+    case DataFileItemType::Int: *static_cast<int32_t*>(p) = std::get<int32_t>(value); break;
+    case DataFileItemType::UInt: *static_cast<uint32_t*>(p) = std::get<uint32_t>(value); break;
+    case DataFileItemType::Double: *static_cast<double*>(p) = std::get<double>(value); break;
+    case DataFileItemType::Text: *static_cast<std::string*>(p) = std::get<std::string>(value); break;
     }
 }
 

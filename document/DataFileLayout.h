@@ -30,10 +30,10 @@ struct DataFileField {
 };
 
 struct DataFileBlock {
-    int firstItem;      // number of the block's first item (the header is 1 and 2)
-    double since;       // 0 for the base block, which every file holds
-    int firstRow = 0;   // table blocks: the first row and the number of rows;
-    int rows = 1;       // scalar blocks have one "row"
+    int firstItem;     // number of the block's first item (the header is 1 and 2)
+    double since;      // 0 for the base block, which every file holds
+    int firstRow = 0;  // table blocks: the first row and the number of rows;
+    int rows = 1;      // scalar blocks have one "row"
     std::vector<DataFileField> fields;
 
     bool ReadFrom(double version) const { return since == 0.0 || version >= since; }

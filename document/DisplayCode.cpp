@@ -12,8 +12,8 @@ template <class Code>
 std::string Decode(std::span<const Code> codes, int len) {
     if (codes.empty() || len <= 0) return {};
     if ((static_cast<int>(codes[0]) & 0xFF) == kDisplayEmptyCode) return {};
-    const size_t count = std::min<size_t>({static_cast<size_t>(len), codes.size(),
-                                           static_cast<size_t>(kDisplayCodeCount)});
+    const size_t count =
+        std::min<size_t>({static_cast<size_t>(len), codes.size(), static_cast<size_t>(kDisplayCodeCount)});
     std::string text;
     text.reserve(count);
     for (size_t i = 0; i < count; ++i) {
@@ -51,12 +51,8 @@ DisplayCodes EncodeDisplayCodes(std::string_view text) {
     return codes;
 }
 
-std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len) {
-    return Decode(codes, len);
-}
+std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len) { return Decode(codes, len); }
 
-std::string DecodeDisplayCodes(std::span<const int> codes, int len) {
-    return Decode(codes, len);
-}
+std::string DecodeDisplayCodes(std::span<const int> codes, int len) { return Decode(codes, len); }
 
 }  // namespace zorvex

@@ -28,9 +28,7 @@ class ImageBytes {
 public:
     explicit ImageBytes(RadioImageArray& image) : m_image(image) {}
 
-    static constexpr bool Contains(int address) {
-        return address >= 0 && address < kRadioImageSize;
-    }
+    static constexpr bool Contains(int address) { return address >= 0 && address < kRadioImageSize; }
 
     int Byte(int address) const {
         if (!Checked(address)) return 0;
@@ -42,9 +40,7 @@ public:
     }
 
     // `width` bits starting at bit `shift` (bit 0 is the least significant).
-    int Bits(int address, int shift, int width) const {
-        return (Byte(address) >> shift) & Mask(width);
-    }
+    int Bits(int address, int shift, int width) const { return (Byte(address) >> shift) & Mask(width); }
     void SetBits(int address, int shift, int width, int value) {
         const int mask = Mask(width) << shift;
         SetByte(address, (Byte(address) & ~mask) | ((value << shift) & mask));
@@ -56,9 +52,7 @@ public:
     int LowNibble(int address) const { return Bits(address, 0, 4); }
     int HighNibble(int address) const { return Bits(address, 4, 4); }
     // Both nibbles at once; each value is masked to 4 bits.
-    void SetNibbles(int address, int high, int low) {
-        SetByte(address, ((high & 0x0F) << 4) | (low & 0x0F));
-    }
+    void SetNibbles(int address, int high, int low) { SetByte(address, ((high & 0x0F) << 4) | (low & 0x0F)); }
 
     // 16-bit value, high byte at the lower address.
     int Word(int address) const { return (Byte(address) << 8) | Byte(address + 1); }
@@ -91,8 +85,7 @@ inline int64_t Shifted(int64_t value, int delta) { return value + delta; }
 inline int LowBits(int64_t value, int mask) { return static_cast<int>(value & mask); }
 
 // Codes [first, first + count) of a display text, stored from `address` on.
-inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first,
-                              int count) {
+inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes& codes, int first, int count) {
     for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
 }
 
@@ -100,9 +93,8 @@ inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes
 // image is read.
 inline std::string ReadDisplayText(const RadioImageArray& image, int address, int count) {
     if (address < 0 || count < 0 || address + count > kRadioImageSize) return {};
-    return DecodeDisplayCodes(std::span<const uint8_t>(image).subspan(static_cast<size_t>(address),
-                                                                      static_cast<size_t>(count)),
-                              count);
+    return DecodeDisplayCodes(
+        std::span<const uint8_t>(image).subspan(static_cast<size_t>(address), static_cast<size_t>(count)), count);
 }
 
 }  // namespace zorvex

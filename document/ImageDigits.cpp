@@ -14,9 +14,7 @@ int Find(std::string_view table, char c) {
 }
 
 // The number of digits of a code that a field stores.
-int CodeLength(std::string_view code) {
-    return static_cast<int>(std::min<size_t>(code.size(), kCodeFieldDigits));
-}
+int CodeLength(std::string_view code) { return static_cast<int>(std::min<size_t>(code.size(), kCodeFieldDigits)); }
 
 // Nibble k (0 to 7) of a 4-byte field: low nibble first.
 int Nibble(const ImageBytes& image, int address, int k) {
@@ -82,8 +80,8 @@ void WriteDecoderNumber(ImageBytes& image, int address, std::string_view number)
 std::string ReadDecoderNumber(const ImageBytes& image, int address) {
     if (image.Byte(address) == 0xFF) return {};
     const int nibbles[7] = {
-        image.LowNibble(address + 3), image.HighNibble(address + 2), image.LowNibble(address + 2),
-        image.HighNibble(address + 1), image.LowNibble(address + 1), image.HighNibble(address),
+        image.LowNibble(address + 3),  image.HighNibble(address + 2), image.LowNibble(address + 2),
+        image.HighNibble(address + 1), image.LowNibble(address + 1),  image.HighNibble(address),
         image.LowNibble(address),
     };
     std::string number;

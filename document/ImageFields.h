@@ -30,11 +30,11 @@ struct ImageField {
     FieldUse use = FieldUse::Both;
     FieldScope scope = FieldScope::EveryRadio;
 
-    constexpr ImageField(int address_, int shift_, int width_, int32_t Record::*member,
-                         FieldUse use_ = FieldUse::Both, FieldScope scope_ = FieldScope::EveryRadio)
+    constexpr ImageField(int address_, int shift_, int width_, int32_t Record::*member, FieldUse use_ = FieldUse::Both,
+                         FieldScope scope_ = FieldScope::EveryRadio)
         : address(address_), shift(shift_), width(width_), intMember(member), use(use_), scope(scope_) {}
-    constexpr ImageField(int address_, int shift_, int width_, uint32_t Record::*member,
-                         FieldUse use_ = FieldUse::Both, FieldScope scope_ = FieldScope::EveryRadio)
+    constexpr ImageField(int address_, int shift_, int width_, uint32_t Record::*member, FieldUse use_ = FieldUse::Both,
+                         FieldScope scope_ = FieldScope::EveryRadio)
         : address(address_), shift(shift_), width(width_), uintMember(member), use(use_), scope(scope_) {}
 
     int Get(const Record& record) const {
@@ -53,19 +53,16 @@ struct ImageField {
 // record type is given explicitly; the member may belong to one of its bases.
 template <class Record, class Member, class Owner>
 constexpr ImageField<Record> BitsField(int address, int shift, int width, Member Owner::*member,
-                                       FieldUse use = FieldUse::Both,
-                                       FieldScope scope = FieldScope::EveryRadio) {
+                                       FieldUse use = FieldUse::Both, FieldScope scope = FieldScope::EveryRadio) {
     return ImageField<Record>(address, shift, width, static_cast<Member Record::*>(member), use, scope);
 }
 template <class Record, class Member, class Owner>
-constexpr ImageField<Record> ByteField(int address, Member Owner::*member,
-                                       FieldUse use = FieldUse::Both,
+constexpr ImageField<Record> ByteField(int address, Member Owner::*member, FieldUse use = FieldUse::Both,
                                        FieldScope scope = FieldScope::EveryRadio) {
     return BitsField<Record>(address, 0, 8, member, use, scope);
 }
 template <class Record, class Member, class Owner>
-constexpr ImageField<Record> FlagField(int address, int bit, Member Owner::*member,
-                                       FieldUse use = FieldUse::Both,
+constexpr ImageField<Record> FlagField(int address, int bit, Member Owner::*member, FieldUse use = FieldUse::Both,
                                        FieldScope scope = FieldScope::EveryRadio) {
     return BitsField<Record>(address, bit, 1, member, use, scope);
 }
@@ -74,21 +71,19 @@ constexpr ImageField<Record> FlagField(int address, int bit, Member Owner::*memb
 // field is set for any value other than 0 (a flag); wider fields take the
 // value masked to their width.
 template <class Record>
-void WriteFields(ImageBytes& image, const Record& record, std::span<const ImageField<Record>> fields,
-                 int base = 0) {
+void WriteFields(ImageBytes& image, const Record& record, std::span<const ImageField<Record>> fields, int base = 0) {
     for (const ImageField<Record>& field : fields) {
         if (field.use == FieldUse::ReadOnly) continue;
         const int value = field.Get(record);
-        image.SetBits(base + field.address, field.shift, field.width,
-                      field.width == 1 ? (value != 0 ? 1 : 0) : value);
+        image.SetBits(base + field.address, field.shift, field.width, field.width == 1 ? (value != 0 ? 1 : 0) : value);
     }
 }
 
 // Reads every field that the parse reads, from base + address; fields of
 // 8 KB radios only when `radio8K` is set.
 template <class Record>
-void ReadFields(const ImageBytes& image, Record& record, std::span<const ImageField<Record>> fields,
-                bool radio8K, int base = 0) {
+void ReadFields(const ImageBytes& image, Record& record, std::span<const ImageField<Record>> fields, bool radio8K,
+                int base = 0) {
     for (const ImageField<Record>& field : fields) {
         if (field.use == FieldUse::WriteOnly) continue;
         if (field.scope == FieldScope::Radio8K && !radio8K) continue;

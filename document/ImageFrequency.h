@@ -19,10 +19,10 @@ enum class FrequencyStatus {
 
 struct EncodedFrequency {
     FrequencyStatus status = FrequencyStatus::Empty;
-    int64_t hertz = 0;     // the frequency text in Hz, before the IF offset
-    int step = 0;          // 6250 or 5000
-    int divider = 0;       // N, 0 to 2047
-    int remainder = 0;     // A, 0 to 63
+    int64_t hertz = 0;  // the frequency text in Hz, before the IF offset
+    int step = 0;       // 6250 or 5000
+    int divider = 0;    // N, 0 to 2047
+    int remainder = 0;  // A, 0 to 63
 };
 
 // The frequency text in MHz (classic atof rules) to the radio's values. The

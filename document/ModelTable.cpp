@@ -11,18 +11,13 @@ constexpr ModelInfo kOtherRow{"VD - 30", -21400000, 25.0, 40.0, 25, 40, 1, 0, 0,
 
 }  // namespace
 
-const ModelInfo& LookupModel(uint32_t model)
-{
-    return model == kEditionModel ? kEditionRow : kOtherRow;
-}
+const ModelInfo& LookupModel(uint32_t model) { return model == kEditionModel ? kEditionRow : kOtherRow; }
 
-std::string ModelFrequencyText(const ModelInfo& info)
-{
+std::string ModelFrequencyText(const ModelInfo& info) {
     return FormatText("%dMHz - %dMHz", info.textLow, info.textHigh);
 }
 
-const TuneBandRule& LookupTuneBands(uint32_t model)
-{
+const TuneBandRule& LookupTuneBands(uint32_t model) {
     static constexpr TuneBandRule k134{134, 3, 134};
     static constexpr TuneBandRule k100{100, 5, 100};
     static constexpr TuneBandRule k215{215, 1, 215};
@@ -43,12 +38,11 @@ const TuneBandRule& LookupTuneBands(uint32_t model)
     case 16: case 28: return k400by5;
     case 27: return k295;
     default: return kOther;
-    // clang-format on
+        // clang-format on
     }
 }
 
-int TuneVariantOfModel(uint32_t model)
-{
+int TuneVariantOfModel(uint32_t model) {
     switch (model) {
     // clang-format off
     case 7: case 12: case 17: return 0;
@@ -57,7 +51,7 @@ int TuneVariantOfModel(uint32_t model)
     case 2: case 11: case 15: return 3;
     case 3: case 16: case 20: case 27: case 28: return 4;
     default: return 5;
-    // clang-format on
+        // clang-format on
     }
 }
 

@@ -11,11 +11,11 @@ namespace zorvex {
 constexpr uint32_t kEditionModel = 27;
 
 struct ModelInfo {
-    const char* name;       // "TH - 80" or "VD - 30"
-    int32_t rxIfOffset;     // Hz, signed
-    double bandLow;         // MHz
-    double bandHigh;        // MHz
-    int32_t textLow;        // arguments of "%dMHz - %dMHz"
+    const char* name;    // "TH - 80" or "VD - 30"
+    int32_t rxIfOffset;  // Hz, signed
+    double bandLow;      // MHz
+    double bandHigh;     // MHz
+    int32_t textLow;     // arguments of "%dMHz - %dMHz"
     int32_t textHigh;
     int32_t modelBit7, modelBit6, modelBit5, modelBit4;
 };

@@ -58,8 +58,7 @@ constexpr PresetColumn kFlagColumns[] = {
 
 }  // namespace
 
-void CZorvexDoc::ApplyRadioFunction()
-{
+void CZorvexDoc::ApplyRadioFunction() {
     switch (m_nRadioFunction) {
     case kHigh: PresetHighFunction(); break;
     case kMid: PresetMidFunction(); break;
@@ -71,37 +70,32 @@ void CZorvexDoc::ApplyRadioFunction()
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-void CZorvexDoc::PresetHighFunction()
-{
+void CZorvexDoc::PresetHighFunction() {
     ApplyPresetCommonValues();
     ApplyPresetColumn(kHigh);
 }
 
-void CZorvexDoc::PresetMidFunction()
-{
+void CZorvexDoc::PresetMidFunction() {
     ClearSelcallTables();
     ApplyPresetCommonValues();
     ApplyPresetColumn(kMid);
 }
 
-void CZorvexDoc::PresetLowFunction()
-{
+void CZorvexDoc::PresetLowFunction() {
     ClearSelcallTables();
     ApplyPresetCommonValues();
     ApplyPresetColumn(kLow);
     m_bMidPower = 0;
 }
 
-void CZorvexDoc::PresetHuntingFunction()
-{
+void CZorvexDoc::PresetHuntingFunction() {
     ClearSelcallTables();
     ApplyPresetCommonValues();
     ApplyPresetColumn(kHunting);
     m_bMidPower = 1;
 }
 
-void CZorvexDoc::PresetFarmerFunction()
-{
+void CZorvexDoc::PresetFarmerFunction() {
     ClearSelcallTables();
     ApplyPresetCommonValues();
     ApplyPresetColumn(kFarmer);
@@ -111,8 +105,7 @@ void CZorvexDoc::PresetFarmerFunction()
     m_strEmgAniCode.clear();
 }
 
-void CZorvexDoc::ClearSelcallTables()
-{
+void CZorvexDoc::ClearSelcallTables() {
     for (CChData& channel : m_aChannels) channel.m_strSelcallTable = "Off";
     for (CFiveToneData& row : m_aFiveTones) row = CFiveToneData();
     for (CSignalEncodeData& row : m_aSignalEncodes) row = CSignalEncodeData();
@@ -121,15 +114,13 @@ void CZorvexDoc::ClearSelcallTables()
     for (CSignalStatusData& row : m_aSignalStatuses) row = CSignalStatusData();
 }
 
-void CZorvexDoc::ApplyPresetColumn(int preset)
-{
+void CZorvexDoc::ApplyPresetColumn(int preset) {
     for (const PresetColumn& column : kFlagColumns) this->*column.member = column.values[preset];
     static constexpr uint32_t kPsHighPowerOffPeriod[kPresetCount] = {14, 14, 14, 38, 38};
     m_nPsHighPowerOffPeriod = kPsHighPowerOffPeriod[preset];
 }
 
-void CZorvexDoc::ApplyPresetCommonValues()
-{
+void CZorvexDoc::ApplyPresetCommonValues() {
     m_nMissedCallSaveTime = 3;
     m_bImage518Bit2 = 0;
     m_bLoneWorker = 0;

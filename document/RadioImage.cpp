@@ -25,8 +25,8 @@ bool CZorvexDoc::BuildRadioImage() {
     image.SetByte(0, 0);
     image.SetByte(kRadioImageSize - 1, 0);
     // Only the empty text counts as a missing frequency here; "0" counts.
-    const bool anyReceive = std::any_of(m_aChannels.begin(), m_aChannels.end(),
-                                        [](const CChData& ch) { return !ch.m_strRxFreq.empty(); });
+    const bool anyReceive =
+        std::any_of(m_aChannels.begin(), m_aChannels.end(), [](const CChData& ch) { return !ch.m_strRxFreq.empty(); });
     return anyReceive && encodable;
 }
 

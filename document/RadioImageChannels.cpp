@@ -32,8 +32,8 @@ int PowerBits(const std::string& power) {
 
 // Writes the four bytes of a non-empty half; `flags` holds the half's own
 // bits (power or bandwidth).
-void WriteHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags,
-               const std::string& tone, const std::string& invert) {
+void WriteHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags, const std::string& tone,
+               const std::string& invert) {
     flags |= (f.divider >> 8) & 0x07;
     if (f.step == 6250) flags |= kStep6250Bit;
     const int number = SubToneNumber(tone);
@@ -90,9 +90,8 @@ bool CZorvexDoc::EncodeChannelTx(int ch) {
     if (ch < 0 || ch >= kChannelCount) return true;
     ImageBytes image(m_byRadioImage);
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-    return EncodeHalf(image, layout::ChannelRecord(ch) + 4, channel.m_strTxFreq, 0,
-                      PowerBits(channel.m_strPower), channel.m_strTxTone, channel.m_strTxInvert,
-                      m_nFreqStep);
+    return EncodeHalf(image, layout::ChannelRecord(ch) + 4, channel.m_strTxFreq, 0, PowerBits(channel.m_strPower),
+                      channel.m_strTxTone, channel.m_strTxInvert, m_nFreqStep);
 }
 
 bool CZorvexDoc::EncodeChannelRx(int ch) {
@@ -100,8 +99,8 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     ImageBytes image(m_byRadioImage);
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int bandwidth = channel.m_strBand == "Wide" ? 0 : kNarrowBit;
-    const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), channel.m_strRxFreq, m_nRxIfOffset,
-                               bandwidth, channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
+    const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), channel.m_strRxFreq, m_nRxIfOffset, bandwidth,
+                               channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
     // The name goes into the image for every radio; only 8 KB radios hold it.
     const DisplayCodes codes = EncodeDisplayCodes(channel.m_strName);
     for (int i = 0; i < layout::kChannelNameSize; ++i) {
@@ -123,10 +122,10 @@ void CZorvexDoc::DecodeChannelTx(int ch) {
     channel.m_strTxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), 0);
     DecodeTone(image.Byte(at + 3), flags, channel.m_strTxTone, channel.m_strTxInvert);
     switch (flags >> 6) {
-        case 0: channel.m_strPower = "Low"; break;
-        case 1: channel.m_strPower = "Mid"; break;
-        case 2: channel.m_strPower = "High"; break;
-        default: break;  // 11 keeps the power as it was
+    case 0: channel.m_strPower = "Low"; break;
+    case 1: channel.m_strPower = "Mid"; break;
+    case 2: channel.m_strPower = "High"; break;
+    default: break;  // 11 keeps the power as it was
     }
 }
 
@@ -145,8 +144,8 @@ void CZorvexDoc::DecodeChannelRx(int ch) {
     DecodeTone(image.Byte(at + 3), flags, channel.m_strRxTone, channel.m_strRxInvert);
     channel.m_strBand = (flags & kNarrowBit) ? "Narrow" : "Wide";
     if (m_bRadio8K) {
-        const auto name = std::span<const uint8_t>(m_byRadioImage).subspan(
-            static_cast<size_t>(layout::ChannelName(ch)), layout::kChannelNameSize);
+        const auto name = std::span<const uint8_t>(m_byRadioImage)
+                              .subspan(static_cast<size_t>(layout::ChannelName(ch)), layout::kChannelNameSize);
         channel.m_strName = DecodeDisplayCodes(name, 8);
     }
 }

@@ -7,16 +7,16 @@
 namespace zorvex::layout {
 
 // Tuning area and per-channel tune rows.
-inline constexpr int kTuneRows = 1;          // 16 rows of 9 bytes
-inline constexpr int kTuneRowsMore = 145;    // 2 more bytes per row
-inline constexpr int kTuneScalars = 177;     // to 191
-inline constexpr int kChannelTuneRows = 193; // one byte per channel
+inline constexpr int kTuneRows = 1;           // 16 rows of 9 bytes
+inline constexpr int kTuneRowsMore = 145;     // 2 more bytes per row
+inline constexpr int kTuneScalars = 177;      // to 191
+inline constexpr int kChannelTuneRows = 193;  // one byte per channel
 
 // Channel records: 9 bytes each; bytes 0-3 receive, 4-7 transmit, 8 the
 // selcall table.
 inline constexpr int kChannelRecords = 1380;
 inline constexpr int kChannelRecordSize = 9;
-inline constexpr int kChannelNames = 4568;   // 11 codes per channel
+inline constexpr int kChannelNames = 4568;  // 11 codes per channel
 inline constexpr int kChannelNameSize = 11;
 
 inline constexpr int ChannelRecord(int ch) { return kChannelRecords + kChannelRecordSize * ch; }

@@ -34,16 +34,16 @@ constexpr int kEmgEncodeType = 483;
 constexpr int kEmgChannel = 486;
 constexpr int kEmgOptionTable = 487;
 constexpr int kCurrentGroup = 488;
-constexpr int kGroupSizes = 489;       // to 498
-constexpr int kPowerOnMessage = 503;   // codes 1-8
+constexpr int kGroupSizes = 489;           // to 498
+constexpr int kPowerOnMessage = 503;       // codes 1-8
 constexpr int kPowerOnMessageMore = 4562;  // codes 9-14
 constexpr int kPassword = 512;
-constexpr int kGroupStarts = 1201;     // to 1210; byte 1200 + g for group g
-constexpr int kCopies = 4086;          // to 4093
-constexpr int kFixedChannels = 4431;   // to 4434
+constexpr int kGroupStarts = 1201;    // to 1210; byte 1200 + g for group g
+constexpr int kCopies = 4086;         // to 4093
+constexpr int kFixedChannels = 4431;  // to 4434
 constexpr int kCustomToneDivisors = 4443;
 constexpr int kCustomToneSeconds = 4449;
-constexpr int kChannelPrefix = 4514;   // 10 codes, then the length
+constexpr int kChannelPrefix = 4514;  // 10 codes, then the length
 constexpr int kChannelPrefixLength = 4524;
 constexpr int kPrefixCodes = 10;
 constexpr int kGroupCount = 10;
@@ -166,14 +166,14 @@ constexpr int kBacklightKeyFunction = 6;
 // The high bits of the model byte by model code.
 int ModelBytePattern(uint32_t model) {
     switch (model) {
-        // clang-format off
-        case 3: case 4: case 5: case 10: case 16: case 20: case 25: case 27: case 28: return 0x80;
-        case 6: case 13: case 18: case 22: case 262: return 0xC0;
-        case 7: case 12: case 17: case 21: return 0x40;
-        case 11: return 0x60;
-        default: return 0x00;
-        // clang-format on
+    // clang-format off
+    case 3: case 4: case 5: case 10: case 16: case 20: case 25: case 27: case 28: return 0x80;
+    case 6: case 13: case 18: case 22: case 262: return 0xC0;
+    case 7: case 12: case 17: case 21: return 0x40;
+    case 11: return 0x60;
+    default: return 0x00;
     }
+    // clang-format on
 }
 
 std::string Decimal(int value) { return FormatText("%d", value); }
@@ -252,14 +252,14 @@ void CZorvexDoc::EncodeOptions() {
     image.SetBits(520, 2, 2, LowBits(Shifted(m_nDtmfAniType, 1), 0x03));
     const int keySlots[] = {m_nKeySlot0, m_nKeySlot1, m_nKeySlot2, m_nKeySlot3,
                             m_nKeySlot4, m_nKeySlot5, m_nKeySlot6, m_nKeySlot7};
-    image.SetBit(525, 0, std::find(std::begin(keySlots), std::end(keySlots), kBacklightKeyFunction) !=
-                             std::end(keySlots));
+    image.SetBit(525, 0,
+                 std::find(std::begin(keySlots), std::end(keySlots), kBacklightKeyFunction) != std::end(keySlots));
     image.SetBit(525, 4, m_bScanPscan || !m_bNormalPscan);
     image.SetBit(525, 7, m_strEmgChannel != "Home");
     image.SetByte(layout::kModelByte, static_cast<int>(m_nModel & 0x1F) | ModelBytePattern(m_nModel));
-    image.SetByte(layout::kModelFlagsByte, static_cast<int>((m_nModel & 0xF00) >> 8) |
-                                               (m_bModelBit7 ? 0x80 : 0) | (m_bModelBit6 ? 0x40 : 0) |
-                                               (m_bModelBit5 ? 0x20 : 0) | (m_bModelBit4 ? 0x10 : 0));
+    image.SetByte(layout::kModelFlagsByte, static_cast<int>((m_nModel & 0xF00) >> 8) | (m_bModelBit7 ? 0x80 : 0) |
+                                               (m_bModelBit6 ? 0x40 : 0) | (m_bModelBit5 ? 0x20 : 0) |
+                                               (m_bModelBit4 ? 0x10 : 0));
 
     // 6. Power-on message and password.
     const DisplayCodes message = EncodeDisplayCodes(m_strPowerOnMessage);
@@ -294,8 +294,7 @@ void CZorvexDoc::EncodeOptions() {
         image.SetByte(kFixedChannels + static_cast<int>(k), ClassicAtoi(this->*kFixedChannelMembers[k]));
     }
     WriteDisplayCodes(image, kChannelPrefix, EncodeDisplayCodes(m_strChannelPrefix), 0, kPrefixCodes);
-    image.SetByte(kChannelPrefixLength,
-                  static_cast<int>(std::min<size_t>(m_strChannelPrefix.size(), kPrefixCodes)));
+    image.SetByte(kChannelPrefixLength, static_cast<int>(std::min<size_t>(m_strChannelPrefix.size(), kPrefixCodes)));
     for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
         const ToneWords words = EncodeCustomTone(this->*kCustomToneMembers[k]);
         image.SetWord(kCustomToneDivisors + 2 * static_cast<int>(k), words.divisor);
@@ -315,7 +314,8 @@ void CZorvexDoc::DecodeOptions() {
     m_strPriorityChannel = Decimal(image.Byte(kPriorityChannel));
     m_strTotLimit = Decimal(image.Byte(kTotLimit));
     m_strTotPenalty = Decimal(image.Byte(kTotPenalty));
-    for (int g = 0; g < kGroupCount; ++g) this->*kGroupSizeMembers[static_cast<size_t>(g)] = image.Byte(kGroupSizes + g);
+    for (int g = 0; g < kGroupCount; ++g)
+        this->*kGroupSizeMembers[static_cast<size_t>(g)] = image.Byte(kGroupSizes + g);
     m_nDtmfAniType = image.Bits(520, 2, 2) - 1;
 
     if (image.Byte(kEmgEncodeType) == 0xFF) {

@@ -19,14 +19,14 @@ namespace {
 
 // Addresses.
 constexpr int kStatusPrefix = 529;
-constexpr int kStatusRows = 530;      // 7 bytes each
-constexpr int kDecoderRows = 740;     // 4 bytes each
-constexpr int kDecoderAliases = 804;  // 8 codes each
+constexpr int kStatusRows = 530;           // 7 bytes each
+constexpr int kDecoderRows = 740;          // 4 bytes each
+constexpr int kDecoderAliases = 804;       // 8 codes each
 constexpr int kDecoderAliasesMore = 8093;  // codes 9-14, 6 each
-constexpr int kOptionRows = 932;      // 9 bytes each
-constexpr int kOptionRowsMore = 4066; // 4 more bytes per row, 5 apart
-constexpr int kFiveToneRows = 977;    // 8 bytes each
-constexpr int kTwoToneFill = 1185;    // 16 bytes of 0xFF
+constexpr int kOptionRows = 932;           // 9 bytes each
+constexpr int kOptionRowsMore = 4066;      // 4 more bytes per row, 5 apart
+constexpr int kFiveToneRows = 977;         // 8 bytes each
+constexpr int kTwoToneFill = 1185;         // 16 bytes of 0xFF
 constexpr int kUserToneDivisors = 1211;
 constexpr int kUserToneSeconds = 1241;
 constexpr int kEmgCode = 1276;
@@ -92,22 +92,19 @@ constexpr OptionField kOptionFieldsMore[] = {
 
 // The 6-bit code numbers of a signal-option row: 0 is stored as 0x3F.
 constexpr std::array<int32_t CSignalOptionData::*, 3> kOptionCodes = {
-    &CSignalOptionData::m_nRepeaterAccessCode, &CSignalOptionData::m_nResetCode,
-    &CSignalOptionData::m_nAckCallCode};
+    &CSignalOptionData::m_nRepeaterAccessCode, &CSignalOptionData::m_nResetCode, &CSignalOptionData::m_nAckCallCode};
 
-constexpr std::array<int32_t CFiveToneData::*, 5> kFiveToneCalls = {
-    &CFiveToneData::m_nCall1, &CFiveToneData::m_nCall2, &CFiveToneData::m_nCall3,
-    &CFiveToneData::m_nCall4, &CFiveToneData::m_nPttAni};
+constexpr std::array<int32_t CFiveToneData::*, 5> kFiveToneCalls = {&CFiveToneData::m_nCall1, &CFiveToneData::m_nCall2,
+                                                                    &CFiveToneData::m_nCall3, &CFiveToneData::m_nCall4,
+                                                                    &CFiveToneData::m_nPttAni};
 constexpr std::array<int32_t CFiveToneData::*, 5> kFiveToneCallTypes = {
     &CFiveToneData::m_nCall1Type, &CFiveToneData::m_nCall2Type, &CFiveToneData::m_nCall3Type,
     &CFiveToneData::m_nCall4Type, &CFiveToneData::m_nPttAniType};
 constexpr std::array<int32_t CFiveToneData::*, 16> kFiveToneDecodes = {
-    &CFiveToneData::m_bDecode1,  &CFiveToneData::m_bDecode2,  &CFiveToneData::m_bDecode3,
-    &CFiveToneData::m_bDecode4,  &CFiveToneData::m_bDecode5,  &CFiveToneData::m_bDecode6,
-    &CFiveToneData::m_bDecode7,  &CFiveToneData::m_bDecode8,  &CFiveToneData::m_bDecode9,
-    &CFiveToneData::m_bDecode10, &CFiveToneData::m_bDecode11, &CFiveToneData::m_bDecode12,
-    &CFiveToneData::m_bDecode13, &CFiveToneData::m_bDecode14, &CFiveToneData::m_bDecode15,
-    &CFiveToneData::m_bDecode16};
+    &CFiveToneData::m_bDecode1,  &CFiveToneData::m_bDecode2,  &CFiveToneData::m_bDecode3,  &CFiveToneData::m_bDecode4,
+    &CFiveToneData::m_bDecode5,  &CFiveToneData::m_bDecode6,  &CFiveToneData::m_bDecode7,  &CFiveToneData::m_bDecode8,
+    &CFiveToneData::m_bDecode9,  &CFiveToneData::m_bDecode10, &CFiveToneData::m_bDecode11, &CFiveToneData::m_bDecode12,
+    &CFiveToneData::m_bDecode13, &CFiveToneData::m_bDecode14, &CFiveToneData::m_bDecode15, &CFiveToneData::m_bDecode16};
 
 constexpr std::array<std::string zorvex::OptionValues::*, kUserToneCount> kUserTones = {
     &OptionValues::m_strUserTone0, &OptionValues::m_strUserTone1, &OptionValues::m_strUserTone2,
@@ -117,9 +114,8 @@ constexpr std::array<std::string zorvex::OptionValues::*, kUserToneCount> kUserT
     &OptionValues::m_strUserToneC, &OptionValues::m_strUserToneD, &OptionValues::m_strUserToneE};
 
 constexpr std::array<int32_t zorvex::OptionValues::*, 7> kVarDisplayDigits = {
-    &OptionValues::m_bVarDisplayDigit1, &OptionValues::m_bVarDisplayDigit2,
-    &OptionValues::m_bVarDisplayDigit3, &OptionValues::m_bVarDisplayDigit4,
-    &OptionValues::m_bVarDisplayDigit5, &OptionValues::m_bVarDisplayDigit6,
+    &OptionValues::m_bVarDisplayDigit1, &OptionValues::m_bVarDisplayDigit2, &OptionValues::m_bVarDisplayDigit3,
+    &OptionValues::m_bVarDisplayDigit4, &OptionValues::m_bVarDisplayDigit5, &OptionValues::m_bVarDisplayDigit6,
     &OptionValues::m_bVarDisplayDigit7};
 
 // A 6-bit code number: 0 stored as 0x3F, any other n as n - 1.
@@ -148,8 +144,8 @@ void CZorvexDoc::EncodeSignalling() {
         const int at = kFiveToneRows + 8 * r;
         for (size_t k = 0; k < kFiveToneCalls.size(); ++k) {
             const int n = row.*kFiveToneCalls[k];
-            const bool valid = n >= 1 && n <= kSignalEncodeCount &&
-                               !m_aSignalEncodes[static_cast<size_t>(n - 1)].m_strNumber.empty();
+            const bool valid =
+                n >= 1 && n <= kSignalEncodeCount && !m_aSignalEncodes[static_cast<size_t>(n - 1)].m_strNumber.empty();
             image.SetByte(at + static_cast<int>(k),
                           valid ? ((n - 1) | ((row.*kFiveToneCallTypes[k] << 6) & 0xC0)) : 0xFF);
         }
@@ -199,8 +195,8 @@ void CZorvexDoc::EncodeSignalling() {
         const CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
         const int at = kStatusRows + 7 * r;
         WriteDigitPair(image, at, row.m_strNumber, kFillDigit);
-        WriteDisplayCodes(image, at + 1,
-                   EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias), 0, 6);
+        WriteDisplayCodes(image, at + 1, EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias),
+                          0, 6);
     }
     WriteDigitPair(image, kStatusPrefix, m_strStatusPrefix, kNoDigit);
 
@@ -337,8 +333,8 @@ void CZorvexDoc::DecodeSignalling() {
     }
 
     for (int i = 0; i < kUserToneCount; ++i) {
-        this->*kUserTones[static_cast<size_t>(i)] = DecodeUserTone(image.Word(kUserToneDivisors + 2 * i),
-                                                                   image.Word(kUserToneSeconds + 2 * i));
+        this->*kUserTones[static_cast<size_t>(i)] =
+            DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i));
     }
 
     if (m_bRadio8K) {

@@ -1,7 +1,6 @@
 #include "document/Records.h"
 
-void CChData::SetDefault()
-{
+void CChData::SetDefault() {
     m_bScramble = 0;
     m_strName.clear();
     m_bMonitor = 0;
@@ -18,15 +17,13 @@ void CChData::SetDefault()
     m_strPower = "High";
 }
 
-void CTowToneData::Init()
-{
+void CTowToneData::Init() {
     m_strSubTone = "Yes";
     m_strTone2.clear();
     m_strTone1.clear();
 }
 
-void CFiveToneData::Clear()
-{
+void CFiveToneData::Clear() {
     m_nCall1 = m_nCall2 = m_nCall3 = m_nCall4 = 0;
     m_nPttAni = m_nPtt = m_nOptionTable = 0;
     m_nCall1Type = m_nCall2Type = m_nCall3Type = m_nCall4Type = m_nPttAniType = 0;
@@ -39,8 +36,7 @@ void CFiveToneData::Clear()
     m_bRxStatusCall = 0;
 }
 
-CFiveToneData& CFiveToneData::operator=(const CFiveToneData& other)
-{
+CFiveToneData& CFiveToneData::operator=(const CFiveToneData& other) {
     if (this == &other) return *this;
     const int32_t keptPttType = m_nPttType;
     m_nCall1 = other.m_nCall1;
@@ -81,8 +77,7 @@ CFiveToneData& CFiveToneData::operator=(const CFiveToneData& other)
     return *this;
 }
 
-void CTuneChData::Init()
-{
+void CTuneChData::Init() {
     m_nToneMod = 15;
     m_nAudioMod = 15;
     m_nRxBpf = 15;
@@ -99,23 +94,20 @@ void CTuneChData::Init()
     m_bTxDaPort = 0;
 }
 
-void CSignalDecodeData::Init()
-{
+void CSignalDecodeData::Init() {
     m_strNumber.clear();
     m_strAlias.clear();
     m_nDecodeType = 0;
     m_nAlertType = 0;
 }
 
-void CSignalEncodeData::Init()
-{
+void CSignalEncodeData::Init() {
     m_strNumber.clear();
     m_strAlias.clear();
     m_bContactList = 1;
 }
 
-void CSignalOptionData::Init()
-{
+void CSignalOptionData::Init() {
     m_bOpenCall = 1;
     m_bAck = 0;
     m_bWhoseCalling = 0;
@@ -147,14 +139,12 @@ void CSignalOptionData::Init()
     m_nLeadDelay = 0;
 }
 
-void CSignalStatusData::Init()
-{
+void CSignalStatusData::Init() {
     m_strAlias.clear();
     m_strNumber.clear();
 }
 
-void CMenuOptionData::Clear()
-{
+void CMenuOptionData::Clear() {
     m_strAlias.clear();
     m_strSequence.clear();
     m_bEnable = 0;

@@ -81,8 +81,7 @@ constexpr TuneVariant kVariant4{
     // clang-format on
 };
 
-const TuneVariant& VariantOfModel(uint32_t model)
-{
+const TuneVariant& VariantOfModel(uint32_t model) {
     switch (zorvex::TuneVariantOfModel(model)) {
     case 0: return kAllZero;
     case 2: return kVariant2;
@@ -95,8 +94,7 @@ const TuneVariant& VariantOfModel(uint32_t model)
 
 }  // namespace
 
-void CZorvexDoc::SetDefaultTuneData()
-{
+void CZorvexDoc::SetDefaultTuneData() {
     const TuneVariant& v = VariantOfModel(m_nModel);
     for (int r = 0; r < kRows; ++r) {
         CTuneChData& row = m_aTuneChannels[r];
@@ -143,8 +141,7 @@ void CZorvexDoc::SetDefaultTuneData()
     SetTuneBands();
 }
 
-void CZorvexDoc::SetTuneBands()
-{
+void CZorvexDoc::SetTuneBands() {
     const zorvex::TuneBandRule& rule = zorvex::LookupTuneBands(m_nModel);
     for (int r = 0; r < kRows; ++r) {
         m_aTuneChannels[r].m_nBandStart = rule.base + rule.step * r;
@@ -156,8 +153,7 @@ void CZorvexDoc::SetTuneBands()
         int32_t start, end;
     };
     static constexpr Replacement kModel4[] = {{0, 469, 473}, {1, 473, 477}, {2, 477, 481}};
-    static constexpr Replacement kModel28[] = {
-        {0, 480, 485}, {1, 485, 490}, {2, 490, 495}, {3, 495, 500}};
+    static constexpr Replacement kModel28[] = {{0, 480, 485}, {1, 485, 490}, {2, 490, 495}, {3, 495, 500}};
     auto apply = [this](const auto& rows) {
         for (const Replacement& rep : rows) {
             m_aTuneChannels[rep.row].m_nBandStart = rep.start;

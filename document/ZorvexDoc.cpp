@@ -15,15 +15,13 @@ constexpr const char* kMenuItemNames[CZorvexDoc::kMenuItemCount] = {
 };
 
 template <typename Table>
-void ResetRows(Table& table)
-{
+void ResetRows(Table& table) {
     for (auto& row : table) row = typename Table::value_type();
 }
 
 }  // namespace
 
-CZorvexDoc::CZorvexDoc()
-{
+CZorvexDoc::CZorvexDoc() {
     // The tables, model, link and option members hold their defaults by
     // now; the image is cleared although nothing reads it before a build
     // or a radio Read.
@@ -33,23 +31,13 @@ CZorvexDoc::CZorvexDoc()
 
 CZorvexDoc::~CZorvexDoc() = default;
 
-bool CZorvexDoc::OnNewDocument()
-{
-    return CDocumentBase::OnNewDocument();
-}
+bool CZorvexDoc::OnNewDocument() { return CDocumentBase::OnNewDocument(); }
 
-void CZorvexDoc::DeleteContents()
-{
-    CDocumentBase::DeleteContents();
-}
+void CZorvexDoc::DeleteContents() { CDocumentBase::DeleteContents(); }
 
-void CZorvexDoc::ApplyModel()
-{
-    ResetToModelDefaults();
-}
+void CZorvexDoc::ApplyModel() { ResetToModelDefaults(); }
 
-void CZorvexDoc::ResetToModelDefaults()
-{
+void CZorvexDoc::ResetToModelDefaults() {
     // Every option value and the tune bits to their defaults; the reset
     // differs from a new document only in feature switch 18. The tune
     // scalars are set again by the tune defaults below.
@@ -80,8 +68,7 @@ void CZorvexDoc::ResetToModelDefaults()
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-void CZorvexDoc::InitMenuItems()
-{
+void CZorvexDoc::InitMenuItems() {
     for (int i = 0; i < kMenuItemCount; ++i) {
         CMenuOptionData& item = m_aMenuItems[i];
         item.m_strAlias = kMenuItemNames[i];
@@ -92,8 +79,7 @@ void CZorvexDoc::InitMenuItems()
     m_aMenuItems[31].m_bEnable = 0;  // "NON"
 }
 
-void CZorvexDoc::UpdateModel()
-{
+void CZorvexDoc::UpdateModel() {
     m_nRadioFunction = 0;
     const zorvex::ModelInfo& info = zorvex::LookupModel(m_nModel);
     m_nRxIfOffset = info.rxIfOffset;
@@ -106,22 +92,14 @@ void CZorvexDoc::UpdateModel()
     if (m_modelUpdateHook) m_modelUpdateHook(*this);
 }
 
-std::string CZorvexDoc::ModelStatusText() const
-{
+std::string CZorvexDoc::ModelStatusText() const {
     return zorvex::FormatText("Model : %s", zorvex::LookupModel(m_nModel).name);
 }
 
-std::string CZorvexDoc::FrequencyStatusText() const
-{
+std::string CZorvexDoc::FrequencyStatusText() const {
     return zorvex::ModelFrequencyText(zorvex::LookupModel(m_nModel));
 }
 
-std::string CZorvexDoc::PortStatusText() const
-{
-    return zorvex::FormatText("Out Port : COM%d", m_nComPort);
-}
+std::string CZorvexDoc::PortStatusText() const { return zorvex::FormatText("Out Port : COM%d", m_nComPort); }
 
-double CZorvexDoc::RoundTo(double x, int digits)
-{
-    return zorvex::RoundTo(x, digits);
-}
+double CZorvexDoc::RoundTo(double x, int digits) { return zorvex::RoundTo(x, digits); }

@@ -133,8 +133,8 @@ public:
 
     // ---- Model ------------------------------------------------------------
     uint32_t m_nModel = 3;
-    double m_dBandLow = 405.0;   // MHz
-    double m_dBandHigh = 470.0;  // MHz
+    double m_dBandLow = 405.0;         // MHz
+    double m_dBandHigh = 470.0;        // MHz
     int32_t m_nRxIfOffset = 45300000;  // Hz, signed
     BOOL m_bModelBit7 = 0;
     BOOL m_bModelBit6 = 0;

@@ -161,9 +161,7 @@ void CTotOptionPage::OnTotEnable() {
     EnableControls();
 }
 
-void CTotOptionPage::EnableControls() {
-    zorvex::EnableControls(*this, {kIdTotLimit, kIdTotPenalty}, m_bTot != 0);
-}
+void CTotOptionPage::EnableControls() { zorvex::EnableControls(*this, {kIdTotLimit, kIdTotPenalty}, m_bTot != 0); }
 
 // ---- Squelch -----------------------------------------------------------------------
 

@@ -39,11 +39,11 @@ struct ChannelHalf {
     const char* outOfBandFormat;
 };
 
-constexpr ChannelHalf kReceive{&CChannelPage::m_strRxFreq, &CChannelPage::m_strRxTone, &CChannelPage::m_strRxInvert,
-                               &CChData::m_strRxFreq,      &CChData::m_strRxTone,      &CChData::m_strRxInvert,
+constexpr ChannelHalf kReceive{&CChannelPage::m_strRxFreq,  &CChannelPage::m_strRxTone, &CChannelPage::m_strRxInvert,
+                               &CChData::m_strRxFreq,       &CChData::m_strRxTone,      &CChData::m_strRxInvert,
                                " Rx Freqency over[%f - %f]"};
-constexpr ChannelHalf kTransmit{&CChannelPage::m_strTxFreq, &CChannelPage::m_strTxTone, &CChannelPage::m_strTxInvert,
-                                &CChData::m_strTxFreq,      &CChData::m_strTxTone,      &CChData::m_strTxInvert,
+constexpr ChannelHalf kTransmit{&CChannelPage::m_strTxFreq,  &CChannelPage::m_strTxTone, &CChannelPage::m_strTxInvert,
+                                &CChData::m_strTxFreq,       &CChData::m_strTxTone,      &CChData::m_strTxInvert,
                                 " Tx Freqency over[%f - %f]"};
 
 using CustomTone = std::string CChannelUserCtcssPage::*;
@@ -146,16 +146,14 @@ std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
     return FormatText("Channel %d Data", doc.m_bChannelStartZero ? row : row + 1);
 }
 
-void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page,
-                   CChannelUserCtcssPage& tones) {
+void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page, CChannelUserCtcssPage& tones) {
     CopyHalfIn(kReceive, channel, page);
     CopyHalfIn(kTransmit, channel, page);
     ChannelBindings::CopyIn(kPlainFields, page, channel);
     for (const CustomToneField& field : kCustomTones) tones.*field.page = doc.*field.doc;
 }
 
-void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page,
-                      const CChannelUserCtcssPage& tones) {
+void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones) {
     // Without a receive frequency the channel keeps every other field.
     if (StoreFrequency(doc, kReceive, page, channel)) {
         StoreFrequency(doc, kTransmit, page, channel);

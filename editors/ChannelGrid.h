@@ -31,9 +31,9 @@ namespace zorvex {
 void NormalizeFrequencyText(std::string& text);
 
 enum class FrequencyVerdict {
-    Accepted,   // a number within [low, high]
-    Cleared,    // empty, blank or reading as 0: emptied without a word
-    Refused,    // outside the band, or not a number: emptied with a message
+    Accepted,  // a number within [low, high]
+    Cleared,   // empty, blank or reading as 0: emptied without a word
+    Refused,   // outside the band, or not a number: emptied with a message
 };
 FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double high);
 
@@ -42,11 +42,9 @@ FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double hi
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row);
 
 // Fills the pages from `channel` and the document's custom tones.
-void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page,
-                   CChannelUserCtcssPage& tones);
+void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page, CChannelUserCtcssPage& tones);
 // Stores the pages after OK under the rules above (message boxes included).
-void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page,
-                      const CChannelUserCtcssPage& tones);
+void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones);
 // Runs the channel sheet on channel `record`; true when OK stored it.
 bool EditChannel(CZorvexDoc& doc, int record);
 

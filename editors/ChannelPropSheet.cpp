@@ -15,7 +15,7 @@ namespace {
 // The controls that follow the receive frequency: disabled while a channel
 // without one opens, enabled by any change of it. "Monitor" and "Scramble"
 // also need their document switches.
-constexpr int kFollowRxFreq[] = {kIdWide,  kIdNarrow,   kIdSelcallTable, kIdScan,     kIdTxFreq,     kIdTxPower,
+constexpr int kFollowRxFreq[] = {kIdWide,   kIdNarrow, kIdSelcallTable, kIdScan,     kIdTxFreq,     kIdTxPower,
                                  kIdTxTone, kIdRxTone, kIdRxInvert,     kIdTxInvert, kIdChannelName};
 
 ListEntries SubToneEntries() {

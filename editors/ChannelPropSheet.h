@@ -35,18 +35,18 @@ public:
 
     std::string m_strRxInvert;  // "Invert" or ""; changes only when 1022 is clicked
     std::string m_strTxInvert;
-    std::string m_strBand;      // "Narrow" or "Wide"; changes only when clicked
-    std::string m_strScan;      // "Yes" or "No"; changes only when clicked
+    std::string m_strBand;  // "Narrow" or "Wide"; changes only when clicked
+    std::string m_strScan;  // "Yes" or "No"; changes only when clicked
     std::string m_strRxFreq;
     std::string m_strTxFreq;
-    std::string m_strRxTone;    // an entry of the sub-tone list
+    std::string m_strRxTone;  // an entry of the sub-tone list
     std::string m_strTxTone;
     int m_bScan = 0;
     std::string m_strSelcallTable;  // "Off" or "1".."26"
     int m_bRxInvert = 0;
     int m_bTxInvert = 0;
     int m_bMonitor = 0;
-    std::string m_strPower;     // "Low", "Mid" or "High"
+    std::string m_strPower;  // "Low", "Mid" or "High"
     int m_bScramble = 0;
     std::string m_strName;
 

@@ -67,8 +67,7 @@ void RegisterChannelCommands(CommandTable& commands, CZorvexDoc& doc) {
     commands.Add(ID_TX_TO_RX, [&doc] { TxToRxCommand(doc); });
 }
 
-AutoEditDialog::AutoEditDialog(const DialogTemplate& dialogTemplate, std::string CChData::*frequency,
-                               CZorvexDoc* doc)
+AutoEditDialog::AutoEditDialog(const DialogTemplate& dialogTemplate, std::string CChData::*frequency, CZorvexDoc* doc)
     : CDialog(dialogTemplate), m_pDoc(doc), m_frequency(frequency) {
     BindClicked(kIdNarrow, &AutoEditDialog::OnNarrow);
     BindClicked(kIdWide, &AutoEditDialog::OnWide);

@@ -86,8 +86,8 @@ void CFiveOptionDialog::DoDataExchange(CDataExchange* pDX) {
 // ---- Code Setting ----
 
 void CFiveCodePage::DoDataExchange(CDataExchange* pDX) {
-    std::string* const codes[] = {&m_strRxIdNumber,     &m_strTxIdNumber,      &m_strRxResetCode,
-                                  &m_strAckToResetCode, &m_strAckToCallCode,   &m_strAutomaticIdCode,
+    std::string* const codes[] = {&m_strRxIdNumber,        &m_strTxIdNumber,    &m_strRxResetCode,
+                                  &m_strAckToResetCode,    &m_strAckToCallCode, &m_strAutomaticIdCode,
                                   &m_strRepeaterAccessCode};
     for (int k = 0; k < static_cast<int>(std::size(codes)); ++k) {
         DDX_Text(pDX, zorvex::kFiveCodeFirstId + k, *codes[k]);
@@ -190,9 +190,10 @@ bool CRdx2ToneCtrl::ResetRecord(int record) {
 }
 
 CTowToneDialog::CTowToneDialog(CZorvexDoc& doc)
-    : zorvex::TableGridDialog(zorvex::kTwoToneTableDialog, doc, std::make_unique<CRdx2ToneCtrl>(),
-                      {zorvex::kTwoToneGridId, "TONE2LIST", zorvex::ColumnSpecs<TwoToneRow>(kTwoToneColumns),
-                       CZorvexDoc::kTwoToneCount, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT}) {}
+    : zorvex::TableGridDialog(
+          zorvex::kTwoToneTableDialog, doc, std::make_unique<CRdx2ToneCtrl>(),
+          {zorvex::kTwoToneGridId, "TONE2LIST", zorvex::ColumnSpecs<TwoToneRow>(kTwoToneColumns),
+           CZorvexDoc::kTwoToneCount, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT}) {}
 
 std::string CTowToneDialog::GetCellText(int row, int columnId, intptr_t data) const {
     return zorvex::TableCellText<CTowToneData>(kTwoToneColumns, m_pDoc->m_aTwoTones, row, data, columnId);

@@ -232,8 +232,7 @@ void CopyBack(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
 }
 void CopyBackPowerUpChannel(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
     const PowerUpChannel stored = PowerUpChannelToStore(page.m_strPowerUpChannel, page.m_bPowerUpChannel,
-                                                        doc.m_strPowerUpChannel, doc.m_nGroup1Size,
-                                                        doc.m_bGroupEnable);
+                                                        doc.m_strPowerUpChannel, doc.m_nGroup1Size, doc.m_bGroupEnable);
     doc.m_strPowerUpChannel = stored.text;
     doc.m_bPowerUpChannel = stored.enabled;
 }

@@ -80,9 +80,9 @@ public:
     int m_nMissedCallSaveTime = -1;  // seconds
     std::string m_strChannelPrefix;
     std::string m_strPowerOnMessage;
-    int m_nReserved3 = 0;      // carried through; no control shows it
-    int m_nReserved4 = 0;      // carried through; no control shows it
-    int m_bImage526Bit0 = 0;   // carried through; no control shows it
+    int m_nReserved3 = 0;     // carried through; no control shows it
+    int m_nReserved4 = 0;     // carried through; no control shows it
+    int m_bImage526Bit0 = 0;  // carried through; no control shows it
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -93,6 +93,9 @@ bool KeyAssignmentPage::OnInitDialog() {
 
 }  // namespace zorvex
 
-CkeyOptionPage::CkeyOptionPage() : KeyAssignmentPage(zorvex::kKeyOptionPage, zorvex::kEightKeys, zorvex::kHandheldEightKeys) {}
-CiskeyOptionPage::CiskeyOptionPage() : KeyAssignmentPage(zorvex::kIsKeyOptionPage, zorvex::kSixKeys, zorvex::kHandheldSixKeys) {}
-CMdKeyOptionPage::CMdKeyOptionPage() : KeyAssignmentPage(zorvex::kMdKeyOptionPage, zorvex::kSevenKeys, zorvex::kMobileSevenKeys) {}
+CkeyOptionPage::CkeyOptionPage()
+    : KeyAssignmentPage(zorvex::kKeyOptionPage, zorvex::kEightKeys, zorvex::kHandheldEightKeys) {}
+CiskeyOptionPage::CiskeyOptionPage()
+    : KeyAssignmentPage(zorvex::kIsKeyOptionPage, zorvex::kSixKeys, zorvex::kHandheldSixKeys) {}
+CMdKeyOptionPage::CMdKeyOptionPage()
+    : KeyAssignmentPage(zorvex::kMdKeyOptionPage, zorvex::kSevenKeys, zorvex::kMobileSevenKeys) {}

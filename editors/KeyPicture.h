@@ -12,12 +12,12 @@ namespace zorvex {
 
 struct PictureShape {
     enum class Kind {
-        Body,     // the housing
+        Body,  // the housing
         Antenna,
         Knob,
         Display,
-        Grille,   // the speaker
-        Key,      // a programmable key, labelled with its number
+        Grille,  // the speaker
+        Key,     // a programmable key, labelled with its number
     };
     Kind kind;
     // In the picture's own units (RadioPicture::cx x cy).

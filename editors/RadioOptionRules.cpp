@@ -23,7 +23,8 @@ bool IsTimeTextInRange(const std::string& text, double low, double high) {
 }
 
 bool IsDtmfCodeStorable(const std::string& code) {
-    return code.size() <= static_cast<size_t>(kDtmfCodeLength) && std::all_of(code.begin(), code.end(), IsDtmfCharacter);
+    return code.size() <= static_cast<size_t>(kDtmfCodeLength) &&
+           std::all_of(code.begin(), code.end(), IsDtmfCharacter);
 }
 
 bool IsPasswordStorable(const std::string& password) {

@@ -135,10 +135,9 @@ void CPscanOptionPage::OnPriorityScanEnable() {
 
 // "Normal Pscan" stays enabled whatever the switch.
 void CPscanOptionPage::EnableControls() {
-    zorvex::EnableControls(*this,
-                           {kIdPscanNormalTime, kIdPscanSampleRate, kIdPscanPriorityTime, kIdPscanChannel,
-                            kIdPscanScanPscan},
-                           m_bPriorityScan != 0);
+    zorvex::EnableControls(
+        *this, {kIdPscanNormalTime, kIdPscanSampleRate, kIdPscanPriorityTime, kIdPscanChannel, kIdPscanScanPscan},
+        m_bPriorityScan != 0);
 }
 
 // ---- PSC ----------------------------------------------------------------------
@@ -172,8 +171,8 @@ void CPscOptionPage::OnPowerSaveEnable() {
 }
 
 void CPscOptionPage::EnableControls() {
-    zorvex::EnableControls(
-        *this, {kIdPscActivateTime, kIdPscOnPeriod, kIdPscHighPowerOffPeriod, kIdPscOffPeriod}, m_bPowerSave != 0);
+    zorvex::EnableControls(*this, {kIdPscActivateTime, kIdPscOnPeriod, kIdPscHighPowerOffPeriod, kIdPscOffPeriod},
+                           m_bPowerSave != 0);
 }
 
 // ---- Copy in / back -------------------------------------------------------------

@@ -7,8 +7,8 @@ namespace zorvex {
 namespace {
 
 constexpr const char* kCallTypes[] = {"Selcall", "DTMF", "Two Tone"};
-constexpr const char* kDecodeTypes[] = {"General",        "Stun",           "UnStun", "Rx Reset Code",
-                                        "Incoming Emergency", "Emergency Exit", "Ack",    "Two Tone"};
+constexpr const char* kDecodeTypes[] = {"General",        "Stun", "UnStun",  "Rx Reset Code", "Incoming Emergency",
+                                        "Emergency Exit", "Ack",  "Two Tone"};
 constexpr const char* kStandards[] = {"CCIR", "CCIR-2", "EEA", "ZVEI", "ZVEI-S", "ZVEI-D", "ZVEI-P", "EIA", "USER"};
 constexpr const char* kToneLengths[] = {"33",  "40",  "70",  "100", "200",  "300",  "400",  "500",
                                         "600", "700", "800", "900", "1000", "1200", "1500", "2000"};

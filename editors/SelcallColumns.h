@@ -25,10 +25,10 @@ std::span<const ColumnDef<TableRow<CSignalOptionData>>> SignalOptionColumns();
 std::span<const ColumnDef<TableRow<CSignalStatusData>>> StatusColumns();
 
 // Names of list values, shared with the row editors' lists.
-std::span<const char* const> CallTypeNames();     // "Selcall", "DTMF", "Two Tone"
-std::span<const char* const> DecodeTypeNames();   // "General" ... "Two Tone"
-std::span<const char* const> StandardNames();     // "CCIR" ... "USER"
-std::span<const char* const> ToneLengthTexts();   // "33" ... "2000"
+std::span<const char* const> CallTypeNames();    // "Selcall", "DTMF", "Two Tone"
+std::span<const char* const> DecodeTypeNames();  // "General" ... "Two Tone"
+std::span<const char* const> StandardNames();    // "CCIR" ... "USER"
+std::span<const char* const> ToneLengthTexts();  // "33" ... "2000"
 
 // The name of `index` in `names`, or the number itself when it has none.
 std::string NameOrNumber(std::span<const char* const> names, int index);

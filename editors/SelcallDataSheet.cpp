@@ -157,16 +157,17 @@ std::string CSignalDecodePage::GetCellText(int row, int columnId, intptr_t data)
 }
 
 CSignalOptionPage::CSignalOptionPage(CZorvexDoc& doc)
-    : TableGridPage(kSignalOptionPageTemplate, doc, std::make_unique<CRdxSignalOptionCtrl>(),
-                    {kIdOptionGrid, "Signal option ", ColumnSpecs(SignalOptionColumns()),
-                     CZorvexDoc::kSignalOptionCount}) {}
+    : TableGridPage(
+          kSignalOptionPageTemplate, doc, std::make_unique<CRdxSignalOptionCtrl>(),
+          {kIdOptionGrid, "Signal option ", ColumnSpecs(SignalOptionColumns()), CZorvexDoc::kSignalOptionCount}) {}
 std::string CSignalOptionPage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(SignalOptionColumns(), m_pDoc->m_aSignalOptions, row, data, columnId);
 }
 
 CSignalStatusPage::CSignalStatusPage(CZorvexDoc& doc)
-    : TableGridPage(kStatusCallPageTemplate, doc, std::make_unique<CRdxStatusCtrl>(),
-                    {kIdStatusGrid, "Signal Status Call", ColumnSpecs(StatusColumns()), CZorvexDoc::kSignalStatusCount}) {}
+    : TableGridPage(
+          kStatusCallPageTemplate, doc, std::make_unique<CRdxStatusCtrl>(),
+          {kIdStatusGrid, "Signal Status Call", ColumnSpecs(StatusColumns()), CZorvexDoc::kSignalStatusCount}) {}
 std::string CSignalStatusPage::GetCellText(int row, int columnId, intptr_t data) const {
     return TableCellText(StatusColumns(), m_pDoc->m_aSignalStatuses, row, data, columnId);
 }

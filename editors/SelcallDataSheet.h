@@ -58,7 +58,6 @@ public:
 
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
-
 };
 
 class CSignalEncoderPage : public zorvex::TableGridPage {
@@ -67,7 +66,6 @@ public:
 
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
-
 };
 
 class CSignalDecodePage : public zorvex::TableGridPage {
@@ -76,7 +74,6 @@ public:
 
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
-
 };
 
 class CSignalOptionPage : public zorvex::TableGridPage {
@@ -85,7 +82,6 @@ public:
 
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
-
 };
 
 class CSignalStatusPage : public zorvex::TableGridPage {
@@ -94,7 +90,6 @@ public:
 
 protected:
     std::string GetCellText(int row, int columnId, intptr_t data) const override;
-
 };
 
 class CSignalPropertySheet : public CPropertySheet {

@@ -68,7 +68,7 @@ public:
     int m_nGroupTone = -1;
     int m_nLeadInDelay = -1;
     int m_nLeadOutDelay = -1;
-    int m_nPausePeriod = -1;       // no control: passes through
+    int m_nPausePeriod = -1;  // no control: passes through
     int m_nRepeatTone = -1;
     int m_nStandard = -1;
     int m_nToneLength = -1;

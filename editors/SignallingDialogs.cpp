@@ -103,9 +103,7 @@ void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, 1111, m_bContactListCodeEdit);
 }
 
-void CStatusFix::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1089, m_strPrefix, zorvex::kStatusPrefixLength);
-}
+void CStatusFix::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, 1089, m_strPrefix, zorvex::kStatusPrefixLength); }
 
 namespace zorvex {
 
@@ -196,8 +194,8 @@ void RunStatusCallPrefix(CZorvexDoc& doc) {
     CStatusFix dialog;
     dialog.m_strPrefix = doc.m_strStatusPrefix;
     if (dialog.DoModal() != IDOK || dialog.m_strPrefix.size() != kStatusPrefixLength) return;
-    StoreMarkingChanges(doc, [&doc] { return doc.m_strStatusPrefix; },
-                        [&] { doc.m_strStatusPrefix = dialog.m_strPrefix; });
+    StoreMarkingChanges(
+        doc, [&doc] { return doc.m_strStatusPrefix; }, [&] { doc.m_strStatusPrefix = dialog.m_strPrefix; });
 }
 
 void RegisterSignallingCommands(CommandTable& commands, CZorvexDoc& doc) {

@@ -17,9 +17,8 @@ bool TableGridWindow<Base>::OnInitDialog() {
     if (!grid) return true;
     grid->SetUp({m_layout.columns, m_layout.layoutName, m_layout.addStyle, 17});
     grid->SetIgnoresKeys(!m_list->KeysAct());
-    grid->SetCellText([this, grid](int row, int columnId) {
-        return GetCellText(row, columnId, grid->GetItemData(row));
-    });
+    grid->SetCellText(
+        [this, grid](int row, int columnId) { return GetCellText(row, columnId, grid->GetItemData(row)); });
     grid->SetRows(m_layout.rows);
     return true;
 }

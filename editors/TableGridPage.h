@@ -33,7 +33,7 @@ class TableGridWindow : public Base {
 public:
     struct Layout {
         int gridId;
-        const char* layoutName;          // the saved column layout in the profile
+        const char* layoutName;  // the saved column layout in the profile
         std::vector<GridColumnSpec> columns;
         int rows;
         uint32_t addStyle = GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID;

@@ -211,8 +211,7 @@ int CRdxTuneCtrl::RecordCount() const { return CZorvexDoc::kTuneChannelCount; }
 bool CRdxTuneCtrl::EditRecord(int record) {
     CTuneChData& row = m_pDoc->m_aTuneChannels[static_cast<size_t>(record)];
     CTuneChDialog dialog(*m_pDoc);
-    dialog.m_strCaption =
-        FormatText("Channel Tune %d: %dMHz~%dMHz ", record + 1, row.m_nBandStart, row.m_nBandEnd);
+    dialog.m_strCaption = FormatText("Channel Tune %d: %dMHz~%dMHz ", record + 1, row.m_nBandStart, row.m_nBandEnd);
     for (const RowList& list : kRowLists) dialog.*list.shown = row.*list.stored;
     for (const RowCheck& check : kRowChecks) dialog.*check.shown = row.*check.stored;
     if (dialog.DoModal() != IDOK) return false;
@@ -223,11 +222,11 @@ bool CRdxTuneCtrl::EditRecord(int record) {
 }
 
 CTuneChPage::CTuneChPage(CZorvexDoc& doc)
-    : zorvex::TableGridPage(zorvex::kTuneChPage, doc, std::make_unique<CRdxTuneCtrl>(),
-                    {zorvex::kTuneGridId, "TUNE CH",
-                     zorvex::ColumnSpecs<TuneRow>(std::span(kTuneColumns).first(kShownTuneColumns)),
-                     CZorvexDoc::kTuneChannelCount,
-                     GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT}) {}
+    : zorvex::TableGridPage(
+          zorvex::kTuneChPage, doc, std::make_unique<CRdxTuneCtrl>(),
+          {zorvex::kTuneGridId, "TUNE CH",
+           zorvex::ColumnSpecs<TuneRow>(std::span(kTuneColumns).first(kShownTuneColumns)),
+           CZorvexDoc::kTuneChannelCount, GFXLS_FULLROWBKGND | GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_SORT}) {}
 
 std::string CTuneChPage::GetCellText(int row, int columnId, intptr_t data) const {
     return zorvex::TableCellText<CTuneChData>(kTuneColumns, m_pDoc->m_aTuneChannels, row, data, columnId);
@@ -259,8 +258,8 @@ void CTuneChDialog::UpdateLevelTexts() {
     // A list with nothing selected gives no level.
     auto sum = [](int32_t global, int index) { return static_cast<long long>(global) + index; };
     auto modulation = [&](int id, int32_t global, int index, double step) {
-        SetDlgItemText(id, index < 0 ? std::string() : DbEntry((31 - sum(global, index)) * step,
-                                                               static_cast<int>(sum(global, index))));
+        SetDlgItemText(id, index < 0 ? std::string()
+                                     : DbEntry((31 - sum(global, index)) * step, static_cast<int>(sum(global, index))));
     };
     auto milliVolts = [&](int id, int32_t global, int index) {
         SetDlgItemText(id, index < 0 ? std::string() : FormatText("%d", TuneMilliVolts(sum(global, index))));

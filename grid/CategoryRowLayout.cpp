@@ -51,7 +51,7 @@ void LayoutHeaderRow(const GridModel& model, const CGfxCategory& category, int r
     GridRect inner{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     Frame(layout, inner, kSilver, kCategoryLineColor);
     Fill(layout, inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - 1, kSilver);
-    Fill(layout, left + 5, top + 5, left + 12, top + 6, kBlack);                    // minus
+    Fill(layout, left + 5, top + 5, left + 12, top + 6, kBlack);                            // minus
     if (!category.m_bExpanded) Fill(layout, left + 8, top + 2, left + 9, top + 9, kBlack);  // plus
 
     int lineLeft = category.m_bExpanded ? bounds.left + 16 : bounds.left;
@@ -76,7 +76,8 @@ void LayoutMemberRow(const GridModel& model, int row, int ctrlId, const RowColou
     std::erase_if(layout.pieces, [&](const RowPiece& piece) {
         return piece.kind == RowPiece::Kind::Text && piece.rect.right <= gutterRight + 2;
     });
-    std::erase_if(layout.lines, [&](const GridRect& line) { return line.Width() == 1 && line.right <= gutterRight + 2; });
+    std::erase_if(layout.lines,
+                  [&](const GridRect& line) { return line.Width() == 1 && line.right <= gutterRight + 2; });
     Fill(layout, 0, layout.bounds.top, gutterRight, layout.bounds.bottom, categoryBk);
     Fill(layout, gutterRight - 1, layout.bounds.top, gutterRight, layout.bounds.bottom, kCategoryLineColor);
     layout.focusRect.left = std::max(layout.focusRect.left, gutterRight);
@@ -85,8 +86,7 @@ void LayoutMemberRow(const GridModel& model, int row, int ctrlId, const RowColou
 }  // namespace
 
 void LayoutCategoryRow(const GridModel& model, const CGfxCategoryManager& categories, int row, int ctrlId,
-                       const RowColours& colours, ColorRef categoryBk, int clipLeft, int clipRight,
-                       RowLayout& layout) {
+                       const RowColours& colours, ColorRef categoryBk, int clipLeft, int clipRight, RowLayout& layout) {
     int category = categories.IsCategoryItem(model.GetItemData(row));
     if (category >= 0) {
         LayoutHeaderRow(model, categories.GetCategory(category), row, colours, categoryBk, layout);

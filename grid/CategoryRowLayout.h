@@ -12,7 +12,6 @@ namespace zorvex {
 inline constexpr ColorRef kCategoryLineColor = Rgb(128, 128, 128);
 
 void LayoutCategoryRow(const GridModel& model, const CGfxCategoryManager& categories, int row, int ctrlId,
-                       const RowColours& colours, ColorRef categoryBk, int clipLeft, int clipRight,
-                       RowLayout& layout);
+                       const RowColours& colours, ColorRef categoryBk, int clipLeft, int clipRight, RowLayout& layout);
 
 }  // namespace zorvex

@@ -22,11 +22,11 @@ namespace zorvex {
 
 // How a grid shows one column, whatever gives its texts.
 struct GridColumnSpec {
-    int id = 0;                // 0-31
+    int id = 0;  // 0-31
     std::string header;
-    int width = 0;             // pixels
-    int align = LVCFMT_LEFT;   // LVCFMT_*
-    uint32_t flags = 0;        // GFXCOL_*
+    int width = 0;            // pixels
+    int align = LVCFMT_LEFT;  // LVCFMT_*
+    uint32_t flags = 0;       // GFXCOL_*
 };
 
 template <class Row>
@@ -57,8 +57,8 @@ std::vector<GridColumnSpec> ColumnSpecs(ColumnTable<Row> table, double scale = 1
     std::vector<GridColumnSpec> specs;
     specs.reserve(table.size());
     for (const ColumnDef<Row>& column : table) {
-        specs.push_back({column.id, column.header, static_cast<int>(column.width * scale + 0.5), column.align,
-                         column.flags});
+        specs.push_back(
+            {column.id, column.header, static_cast<int>(column.width * scale + 0.5), column.align, column.flags});
     }
     return specs;
 }

@@ -264,7 +264,8 @@ void CGfxCategoryManager::Regroup(GridModel& list, const std::function<void()>& 
     Categorize(list);
     for (int row = 0; row < list.GetItemCount(); ++row) {
         intptr_t data = list.GetItemData(row);
-        unsigned state = (selected.count(data) ? LVIS_SELECTED : 0u) | (hasFocused && data == focused ? LVIS_FOCUSED : 0u);
+        unsigned state =
+            (selected.count(data) ? LVIS_SELECTED : 0u) | (hasFocused && data == focused ? LVIS_FOCUSED : 0u);
         if (state) list.SetItemState(row, state, state);
     }
     int first = list.GetFirstSelected();

@@ -24,8 +24,8 @@ public:
     int m_nKind = -1;
     int m_nCtrlId = -1;
     int m_nItem = 0;
-    int m_nColumn = 0;         // column id, not its display position
-    intptr_t m_lParam = 0;     // the row's item data
+    int m_nColumn = 0;      // column id, not its display position
+    intptr_t m_lParam = 0;  // the row's item data
     int m_nParam = 0;
     uint32_t m_dwFormat = 0;
     zorvex::ColorRef m_crText = 0;

@@ -152,7 +152,8 @@ void FillFormats(DialogControls& controls, const FormatEntry (&entries)[N], uint
         controls.SetItemData(kFormatList, index, entry.flags);
     }
     for (int i = 0; i < controls.GetCount(kFormatList); ++i)
-        if (static_cast<uint32_t>(controls.GetItemData(kFormatList, i)) == selectFlags) controls.SetCurSel(kFormatList, i);
+        if (static_cast<uint32_t>(controls.GetItemData(kFormatList, i)) == selectFlags)
+            controls.SetCurSel(kFormatList, i);
 }
 
 std::string EditKindText(uint32_t flags) {
@@ -236,11 +237,10 @@ void CGfxFormatColumnDlg::ShowColumn(int index) {
     m_strLabel = GfxColumnListText(column);
     m_strLabel2 = image ? std::string() : column.m_pszTextDt;
     m_strEditKind = image ? std::string() : EditKindText(column.m_dwFlags);
-    if (image)
-        FillFormats(controls, kImageFormats, 0);
-    else
-        FillFormats(controls, kTextFormats, column.m_dwFlags & (GFXCOL_NUMERIC | GFXCOL_VALUE));
-    if (controls.GetCurSel(kFormatList) < 0) controls.SetCurSel(kFormatList, controls.FindStringExact(kFormatList, -1, "Text"));
+    if (image) FillFormats(controls, kImageFormats, 0);
+    else FillFormats(controls, kTextFormats, column.m_dwFlags & (GFXCOL_NUMERIC | GFXCOL_VALUE));
+    if (controls.GetCurSel(kFormatList) < 0)
+        controls.SetCurSel(kFormatList, controls.FindStringExact(kFormatList, -1, "Text"));
     controls.SetCheck(image ? kCenterRadio : AlignmentRadio(column.m_nAlign), 1);
     for (int id : {kLabel2Edit, kWidthEdit, kLeftRadio, kCenterRadio, kRightRadio}) controls.Enable(id, !image);
     UpdateData(false);

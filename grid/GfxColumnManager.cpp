@@ -16,8 +16,8 @@ void CGfxColumn::Release() {
 CGfxColumnManager::CGfxColumnManager(const CGfxColumnManager& other)
     : m_pDefs(other.m_pDefs), m_pShownIds(other.m_pShownIds) {}
 
-int CGfxColumnManager::DefineColumn(int id, const char* text, const char* textDt, int align,
-                                    int width, uint32_t flags, int image, const char* descr) {
+int CGfxColumnManager::DefineColumn(int id, const char* text, const char* textDt, int align, int width, uint32_t flags,
+                                    int image, const char* descr) {
     // Every mask has one bit per column id.
     if (id < 0 || id > 31) return -1;
     CGfxColumn column;
@@ -125,14 +125,13 @@ void CGfxColumnManager::ReadFromProfile(const zorvex::Profile& profile, const st
         int index = FindColumn(id);
         if (index < 0) continue;
         CGfxColumn& def = m_pDefs[index];
-        def.m_nAlign = std::clamp(profile.GetInt(section, Key("ColDef_align_", i), def.m_nAlign),
-                                  LVCFMT_LEFT, LVCFMT_CENTER);
-        def.m_nWidth = std::clamp(profile.GetInt(section, Key("ColDef_width_", i), def.m_nWidth), 0,
-                                  kMaxColumnWidth);
+        def.m_nAlign =
+            std::clamp(profile.GetInt(section, Key("ColDef_align_", i), def.m_nAlign), LVCFMT_LEFT, LVCFMT_CENTER);
+        def.m_nWidth = std::clamp(profile.GetInt(section, Key("ColDef_width_", i), def.m_nWidth), 0, kMaxColumnWidth);
         def.m_nImage = profile.GetInt(section, Key("ColDef_image_", i), def.m_nImage);
-        def.m_dwFlags = static_cast<uint32_t>(profile.GetInt(
-                            section, Key("ColDef_dwdata_", i), static_cast<int>(def.m_dwFlags))) &
-                        GFXCOL_ALLFLAGS;
+        def.m_dwFlags =
+            static_cast<uint32_t>(profile.GetInt(section, Key("ColDef_dwdata_", i), static_cast<int>(def.m_dwFlags))) &
+            GFXCOL_ALLFLAGS;
         def.m_pszText = profile.GetString(section, Key("ColDef_text_", i), "");
         def.m_pszTextDt = profile.GetString(section, Key("ColDef_textdt_", i), "");
         def.m_pszDescr = profile.GetString(section, Key("ColDef_descr_", i), "");

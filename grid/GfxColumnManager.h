@@ -20,10 +20,10 @@ public:
     void Release();
 
     int m_nId = 0;
-    int m_nAlign = 0;       // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
+    int m_nAlign = 0;  // LVCFMT_LEFT, LVCFMT_RIGHT or LVCFMT_CENTER
     int m_nWidth = 0;
     int m_nImage = -1;
-    uint32_t m_dwFlags = 0; // GFXCOL_*
+    uint32_t m_dwFlags = 0;  // GFXCOL_*
     std::string m_pszText;
     std::string m_pszTextDt;
     std::string m_pszDescr;
@@ -43,8 +43,8 @@ public:
 
     // Appends a definition; returns its index, or -1 for an id outside 0-31.
     // NULL texts are kept as empty texts.
-    int DefineColumn(int id, const char* text, const char* textDt, int align, int width,
-                     uint32_t flags, int image = -1, const char* descr = nullptr);
+    int DefineColumn(int id, const char* text, const char* textDt, int align, int width, uint32_t flags, int image = -1,
+                     const char* descr = nullptr);
     // Index of the first definition with `id`, or -1.
     int FindColumn(int id) const;
     bool IsColumnShown(int id) const;

@@ -93,9 +93,7 @@ constexpr unsigned BlueOf(ColorRef c) { return (c >> 16) & 0xFF; }
 
 // Whether a per-column mask holds the column id. Ids outside 0-31 (and -1,
 // "no column") are in no mask.
-constexpr bool MaskHasId(uint32_t mask, int id) {
-    return id >= 0 && id < 32 && (mask & (uint32_t{1} << id)) != 0;
-}
+constexpr bool MaskHasId(uint32_t mask, int id) { return id >= 0 && id < 32 && (mask & (uint32_t{1} << id)) != 0; }
 constexpr uint32_t IdBit(int id) { return id >= 0 && id < 32 ? uint32_t{1} << id : 0; }
 
 // Virtual key codes the list's key decisions are written in.

@@ -64,7 +64,9 @@ bool CGfxListSorter::Sort(bool ascending) {
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     auto compare = [&](int a, int b) {
-        int result = numbers ? (m_numbers[a] < m_numbers[b] ? -1 : m_numbers[a] > m_numbers[b] ? 1 : 0)
+        int result = numbers ? (m_numbers[a] < m_numbers[b]   ? -1
+                                : m_numbers[a] > m_numbers[b] ? 1
+                                                              : 0)
                              : zorvex::CompareNoCase(m_texts[a], m_texts[b]);
         return ascending ? result < 0 : result > 0;
     };

@@ -56,9 +56,9 @@ namespace zorvex {
 class GfxMenu {
 public:
     struct Item {
-        int id = 0;                  // 0 separator; -1 opens `sub`
+        int id = 0;  // 0 separator; -1 opens `sub`
         std::string text;
-        unsigned state = 0;          // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_OWNERDRAW, MF_BITMAP
+        unsigned state = 0;  // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_OWNERDRAW, MF_BITMAP
         std::unique_ptr<GfxMenu> sub;
         GfxMenuItemInfo* data = nullptr;  // owner-drawn items: the record
     };

@@ -37,9 +37,9 @@ inline constexpr const char* kGridControlClass = "GfxListCtrl";
 // the saved layout by its profile name, the grid style bits, the row height.
 struct GridSetup {
     std::vector<GridColumnSpec> columns;
-    std::string layoutName;      // "GfxLists\<name>" in the profile; "" for none
-    uint32_t addStyle = 0;       // GFXLS_* bits switched on
-    int rowHeight = 0;           // 0: the grid's default
+    std::string layoutName;  // "GfxLists\<name>" in the profile; "" for none
+    uint32_t addStyle = 0;   // GFXLS_* bits switched on
+    int rowHeight = 0;       // 0: the grid's default
 };
 
 class GridControl : public CustomWindow {

@@ -46,9 +46,7 @@ void GridModel::DeleteAllItems() {
     InvalidateAll();
 }
 
-intptr_t GridModel::GetItemData(int row) const {
-    return ValidRow(row) ? m_rows[row].data : 0;
-}
+intptr_t GridModel::GetItemData(int row) const { return ValidRow(row) ? m_rows[row].data : 0; }
 
 unsigned GridModel::GetItemState(int row, unsigned mask) const {
     return ValidRow(row) ? (m_rows[row].state & mask) : 0;
@@ -87,9 +85,8 @@ int GridModel::GetNextItem(int start, unsigned state) const {
 }
 
 int GridModel::GetSelectedCount() const {
-    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& row) {
-        return (row.state & LVIS_SELECTED) != 0;
-    }));
+    return static_cast<int>(
+        std::count_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; }));
 }
 
 void GridModel::DeselectAll() {
@@ -400,8 +397,8 @@ bool GridModel::OnKeyLeftRight(int key) {
 
 bool GridModel::OnNavigationKey(int key) {
     int count = GetItemCount();
-    if (key != kKeyUp && key != kKeyDown && key != kKeyPageUp && key != kKeyPageDown &&
-        key != kKeyHome && key != kKeyEnd) {
+    if (key != kKeyUp && key != kKeyDown && key != kKeyPageUp && key != kKeyPageDown && key != kKeyHome &&
+        key != kKeyEnd) {
         return false;
     }
     if (count == 0) return true;
@@ -411,16 +408,12 @@ bool GridModel::OnNavigationKey(int key) {
     int pageBottom = std::min(count - 1, m_nTopIndex + RowsPerPage() - 1);
     int target = 0;
     switch (key) {
-        case kKeyUp: target = focused < 0 ? 0 : focused - 1; break;
-        case kKeyDown: target = focused < 0 ? 0 : focused + 1; break;
-        case kKeyHome: target = 0; break;
-        case kKeyEnd: target = count - 1; break;
-        case kKeyPageUp:
-            target = focused > pageTop ? pageTop : focused - page;
-            break;
-        case kKeyPageDown:
-            target = focused >= 0 && focused < pageBottom ? pageBottom : focused + page;
-            break;
+    case kKeyUp: target = focused < 0 ? 0 : focused - 1; break;
+    case kKeyDown: target = focused < 0 ? 0 : focused + 1; break;
+    case kKeyHome: target = 0; break;
+    case kKeyEnd: target = count - 1; break;
+    case kKeyPageUp: target = focused > pageTop ? pageTop : focused - page; break;
+    case kKeyPageDown: target = focused >= 0 && focused < pageBottom ? pageBottom : focused + page; break;
     }
     target = std::clamp(target, 0, count - 1);
     SelectOnly(target);

@@ -212,9 +212,9 @@ public:
     CellHit HitTestCell(int x, int y) const;
     struct TipRequest {
         bool show = false;
-        GridRect cell;     // list client coordinates, top raised by 1
+        GridRect cell;  // list client coordinates, top raised by 1
         std::string text;
-        int offset = 0;    // for CGfxListTip::Show
+        int offset = 0;  // for CGfxListTip::Show
     };
     // What a mouse move at (x, y) asks of the tip: only with GFXLS_LISTTIP,
     // no button or modifier down (`flags` 0), a created tip and the focus on
@@ -346,16 +346,16 @@ private:
     int m_nPreviewHeight = 0;
     int m_nCategoryRowHeight = 16;
     int m_nSortColumn = -1;
-    bool m_bHasHeader = false;     // the header window exists
+    bool m_bHasHeader = false;  // the header window exists
     bool m_bHasFocus = false;
     bool m_bSingleSel = false;
     bool m_bShowSelAlways = false;
     RowGrouping* m_pGrouping = nullptr;
 
-    GFXCELLINFOFN m_pfnCellInfo;     // owner's callback
-    GFXCELLINFOFN m_cellInfoMessage; // without one: the private message
-    CellTextFn m_pfnGetCellText;     // owner's text callback (optional)
-    CellTextFn m_dispInfo;           // display-information notification
+    GFXCELLINFOFN m_pfnCellInfo;      // owner's callback
+    GFXCELLINFOFN m_cellInfoMessage;  // without one: the private message
+    CellTextFn m_pfnGetCellText;      // owner's text callback (optional)
+    CellTextFn m_dispInfo;            // display-information notification
 
     // The header's state; it shows m_columns, so it is declared after them.
     HeaderModel m_header;

@@ -43,13 +43,12 @@ std::vector<int> GridPrintColumnWidths(const GridPrintJob& job) {
     for (const GridColumn& c : job.columns) total += std::max(0, c.width);
     std::vector<int> widths;
     for (const GridColumn& c : job.columns)
-        widths.push_back(total > 0 ? static_cast<int>(std::max(0, c.width) * static_cast<long long>(job.page.Width()) / total) : 0);
+        widths.push_back(
+            total > 0 ? static_cast<int>(std::max(0, c.width) * static_cast<long long>(job.page.Width()) / total) : 0);
     return widths;
 }
 
-std::string PrintDateText(const PrintDate& date) {
-    return FormatText("%02d/%02d/%d", date.day, date.month, date.year);
-}
+std::string PrintDateText(const PrintDate& date) { return FormatText("%02d/%02d/%d", date.day, date.month, date.year); }
 
 PrintImage PlacePrintImage(const GridRect& area, int width, int height) {
     // One pixel below the line's top, and clear of the rule on its last row.
@@ -68,9 +67,9 @@ namespace {
 
 PrintAlign AlignOf(int format) {
     switch (format & LVCFMT_JUSTIFYMASK) {
-        case LVCFMT_RIGHT: return PrintAlign::Right;
-        case LVCFMT_CENTER: return PrintAlign::Center;
-        default: return PrintAlign::Left;
+    case LVCFMT_RIGHT: return PrintAlign::Right;
+    case LVCFMT_CENTER: return PrintAlign::Center;
+    default: return PrintAlign::Left;
     }
 }
 
@@ -108,9 +107,7 @@ public:
         m_top += h;
     }
 
-    void RuleAbove() {
-        m_page.rules.push_back({m_job.page.left, m_top - 1, m_job.page.right - 1, m_top - 1});
-    }
+    void RuleAbove() { m_page.rules.push_back({m_job.page.left, m_top - 1, m_job.page.right - 1, m_top - 1}); }
 
     void Footer(int pageNumber, const PrintDate& today) {
         const GridRect band{m_job.page.left, m_top, m_job.page.right, m_top + m_job.metrics.lineHeight};
@@ -129,8 +126,7 @@ private:
             m_page.texts.push_back(std::move(cell.text));
             return;
         }
-        const PrintImageList& list =
-            cell.source == PrintImageSource::Header ? m_job.headerImages : m_job.cellImages;
+        const PrintImageList& list = cell.source == PrintImageSource::Header ? m_job.headerImages : m_job.cellImages;
         if (!list.Has(cell.image)) return;
         PrintImage image = PlacePrintImage(area, list.width, list.height);
         image.source = cell.source;
@@ -146,7 +142,8 @@ private:
 
 // A cell prints on one line: line breaks in its text become blanks.
 std::string OneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 

@@ -21,10 +21,10 @@ struct GridRect {
 
 // One column of the list, at its display position.
 struct GridColumn {
-    int id = -1;          // the column id (sub-item number), 0-31
-    int format = 0;       // LVCFMT_* alignment, HDF_OWNERDRAW when the header paints it
-    int width = 0;        // pixels
-    std::string text;     // header text; "<n>_" shows header image n
+    int id = -1;       // the column id (sub-item number), 0-31
+    int format = 0;    // LVCFMT_* alignment, HDF_OWNERDRAW when the header paints it
+    int width = 0;     // pixels
+    std::string text;  // header text; "<n>_" shows header image n
 };
 
 }  // namespace zorvex

@@ -69,9 +69,7 @@ void HeaderModel::RepaintOutline(const GridRect& outline) {
     }
 }
 
-bool HeaderModel::IsSortAscending(int item) const {
-    return MaskHasId(m_dwSortAscending, ItemId(item));
-}
+bool HeaderModel::IsSortAscending(int item) const { return MaskHasId(m_dwSortAscending, ItemId(item)); }
 
 void HeaderModel::SetSortAscending(int item, bool ascending) {
     uint32_t bit = IdBit(ItemId(item));

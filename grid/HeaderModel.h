@@ -126,7 +126,7 @@ private:
     int m_nDropPos = -1;
     GridRect m_rcMarker;  // drop marker, header item coordinates; empty = none
     GridRect m_rcDrag;
-    GridRect m_rcLast;    // drag rectangle over the list, list client coordinates
+    GridRect m_rcLast;  // drag rectangle over the list, list client coordinates
     bool m_bResizeAllowed = true;
     Repaint m_repaint;
 };

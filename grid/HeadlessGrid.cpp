@@ -6,9 +6,7 @@
 
 namespace zorvex {
 
-HeadlessGrid::HeadlessGrid() {
-    m_model.SetSingleSelection(true);
-}
+HeadlessGrid::HeadlessGrid() { m_model.SetSingleSelection(true); }
 
 void HeadlessGrid::SetUp(const GridSetup& setup) {
     m_columns = setup.columns;
@@ -94,8 +92,7 @@ bool HeadlessGrid::UserClickHeader(int position) {
 }
 
 void RegisterHeadlessGrid() {
-    RegisterCustomControl(kGridControlClass,
-                          [](const ControlTemplate&) { return std::make_unique<HeadlessGrid>(); });
+    RegisterCustomControl(kGridControlClass, [](const ControlTemplate&) { return std::make_unique<HeadlessGrid>(); });
 }
 
 }  // namespace zorvex

@@ -147,19 +147,15 @@ NavigateResult OnEditNavigate(GridModel& model, int code, int row, int position,
     int last = model.GetColumnCount() - 1;
     int current = model.GetCurColumn();
     switch (code) {
-        case GFXNAV_NEXT:
-        case GFXNAV_PREV:
-            if (!ValidRow(model, row) || !StepToEditable(model, code == GFXNAV_NEXT, row, position)) return {};
-            return MoveToCell(model, row, position, isHeaderRow);
-        case GFXNAV_LEFT:
-            MoveCurrentColumn(model, current > 0 ? current - 1 : current);
-            break;
-        case GFXNAV_RIGHT:
-            MoveCurrentColumn(model, current < last ? current + 1 : current);
-            break;
-        case GFXNAV_UP: StepFocusedRow(model, -1); break;
-        case GFXNAV_DOWN: StepFocusedRow(model, +1); break;
-        default: break;
+    case GFXNAV_NEXT:
+    case GFXNAV_PREV:
+        if (!ValidRow(model, row) || !StepToEditable(model, code == GFXNAV_NEXT, row, position)) return {};
+        return MoveToCell(model, row, position, isHeaderRow);
+    case GFXNAV_LEFT: MoveCurrentColumn(model, current > 0 ? current - 1 : current); break;
+    case GFXNAV_RIGHT: MoveCurrentColumn(model, current < last ? current + 1 : current); break;
+    case GFXNAV_UP: StepFocusedRow(model, -1); break;
+    case GFXNAV_DOWN: StepFocusedRow(model, +1); break;
+    default: break;
     }
     return {};
 }

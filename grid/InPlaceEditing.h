@@ -60,7 +60,6 @@ struct NavigateResult {
     int row = -1;
     int position = -1;
 };
-NavigateResult OnEditNavigate(GridModel& model, int code, int row, int position,
-                              const HeaderRowFn& isHeaderRow = {});
+NavigateResult OnEditNavigate(GridModel& model, int code, int row, int position, const HeaderRowFn& isHeaderRow = {});
 
 }  // namespace zorvex

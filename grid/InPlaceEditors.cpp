@@ -14,8 +14,7 @@ int Lower(char c) { return std::tolower(static_cast<unsigned char>(c)); }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
-    return std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return Lower(a) == Lower(b); });
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return Lower(a) == Lower(b); });
 }
 
 bool LessNoCase(const std::string& a, const std::string& b) {
@@ -31,8 +30,7 @@ bool IsLetterOrDigit(int code) {
 
 // ---- Choices -------------------------------------------------------------------
 
-ComboChoices::ComboChoices(std::unique_ptr<std::vector<std::string>> choices)
-    : m_pChoices(std::move(choices)) {}
+ComboChoices::ComboChoices(std::unique_ptr<std::vector<std::string>> choices) : m_pChoices(std::move(choices)) {}
 
 int ComboChoices::FindChoice(int start, const std::string& text) const {
     for (int i = std::max(start, 0); i < Count(); ++i) {
@@ -110,18 +108,18 @@ EndEditNote EditCommit::End(const std::string& text) {
 
 EditorKey ComboWindowKey(int code, bool isChar, bool shift, bool dropList) {
     switch (code) {
-        case kKeyReturn: return EditorKey::Commit;
-        case kKeyEscape: return EditorKey::Cancel;
-        case kKeyTab: return shift ? EditorKey::MovePrev : EditorKey::MoveNext;
-        default: break;
+    case kKeyReturn: return EditorKey::Commit;
+    case kKeyEscape: return EditorKey::Cancel;
+    case kKeyTab: return shift ? EditorKey::MovePrev : EditorKey::MoveNext;
+    default: break;
     }
     if (!isChar) {
         switch (code) {
-            case kKeyUp: return EditorKey::SelectPrev;
-            case kKeyDown: return EditorKey::SelectNext;
-            case kKeyLeft: return EditorKey::MoveLeft;
-            case kKeyRight: return EditorKey::MoveRight;
-            default: return EditorKey::Dispatch;
+        case kKeyUp: return EditorKey::SelectPrev;
+        case kKeyDown: return EditorKey::SelectNext;
+        case kKeyLeft: return EditorKey::MoveLeft;
+        case kKeyRight: return EditorKey::MoveRight;
+        default: return EditorKey::Dispatch;
         }
     }
     return dropList && IsLetterOrDigit(code) ? EditorKey::AutoComplete : EditorKey::Dispatch;
@@ -129,37 +127,35 @@ EditorKey ComboWindowKey(int code, bool isChar, bool shift, bool dropList) {
 
 EditorKey ComboEditKeyDown(int key) {
     switch (key) {
-        case kKeyUp: return EditorKey::SelectPrev;
-        case kKeyDown: return EditorKey::SelectNext;
-        case kKeyDelete:
-        case kKeyBack: return EditorKey::NoComplete;
-        default: return EditorKey::Dispatch;
+    case kKeyUp: return EditorKey::SelectPrev;
+    case kKeyDown: return EditorKey::SelectNext;
+    case kKeyDelete:
+    case kKeyBack: return EditorKey::NoComplete;
+    default: return EditorKey::Dispatch;
     }
 }
 
 EditorKey InEditKeyDown(int key, const CaretState& caret, bool ctrl) {
     switch (key) {
-        case kKeyLeft:
-            return caret.position == 0 && !caret.hasSelection ? EditorKey::MoveLeft : EditorKey::Dispatch;
-        case kKeyRight:
-            return caret.position >= caret.length && !caret.hasSelection ? EditorKey::MoveRight
-                                                                         : EditorKey::Dispatch;
-        case kKeyUp: return EditorKey::MoveUp;
-        case kKeyDown: return EditorKey::MoveDown;
-        case kKeyReturn:
-        case kKeyDelete:
-        case kKeyEscape:
-        case kKeyTab: return EditorKey::Dispatch;
-        default: return ctrl ? EditorKey::Dispatch : EditorKey::PassOn;
+    case kKeyLeft: return caret.position == 0 && !caret.hasSelection ? EditorKey::MoveLeft : EditorKey::Dispatch;
+    case kKeyRight:
+        return caret.position >= caret.length && !caret.hasSelection ? EditorKey::MoveRight : EditorKey::Dispatch;
+    case kKeyUp: return EditorKey::MoveUp;
+    case kKeyDown: return EditorKey::MoveDown;
+    case kKeyReturn:
+    case kKeyDelete:
+    case kKeyEscape:
+    case kKeyTab: return EditorKey::Dispatch;
+    default: return ctrl ? EditorKey::Dispatch : EditorKey::PassOn;
     }
 }
 
 EditorKey InEditChar(int ch, bool shift) {
     switch (ch) {
-        case kKeyEscape: return EditorKey::Cancel;
-        case kKeyReturn: return EditorKey::Commit;
-        case kKeyTab: return shift ? EditorKey::MovePrev : EditorKey::MoveNext;
-        default: return EditorKey::Insert;
+    case kKeyEscape: return EditorKey::Cancel;
+    case kKeyReturn: return EditorKey::Commit;
+    case kKeyTab: return shift ? EditorKey::MovePrev : EditorKey::MoveNext;
+    default: return EditorKey::Insert;
     }
 }
 
@@ -168,11 +164,11 @@ EditorKey InEditChar(int ch, bool shift) {
 FocusLoss ComboLosesFocus(FocusTarget target, bool escape) {
     if (escape) return FocusLoss::DestroyNoCommit;
     switch (target) {
-        case FocusTarget::Combo:
-        case FocusTarget::ComboChild:
-        case FocusTarget::DropList:
-        case FocusTarget::NoWindow: return FocusLoss::Stay;
-        case FocusTarget::Elsewhere: break;
+    case FocusTarget::Combo:
+    case FocusTarget::ComboChild:
+    case FocusTarget::DropList:
+    case FocusTarget::NoWindow: return FocusLoss::Stay;
+    case FocusTarget::Elsewhere: break;
     }
     return FocusLoss::Commit;
 }
@@ -185,11 +181,11 @@ FocusLoss ComboEditLosesFocus(FocusTarget target, bool escape) {
 
 FocusLoss ComboStaticLosesFocus(FocusTarget target) {
     switch (target) {
-        case FocusTarget::Combo:
-        case FocusTarget::ComboChild:
-        case FocusTarget::DropList: return FocusLoss::Stay;
-        case FocusTarget::NoWindow:
-        case FocusTarget::Elsewhere: break;
+    case FocusTarget::Combo:
+    case FocusTarget::ComboChild:
+    case FocusTarget::DropList: return FocusLoss::Stay;
+    case FocusTarget::NoWindow:
+    case FocusTarget::Elsewhere: break;
     }
     return FocusLoss::DestroyNoCommit;
 }
@@ -221,10 +217,7 @@ std::optional<GridRect> WidenEdit(const GridRect& edit, int textWidth, int clien
 
 const std::vector<EditMenuItem>& EditContextMenu() {
     static const std::vector<EditMenuItem> items = {
-        {"&Annulla", ID_EDIT_UNDO},
-        {nullptr, 0},
-        {"&Taglia", ID_EDIT_CUT},
-        {"&Copia", ID_EDIT_COPY},
+        {"&Annulla", ID_EDIT_UNDO},  {nullptr, 0}, {"&Taglia", ID_EDIT_CUT}, {"&Copia", ID_EDIT_COPY},
         {"&Incolla", ID_EDIT_PASTE},
     };
     return items;
@@ -232,11 +225,11 @@ const std::vector<EditMenuItem>& EditContextMenu() {
 
 bool EditCommandEnabled(int command, const EditAbilities& abilities) {
     switch (command) {
-        case ID_EDIT_UNDO: return abilities.canUndo;
-        case ID_EDIT_CUT:
-        case ID_EDIT_COPY: return abilities.hasSelection;
-        case ID_EDIT_PASTE: return abilities.canPaste;
-        default: return false;
+    case ID_EDIT_UNDO: return abilities.canUndo;
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY: return abilities.hasSelection;
+    case ID_EDIT_PASTE: return abilities.canPaste;
+    default: return false;
     }
 }
 

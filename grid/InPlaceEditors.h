@@ -105,12 +105,12 @@ private:
 // ---- Keys --------------------------------------------------------------------
 
 enum class EditorKey {
-    PassOn,        // the key goes its normal way
-    Dispatch,      // translated and delivered to the editor at once
-    SelectPrev,    // previous choice
-    SelectNext,    // next choice
-    Commit,        // end the edit; focus to the list
-    Cancel,        // Escape; focus to the list
+    PassOn,      // the key goes its normal way
+    Dispatch,    // translated and delivered to the editor at once
+    SelectPrev,  // previous choice
+    SelectNext,  // next choice
+    Commit,      // end the edit; focus to the list
+    Cancel,      // Escape; focus to the list
     MoveNext,
     MovePrev,
     MoveLeft,
@@ -153,9 +153,9 @@ enum class FocusTarget {
 };
 
 enum class FocusLoss {
-    Stay,              // the edit goes on
-    Commit,            // end the edit with the part's text, then destroy
-    DestroyNoCommit,   // destroy without reporting
+    Stay,             // the edit goes on
+    Commit,           // end the edit with the part's text, then destroy
+    DestroyNoCommit,  // destroy without reporting
 };
 
 FocusLoss ComboLosesFocus(FocusTarget target, bool escape);

@@ -3,8 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 
 #include "platform/NumText.h"
@@ -34,23 +34,24 @@ private:
 
 FieldValue ColumnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
-        case SQLITE_INTEGER: return FieldValue::Int(sqlite3_column_int64(stmt, column));
-        case SQLITE_FLOAT: return FieldValue::Real(sqlite3_column_double(stmt, column));
-        case SQLITE_NULL: return {};
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return FieldValue::Text(text ? text : "");
-        }
+    case SQLITE_INTEGER: return FieldValue::Int(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT: return FieldValue::Real(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL: return {};
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        return FieldValue::Text(text ? text : "");
+    }
     }
 }
 
 int BindValue(sqlite3_stmt* stmt, int index, const FieldValue& value) {
     switch (value.kind) {
-        case FieldValue::Kind::Integer: return sqlite3_bind_int64(stmt, index, value.integer);
-        case FieldValue::Kind::Real: return sqlite3_bind_double(stmt, index, value.real);
-        case FieldValue::Kind::Text:
-            return sqlite3_bind_text(stmt, index, value.text.c_str(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
-        case FieldValue::Kind::Null: break;
+    case FieldValue::Kind::Integer: return sqlite3_bind_int64(stmt, index, value.integer);
+    case FieldValue::Kind::Real: return sqlite3_bind_double(stmt, index, value.real);
+    case FieldValue::Kind::Text:
+        return sqlite3_bind_text(stmt, index, value.text.c_str(), static_cast<int>(value.text.size()),
+                                 SQLITE_TRANSIENT);
+    case FieldValue::Kind::Null: break;
     }
     return sqlite3_bind_null(stmt, index);
 }
@@ -79,7 +80,8 @@ bool ParseDate(const std::string& text, std::chrono::year_month_day& date) {
     if (!zorvex::ParseWholeInteger(text.substr(0, 4), y) || !zorvex::ParseWholeInteger(text.substr(5, 2), m) ||
         !zorvex::ParseWholeInteger(text.substr(8, 2), d))
         return false;
-    date = std::chrono::year_month_day{std::chrono::year(static_cast<int>(y)), std::chrono::month(static_cast<unsigned>(m)),
+    date = std::chrono::year_month_day{std::chrono::year(static_cast<int>(y)),
+                                       std::chrono::month(static_cast<unsigned>(m)),
                                        std::chrono::day(static_cast<unsigned>(d))};
     return date.ok();
 }
@@ -129,12 +131,12 @@ FieldType FieldTypeFromDeclared(const std::string& declared) {
     };
     // Checked in order: "bigint" is an integer before "int" is; "datetime" a date.
     static constexpr Rule kRules[] = {
-        {"bool", FieldType::Boolean}, {"bit", FieldType::Boolean},      {"tinyint", FieldType::Byte},
-        {"byte", FieldType::Byte},    {"smallint", FieldType::Integer}, {"short", FieldType::Integer},
-        {"int", FieldType::Long},     {"long", FieldType::Long},        {"currency", FieldType::Currency},
-        {"money", FieldType::Currency}, {"single", FieldType::Single},  {"float", FieldType::Single},
-        {"double", FieldType::Double}, {"real", FieldType::Double},     {"date", FieldType::Date},
-        {"time", FieldType::Date},    {"blob", FieldType::Binary},      {"binary", FieldType::Binary},
+        {"bool", FieldType::Boolean},   {"bit", FieldType::Boolean},      {"tinyint", FieldType::Byte},
+        {"byte", FieldType::Byte},      {"smallint", FieldType::Integer}, {"short", FieldType::Integer},
+        {"int", FieldType::Long},       {"long", FieldType::Long},        {"currency", FieldType::Currency},
+        {"money", FieldType::Currency}, {"single", FieldType::Single},    {"float", FieldType::Single},
+        {"double", FieldType::Double},  {"real", FieldType::Double},      {"date", FieldType::Date},
+        {"time", FieldType::Date},      {"blob", FieldType::Binary},      {"binary", FieldType::Binary},
     };
     for (const Rule& rule : kRules)
         if (Contains(t, rule.part)) return rule.type;
@@ -145,8 +147,9 @@ bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text
     if (value.IsNull() || type == FieldType::Binary) return false;
     if (type == FieldType::Text) {
         text = value.kind == FieldValue::Kind::Text ? value.text
-               : value.kind == FieldValue::Kind::Integer ? zorvex::FormatText("%lld", static_cast<long long>(value.integer))
-                                                        : zorvex::FormatText("%f", value.real);
+               : value.kind == FieldValue::Kind::Integer
+                   ? zorvex::FormatText("%lld", static_cast<long long>(value.integer))
+                   : zorvex::FormatText("%f", value.real);
         return true;
     }
     if (type == FieldType::Date) {
@@ -163,7 +166,8 @@ bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text
         return true;
     }
     if (const IntRange* range = IntRangeOf(type)) {
-        if (value.kind != FieldValue::Kind::Integer || value.integer < range->low || value.integer > range->high) return false;
+        if (value.kind != FieldValue::Kind::Integer || value.integer < range->low || value.integer > range->high)
+            return false;
         text = zorvex::FormatText("%d", static_cast<int>(value.integer));
         return true;
     }

@@ -95,8 +95,12 @@ public:
     int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
     void MoveFirst() { m_pos = 0; }
     void MoveLast() { m_pos = GetRecordCount() - 1; }
-    void MoveNext() { if (m_pos < GetRecordCount()) ++m_pos; }
-    void MovePrev() { if (m_pos >= 0) --m_pos; }
+    void MoveNext() {
+        if (m_pos < GetRecordCount()) ++m_pos;
+    }
+    void MovePrev() {
+        if (m_pos >= 0) --m_pos;
+    }
     bool IsBOF() const { return m_rows.empty() || m_pos < 0; }
     bool IsEOF() const { return m_rows.empty() || m_pos >= GetRecordCount(); }
     // Moves to record `position` (from 0); false, staying put, when there is none.
@@ -118,7 +122,10 @@ public:
     bool Edit();
     bool SetFieldValue(int field, const std::string& text);
     bool Update();
-    void CancelUpdate() { m_pending.clear(); m_editing = false; }
+    void CancelUpdate() {
+        m_pending.clear();
+        m_editing = false;
+    }
 
     // Moves to the first record (in the current order) whose field equals
     // `text` taken as a value of that field's type; false, staying put, when

@@ -33,7 +33,8 @@ bool CGfxRecordsetBinding::InitColumnsFromRecordset() {
     // Column ids are 0-31: fields beyond the 31st get no column.
     for (int field = 0; field < m_pRecordset->GetFieldCount() && field < 31; ++field) {
         const FieldInfo& info = m_pRecordset->GetFieldInfo(field);
-        manager->DefineColumn(field + 1, info.name.c_str(), nullptr, LVCFMT_LEFT, kBoundColumnWidth, FlagsOfField(info.type));
+        manager->DefineColumn(field + 1, info.name.c_str(), nullptr, LVCFMT_LEFT, kBoundColumnWidth,
+                              FlagsOfField(info.type));
         shown.push_back(field + 1);
     }
     manager->SetShownColumns(static_cast<int>(shown.size()), shown.data());
@@ -85,10 +86,8 @@ bool CGfxRecordsetBinding::SortByColumn(int position, bool ascending) {
     m_list.Header().SetSortColumn(position, ascending);
     bool read = false;
     auto reload = [&] { read = m_pRecordset->Requery() && LoadRecordset(); };
-    if (zorvex::RowGrouping* grouping = m_list.Grouping())
-        grouping->Regroup(m_list, reload);
-    else
-        reload();
+    if (zorvex::RowGrouping* grouping = m_list.Grouping()) grouping->Regroup(m_list, reload);
+    else reload();
     for (int row = 0; row < m_list.GetItemCount(); ++row) m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
     MarkRecords(selected, LVIS_SELECTED);
     MarkRecords(focused, LVIS_FOCUSED);
@@ -158,7 +157,8 @@ bool CGfxRecordsetBinding::WriteField(int field, const std::string& text) {
 }
 
 bool CGfxRecordsetBinding::EndEdit(const CGfxCellInfo& info) {
-    if (info.m_lParam < 0 || info.m_lParam > INT32_MAX || !m_pRecordset->SetAbsolutePosition(static_cast<int>(info.m_lParam))) {
+    if (info.m_lParam < 0 || info.m_lParam > INT32_MAX ||
+        !m_pRecordset->SetAbsolutePosition(static_cast<int>(info.m_lParam))) {
         Trace("Error setting value (2)\n");
         return false;
     }

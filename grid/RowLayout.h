@@ -27,21 +27,21 @@ struct RowColours {
 struct RowPiece {
     enum class Kind { Fill, Text };
     Kind kind = Kind::Fill;
-    GridRect rect;           // the fill, or the rectangle the text is aligned in
-    ColorRef colour = 0;     // fill colour or text colour
+    GridRect rect;        // the fill, or the rectangle the text is aligned in
+    ColorRef colour = 0;  // fill colour or text colour
     // Texts only.
     std::string text;
-    int format = 0;          // LVCFMT_* alignment
-    bool ellipsis = false;   // cut with "..." when too wide
+    int format = 0;         // LVCFMT_* alignment
+    bool ellipsis = false;  // cut with "..." when too wide
     CellFont font = CellFont::Normal;
     const wxFont* recordFont = nullptr;  // CellFont::Record: the owner's font
 };
 
 struct RowLayout {
     int row = -1;
-    GridRect bounds;      // the row without its preview strip
-    ColorRef rowText = 0; // the row's text colour
-    ColorRef rowFill = 0; // the row's fill
+    GridRect bounds;       // the row without its preview strip
+    ColorRef rowText = 0;  // the row's text colour
+    ColorRef rowFill = 0;  // the row's fill
     std::vector<RowPiece> pieces;
     // The preview strip's request (after the pieces); its rectangle is
     // filled (a piece) and gets a bottom line (in `lines`) as well.
@@ -67,8 +67,8 @@ struct RowLayout {
 // Lays out `row` of `model` for a paint clipped to [clipLeft, clipRight)
 // horizontally; asks the owner for cell texts and formats as a paint does.
 // `ctrlId` is the id the list reports in cell-information records.
-void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft,
-               int clipRight, RowLayout& layout);
+void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,
+               RowLayout& layout);
 RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft,
                     int clipRight);
 

@@ -4,11 +4,11 @@ namespace zorvex {
 
 std::optional<RadioIdentity> LookUpIdentity(std::uint8_t identity) {
     switch (identity) {
-        case 0x3C: return RadioIdentity{0x1000, false, kTuneAreaEnd};  // '<'
-        case 0x3E: return RadioIdentity{0x1000, false, 0x0000};        // '>'
-        case 0x3D: return RadioIdentity{0x2000, true, kTuneAreaEnd};   // '='
-        case 0x3B: return RadioIdentity{0x2000, true, 0x0000};         // ';'
-        default: return std::nullopt;
+    case 0x3C: return RadioIdentity{0x1000, false, kTuneAreaEnd};  // '<'
+    case 0x3E: return RadioIdentity{0x1000, false, 0x0000};        // '>'
+    case 0x3D: return RadioIdentity{0x2000, true, kTuneAreaEnd};   // '='
+    case 0x3B: return RadioIdentity{0x2000, true, 0x0000};         // ';'
+    default: return std::nullopt;
     }
 }
 

@@ -25,9 +25,9 @@ inline constexpr std::uint8_t kTunerIdentity = 0x3A;  // ':'
 
 // What the radio's identity byte says about it.
 struct RadioIdentity {
-    int end;          // exclusive end address of its memory
-    bool radio8K;     // 8 KB of memory
-    int writeStart;   // where a Write starts
+    int end;         // exclusive end address of its memory
+    bool radio8K;    // 8 KB of memory
+    int writeStart;  // where a Write starts
 };
 
 // The identity table; nothing for a byte the link does not accept.
@@ -38,9 +38,7 @@ std::optional<RadioIdentity> LookUpIdentity(std::uint8_t identity);
 std::array<std::uint8_t, kHeaderLength> BuildHeader(std::uint8_t command, int start, int end);
 
 // The acknowledgement of a header or block with this checksum.
-constexpr std::uint8_t AckFor(std::uint8_t checksum) {
-    return static_cast<std::uint8_t>(checksum + kAckOffset);
-}
+constexpr std::uint8_t AckFor(std::uint8_t checksum) { return static_cast<std::uint8_t>(checksum + kAckOffset); }
 
 // True for the image addresses a Verify does not compare: the tuning area,
 // the power-up channel, the group start channels and the copies of the

@@ -5,9 +5,7 @@
 
 namespace zorvex {
 
-void SystemLinkClock::Sleep(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void SystemLinkClock::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 namespace {
 
@@ -71,9 +69,9 @@ LinkResult LinkRunner::RunHere(LinkOperation operation, LinkJob job) {
 LinkResult LinkRunner::Work(LinkOperation operation, LinkJob& job, LinkToken token) {
     LinkRun run{*this, job, token, *m_clock, {}};
     switch (operation) {
-        case LinkOperation::Write: WriteThreadProc(run); break;
-        case LinkOperation::Read: ReadThreadProc(run); break;
-        case LinkOperation::Verify: VerifyThreadProc(run); break;
+    case LinkOperation::Write: WriteThreadProc(run); break;
+    case LinkOperation::Read: ReadThreadProc(run); break;
+    case LinkOperation::Verify: VerifyThreadProc(run); break;
     }
     return run.result;
 }

@@ -46,9 +46,9 @@ struct LinkJob {
 struct LinkResult {
     unsigned returnValue = 0;  // 1 after an end with texts, 0 when stopped
     bool complete = false;
-    int errorCode = 0;         // 0, or the code shown (305 for a differing byte)
-    int address = 0;           // the worker's current address at its end
-    int differingAddress = -1; // Verify: where the radio differs (305)
+    int errorCode = 0;          // 0, or the code shown (305 for a differing byte)
+    int address = 0;            // the worker's current address at its end
+    int differingAddress = -1;  // Verify: where the radio differs (305)
 };
 
 class LinkRunner {

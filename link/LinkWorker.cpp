@@ -133,8 +133,7 @@ Worker::Step Worker::Open() {
     std::fill(std::begin(wakeUp), std::end(wakeUp), kWakeUpByte);
     if (!SendFrame(wakeUp, kWakeUpLength)) return Fail(m_codes.wakeUpEcho);
 
-    const int identityPolls =
-        m_operation == LinkOperation::Write ? kIdentityPollsWrite : kIdentityPollsRead;
+    const int identityPolls = m_operation == LinkOperation::Write ? kIdentityPollsWrite : kIdentityPollsRead;
     std::uint8_t identity = 0;
     Wait wait = WaitByte(identityPolls, identity);
     if (wait == Wait::Stopped) return Step::Stopped;

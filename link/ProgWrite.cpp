@@ -16,8 +16,8 @@ namespace {
 constexpr zorvex::ProgressColor kStatusBarColor = zorvex::ProgressRgb(255, 0, 0);
 
 // The orders in which the dialog enables and disables its buttons.
-constexpr int kEnableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead,
-                                 zorvex::kIdProgCom1, zorvex::kIdProgCom2};
+constexpr int kEnableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead, zorvex::kIdProgCom1,
+                                 zorvex::kIdProgCom2};
 constexpr int kWriteDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWrite, zorvex::kIdProgRead,
                                        zorvex::kIdProgCom1, zorvex::kIdProgCom2};
 constexpr int kReadDisableOrder[5] = {zorvex::kIdProgWrite, zorvex::kIdProgVerify, zorvex::kIdProgRead,
@@ -189,9 +189,7 @@ void CProgWrite::EnableButtons(bool enable) {
     for (int id : kEnableOrder) GetDlgItem(id).EnableWindow(enable);
 }
 
-zorvex::TextProgressBar* CProgWrite::Bar(LinkBar bar) const {
-    return bar == LinkBar::Status ? m_barData : m_barVerify;
-}
+zorvex::TextProgressBar* CProgWrite::Bar(LinkBar bar) const { return bar == LinkBar::Status ? m_barData : m_barVerify; }
 
 void CProgWrite::PostForToken(LinkToken token, std::function<void()> action) {
     std::weak_ptr<int> alive = m_alive;

@@ -76,12 +76,10 @@ public:
     // `portMessages` from its watch thread. The worker's updates reach the
     // user-interface thread through `post`. `portMessages` must outlive the
     // dialog.
-    CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::UiPost post,
-               zorvex::MessageSink& portMessages);
+    CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::UiPost post, zorvex::MessageSink& portMessages);
     // With another port and clock (null: the system clock); both must
     // outlive the dialog.
-    CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post,
-               zorvex::LinkClock* clock = nullptr);
+    CProgWrite(CZorvexDoc& doc, zorvex::ProgramPort& port, zorvex::UiPost post, zorvex::LinkClock* clock = nullptr);
     ~CProgWrite() override;
 
     // Runs the dialog; afterwards no worker runs and the port is closed.

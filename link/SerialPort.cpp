@@ -20,13 +20,13 @@ namespace {
 
 std::optional<speed_t> SpeedFor(int baudRate) {
     switch (baudRate) {
-        case 1200: return B1200;
-        case 2400: return B2400;
-        case 4800: return B4800;
-        case 9600: return B9600;
-        case 19200: return B19200;
-        case 38400: return B38400;
-        default: return std::nullopt;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    default: return std::nullopt;
     }
 }
 
@@ -177,8 +177,7 @@ bool CSerialPort::ReadByte(std::uint8_t* out) { return m_QueueRead.GetByte(out);
 
 bool CSerialPort::WaitForByte(int milliseconds) {
     std::unique_lock lock(m_arrivalMutex);
-    m_arrival.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                       [this] { return m_QueueRead.GetSize() > 0; });
+    m_arrival.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_QueueRead.GetSize() > 0; });
     return true;
 }
 

@@ -29,8 +29,7 @@ public:
 
     // `profile` (may be null) maps COM1/COM2 to devices; `sink` (may be null)
     // receives the watch thread's reports. Both must outlive the port.
-    explicit CSerialPort(const zorvex::Profile* profile = nullptr,
-                         zorvex::MessageSink* sink = nullptr);
+    explicit CSerialPort(const zorvex::Profile* profile = nullptr, zorvex::MessageSink* sink = nullptr);
     // Closes the port if it is still open.
     ~CSerialPort() override;
     CSerialPort(const CSerialPort&) = delete;
@@ -77,8 +76,8 @@ private:
     const zorvex::Profile* m_profile;
     zorvex::MessageSink* m_sink;
     std::atomic<bool> m_bConnected{false};
-    int m_hComm = -1;   // the device
-    int m_hWake = -1;   // eventfd that wakes the watch thread and a pending write
+    int m_hComm = -1;  // the device
+    int m_hWake = -1;  // eventfd that wakes the watch thread and a pending write
     int m_nBaudRate = kLinkBaudRate;
     std::string m_devicePath;
     std::thread m_hWatchThread;

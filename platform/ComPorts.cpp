@@ -24,8 +24,7 @@ constexpr PortEntry kPorts[] = {
 std::optional<std::string> ResolveComPort(int port, const Profile* profile) {
     for (const PortEntry& entry : kPorts) {
         if (entry.port != port) continue;
-        if (const char* fromEnvironment = std::getenv(entry.environment);
-            fromEnvironment && *fromEnvironment) {
+        if (const char* fromEnvironment = std::getenv(entry.environment); fromEnvironment && *fromEnvironment) {
             return std::string(fromEnvironment);
         }
         std::string device = entry.defaultDevice;

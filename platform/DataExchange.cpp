@@ -157,14 +157,10 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) { ExchangeIndex(pDX, id, index, false); }
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) { ExchangeString(pDX, id, value, false, false); }
-void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value) {
-    ExchangeString(pDX, id, value, false, true);
-}
+void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value) { ExchangeString(pDX, id, value, false, true); }
 void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { ExchangeIndex(pDX, id, index, true); }
 void DDX_LBString(CDataExchange* pDX, int id, std::string& value) { ExchangeString(pDX, id, value, true, false); }
-void DDX_LBStringExact(CDataExchange* pDX, int id, std::string& value) {
-    ExchangeString(pDX, id, value, true, true);
-}
+void DDX_LBStringExact(CDataExchange* pDX, int id, std::string& value) { ExchangeString(pDX, id, value, true, true); }
 
 void DDX_Slider(CDataExchange* pDX, int id, int& value) {
     if (!pDX->PrepareCtrl(id)) return;

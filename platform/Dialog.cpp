@@ -176,8 +176,8 @@ void CDialog::OnCommand(int id) {
 void CDialog::PressEnter() {
     if (!m_controls) return;
     const int focus = m_controls->GetFocus();
-    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::PushButton && m_controls->IsEnabled(focus) &&
-        m_controls->IsVisible(focus)) {
+    if (focus != zorvex::kNoId && m_controls->KindOf(focus) == ControlKind::PushButton &&
+        m_controls->IsEnabled(focus) && m_controls->IsVisible(focus)) {
         OnCommand(focus);
         return;
     }
@@ -211,10 +211,8 @@ bool TakesTyping(ControlKind kind) {
     case ControlKind::CheckBox:
     case ControlKind::RadioButton:
     case ControlKind::Static:
-    case ControlKind::GroupBox:
-        return false;
-    default:
-        return true;
+    case ControlKind::GroupBox: return false;
+    default: return true;
     }
 }
 
@@ -294,32 +292,32 @@ void CEdit::LimitText(int limit) {
     if (Controls()) Controls()->SetLimit(m_id, limit);
 }
 
-#define ZORVEX_LIST_HANDLE(Class)                                                                            \
-    int Class::GetCount() const { return Controls() ? Controls()->GetCount(m_id) : 0; }                      \
+#define ZORVEX_LIST_HANDLE(Class)                                                                               \
+    int Class::GetCount() const { return Controls() ? Controls()->GetCount(m_id) : 0; }                         \
     int Class::AddString(std::string_view text) { return Controls() ? Controls()->AddString(m_id, text) : -1; } \
-    int Class::InsertString(int index, std::string_view text) {                                              \
-        return Controls() ? Controls()->InsertString(m_id, index, text) : -1;                                \
-    }                                                                                                        \
-    int Class::DeleteString(int index) { return Controls() ? Controls()->DeleteString(m_id, index) : -1; }   \
-    void Class::ResetContent() {                                                                             \
-        if (Controls()) Controls()->ResetContent(m_id);                                                      \
-    }                                                                                                        \
-    int Class::GetCurSel() const { return Controls() ? Controls()->GetCurSel(m_id) : -1; }                   \
-    int Class::SetCurSel(int index) { return Controls() ? Controls()->SetCurSel(m_id, index) : -1; }         \
-    int Class::FindString(int startAfter, std::string_view text) const {                                     \
-        return Controls() ? Controls()->FindString(m_id, startAfter, text) : -1;                             \
-    }                                                                                                        \
-    int Class::FindStringExact(int startAfter, std::string_view text) const {                                \
-        return Controls() ? Controls()->FindStringExact(m_id, startAfter, text) : -1;                        \
-    }                                                                                                        \
-    int Class::SelectString(int startAfter, std::string_view text) {                                         \
-        return Controls() ? Controls()->SelectString(m_id, startAfter, text) : -1;                           \
-    }                                                                                                        \
-    std::intptr_t Class::GetItemData(int index) const {                                                      \
-        return Controls() ? Controls()->GetItemData(m_id, index) : -1;                                       \
-    }                                                                                                        \
-    int Class::SetItemData(int index, std::intptr_t data) {                                                  \
-        return Controls() ? Controls()->SetItemData(m_id, index, data) : -1;                                 \
+    int Class::InsertString(int index, std::string_view text) {                                                 \
+        return Controls() ? Controls()->InsertString(m_id, index, text) : -1;                                   \
+    }                                                                                                           \
+    int Class::DeleteString(int index) { return Controls() ? Controls()->DeleteString(m_id, index) : -1; }      \
+    void Class::ResetContent() {                                                                                \
+        if (Controls()) Controls()->ResetContent(m_id);                                                         \
+    }                                                                                                           \
+    int Class::GetCurSel() const { return Controls() ? Controls()->GetCurSel(m_id) : -1; }                      \
+    int Class::SetCurSel(int index) { return Controls() ? Controls()->SetCurSel(m_id, index) : -1; }            \
+    int Class::FindString(int startAfter, std::string_view text) const {                                        \
+        return Controls() ? Controls()->FindString(m_id, startAfter, text) : -1;                                \
+    }                                                                                                           \
+    int Class::FindStringExact(int startAfter, std::string_view text) const {                                   \
+        return Controls() ? Controls()->FindStringExact(m_id, startAfter, text) : -1;                           \
+    }                                                                                                           \
+    int Class::SelectString(int startAfter, std::string_view text) {                                            \
+        return Controls() ? Controls()->SelectString(m_id, startAfter, text) : -1;                              \
+    }                                                                                                           \
+    std::intptr_t Class::GetItemData(int index) const {                                                         \
+        return Controls() ? Controls()->GetItemData(m_id, index) : -1;                                          \
+    }                                                                                                           \
+    int Class::SetItemData(int index, std::intptr_t data) {                                                     \
+        return Controls() ? Controls()->SetItemData(m_id, index, data) : -1;                                    \
     }
 
 ZORVEX_LIST_HANDLE(CComboBox)

@@ -66,8 +66,7 @@ std::string DialogControls::GetText(int id) const {
         const int sel = DoGetCurSel(id);
         return sel < 0 ? std::string() : DoGetItem(id, sel);
     }
-    default:
-        return DoGetText(id);
+    default: return DoGetText(id);
     }
 }
 
@@ -126,7 +125,8 @@ int DialogControls::AddString(int id, std::string_view text) {
     if (!IsList(id)) return -1;
     int index = DoGetCount(id);
     if (TemplateOf(id)->Has(kSorted)) {
-        index = SortedInsertPosition(index, [&](int i) { return DoGetItem(id, i); }, text);
+        index = SortedInsertPosition(
+            index, [&](int i) { return DoGetItem(id, i); }, text);
     }
     return InsertString(id, index, text);
 }
@@ -183,7 +183,8 @@ int DialogControls::SetCurSel(int id, int index) {
 
 int DialogControls::FindIn(int id, int startAfter, std::string_view text, bool exact) const {
     if (!IsList(id)) return -1;
-    return FindListEntry(DoGetCount(id), [&](int i) { return DoGetItem(id, i); }, startAfter, text, exact);
+    return FindListEntry(
+        DoGetCount(id), [&](int i) { return DoGetItem(id, i); }, startAfter, text, exact);
 }
 
 int DialogControls::FindString(int id, int startAfter, std::string_view text) const {

@@ -28,9 +28,9 @@ enum class ControlEvent {
     EditChange,     // the text of an edit box changed (by the user or by code), or the user typed in a drop-down
     SetFocus,
     KillFocus,
-    Scroll,         // the user moved a slider
-    Return,         // Enter pressed in a control that takes it (a grid)
-    DeleteKey,      // Delete pressed in a control that takes it (a grid)
+    Scroll,     // the user moved a slider
+    Return,     // Enter pressed in a control that takes it (a grid)
+    DeleteKey,  // Delete pressed in a control that takes it (a grid)
 };
 
 class ControlEventSink {

@@ -22,40 +22,40 @@
 namespace zorvex {
 
 enum class ControlKind {
-    Static,        // a text label
-    GroupBox,      // a framed heading; never holds a value
+    Static,    // a text label
+    GroupBox,  // a framed heading; never holds a value
     PushButton,
-    CheckBox,      // automatic two-state check box
-    RadioButton,   // automatic radio button; consecutive ones form a group
-    Edit,          // one-line edit box
-    DropList,      // drop-down list without typing
-    DropDown,      // drop-down list with an edit field
+    CheckBox,     // automatic two-state check box
+    RadioButton,  // automatic radio button; consecutive ones form a group
+    Edit,         // one-line edit box
+    DropList,     // drop-down list without typing
+    DropDown,     // drop-down list with an edit field
     ListBox,
     Progress,
     Slider,
-    Custom,        // a window of a registered class (ControlTemplate::className)
+    Custom,  // a window of a registered class (ControlTemplate::className)
 };
 
 // Control flags (bit set).
 enum ControlFlag : std::uint32_t {
     kTabStop = 1u << 0,
-    kNoTabStop = 1u << 1,    // removes the kind's default tab stop
+    kNoTabStop = 1u << 1,  // removes the kind's default tab stop
     kDisabled = 1u << 2,
     kHidden = 1u << 3,
-    kGroup = 1u << 4,        // starts a new radio-button group
-    kDefault = 1u << 5,      // the default push button
-    kPassword = 1u << 6,     // edit shows bullets
-    kUpperCase = 1u << 7,    // edit turns typed and pasted letters into capitals
-    kDigitsOnly = 1u << 8,   // edit refuses typed and pasted characters other than 0-9
-    kAlignRight = 1u << 9,   // edit or static text
-    kAlignCenter = 1u << 10, // edit or static text
-    kSorted = 1u << 11,      // list keeps its entries sorted (ignoring case)
-    kMultiSelect = 1u << 12, // list box allows several selected entries
-    kReadOnly = 1u << 13,    // edit
-    kBorder = 1u << 14,      // progress bar, static, custom control
-    kSelcallDigits = 1u << 15, // edit takes only the selcall code digits 0-9 and A-E (letters in capitals)
-    kHexDigits = 1u << 16,     // edit takes only hex digits 0-9 and A-F (letters in capitals)
-    kFrequencyText = 1u << 17, // edit takes only digits and one decimal point
+    kGroup = 1u << 4,           // starts a new radio-button group
+    kDefault = 1u << 5,         // the default push button
+    kPassword = 1u << 6,        // edit shows bullets
+    kUpperCase = 1u << 7,       // edit turns typed and pasted letters into capitals
+    kDigitsOnly = 1u << 8,      // edit refuses typed and pasted characters other than 0-9
+    kAlignRight = 1u << 9,      // edit or static text
+    kAlignCenter = 1u << 10,    // edit or static text
+    kSorted = 1u << 11,         // list keeps its entries sorted (ignoring case)
+    kMultiSelect = 1u << 12,    // list box allows several selected entries
+    kReadOnly = 1u << 13,       // edit
+    kBorder = 1u << 14,         // progress bar, static, custom control
+    kSelcallDigits = 1u << 15,  // edit takes only the selcall code digits 0-9 and A-E (letters in capitals)
+    kHexDigits = 1u << 16,      // edit takes only hex digits 0-9 and A-F (letters in capitals)
+    kFrequencyText = 1u << 17,  // edit takes only digits and one decimal point
 };
 
 // The id of a control that is never addressed (labels, group boxes).
@@ -67,8 +67,8 @@ struct ControlTemplate {
     std::string_view text;
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     std::uint32_t flags = 0;
-    int limit = 0;                     // edit: most characters the user may type; 0 = no limit
-    std::string_view className;        // custom controls
+    int limit = 0;               // edit: most characters the user may type; 0 = no limit
+    std::string_view className;  // custom controls
 
     constexpr bool Has(std::uint32_t flag) const { return (flags & flag) != 0; }
     // Tab stop after the kind's default and the kTabStop / kNoTabStop flags.
@@ -82,10 +82,8 @@ struct ControlTemplate {
         case ControlKind::DropList:
         case ControlKind::DropDown:
         case ControlKind::ListBox:
-        case ControlKind::Slider:
-            return true;
-        default:
-            return false;
+        case ControlKind::Slider: return true;
+        default: return false;
         }
     }
 };
@@ -159,8 +157,8 @@ constexpr ControlTemplate ProgressBar(int id, int x, int y, int cx, int cy, std:
 constexpr ControlTemplate Slider(int id, int x, int y, int cx, int cy, std::uint32_t flags = 0) {
     return Row(id, ControlKind::Slider, {}, x, y, cx, cy, flags);
 }
-constexpr ControlTemplate Custom(int id, std::string_view className, std::string_view text, int x, int y,
-                                        int cx, int cy, std::uint32_t flags = 0) {
+constexpr ControlTemplate Custom(int id, std::string_view className, std::string_view text, int x, int y, int cx,
+                                 int cy, std::uint32_t flags = 0) {
     return Row(id, ControlKind::Custom, text, x, y, cx, cy, flags, 0, className);
 }
 

@@ -55,16 +55,14 @@ int CompareNoCase(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CompareNoCase(a, b) == 0;
-}
+bool EqualsNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareNoCase(a, b) == 0; }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && CompareNoCase(text.substr(0, prefix.size()), prefix) == 0;
 }
 
-int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int startAfter,
-                  std::string_view text, bool exact) {
+int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int startAfter, std::string_view text,
+                  bool exact) {
     if (text.empty() || count <= 0) return -1;
     const int first = (startAfter < 0 || startAfter >= count) ? 0 : startAfter + 1;
     for (int step = 0; step < count; ++step) {

@@ -25,8 +25,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // then from the top up to `startAfter`. `startAfter` -1 (or out of range)
 // searches the whole list from the top. An empty `text` matches nothing, so
 // an empty value never picks an entry at random. Returns -1 when none.
-int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int startAfter,
-                  std::string_view text, bool exact);
+int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int startAfter, std::string_view text,
+                  bool exact);
 
 // Where a new entry goes in a sorted list: after every entry that is not
 // greater (ignoring case).

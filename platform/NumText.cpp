@@ -12,9 +12,7 @@
 namespace zorvex {
 namespace {
 
-bool IsClassicSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsClassicSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,8 +46,8 @@ bool Overflows(std::string_view number) {
     if (first == std::string_view::npos) return false;
     const size_t point = std::min(mantissa.find('.'), mantissa.size());
     // 1 for "1", 3 for "100", 0 for ".1", -2 for ".001"
-    const long long magnitude = first < point ? static_cast<long long>(point - first)
-                                              : -static_cast<long long>(first - point - 1);
+    const long long magnitude =
+        first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
     return exponent + magnitude > 0;
 }
 
@@ -82,8 +80,7 @@ double ClassicAtof(std::string_view text) {
     // from_chars does not take a leading '.', nor a '+' in the exponent.
     if (number[0] == '.') number.insert(number.begin(), '0');
     double value = 0.0;
-    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value,
-                                     std::chars_format::general);
+    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) value = Overflows(number) ? HUGE_VAL : 0.0;
     (void)ptr;
     return negative ? -value : value;
@@ -111,8 +108,7 @@ namespace {
 
 // Formats one floating conversion locale-free. `spec` holds the flags, width
 // and precision of the printf conversion (without '%' and the letter).
-std::string FormatFloating(double value, char conversion, int width, int precision,
-                           const std::string& flags) {
+std::string FormatFloating(double value, char conversion, int width, int precision, const std::string& flags) {
     if (precision < 0) precision = 6;
     char buffer[512];
     std::chars_format fmt = std::chars_format::fixed;
@@ -200,8 +196,7 @@ std::string FormatText(const char* format, ...) {
         if (!conversion) break;
         ++p;
         if (std::strchr("fFeEgG", conversion)) {
-            double value = length == "L" ? static_cast<double>(va_arg(args, long double))
-                                         : va_arg(args, double);
+            double value = length == "L" ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
             out += FormatFloating(value, conversion, width, precision, flags);
             continue;
         }
@@ -215,13 +210,18 @@ std::string FormatText(const char* format, ...) {
         char buffer[1024];
         int n = 0;
         switch (conversion) {
-        case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c':
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        case 'c':
             if (length == "ll" || length == "q" || length == "j")
                 n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, long long));
             else if (length == "l" || length == "z" || length == "t")
                 n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, long));
-            else
-                n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, int));
+            else n = std::snprintf(buffer, sizeof buffer, spec.c_str(), va_arg(args, int));
             break;
         case 's': {
             const char* s = va_arg(args, const char*);
@@ -235,9 +235,7 @@ std::string FormatText(const char* format, ...) {
             out += str;
             continue;
         }
-        case 'p':
-            n = std::snprintf(buffer, sizeof buffer, "%p", va_arg(args, void*));
-            break;
+        case 'p': n = std::snprintf(buffer, sizeof buffer, "%p", va_arg(args, void*)); break;
         default:
             out.append(specStart, p);  // unknown conversion: keep it as written
             continue;

@@ -19,8 +19,7 @@ std::string MemoryProfile::GetString(const std::string& section, const std::stri
     return it == m_values.end() ? defaultValue : it->second;
 }
 
-void MemoryProfile::WriteString(const std::string& section, const std::string& key,
-                                const std::string& value) {
+void MemoryProfile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     m_values[{section, key}] = value;
 }
 

@@ -18,8 +18,7 @@ public:
     virtual void WriteInt(const std::string& section, const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& section, const std::string& key,
                                   const std::string& defaultValue) const = 0;
-    virtual void WriteString(const std::string& section, const std::string& key,
-                             const std::string& value) = 0;
+    virtual void WriteString(const std::string& section, const std::string& key, const std::string& value) = 0;
     virtual bool HasEntry(const std::string& section, const std::string& key) const = 0;
 };
 
@@ -30,8 +29,7 @@ public:
     void WriteInt(const std::string& section, const std::string& key, int value) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const override;
-    void WriteString(const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
     bool HasEntry(const std::string& section, const std::string& key) const override;
 
 private:

@@ -12,7 +12,7 @@ namespace zorvex {
 inline constexpr ControlTemplate kAboutControls[] = {
     Custom(kIdAboutAnimate, "CAnimateCtrl", "", 0, 0, 183, 164, kBorder | kTabStop),
 };
-inline constexpr DialogTemplate kAboutDialog{IDD_ABOUTBOX, "", 183, 164, kAboutControls,
-                                             kDialogNoCaption | kDialogSizingBorder};
+inline constexpr DialogTemplate kAboutDialog{
+    IDD_ABOUTBOX, "", 183, 164, kAboutControls, kDialogNoCaption | kDialogSizingBorder};
 
 }  // namespace zorvex

@@ -26,9 +26,9 @@ constexpr int FiveCodeY(int row) { return 8 + row * 15; }
 #define ZORVEX_CODE_ROW(row, label) \
     Label(label, 10, FiveCodeY(row) + 2, 80, 8), EditBox(kFiveCodeFirstId + (row), 95, FiveCodeY(row), 140, 12)
 inline constexpr ControlTemplate kFiveCodeControls[] = {
-    ZORVEX_CODE_ROW(0, "Rx ID number"),       ZORVEX_CODE_ROW(1, "Tx ID number"),
-    ZORVEX_CODE_ROW(2, "Rx reset code"),      ZORVEX_CODE_ROW(3, "Ack to reset code"),
-    ZORVEX_CODE_ROW(4, "Ack To call code"),   ZORVEX_CODE_ROW(5, "Automatic ID code"),
+    ZORVEX_CODE_ROW(0, "Rx ID number"),         ZORVEX_CODE_ROW(1, "Tx ID number"),
+    ZORVEX_CODE_ROW(2, "Rx reset code"),        ZORVEX_CODE_ROW(3, "Ack to reset code"),
+    ZORVEX_CODE_ROW(4, "Ack To call code"),     ZORVEX_CODE_ROW(5, "Automatic ID code"),
     ZORVEX_CODE_ROW(6, "Repeater access code"),
 };
 #undef ZORVEX_CODE_ROW

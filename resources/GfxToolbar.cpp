@@ -23,30 +23,29 @@ constexpr std::array<uint8_t, 2 * (4 + 7)> kWords = {
 #undef ZORVEX_WORD
 
 const char* const kImages[] = {
-"112 15 7 1",
-". c #C0C0C0",
-"k c #000000",
-"w c #FFFFFF",
-"b c #000080",
-"r c #800000",
-"y c #808000",
-"g c #808080",
-"......................................kkk.......................................................................",
-"....k.....k.....kkkkkk............kkkkkwkkkkk...................kkkkkkkkkkkkkkk...k.......rrr.....k......rrrrr..",
-"....k.....k.....kwwwwkk..........kyyykwwwkyyyk.....b............kbbbbkbbbbkbbbk..kkk.....r...r....k.........r...",
-"....k.....k.....kwkkwkwk.........kyykkkkkkkyyk....bb............kkkkkkkkkkkkkkk.kkkkk....rrrrr....k........r....",
-"....kk...kk.....kwwwwkkkkkkk.....kyyyyyyyyyyyk...bbbbbbbbb......kwwwwkwwwwkwwwk...k......r...r....k.......r.....",
-".....k...k......kwkkkkwwwwkwk....kyyyyykkkkkkkk.bbbbbbbbbbb.....kwwwwkwwwwkwwwk...k......r...r....k......rrrrr..",
-".....kk.kk......kwwwwkwkkwkwwk...kyyyyykwwwwwkwk.bbbbbbbbbbb....kkkkkkkkkkkkkkk...k...............k.............",
-"......k.k.......kwkkkkwwwwkkkkk..kyyyyykwkkkwkkk..bb......bbb...kwwwwkwwwwkwwwk...k......rrrrr....k.......rrr...",
-".......k........kwwwwkwkkkkkkwk..kyyyyykwwwwwwwk...b.......bb...kwwwwkwwwwkwwwk...k.........r.....k......r...r..",
-"......b.b.......kkkkkkwwwwwwwwk..kyyyyykwkkkkkwk...........bb...kkkkkkkkkkkkkkk...k........r....kkkkk....rrrrr..",
-"....bbb.bbb..........kwkkkkkkwk..kyyyyykwwwwwwwk...........bb...kwwwwkwwwwkwwwk...k.......r......kkk.....r...r..",
-"...b..b.b..b.........kwwwwwwwwk..kyyyyykwkkkkkwk..........bbb...kwwwwkwwwwkwwwk...k......rrrrr....k......r...r..",
-"...b..b.b..b.........kwkkkkkkwk...kkkkkkwwwwwwwk.....bbbbbbb....kkkkkkkkkkkkkkk.................................",
-"...b..b.b..b.........kwwwwwwwwk........kkkkkkkkk.....bbbbbb.....................................................",
-"....bb...bb..........kkkkkkkkkk................................................................................."
-};
+    "112 15 7 1",
+    ". c #C0C0C0",
+    "k c #000000",
+    "w c #FFFFFF",
+    "b c #000080",
+    "r c #800000",
+    "y c #808000",
+    "g c #808080",
+    "......................................kkk.......................................................................",
+    "....k.....k.....kkkkkk............kkkkkwkkkkk...................kkkkkkkkkkkkkkk...k.......rrr.....k......rrrrr..",
+    "....k.....k.....kwwwwkk..........kyyykwwwkyyyk.....b............kbbbbkbbbbkbbbk..kkk.....r...r....k.........r...",
+    "....k.....k.....kwkkwkwk.........kyykkkkkkkyyk....bb............kkkkkkkkkkkkkkk.kkkkk....rrrrr....k........r....",
+    "....kk...kk.....kwwwwkkkkkkk.....kyyyyyyyyyyyk...bbbbbbbbb......kwwwwkwwwwkwwwk...k......r...r....k.......r.....",
+    ".....k...k......kwkkkkwwwwkwk....kyyyyykkkkkkkk.bbbbbbbbbbb.....kwwwwkwwwwkwwwk...k......r...r....k......rrrrr..",
+    ".....kk.kk......kwwwwkwkkwkwwk...kyyyyykwwwwwkwk.bbbbbbbbbbb....kkkkkkkkkkkkkkk...k...............k.............",
+    "......k.k.......kwkkkkwwwwkkkkk..kyyyyykwkkkwkkk..bb......bbb...kwwwwkwwwwkwwwk...k......rrrrr....k.......rrr...",
+    ".......k........kwwwwkwkkkkkkwk..kyyyyykwwwwwwwk...b.......bb...kwwwwkwwwwkwwwk...k.........r.....k......r...r..",
+    "......b.b.......kkkkkkwwwwwwwwk..kyyyyykwkkkkkwk...........bb...kkkkkkkkkkkkkkk...k........r....kkkkk....rrrrr..",
+    "....bbb.bbb..........kwkkkkkkwk..kyyyyykwwwwwwwk...........bb...kwwwwkwwwwkwwwk...k.......r......kkk.....r...r..",
+    "...b..b.b..b.........kwwwwwwwwk..kyyyyykwkkkkkwk..........bbb...kwwwwkwwwwkwwwk...k......rrrrr....k......r...r..",
+    "...b..b.b..b.........kwkkkkkkwk...kkkkkkwwwwwwwk.....bbbbbbb....kkkkkkkkkkkkkkk.................................",
+    "...b..b.b..b.........kwwwwwwwwk........kkkkkkkkk.....bbbbbb.....................................................",
+    "....bb...bb..........kkkkkkkkkk................................................................................."};
 
 }  // namespace
 

@@ -42,16 +42,14 @@ const std::vector<MenuDef>& MainMenuBar() {
           {ID_TWO_TONE_TIMING, "Two Tone Timing"}}},
         {"&Model", {{ID_MODEL_27, "TH - 80"}}},
         {"&Port", {{ID_PORT_COM1, "COM1"}, {ID_PORT_COM2, "COM2"}}},
-        {"&Help",
-         {{ID_APP_ABOUT, "&About(2005,11,16)"}, {ID_HOME_PAGE, "Home page"}, {ID_MANUAL, "&Manual"}}},
+        {"&Help", {{ID_APP_ABOUT, "&About(2005,11,16)"}, {ID_HOME_PAGE, "Home page"}, {ID_MANUAL, "&Manual"}}},
         {"&Radio Function",
          {{ID_RADIO_FUNCTION_HIGH, "High     Function"},
           {ID_RADIO_FUNCTION_MID, "Mid      Function"},
           {ID_RADIO_FUNCTION_LOW, "Low     Function"},
           {ID_RADIO_FUNCTION_HUNTING, "Hunting Function"},
           {ID_RADIO_FUNCTION_FARMER, "Farmer Function"}}},
-        {"&Tuner",
-         {{ID_TUNER_EDIT, "&Tuner Edit"}, {ID_TUNER_PASS, "Tuner Pass"}, {ID_TUNER_PRINT, "Tuner Print"}}},
+        {"&Tuner", {{ID_TUNER_EDIT, "&Tuner Edit"}, {ID_TUNER_PASS, "Tuner Pass"}, {ID_TUNER_PRINT, "Tuner Print"}}},
     };
     return menus;
 }
@@ -82,19 +80,22 @@ const MenuDef& ContextMenu() {
 
 std::span<const ModelCommand> ModelCommands() {
     static constexpr ModelCommand commands[] = {
-        {32783 - kCommandIdBase, 0},   {32784 - kCommandIdBase, 1},   {32785 - kCommandIdBase, 2},   {32799 - kCommandIdBase, 3},   {32800 - kCommandIdBase, 4},   {32801 - kCommandIdBase, 5},
-        {32846 - kCommandIdBase, 6},   {32852 - kCommandIdBase, 7},   {32858 - kCommandIdBase, 11},  {32859 - kCommandIdBase, 12},  {32860 - kCommandIdBase, 13},  {32861 - kCommandIdBase, 14},
-        {32862 - kCommandIdBase, 15},  {32863 - kCommandIdBase, 16},  {32866 - kCommandIdBase, 17},  {32867 - kCommandIdBase, 18},  {32864 - kCommandIdBase, 19},  {32865 - kCommandIdBase, 20},
-        {32868 - kCommandIdBase, 21},  {32869 - kCommandIdBase, 22},  {32870 - kCommandIdBase, 23},  {32871 - kCommandIdBase, 24},  {32872 - kCommandIdBase, 25},  {ID_MODEL_27, 27},
-        {32877 - kCommandIdBase, 28},  {32857 - kCommandIdBase, 262},
+        {32783 - kCommandIdBase, 0},  {32784 - kCommandIdBase, 1},   {32785 - kCommandIdBase, 2},
+        {32799 - kCommandIdBase, 3},  {32800 - kCommandIdBase, 4},   {32801 - kCommandIdBase, 5},
+        {32846 - kCommandIdBase, 6},  {32852 - kCommandIdBase, 7},   {32858 - kCommandIdBase, 11},
+        {32859 - kCommandIdBase, 12}, {32860 - kCommandIdBase, 13},  {32861 - kCommandIdBase, 14},
+        {32862 - kCommandIdBase, 15}, {32863 - kCommandIdBase, 16},  {32866 - kCommandIdBase, 17},
+        {32867 - kCommandIdBase, 18}, {32864 - kCommandIdBase, 19},  {32865 - kCommandIdBase, 20},
+        {32868 - kCommandIdBase, 21}, {32869 - kCommandIdBase, 22},  {32870 - kCommandIdBase, 23},
+        {32871 - kCommandIdBase, 24}, {32872 - kCommandIdBase, 25},  {ID_MODEL_27, 27},
+        {32877 - kCommandIdBase, 28}, {32857 - kCommandIdBase, 262},
     };
     return commands;
 }
 
 std::span<const int> RadioFunctionCommands() {
-    static constexpr int commands[] = {ID_RADIO_FUNCTION_HIGH, ID_RADIO_FUNCTION_MID,
-                                       ID_RADIO_FUNCTION_LOW, ID_RADIO_FUNCTION_HUNTING,
-                                       ID_RADIO_FUNCTION_FARMER};
+    static constexpr int commands[] = {ID_RADIO_FUNCTION_HIGH, ID_RADIO_FUNCTION_MID, ID_RADIO_FUNCTION_LOW,
+                                       ID_RADIO_FUNCTION_HUNTING, ID_RADIO_FUNCTION_FARMER};
     return commands;
 }
 

@@ -109,8 +109,8 @@ constexpr int TuneDlgY(int row) { return kTuneRowTop + row * kTuneRowPitch; }
 // A list row: label, list, and the level texts to its right.
 #define ZORVEX_TUNE_ROW(row, label, id, flags) \
     Label(label, 7, TuneDlgY(row) + 2, 50, 8), DropList(id, 58, TuneDlgY(row), 72, 150, flags)
-#define ZORVEX_TUNE_TWO_TEXTS(row, narrowId, wideId)                              \
-    Label("", 136, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, narrowId),      \
+#define ZORVEX_TUNE_TWO_TEXTS(row, narrowId, wideId)                         \
+    Label("", 136, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, narrowId), \
         Label("", 182, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, wideId)
 #define ZORVEX_TUNE_ONE_TEXT(row, id) Label("", 136, TuneDlgY(row), 42, 12, kBorder | kAlignCenter, id)
 

@@ -43,7 +43,8 @@ public:
     wxRect ToPixels(const PictureShape& shape) const {
         const int x = static_cast<int>(m_left + shape.x * m_scale);
         const int y = static_cast<int>(m_top + shape.y * m_scale);
-        return {x, y, std::max(1, static_cast<int>(shape.cx * m_scale)), std::max(1, static_cast<int>(shape.cy * m_scale))};
+        return {x, y, std::max(1, static_cast<int>(shape.cx * m_scale)),
+                std::max(1, static_cast<int>(shape.cy * m_scale))};
     }
 
 private:
@@ -84,8 +85,8 @@ void KeyPictureWindow::SetPicture(const RadioPicture* picture) {
 }
 
 void KeyPictureWindow::Draw(wxDC& dc, const wxSize& size) const {
-    dc.SetBackground(wxBrush(GetParent() ? GetParent()->GetBackgroundColour()
-                                         : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.SetBackground(
+        wxBrush(GetParent() ? GetParent()->GetBackgroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.Clear();
     if (!m_picture || size.x <= 0 || size.y <= 0) return;
     const PictureScale scale(*m_picture, size);

@@ -25,25 +25,25 @@
 
 namespace {
 
-const char* const kHeaders[14] = {"Ch",    "Name",    "Tx Freq", "Tx Tone", "Invert", "Rx Freq", "Rx Tone",
-                                  "Invert", "Scan",   "Selcall", "Band",    "Power",  "Monitor", "Scramble"};
+const char* const kHeaders[14] = {"Ch",     "Name", "Tx Freq", "Tx Tone", "Invert", "Rx Freq", "Rx Tone",
+                                  "Invert", "Scan", "Selcall", "Band",    "Power",  "Monitor", "Scramble"};
 const int kWidths[14] = {46, 150, 70, 70, 50, 70, 70, 50, 50, 70, 60, 60, 60, 80};
 
 std::string CellText(int row, int id) {
     switch (id) {
-        case 0: return std::to_string(row + 1);
-        case 1: return "CHANNEL NAME " + std::to_string(row + 1);
-        case 2:
-        case 5: return "3" + std::to_string(10 + row % 27) + ".12500";
-        case 3:
-        case 6: return row % 3 ? "Off" : "012:100.0";
-        case 4:
-        case 7: return row % 5 ? "" : "Invert";
-        case 8: return row % 2 ? "Add" : "Del";
-        case 9: return "Table " + std::to_string(row % 8);
-        case 10: return row % 2 ? "Wide" : "Narrow";
-        case 11: return row % 2 ? "High" : "Low";
-        default: return row % 4 ? "Off" : "On";
+    case 0: return std::to_string(row + 1);
+    case 1: return "CHANNEL NAME " + std::to_string(row + 1);
+    case 2:
+    case 5: return "3" + std::to_string(10 + row % 27) + ".12500";
+    case 3:
+    case 6: return row % 3 ? "Off" : "012:100.0";
+    case 4:
+    case 7: return row % 5 ? "" : "Invert";
+    case 8: return row % 2 ? "Add" : "Del";
+    case 9: return "Table " + std::to_string(row % 8);
+    case 10: return row % 2 ? "Wide" : "Narrow";
+    case 11: return row % 2 ? "High" : "Low";
+    default: return row % 4 ? "Off" : "On";
     }
 }
 
@@ -212,9 +212,8 @@ int main(int argc, char** argv) {
     }
     wxMemoryDC source(picture);
     std::printf("%-52s %6.3f ms\n", "platform: same-sized window copying one bitmap:",
-                PlatformRepaint(frame, list, platformRuns, [&source](wxDC& dc, wxSize size) {
-                    dc.Blit(0, 0, size.x, size.y, &source, 0, 0);
-                }));
+                PlatformRepaint(frame, list, platformRuns,
+                                [&source](wxDC& dc, wxSize size) { dc.Blit(0, 0, size.x, size.y, &source, 0, 0); }));
     source.SelectObject(wxNullBitmap);
 
     if (screenshot) {

@@ -11,7 +11,6 @@ namespace zorvex {
 
 class BackBuffer {
 public:
-
     // The device context to paint `clip` of a window of `client` size into;
     // it is clipped to `clip`. Outside `clip` the last paint stays.
     wxDC& Begin(const wxSize& client, const wxRect& clip);

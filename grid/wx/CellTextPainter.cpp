@@ -71,9 +71,9 @@ void CellTextPainter::DrawInRect(wxDC& dc, const wxString& text, const GridRect&
     }
     int x = rect.left;
     switch (format & LVCFMT_JUSTIFYMASK) {
-        case LVCFMT_RIGHT: x = rect.right - extent.x; break;
-        case LVCFMT_CENTER: x = rect.left + (rect.Width() - extent.x) / 2; break;
-        default: break;
+    case LVCFMT_RIGHT: x = rect.right - extent.x; break;
+    case LVCFMT_CENTER: x = rect.left + (rect.Width() - extent.x) / 2; break;
+    default: break;
     }
     Draw(dc, shown, x, rect.top + (rect.Height() - extent.y) / 2, colour);
 }

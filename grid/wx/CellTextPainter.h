@@ -30,8 +30,7 @@ public:
     void Draw(wxDC& dc, const wxString& text, int x, int y, ColorRef colour);
     // Draws `text` in `rect`, vertically centred and aligned by `format`
     // (LVCFMT_*), cut with "..." when `ellipsis` and too wide.
-    void DrawInRect(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis,
-                    ColorRef colour);
+    void DrawInRect(wxDC& dc, const wxString& text, const GridRect& rect, int format, bool ellipsis, ColorRef colour);
     // Entries kept before the cache starts over.
     static constexpr size_t kMaxEntries = 4096;
 
@@ -44,7 +43,7 @@ private:
     struct FontCache {
         wxFont font;
         std::unordered_map<std::wstring, wxSize> extents;
-        std::unordered_map<std::wstring, Entry> rendered;  // key: colour + text
+        std::unordered_map<std::wstring, Entry> rendered;      // key: colour + text
         std::unordered_map<std::wstring, wxString> shortened;  // key: width + text
     };
     FontCache& Current();

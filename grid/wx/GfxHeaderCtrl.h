@@ -25,7 +25,10 @@ public:
     int SetSortColumn(int item, bool ascending);
     bool IsSortAscending(int item) const;
     void SetSortAscending(int item, bool ascending);
-    void SetImageList(wxImageList* images) { m_pImageList = images; Refresh(); }
+    void SetImageList(wxImageList* images) {
+        m_pImageList = images;
+        Refresh();
+    }
     wxImageList* GetImageList() const { return m_pImageList; }
     void EnableDrag(bool enable);
     // Header position x (client) as header item coordinates.
@@ -56,10 +59,10 @@ private:
     zorvex::GridModel& m_model;
     zorvex::HeaderModel& m_header;
     wxImageList* m_pImageList = nullptr;
-    int m_nTrackItem = -1;     // divider being dragged
-    int m_nTrackOffset = 0;    // mouse x minus the divider at the start
-    int m_nPressedItem = -1;   // item held down (drawn pressed)
-    bool m_bMoved = false;     // the mouse moved since the button went down
+    int m_nTrackItem = -1;    // divider being dragged
+    int m_nTrackOffset = 0;   // mouse x minus the divider at the start
+    int m_nPressedItem = -1;  // item held down (drawn pressed)
+    bool m_bMoved = false;    // the mouse moved since the button went down
     zorvex::BackBuffer m_backBuffer;
     zorvex::CellTextPainter m_textPainter;
 };

@@ -63,10 +63,10 @@ bool CGfxInComboEdit::Create(CGfxInCombo* combo, const wxRect& rect) {
 void CGfxInComboEdit::OnKeyDown(wxKeyEvent& event) {
     if (zorvex::ContextMenuKey(event, *this)) return;
     switch (zorvex::ComboEditKeyDown(zorvex::EditorKeyFromWx(event.GetKeyCode()))) {
-        case EditorKey::SelectPrev: m_pCombo->SelectNext(m_pCombo->CurSel() - 1); return;
-        case EditorKey::SelectNext: m_pCombo->SelectNext(m_pCombo->CurSel() + 1); return;
-        case EditorKey::NoComplete: m_bNoComplete = true; break;
-        default: break;
+    case EditorKey::SelectPrev: m_pCombo->SelectNext(m_pCombo->CurSel() - 1); return;
+    case EditorKey::SelectNext: m_pCombo->SelectNext(m_pCombo->CurSel() + 1); return;
+    case EditorKey::NoComplete: m_bNoComplete = true; break;
+    default: break;
     }
     event.Skip();
 }
@@ -187,10 +187,10 @@ void CGfxInComboList::Return(bool apply) {
 void CGfxInComboList::OnKeyDown(wxKeyEvent& event) {
     if (!m_pCombo) return;
     switch (event.GetKeyCode()) {
-        case WXK_RETURN:
-        case WXK_NUMPAD_ENTER: Return(true); return;
-        case WXK_ESCAPE: Return(false); return;
-        default: event.Skip(); return;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: Return(true); return;
+    case WXK_ESCAPE: Return(false); return;
+    default: event.Skip(); return;
     }
 }
 
@@ -320,26 +320,26 @@ bool CGfxInCombo::HandleKey(wxKeyEvent& event, bool isChar) {
     const int code = isChar ? event.GetKeyCode() : zorvex::EditorKeyFromWx(event.GetKeyCode());
     if (isChar && (code == WXK_RETURN || code == WXK_NUMPAD_ENTER)) return HandleKey(event, false);
     switch (zorvex::ComboWindowKey(code, isChar, event.ShiftDown(), !m_bEditable)) {
-        case EditorKey::SelectPrev: SelectNext(CurSel() - 1); return true;
-        case EditorKey::SelectNext: SelectNext(CurSel() + 1); return true;
-        case EditorKey::Commit:
-            EndEdit();
-            m_pList->SetFocus();
-            return true;
-        case EditorKey::Cancel:
-            m_commit.SetEscape();
-            m_pList->SetFocus();
-            return true;
-        case EditorKey::MoveNext: MoveNext(); return true;
-        case EditorKey::MovePrev: MovePrev(); return true;
-        case EditorKey::MoveLeft: MoveLeft(); return true;
-        case EditorKey::MoveRight: MoveRight(); return true;
-        case EditorKey::AutoComplete: {
-            std::string found = AutoComplete(static_cast<char>(code));
-            if (!found.empty() && m_wndStatic) m_wndStatic->SetText(found);
-            return true;
-        }
-        default: return false;
+    case EditorKey::SelectPrev: SelectNext(CurSel() - 1); return true;
+    case EditorKey::SelectNext: SelectNext(CurSel() + 1); return true;
+    case EditorKey::Commit:
+        EndEdit();
+        m_pList->SetFocus();
+        return true;
+    case EditorKey::Cancel:
+        m_commit.SetEscape();
+        m_pList->SetFocus();
+        return true;
+    case EditorKey::MoveNext: MoveNext(); return true;
+    case EditorKey::MovePrev: MovePrev(); return true;
+    case EditorKey::MoveLeft: MoveLeft(); return true;
+    case EditorKey::MoveRight: MoveRight(); return true;
+    case EditorKey::AutoComplete: {
+        std::string found = AutoComplete(static_cast<char>(code));
+        if (!found.empty() && m_wndStatic) m_wndStatic->SetText(found);
+        return true;
+    }
+    default: return false;
     }
 }
 
@@ -408,8 +408,8 @@ void CGfxInCombo::CheckFocus(bool fromEditPart) {
     // The edit part's Escape is the combo's (its characters go to the
     // combo's table), so the part commits its text even then; the report
     // then carries no text.
-    const FocusLoss loss = fromEditPart ? zorvex::ComboEditLosesFocus(target, false)
-                                        : zorvex::ComboLosesFocus(target, m_commit.Escaped());
+    const FocusLoss loss =
+        fromEditPart ? zorvex::ComboEditLosesFocus(target, false) : zorvex::ComboLosesFocus(target, m_commit.Escaped());
     if (loss == FocusLoss::Stay) return;
     if (loss == FocusLoss::Commit) EndEdit();
     Finish();

@@ -71,7 +71,7 @@ public:
     const std::vector<std::string>& Entries() const { return m_entries; }
 
     CGfxInCombo* m_pCombo;
-    int m_nLastSel = -1;       // the selection when it lost the focus
+    int m_nLastSel = -1;  // the selection when it lost the focus
     std::string m_strLastSel;
 
 private:

@@ -51,11 +51,11 @@ void CGfxInEdit::OnKeyDown(wxKeyEvent& event) {
     if (zorvex::ContextMenuKey(event, *this)) return;
     int key = zorvex::EditorKeyFromWx(event.GetKeyCode());
     switch (zorvex::InEditKeyDown(key, Caret(), event.ControlDown())) {
-        case EditorKey::MoveLeft: Move(GFXNAV_LEFT); return;
-        case EditorKey::MoveRight: Move(GFXNAV_RIGHT); return;
-        case EditorKey::MoveUp: Move(GFXNAV_UP); return;
-        case EditorKey::MoveDown: Move(GFXNAV_DOWN); return;
-        default: event.Skip(); return;
+    case EditorKey::MoveLeft: Move(GFXNAV_LEFT); return;
+    case EditorKey::MoveRight: Move(GFXNAV_RIGHT); return;
+    case EditorKey::MoveUp: Move(GFXNAV_UP); return;
+    case EditorKey::MoveDown: Move(GFXNAV_DOWN); return;
+    default: event.Skip(); return;
     }
 }
 
@@ -66,17 +66,17 @@ void CGfxInEdit::OnChar(wxKeyEvent& event) {
              : code == WXK_TAB                              ? zorvex::kKeyTab
                                                             : code;
     switch (zorvex::InEditChar(ch, event.ShiftDown())) {
-        case EditorKey::Cancel:
-            m_commit.SetEscape();
-            m_pList->SetFocus();
-            return;
-        case EditorKey::Commit: m_pList->SetFocus(); return;
-        case EditorKey::MoveNext: Move(GFXNAV_NEXT); return;
-        case EditorKey::MovePrev: Move(GFXNAV_PREV); return;
-        default:
-            event.Skip();
-            CallAfter(&CGfxInEdit::Widen);
-            return;
+    case EditorKey::Cancel:
+        m_commit.SetEscape();
+        m_pList->SetFocus();
+        return;
+    case EditorKey::Commit: m_pList->SetFocus(); return;
+    case EditorKey::MoveNext: Move(GFXNAV_NEXT); return;
+    case EditorKey::MovePrev: Move(GFXNAV_PREV); return;
+    default:
+        event.Skip();
+        CallAfter(&CGfxInEdit::Widen);
+        return;
     }
 }
 

@@ -35,9 +35,7 @@ constexpr int kScrollLine = 16;
 class DcMeasurer : public zorvex::TextMeasurer {
 public:
     explicit DcMeasurer(wxDC& dc) : m_dc(dc) {}
-    int TextWidth(std::string_view text) const override {
-        return m_dc.GetTextExtent(zorvex::TextToWx(text)).x;
-    }
+    int TextWidth(std::string_view text) const override { return m_dc.GetTextExtent(zorvex::TextToWx(text)).x; }
 
 private:
     wxDC& m_dc;
@@ -435,7 +433,8 @@ std::string CGfxListCtrl::ShortenText(wxDC& dc, const std::string& text, int wid
 
 void CGfxListCtrl::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    zorvex::PaintBuffered(*this, m_backBuffer, dc, [this](wxDC& buffer, const wxRect& clip) { PaintList(buffer, clip); });
+    zorvex::PaintBuffered(*this, m_backBuffer, dc,
+                          [this](wxDC& buffer, const wxRect& clip) { PaintList(buffer, clip); });
 }
 
 void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
@@ -460,7 +459,8 @@ void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
         dc.SetBrush(wxBrush(ToWxColour(m_crBk)));
         dc.DrawRectangle(0, 0, client.x, headerHeight);
         if (rowsBottom < client.y) dc.DrawRectangle(0, rowsBottom, client.x, client.y - rowsBottom);
-        if (rowsRight < client.x) dc.DrawRectangle(rowsRight, headerHeight, client.x - rowsRight, rowsBottom - headerHeight);
+        if (rowsRight < client.x)
+            dc.DrawRectangle(rowsRight, headerHeight, client.x - rowsRight, rowsBottom - headerHeight);
         for (int row = m_model.TopIndex(); row <= last; ++row) {
             GridRect bounds = m_model.GetItemRect(row);
             if (bounds.bottom <= clip.y || bounds.top > clip.GetBottom()) continue;
@@ -573,10 +573,10 @@ void CGfxListCtrl::OnLButtonDblClk(unsigned /*nFlags*/, const wxPoint& point) {
 void CGfxListCtrl::StartCellEditor(int row, int position, GridModel::Editor editor, bool byClick) {
     if (IsHeaderRow(row)) return;
     switch (editor) {
-        case GridModel::Editor::Edit: EditSubItem(row, position, byClick); break;
-        case GridModel::Editor::DropList: EditSubItemCombo(row, position, false, byClick); break;
-        case GridModel::Editor::DropDown: EditSubItemCombo(row, position, true, byClick); break;
-        case GridModel::Editor::None: break;
+    case GridModel::Editor::Edit: EditSubItem(row, position, byClick); break;
+    case GridModel::Editor::DropList: EditSubItemCombo(row, position, false, byClick); break;
+    case GridModel::Editor::DropDown: EditSubItemCombo(row, position, true, byClick); break;
+    case GridModel::Editor::None: break;
     }
 }
 
@@ -595,8 +595,8 @@ void CGfxListCtrl::SetCategorizeCallbacks(GFXCATEGORIZEITEMFN item, GFXCATEGORIZ
 
 bool CGfxListCtrl::EnableCategories(bool enable) {
     TakeFocus();
-    bool done = zorvex::EnableCategories(m_model, m_pCategoryManager, enable, m_pfnCategorizeItem,
-                                         m_pfnCategorizeAll, m_bCategorizeAll || IsBound());
+    bool done = zorvex::EnableCategories(m_model, m_pCategoryManager, enable, m_pfnCategorizeItem, m_pfnCategorizeAll,
+                                         m_bCategorizeAll || IsBound());
     SyncWithModel();
     return done;
 }
@@ -615,9 +615,9 @@ CGfxInEdit* CGfxListCtrl::EditSubItem(int row, int position, bool openedByClick)
     GetCellText(row, position, text);
     long style = 0;
     switch (m_model.GetColumn(position).format & LVCFMT_JUSTIFYMASK) {
-        case LVCFMT_RIGHT: style = wxTE_RIGHT; break;
-        case LVCFMT_CENTER: style = wxTE_CENTRE; break;
-        default: break;
+    case LVCFMT_RIGHT: style = wxTE_RIGHT; break;
+    case LVCFMT_CENTER: style = wxTE_CENTRE; break;
+    default: break;
     }
     auto* edit = new CGfxInEdit(row, position, text, openedByClick);
     wxRect rect(place->left, place->top, place->Width(), place->Height());
@@ -797,6 +797,4 @@ void CGfxListCtrl::OnSortDescending(wxCommandEvent&) {
     SyncWithModel();
 }
 
-void CGfxListCtrl::OnUpdateSortCommand(wxUpdateUIEvent& event) {
-    event.Enable((m_model.GetStyle() & GFXLS_SORT) != 0);
-}
+void CGfxListCtrl::OnUpdateSortCommand(wxUpdateUIEvent& event) { event.Enable((m_model.GetStyle() & GFXLS_SORT) != 0); }

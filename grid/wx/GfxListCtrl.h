@@ -53,13 +53,15 @@ private:
 // at (row, column position); the column id is GetColumnId(position).
 class CGfxDispInfoEvent : public wxCommandEvent {
 public:
-    CGfxDispInfoEvent(wxEventType type = wxEVT_NULL, int id = 0, int item = 0, int subItem = 0,
-                      intptr_t data = 0, std::string* text = nullptr)
+    CGfxDispInfoEvent(wxEventType type = wxEVT_NULL, int id = 0, int item = 0, int subItem = 0, intptr_t data = 0,
+                      std::string* text = nullptr)
         : wxCommandEvent(type, id), m_nItem(item), m_nSubItem(subItem), m_lParam(data), m_pText(text) {}
     int GetItem() const { return m_nItem; }
     int GetSubItem() const { return m_nSubItem; }  // column position
     intptr_t GetItemData() const { return m_lParam; }
-    void SetText(const std::string& text) const { if (m_pText) *m_pText = text; }
+    void SetText(const std::string& text) const {
+        if (m_pText) *m_pText = text;
+    }
     wxEvent* Clone() const override { return new CGfxDispInfoEvent(*this); }
 
 private:
@@ -108,11 +110,23 @@ public:
     int GetCtrlId() const { return m_model.CtrlId() == -1 ? GetId() : m_model.CtrlId(); }
     void SetScheme(const zorvex::GridScheme& scheme);
     const zorvex::GridScheme& GetScheme() const { return m_scheme; }
-    void SetTextColor(zorvex::ColorRef color) { m_crText = color; RefreshIfCreated(); }
-    void SetTextBkColor(zorvex::ColorRef color) { m_crTextBk = color; RefreshIfCreated(); }
-    void SetBkColor(zorvex::ColorRef color) { m_crBk = color; RefreshIfCreated(); }
+    void SetTextColor(zorvex::ColorRef color) {
+        m_crText = color;
+        RefreshIfCreated();
+    }
+    void SetTextBkColor(zorvex::ColorRef color) {
+        m_crTextBk = color;
+        RefreshIfCreated();
+    }
+    void SetBkColor(zorvex::ColorRef color) {
+        m_crBk = color;
+        RefreshIfCreated();
+    }
     zorvex::ColorRef GetBkColor() const { return m_crBk; }
-    void SetHighlightColor(zorvex::ColorRef color) { m_crHighlight = color; RefreshIfCreated(); }
+    void SetHighlightColor(zorvex::ColorRef color) {
+        m_crHighlight = color;
+        RefreshIfCreated();
+    }
     bool SetFont(const wxFont& font) override;
 
     // ---- Rows and cells ----------------------------------------------------

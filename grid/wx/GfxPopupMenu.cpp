@@ -203,16 +203,22 @@ private:
     }
     void OnKey(wxKeyEvent& event) {
         switch (event.GetKeyCode()) {
-            case WXK_ESCAPE: Close(); break;
-            case WXK_UP: Step(-1); break;
-            case WXK_DOWN: Step(1); break;
-            case WXK_HOME: m_nSelected = -1; Step(1); break;
-            case WXK_END: m_nSelected = -1; Step(-1); break;
-            case WXK_RETURN:
-            case WXK_NUMPAD_ENTER:
-                if (m_nSelected >= 0) Choose(m_nSelected);
-                break;
-            default: break;
+        case WXK_ESCAPE: Close(); break;
+        case WXK_UP: Step(-1); break;
+        case WXK_DOWN: Step(1); break;
+        case WXK_HOME:
+            m_nSelected = -1;
+            Step(1);
+            break;
+        case WXK_END:
+            m_nSelected = -1;
+            Step(-1);
+            break;
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            if (m_nSelected >= 0) Choose(m_nSelected);
+            break;
+        default: break;
         }
     }
     void OnButtonDown(wxMouseEvent& event) {

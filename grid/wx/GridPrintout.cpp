@@ -59,7 +59,8 @@ void DrawPrintImage(wxDC& dc, const PrintImage& image, const GridPrintResources&
         memory.Clear();
         list->Draw(image.index, memory, 0, 0, wxIMAGELIST_DRAW_TRANSPARENT);
     }
-    const wxImage scaled = plain.ConvertToImage().Scale(image.rect.Width(), image.rect.Height(), wxIMAGE_QUALITY_NEAREST);
+    const wxImage scaled =
+        plain.ConvertToImage().Scale(image.rect.Width(), image.rect.Height(), wxIMAGE_QUALITY_NEAREST);
     dc.SetClippingRegion(image.clip.left, image.clip.top, image.clip.Width(), image.clip.Height());
     dc.DrawBitmap(wxBitmap(scaled), image.rect.left, image.rect.top);
     dc.DestroyClippingRegion();
@@ -152,10 +153,8 @@ void DrawGridPage(wxDC& dc, const GridPrintPage& page, const GridPrintResources&
     // DrawLine leaves out its end point: one more along the rule's direction.
     dc.SetPen(*wxBLACK_PEN);
     for (const PrintRule& rule : page.rules) {
-        if (rule.x1 == rule.x2)
-            dc.DrawLine(rule.x1, rule.y1, rule.x1, rule.y2 + 1);
-        else
-            dc.DrawLine(rule.x1, rule.y1, rule.x2 + 1, rule.y1);
+        if (rule.x1 == rule.x2) dc.DrawLine(rule.x1, rule.y1, rule.x1, rule.y2 + 1);
+        else dc.DrawLine(rule.x1, rule.y1, rule.x2 + 1, rule.y1);
     }
     dc.SetFont(oldFont);
     dc.SetTextForeground(oldColour);

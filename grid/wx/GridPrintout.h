@@ -23,8 +23,8 @@ namespace zorvex {
 
 // What a page is drawn with.
 struct GridPrintResources {
-    RowFonts fonts;                 // normal, bold, italic and underline print fonts
-    double unitsPerPoint = 1;       // device units of a point (owner fonts are sized with it)
+    RowFonts fonts;            // normal, bold, italic and underline print fonts
+    double unitsPerPoint = 1;  // device units of a point (owner fonts are sized with it)
     wxImageList* headerImages = nullptr;
     wxImageList* cellImages = nullptr;
     ColorRef imageBackground = Rgb(255, 255, 255);  // under the images' transparent parts

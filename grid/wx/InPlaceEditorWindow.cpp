@@ -39,10 +39,10 @@ void ShowEditContextMenu(wxTextCtrl& edit, wxPoint screen) {
 
 int EditorKeyFromWx(int wxKeyCode) {
     switch (wxKeyCode) {
-        case WXK_BACK: return kKeyBack;
-        case WXK_TAB: return kKeyTab;
-        case WXK_ESCAPE: return kKeyEscape;
-        default: return VirtualKeyFromWx(wxKeyCode);
+    case WXK_BACK: return kKeyBack;
+    case WXK_TAB: return kKeyTab;
+    case WXK_ESCAPE: return kKeyEscape;
+    default: return VirtualKeyFromWx(wxKeyCode);
     }
 }
 
@@ -81,24 +81,29 @@ void BuildEditContextMenu(CGfxPopupMenu& menu, wxTextCtrl& edit) {
 
 void AttachEditContextMenu(wxTextCtrl& edit) {
     wxTextCtrl* control = &edit;
-    edit.Bind(wxEVT_CONTEXT_MENU, [control](wxContextMenuEvent& event) {
-        ShowEditContextMenu(*control, event.GetPosition());
-    });
+    edit.Bind(wxEVT_CONTEXT_MENU,
+              [control](wxContextMenuEvent& event) { ShowEditContextMenu(*control, event.GetPosition()); });
     for (const EditMenuItem& item : EditContextMenu()) {
         if (!item.caption) continue;
         const int command = item.command;
-        edit.Bind(wxEVT_UPDATE_UI, [control, command](wxUpdateUIEvent& event) {
-            event.Enable(EditCommandEnabled(command, AbilitiesOf(*control)));
-        }, command);
-        edit.Bind(wxEVT_MENU, [control, command](wxCommandEvent&) {
-            switch (command) {
+        edit.Bind(
+            wxEVT_UPDATE_UI,
+            [control, command](wxUpdateUIEvent& event) {
+                event.Enable(EditCommandEnabled(command, AbilitiesOf(*control)));
+            },
+            command);
+        edit.Bind(
+            wxEVT_MENU,
+            [control, command](wxCommandEvent&) {
+                switch (command) {
                 case ID_EDIT_UNDO: control->Undo(); break;
                 case ID_EDIT_CUT: control->Cut(); break;
                 case ID_EDIT_COPY: control->Copy(); break;
                 case ID_EDIT_PASTE: control->Paste(); break;
                 default: break;
-            }
-        }, command);
+                }
+            },
+            command);
     }
 }
 

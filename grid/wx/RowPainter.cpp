@@ -21,11 +21,11 @@ void FillRect(wxDC& dc, const GridRect& rect, ColorRef colour) {
 
 const wxFont& RowFonts::Of(CellFont font, const wxFont* record) const {
     switch (font) {
-        case CellFont::Record: return record ? *record : normal;
-        case CellFont::Bold: return bold;
-        case CellFont::Italic: return italic;
-        case CellFont::Underline: return underline;
-        case CellFont::Normal: break;
+    case CellFont::Record: return record ? *record : normal;
+    case CellFont::Bold: return bold;
+    case CellFont::Italic: return italic;
+    case CellFont::Underline: return underline;
+    case CellFont::Normal: break;
     }
     return normal;
 }

@@ -21,13 +21,12 @@ UiPost WxUiPost() {
 void RegisterTextProgressCtrl() {
     static std::once_flag once;
     std::call_once(once, [] {
-        WxControls::RegisterCustom(std::string(kTextProgressClassName),
-                                   [](wxWindow* parent, const wxRect& rect, const ControlTemplate& control) {
-                                       const long border = control.Has(kBorder) ? wxBORDER_SUNKEN : wxBORDER_NONE;
-                                       auto* bar = new CTextProgressCtrl(parent, wxID_ANY, rect.GetPosition(),
-                                                                         rect.GetSize(), border);
-                                       return WxControls::CustomParts{bar, bar};
-                                   });
+        WxControls::RegisterCustom(std::string(kTextProgressClassName), [](wxWindow* parent, const wxRect& rect,
+                                                                           const ControlTemplate& control) {
+            const long border = control.Has(kBorder) ? wxBORDER_SUNKEN : wxBORDER_NONE;
+            auto* bar = new CTextProgressCtrl(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), border);
+            return WxControls::CustomParts{bar, bar};
+        });
     });
 }
 

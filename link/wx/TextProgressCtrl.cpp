@@ -48,8 +48,7 @@ CTextProgressCtrl::~CTextProgressCtrl() = default;
 
 void CTextProgressCtrl::Init() { SetBackgroundStyle(wxBG_STYLE_PAINT); }
 
-bool CTextProgressCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                               long style) {
+bool CTextProgressCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style) {
     if (!wxWindow::Create(parent, id, pos, size, style, "CTextProgressCtrl")) return false;
     Bind(wxEVT_PAINT, &CTextProgressCtrl::OnPaint, this);
     Bind(wxEVT_SIZE, &CTextProgressCtrl::OnSize, this);
@@ -81,7 +80,8 @@ int CTextProgressCtrl::SetPos(int position) {
     const std::int64_t span = static_cast<std::int64_t>(m_nMax) - m_nMin;
     const std::int64_t width =
         span == 0 ? 0 : GetClientSize().x * (static_cast<std::int64_t>(position) - m_nMin) / span;
-    const int barWidth = static_cast<int>(std::clamp<std::int64_t>(width, std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max()));
+    const int barWidth = static_cast<int>(
+        std::clamp<std::int64_t>(width, std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max()));
     if (barWidth != m_nBarWidth) {
         m_nBarWidth = barWidth;
         InvalidateBar(true);

@@ -55,8 +55,7 @@ void TraceStartup(wxWindow& topLevel) {
     const auto connect = reinterpret_cast<ConnectFn>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
     if (!widget || !connect) return;
     connect(widget, "map-event", reinterpret_cast<void (*)()>(&OnMapEvent), nullptr, nullptr, 0);
-    connect(widget, "draw", reinterpret_cast<void (*)()>(&OnDrawn), nullptr, nullptr,
-                          kConnectAfter);
+    connect(widget, "draw", reinterpret_cast<void (*)()>(&OnDrawn), nullptr, nullptr, kConnectAfter);
 #else
     (void)topLevel;
 #endif

@@ -1,6 +1,5 @@
 #include "platform/wx/WxControls.h"
 
-
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
@@ -53,7 +52,9 @@ wxRect WxControls::ToPixels(wxWindow* parent, const ControlTemplate& control) {
 }
 
 WxControls::WxControls(wxWindow* parent, const DialogTemplate& dialogTemplate, wxWindow* captionWindow)
-    : DialogControls(dialogTemplate), m_parent(parent), m_captionWindow(captionWindow),
+    : DialogControls(dialogTemplate),
+      m_parent(parent),
+      m_captionWindow(captionWindow),
       m_caption(dialogTemplate.caption) {
     if (m_captionWindow) m_captionWindow->SetLabel(TextToWx(m_caption));
     for (const ControlTemplate& control : dialogTemplate.controls) Build(control);
@@ -106,8 +107,8 @@ void WxControls::Build(const ControlTemplate& control) {
         if (!group.empty() && group.front() == id) {
             // GTK always keeps one button of a group active; this hidden one
             // is active when the group shows none.
-            entry.noneButton = new wxRadioButton(m_parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(1, 1),
-                                                 wxRB_GROUP);
+            entry.noneButton =
+                new wxRadioButton(m_parent, wxID_ANY, wxString(), rect.GetPosition(), wxSize(1, 1), wxRB_GROUP);
             entry.noneButton->Hide();
             entry.noneButton->SetValue(true);
             m_windows.push_back(entry.noneButton);
@@ -180,8 +181,7 @@ void WxControls::Build(const ControlTemplate& control) {
                              wxGA_HORIZONTAL | wxGA_SMOOTH | (control.Has(kBorder) ? wxBORDER_SUNKEN : 0));
         break;
     case ControlKind::Slider: {
-        auto* slider = new wxSlider(m_parent, wxID_ANY, 0, 0, 100, rect.GetPosition(), rect.GetSize(),
-                                    wxSL_HORIZONTAL);
+        auto* slider = new wxSlider(m_parent, wxID_ANY, 0, 0, 100, rect.GetPosition(), rect.GetSize(), wxSL_HORIZONTAL);
         slider->Bind(wxEVT_SLIDER, [this, id](wxCommandEvent&) { Fire(id, ControlEvent::Scroll); });
         window = slider;
         break;
@@ -279,9 +279,9 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
         }
         long from = 0, to = 0;
         entry->GetSelection(&from, &to);
-        const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
-                                                static_cast<int>(to - from), TextFromWx(pasted),
-                                                PointOutside(*entry, from, to));
+        const std::string kept =
+            TypedInsertion(id, static_cast<int>(entry->GetLastPosition()), static_cast<int>(to - from),
+                           TextFromWx(pasted), PointOutside(*entry, from, to));
         if (!kept.empty()) entry->WriteText(TextToWx(kept));
     });
 }

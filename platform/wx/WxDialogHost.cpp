@@ -225,7 +225,8 @@ private:
             if (focus == m_buttons[i]) return static_cast<int>(i) + 2;
         }
         const int active = m_sheet.GetActiveIndex();
-        wxWindow* panel = active >= 0 && active < static_cast<int>(m_panels.size()) ? m_panels[static_cast<size_t>(active)] : nullptr;
+        wxWindow* panel =
+            active >= 0 && active < static_cast<int>(m_panels.size()) ? m_panels[static_cast<size_t>(active)] : nullptr;
         for (wxWindow* w = focus; w && panel; w = w->GetParent()) {
             if (w == panel) return 1;
         }
@@ -387,7 +388,8 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
     session.window = &window;
     std::map<int, std::unique_ptr<WxControls>> pages;
     session.create = [&](int index) -> DialogControls& {
-        auto controls = std::make_unique<WxControls>(panels[static_cast<size_t>(index)], sheet.GetPage(index)->Template());
+        auto controls =
+            std::make_unique<WxControls>(panels[static_cast<size_t>(index)], sheet.GetPage(index)->Template());
         DialogControls& ref = *controls;
         pages[index] = std::move(controls);
         return ref;

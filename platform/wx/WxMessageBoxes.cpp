@@ -57,8 +57,7 @@ namespace {
 wxString Caption() { return wxTheApp ? wxTheApp->GetAppDisplayName() : wxString(); }
 
 int ShowBox(const MessageBoxRequest& request) {
-    wxMessageDialog box(WxDialogHost::ParentWindow(), TextToWx(request.text), Caption(),
-                        MessageBoxStyle(request.type));
+    wxMessageDialog box(WxDialogHost::ParentWindow(), TextToWx(request.text), Caption(), MessageBoxStyle(request.type));
     switch (request.type & 0xF) {
     case MB_RETRYCANCEL: box.SetOKCancelLabels("&Retry", "Cancel"); break;
     case MB_ABORTRETRYIGNORE: box.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore"); break;

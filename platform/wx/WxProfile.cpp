@@ -34,9 +34,8 @@ std::string WxProfile::UserProfilePath(const std::string& appName) {
 std::unique_ptr<WxProfile> WxProfile::OpenUserProfile(const std::string& appName) {
     wxFileName file(wxString::FromUTF8(UserProfilePath(appName)));
     file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    auto config = std::make_unique<wxFileConfig>(wxString::FromUTF8(appName), kProfileVendor,
-                                                 file.GetFullPath(), wxString(),
-                                                 wxCONFIG_USE_LOCAL_FILE);
+    auto config = std::make_unique<wxFileConfig>(wxString::FromUTF8(appName), kProfileVendor, file.GetFullPath(),
+                                                 wxString(), wxCONFIG_USE_LOCAL_FILE);
     return std::make_unique<WxProfile>(std::move(config));
 }
 
@@ -57,8 +56,7 @@ std::string WxProfile::GetString(const std::string& section, const std::string& 
     return value.utf8_string();
 }
 
-void WxProfile::WriteString(const std::string& section, const std::string& key,
-                            const std::string& value) {
+void WxProfile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
     m_config->Write(EntryPath(section, key), wxString::FromUTF8(value));
 }
 

@@ -28,8 +28,7 @@ public:
     void WriteInt(const std::string& section, const std::string& key, int value) override;
     std::string GetString(const std::string& section, const std::string& key,
                           const std::string& defaultValue) const override;
-    void WriteString(const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value) override;
     bool HasEntry(const std::string& section, const std::string& key) const override;
 
     void Flush();

@@ -39,9 +39,8 @@ private:
 class AboutDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MemoryControls::RegisterCustom("CAnimateCtrl", [this](const ControlTemplate&) {
-            return std::make_unique<RecordingAnimation>(calls);
-        });
+        MemoryControls::RegisterCustom(
+            "CAnimateCtrl", [this](const ControlTemplate&) { return std::make_unique<RecordingAnimation>(calls); });
     }
     void TearDown() override { MemoryControls::UnregisterCustom("CAnimateCtrl"); }
 

@@ -62,7 +62,7 @@ TEST(FrequencyTableLayout, TitleHeaderAndGroupsOfTen) {
     EXPECT_EQ(first[0], (PrintText{40, 0, " Frequency Table "}));
     const std::vector<PrintText> header(first.begin() + 1, first.begin() + 11);
     const std::vector<PrintText> expected = {
-        {0, -50, "Channel"}, {200, -50, "Tx-Freq"}, {400, -50, "Tx-Tone"}, {600, -50, "Tx-Invert"},
+        {0, -50, "Channel"},   {200, -50, "Tx-Freq"},  {400, -50, "Tx-Tone"},    {600, -50, "Tx-Invert"},
         {850, -50, "Rx-Freq"}, {1050, -50, "Rx-Tone"}, {1260, -50, "Rx-Invert"}, {1410, -50, "Scan"},
         {1560, -50, "SelCal"}, {1710, -50, "N/W"},
     };
@@ -102,9 +102,9 @@ TEST(FrequencyTableLayout, ChannelLineTakesTheFieldsAsStored) {
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PrintText> line(pages[0].end() - 10, pages[0].end());
     const std::vector<PrintText> expected = {
-        {0, -200, "CH:255"}, {200, -200, "x"}, {400, -200, "Off"}, {600, -200, "Normal"},
+        {0, -200, "CH:255"},     {200, -200, "x"},        {400, -200, "Off"},     {600, -200, "Normal"},
         {850, -200, "301.0125"}, {1050, -200, "101:023"}, {1260, -200, "Invert"}, {1410, -200, "Yes"},
-        {1560, -200, ""}, {1710, -200, "Wide"},
+        {1560, -200, ""},        {1710, -200, "Wide"},
     };
     EXPECT_EQ(line, expected);
 }

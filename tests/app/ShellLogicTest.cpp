@@ -27,9 +27,8 @@ TEST(ChannelLabel, GroupAndChannel) {
 
     doc.m_nGroup1Size = 10;
     doc.m_nGroup2Size = 20;
-    for (int32_t* size : {&doc.m_nGroup3Size, &doc.m_nGroup4Size, &doc.m_nGroup5Size,
-                          &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
-                          &doc.m_nGroup9Size, &doc.m_nGroup10Size}) {
+    for (int32_t* size : {&doc.m_nGroup3Size, &doc.m_nGroup4Size, &doc.m_nGroup5Size, &doc.m_nGroup6Size,
+                          &doc.m_nGroup7Size, &doc.m_nGroup8Size, &doc.m_nGroup9Size, &doc.m_nGroup10Size}) {
         *size = 0;
     }
     const std::pair<int, const char*> cases[] = {{9, "1-10"}, {10, "2-1"}, {29, "2-20"}, {30, "10-1"}, {254, "10-225"}};
@@ -60,7 +59,11 @@ TEST(RenumberMenuSequences, KeepsOrderOfOldNumbersWithTiesByItem) {
 }
 
 TEST(ParseCommandLine, FilesAndSplashSwitches) {
-    struct Case { std::vector<std::string> args; std::string file; bool splash; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+        bool splash;
+    };
     const Case cases[] = {
         {{}, "", true},
         {{"radio.vdl"}, "radio.vdl", true},
@@ -78,14 +81,18 @@ TEST(ParseCommandLine, FilesAndSplashSwitches) {
 }
 
 TEST(Accelerators, TableBindsTheSystemsKeys) {
-    struct Case { int modifiers; int key; int command; };
+    struct Case {
+        int modifiers;
+        int key;
+        int command;
+    };
     const Case cases[] = {
-        {kModNone, kAccelF1, ID_MANUAL},       {kModNone, kAccelF2, ID_PROGRAMMING},
+        {kModNone, kAccelF1, ID_MANUAL},        {kModNone, kAccelF2, ID_PROGRAMMING},
         {kModNone, kAccelF7, ID_RADIO_OPTIONS}, {kModNone, kAccelF9, ID_SELCALL_DATA},
-        {kModNone, kAccelF10, ID_SELECT_COPY}, {kModCtrl, 'N', ID_FILE_NEW},
+        {kModNone, kAccelF10, ID_SELECT_COPY},  {kModCtrl, 'N', ID_FILE_NEW},
         {kModCtrl, kAccelInsert, ID_EDIT_COPY}, {kModShift, kAccelInsert, ID_EDIT_PASTE},
-        {kModShift, kAccelF6, ID_PREV_PANE},   {kModNone, kAccelF8, ID_TWO_TONE_TABLE},
-        {kModAlt, kAccelBack, ID_EDIT_UNDO},   {kModShift, kAccelDelete, ID_EDIT_CUT},
+        {kModShift, kAccelF6, ID_PREV_PANE},    {kModNone, kAccelF8, ID_TWO_TONE_TABLE},
+        {kModAlt, kAccelBack, ID_EDIT_UNDO},    {kModShift, kAccelDelete, ID_EDIT_CUT},
     };
     for (const Case& c : cases) EXPECT_EQ(FindAccelerator(c.modifiers, c.key), c.command) << c.key;
     EXPECT_FALSE(FindAccelerator(kModCtrl, 'Q'));

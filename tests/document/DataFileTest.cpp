@@ -201,15 +201,14 @@ std::vector<uint8_t> WriteDataFileOfVersion(const CZorvexDoc& d, double version)
     return w.Bytes();
 }
 
-
 // Gives every item of the file its own value, different from every default:
 // numbers from `base` upwards, texts "v<number>".
 DataFileValue DistinctValue(DataFileItemType type, int32_t k) {
     switch (type) {
-        case DataFileItemType::Int: return k;
-        case DataFileItemType::UInt: return static_cast<uint32_t>(k);
-        case DataFileItemType::Double: return k + 0.25;
-        case DataFileItemType::Text: return "v" + std::to_string(k);
+    case DataFileItemType::Int: return k;
+    case DataFileItemType::UInt: return static_cast<uint32_t>(k);
+    case DataFileItemType::Double: return k + 0.25;
+    case DataFileItemType::Text: return "v" + std::to_string(k);
     }
     return {};
 }
@@ -406,14 +405,14 @@ TEST(DataFile, HostileValuesInEveryItemLoadAndBuildAnImage) {
             for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
                 for (const DataFileField& field : block.fields) {
                     switch (field.type) {
-                        case DataFileItemType::Int: SetFieldValue(field, source, row, c.number); break;
-                        case DataFileItemType::UInt:
-                            SetFieldValue(field, source, row, static_cast<uint32_t>(c.number));
-                            break;
-                        case DataFileItemType::Double:
-                            SetFieldValue(field, source, row, static_cast<double>(c.number));
-                            break;
-                        case DataFileItemType::Text: SetFieldValue(field, source, row, c.text); break;
+                    case DataFileItemType::Int: SetFieldValue(field, source, row, c.number); break;
+                    case DataFileItemType::UInt:
+                        SetFieldValue(field, source, row, static_cast<uint32_t>(c.number));
+                        break;
+                    case DataFileItemType::Double:
+                        SetFieldValue(field, source, row, static_cast<double>(c.number));
+                        break;
+                    case DataFileItemType::Text: SetFieldValue(field, source, row, c.text); break;
                     }
                 }
             }
@@ -445,16 +444,16 @@ TEST_P(DataFileVersion, MissingBlocksGetTheirValuesOrKeepTheDocuments) {
 
     RecordingMessageSink messages;
     ASSERT_TRUE(LoadDataFileBytes(target, WriteDataFileOfVersion(source, version), messages, ""));
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{std::string("The Data File low verstion ") +
-                                       GetParam().second + ", Data change"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{std::string("The Data File low verstion ") +
+                                                         GetParam().second + ", Data change"});
 
     // Every block the file holds comes from the file.
     for (const DataFileBlock& block : DataFileLayout()) {
         if (!block.ReadFrom(version)) continue;
         for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
             for (const DataFileField& field : block.fields)
-                EXPECT_EQ(GetFieldValue(field, target, row), GetFieldValue(field, source, row)) << "item " << block.firstItem;
+                EXPECT_EQ(GetFieldValue(field, target, row), GetFieldValue(field, source, row))
+                    << "item " << block.firstItem;
         }
     }
 
@@ -474,8 +473,8 @@ TEST_P(DataFileVersion, MissingBlocksGetTheirValuesOrKeepTheDocuments) {
     }
     if (version < 0.6) {
         EXPECT_EQ(t.m_nTuneRssiClose, 0);
-        for (int32_t bit : {t.m_bTuneBit7, t.m_bTuneBit6, t.m_bTuneBit5, t.m_bTuneBit4,
-                            t.m_bTuneBit3, t.m_bTuneBit2, t.m_bTuneBit1, t.m_bTuneBit0})
+        for (int32_t bit : {t.m_bTuneBit7, t.m_bTuneBit6, t.m_bTuneBit5, t.m_bTuneBit4, t.m_bTuneBit3, t.m_bTuneBit2,
+                            t.m_bTuneBit1, t.m_bTuneBit0})
             EXPECT_EQ(bit, 0);
     }
     if (version < 1.0) {
@@ -484,12 +483,11 @@ TEST_P(DataFileVersion, MissingBlocksGetTheirValuesOrKeepTheDocuments) {
         for (int row = 30; row < 60; ++row) {
             EXPECT_EQ(t.m_aSignalEncodes[row].m_strNumber, before.m_aSignalEncodes[row].m_strNumber);
             EXPECT_EQ(t.m_aSignalEncodes[row].m_strAlias, before.m_aSignalEncodes[row].m_strAlias);
-            EXPECT_EQ(t.m_aSignalEncodes[row].m_bContactList,
-                      before.m_aSignalEncodes[row].m_bContactList);
+            EXPECT_EQ(t.m_aSignalEncodes[row].m_bContactList, before.m_aSignalEncodes[row].m_bContactList);
         }
         EXPECT_EQ(t.m_strVariableCode, "12345");
-        for (const std::string* fix : {&t.m_strFixChannel1, &t.m_strFixChannel2,
-                                       &t.m_strFixChannel3, &t.m_strFixChannel4})
+        for (const std::string* fix :
+             {&t.m_strFixChannel1, &t.m_strFixChannel2, &t.m_strFixChannel3, &t.m_strFixChannel4})
             EXPECT_EQ(*fix, "");
         EXPECT_EQ(t.m_strChannelPrefix, " CH-");
         EXPECT_EQ(t.m_nShuntTone1, 209);
@@ -521,9 +519,8 @@ TEST_P(DataFileVersion, MissingBlocksGetTheirValuesOrKeepTheDocuments) {
         EXPECT_EQ(t.m_bBestVotingScan, 0);
         EXPECT_EQ(t.m_bContactListCodeEdit, 1);
         EXPECT_EQ(t.m_nFixedLeadingDigits, 0);
-        EXPECT_EQ((std::vector<int32_t>{t.m_bVarDisplayDigit1, t.m_bVarDisplayDigit2,
-                                        t.m_bVarDisplayDigit3, t.m_bVarDisplayDigit4,
-                                        t.m_bVarDisplayDigit5, t.m_bVarDisplayDigit6,
+        EXPECT_EQ((std::vector<int32_t>{t.m_bVarDisplayDigit1, t.m_bVarDisplayDigit2, t.m_bVarDisplayDigit3,
+                                        t.m_bVarDisplayDigit4, t.m_bVarDisplayDigit5, t.m_bVarDisplayDigit6,
                                         t.m_bVarDisplayDigit7}),
                   (std::vector<int32_t>{1, 1, 1, 1, 1, 0, 0}));
         EXPECT_EQ(t.m_bAliasDisplayDisable, 0);
@@ -555,9 +552,8 @@ TEST_P(DataFileVersion, MissingBlocksGetTheirValuesOrKeepTheDocuments) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OlderFiles, DataFileVersion,
-                         testing::Values(std::pair{0.2, "0.20"}, std::pair{0.4, "0.40"},
-                                         std::pair{0.5, "0.50"}, std::pair{1.0, "1.00"},
-                                         std::pair{1.4, "1.40"}));
+                         testing::Values(std::pair{0.2, "0.20"}, std::pair{0.4, "0.40"}, std::pair{0.5, "0.50"},
+                                         std::pair{1.0, "1.00"}, std::pair{1.4, "1.40"}));
 
 TEST(DataFile, CurrentAndNewerVersionsLoadWithoutMessage) {
     CZorvexDoc source;
@@ -654,18 +650,18 @@ TEST(DataFile, MutatedFilesLoadCompletelyOrNotAtAll) {
     for (int i = 0; i < 2000; ++i) {
         FileBytes b = good;
         switch (i % 4) {
-            case 0:  // overwrite a few bytes
-                for (size_t n = 1 + pick(4); n > 0; --n) b[pick(b.size())] = static_cast<uint8_t>(pick(256));
-                break;
-            case 1:  // cut
-                b.resize(pick(b.size()));
-                break;
-            case 2:  // insert a byte
-                b.insert(b.begin() + pick(b.size()), static_cast<uint8_t>(pick(256)));
-                break;
-            case 3:  // drop a run of bytes
-                b.erase(b.begin() + pick(b.size() / 2), b.begin() + b.size() / 2 + pick(b.size() / 2));
-                break;
+        case 0:  // overwrite a few bytes
+            for (size_t n = 1 + pick(4); n > 0; --n) b[pick(b.size())] = static_cast<uint8_t>(pick(256));
+            break;
+        case 1:  // cut
+            b.resize(pick(b.size()));
+            break;
+        case 2:  // insert a byte
+            b.insert(b.begin() + pick(b.size()), static_cast<uint8_t>(pick(256)));
+            break;
+        case 3:  // drop a run of bytes
+            b.erase(b.begin() + pick(b.size() / 2), b.begin() + b.size() / 2 + pick(b.size() / 2));
+            break;
         }
         // Comparing whole documents is slow under the sanitizers: do it for
         // every tenth file; the others check the model update did not run.

@@ -21,13 +21,16 @@ std::vector<int> WithFill(std::vector<int> head) {
 }  // namespace
 
 TEST(DisplayCode, EncodesTextAsTheRadiosCodes) {
-    struct Case { const char* text; std::vector<int> expected; };
+    struct Case {
+        const char* text;
+        std::vector<int> expected;
+    };
     const Case cases[] = {
         {"READY", WithFill({27, 14, 10, 13, 34})},
-        {"MN", WithFill({23, 22})},             // N comes before M
-        {"", WithFill({255})},                  // empty marker, then fill
-        {"ab", WithFill({})},                   // no lower case: all fill
-        {"Ab", WithFill({10})},                 // the unknown character ends the text
+        {"MN", WithFill({23, 22})},  // N comes before M
+        {"", WithFill({255})},       // empty marker, then fill
+        {"ab", WithFill({})},        // no lower case: all fill
+        {"Ab", WithFill({10})},      // the unknown character ends the text
         {" CH-", WithFill({36, 12, 17, 39})},
         {"09_/-Z", WithFill({0, 9, 37, 38, 39, 35})},
         {"A.BC", WithFill({10})},
@@ -37,11 +40,21 @@ TEST(DisplayCode, EncodesTextAsTheRadiosCodes) {
 }
 
 TEST(DisplayCode, DecodesExactlyLenCharacters) {
-    struct Case { const char* text; int len; const char* expected; };
+    struct Case {
+        const char* text;
+        int len;
+        const char* expected;
+    };
     const Case cases[] = {
-        {"READY", 8, "READY   "}, {"WXYZ", 4, "WXYZ"}, {"WXYZ", 8, "WXYZ    "},
-        {"", 8, ""},              {"", 0, ""},         {"Ab", 6, "A     "},
-        {"NM", 2, "NM"},          {"READY", 2, "RE"},  {"READY", 40, "READY           "},  // at most 16
+        {"READY", 8, "READY   "},
+        {"WXYZ", 4, "WXYZ"},
+        {"WXYZ", 8, "WXYZ    "},
+        {"", 8, ""},
+        {"", 0, ""},
+        {"Ab", 6, "A     "},
+        {"NM", 2, "NM"},
+        {"READY", 2, "RE"},
+        {"READY", 40, "READY           "},  // at most 16
     };
     for (const Case& c : cases) {
         const DisplayCodes codes = EncodeDisplayCodes(c.text);

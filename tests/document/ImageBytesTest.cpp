@@ -11,7 +11,7 @@ TEST(ImageBytes, FieldsAreMaskedAndLeaveTheirNeighboursAlone) {
     EXPECT_EQ(array[10], 0xFF);
     image.SetBits(10, 2, 2, 0);
     EXPECT_EQ(array[10], 0xF3);
-    image.SetBits(11, 4, 3, 0xFF);      // 3 bits from bit 4
+    image.SetBits(11, 4, 3, 0xFF);  // 3 bits from bit 4
     EXPECT_EQ(array[11], 0x70);
     EXPECT_EQ(image.Bits(11, 4, 3), 7);
     image.SetNibbles(12, 0x1A, 0x25);

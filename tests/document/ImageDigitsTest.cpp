@@ -19,16 +19,21 @@ struct Scratch {
 }  // namespace
 
 TEST(ImageDigits, CodeFieldsPackDigitsLowNibbleFirst) {
-    struct Case { const char* code; int lengthBits; std::vector<int> bytes; const char* readBack; };
+    struct Case {
+        const char* code;
+        int lengthBits;
+        std::vector<int> bytes;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"50812", 4, {0x05, 0x18, 0xF2, 0x5F}, "50812"},
         {"61341", 4, {0x16, 0x43, 0xF1, 0x5F}, "61341"},
         {"1234567", 4, {0x21, 0x43, 0x65, 0x77}, "1234567"},
-        {"123456789", 4, {0x21, 0x43, 0x65, 0x77}, "1234567"},   // cut to 7 digits
+        {"123456789", 4, {0x21, 0x43, 0x65, 0x77}, "1234567"},  // cut to 7 digits
         {"", 4, {0xFF, 0xFF, 0xFF, 0x0F}, ""},
-        {"1G", 4, {0x01, 0xFF, 0xFF, 0x2F}, "10"},               // unknown digit stored as 0
+        {"1G", 4, {0x01, 0xFF, 0xFF, 0x2F}, "10"},  // unknown digit stored as 0
         {"ABCDE", 3, {0xBA, 0xDC, 0xFE, 0x5F}, "ABCDE"},
-        {"12345678", 3, {0x21, 0x43, 0x65, 0x77}, "1234567"},    // length never reaches bit 7
+        {"12345678", 3, {0x21, 0x43, 0x65, 0x77}, "1234567"},  // length never reaches bit 7
     };
     for (const Case& c : cases) {
         Scratch s;
@@ -67,12 +72,16 @@ TEST(ImageDigits, DtmfCodes) {
 }
 
 TEST(ImageDigits, DecoderNumbersAreRightAligned) {
-    struct Case { const char* number; std::vector<int> bytes; const char* readBack; };
+    struct Case {
+        const char* number;
+        std::vector<int> bytes;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"50812", {0x12, 0x08, 0xF5, 0x0F}, "50812"},
         {"", {0xFF, 0xFF, 0xFF, 0x0F}, ""},
         {"1234567", {0x67, 0x45, 0x23, 0x01}, "1234567"},
-        {"12345678", {0x78, 0x56, 0x34, 0x02}, "2345678"},       // p0 is not stored
+        {"12345678", {0x78, 0x56, 0x34, 0x02}, "2345678"},  // p0 is not stored
     };
     for (const Case& c : cases) {
         Scratch s;

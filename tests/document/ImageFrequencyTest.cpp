@@ -6,8 +6,8 @@ using namespace zorvex;
 
 namespace {
 
-constexpr int32_t kIf27 = 45300000;     // receive IF of model 27
-constexpr int32_t kIfOther = -21400000; // receive IF of every other model
+constexpr int32_t kIf27 = 45300000;      // receive IF of model 27
+constexpr int32_t kIfOther = -21400000;  // receive IF of every other model
 
 }  // namespace
 
@@ -36,19 +36,23 @@ TEST(ImageFrequency, EncodesOnTheStepRaster) {
 }
 
 TEST(ImageFrequency, EmptyAndUnencodableTexts) {
-    struct Case { const char* text; int32_t ifOffset; FrequencyStatus status; };
+    struct Case {
+        const char* text;
+        int32_t ifOffset;
+        FrequencyStatus status;
+    };
     const Case cases[] = {
         {"", 0, FrequencyStatus::Empty},
         {"0", 0, FrequencyStatus::Empty},
         {"abc", 0, FrequencyStatus::Empty},
-        {"0.0000009", 0, FrequencyStatus::Empty},           // under 1 Hz
+        {"0.0000009", 0, FrequencyStatus::Empty},  // under 1 Hz
         {"-0.0000009", 0, FrequencyStatus::Empty},
-        {"820", 0, FrequencyStatus::Unencodable},           // divider 2050
-        {"655.36", 0, FrequencyStatus::Unencodable},        // divider 2048 at 5 kHz
-        {"30", kIf27, FrequencyStatus::Unencodable},        // negative after the IF
+        {"820", 0, FrequencyStatus::Unencodable},     // divider 2050
+        {"655.36", 0, FrequencyStatus::Unencodable},  // divider 2048 at 5 kHz
+        {"30", kIf27, FrequencyStatus::Unencodable},  // negative after the IF
         {"-5", 0, FrequencyStatus::Unencodable},
-        {"-5", kIfOther, FrequencyStatus::Unencodable},     // negative even before it
-        {"5000", 0, FrequencyStatus::Unencodable},          // beyond 32 bits in Hz
+        {"-5", kIfOther, FrequencyStatus::Unencodable},  // negative even before it
+        {"5000", 0, FrequencyStatus::Unencodable},       // beyond 32 bits in Hz
         {"1e999", 0, FrequencyStatus::Unencodable},
     };
     for (const Case& c : cases) EXPECT_EQ(EncodeFrequency(c.text, c.ifOffset).status, c.status) << c.text;

@@ -5,13 +5,19 @@
 using namespace zorvex;
 
 TEST(ImageTones, UserTones) {
-    struct Case { const char* text; bool present; int divisor; int second; const char* readBack; };
+    struct Case {
+        const char* text;
+        bool present;
+        int divisor;
+        int second;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"1981", true, 0x01FD, 0x0A0A, "1980"},
         {"2400", true, 420, -1, "2400"},
         {"", false, 0, 0, ""},
         {"0", false, 0, 0, ""},
-        {"10", true, 0, 0, ""},        // divisor 100800 does not fit 16 bits
+        {"10", true, 0, 0, ""},  // divisor 100800 does not fit 16 bits
         {"-100", true, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -28,8 +34,8 @@ TEST(ImageTones, UserTones) {
 // A tone read from a radio must build the divisor it was read from, or a
 // radio read and written back changes its tones.
 TEST(ImageTones, UserToneDivisorsSurviveAReadAndRebuild) {
-    for (const char* text : {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747",
-                             "1860", "2400", "930", "2247", "991", "2110"}) {
+    for (const char* text : {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640", "1747", "1860", "2400",
+                             "930", "2247", "991", "2110"}) {
         const int divisor = EncodeUserTone(text).words.divisor;
         EXPECT_EQ(EncodeUserTone(DecodeUserTone(divisor)).words.divisor, divisor) << text;
     }
@@ -51,12 +57,17 @@ TEST(ImageTones, SecondWordPicksTheFrequencyThatBuiltIt) {
 }
 
 TEST(ImageTones, CustomTones) {
-    struct Case { const char* text; int divisor; int second; const char* readBack; };
+    struct Case {
+        const char* text;
+        int divisor;
+        int second;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"100", 0x09D8, 0x05CB, "100.0"},
         {"67", 3761, 0x03D8, "67.0"},
         {"", 0, 0, ""},
-        {"3", 0, 0, ""},               // divisor 84000 does not fit 16 bits
+        {"3", 0, 0, ""},  // divisor 84000 does not fit 16 bits
         {"-67", 0, 0, ""},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,7 @@ struct ModelCase {
 
 class ModelUpdate : public ::testing::TestWithParam<ModelCase> {};
 
-TEST_P(ModelUpdate, TakesLimitsOffsetFlagsAndTextsFromTheModelRow)
-{
+TEST_P(ModelUpdate, TakesLimitsOffsetFlagsAndTextsFromTheModelRow) {
     const ModelCase& c = GetParam();
     auto doc = std::make_unique<CZorvexDoc>();
     doc->m_nModel = c.model;
@@ -55,18 +54,17 @@ TEST_P(ModelUpdate, TakesLimitsOffsetFlagsAndTextsFromTheModelRow)
     EXPECT_FALSE(doc->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ModelUpdate,
-    ::testing::Values(ModelCase{27, 300.0, 337.0, 45300000, "Model : TH - 80", "300MHz - 337MHz"},
-                      ModelCase{0, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
-                      ModelCase{3, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
-                      ModelCase{26, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
-                      ModelCase{28, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
-                      ModelCase{262, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
-                      ModelCase{0xFFFFFFFFu, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"}));
+INSTANTIATE_TEST_SUITE_P(Codes, ModelUpdate,
+                         ::testing::Values(ModelCase{27, 300.0, 337.0, 45300000, "Model : TH - 80", "300MHz - 337MHz"},
+                                           ModelCase{0, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
+                                           ModelCase{3, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
+                                           ModelCase{26, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
+                                           ModelCase{28, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
+                                           ModelCase{262, 25.0, 40.0, -21400000, "Model : VD - 30", "25MHz - 40MHz"},
+                                           ModelCase{0xFFFFFFFFu, 25.0, 40.0, -21400000, "Model : VD - 30",
+                                                     "25MHz - 40MHz"}));
 
-TEST(ModelUpdateHook, WithoutAHookOnlyTheDocumentHalfRuns)
-{
+TEST(ModelUpdateHook, WithoutAHookOnlyTheDocumentHalfRuns) {
     auto doc = std::make_unique<CZorvexDoc>();
     doc->m_nModel = 27;
     doc->UpdateModel();
@@ -79,8 +77,7 @@ TEST(ModelUpdateHook, WithoutAHookOnlyTheDocumentHalfRuns)
     EXPECT_EQ(calls, 0);
 }
 
-TEST(ModelUpdateHook, PortTextShowsTheStoredPortValue)
-{
+TEST(ModelUpdateHook, PortTextShowsTheStoredPortValue) {
     auto doc = std::make_unique<CZorvexDoc>();
     const std::pair<int32_t, const char*> cases[] = {
         {1, "Out Port : COM1"}, {2, "Out Port : COM2"}, {0, "Out Port : COM0"}, {-3, "Out Port : COM-3"}};

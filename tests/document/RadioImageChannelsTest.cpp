@@ -79,9 +79,9 @@ TEST(RadioImageChannels, HalvesEncodeAndDecodeAsTheRadioExpects) {
 TEST(RadioImageChannels, TheStepOfTheLastReceiveFrequencyIsKept) {
     CZorvexDoc doc;
     SelectModel(doc, 27);
-    doc.m_aChannels[0].m_strRxFreq = "300.005";     // 5 kHz raster
-    doc.m_aChannels[1].m_strRxFreq = "300.00625";   // 6.25 kHz raster
-    doc.m_aChannels[200].m_strTxFreq = "300.005";   // transmit halves come first
+    doc.m_aChannels[0].m_strRxFreq = "300.005";    // 5 kHz raster
+    doc.m_aChannels[1].m_strRxFreq = "300.00625";  // 6.25 kHz raster
+    doc.m_aChannels[200].m_strTxFreq = "300.005";  // transmit halves come first
     doc.BuildRadioImage();
     EXPECT_EQ(doc.m_nFreqStep, 6250);
 }
@@ -114,11 +114,17 @@ TEST(RadioImageChannels, BuildFailsWithoutAReceiveFrequencyOrWithOneTheRadioCann
 }
 
 TEST(RadioImageChannels, ToneBytesFromARadio) {
-    struct Case { int toneByte; int flags; const char* invertBefore; const char* tone; const char* invert; };
+    struct Case {
+        int toneByte;
+        int flags;
+        const char* invertBefore;
+        const char* tone;
+        const char* invert;
+    };
     // The channel's tone is "012:100.0" before the decode.
     const Case cases[] = {
-        {0x65, 0x3A, "", "101:023", ""},              // 101 without bit 7: polarity untouched
-        {0x80, 0x3A, "", "012:100.0", "Invert"},      // no entry: tone unchanged
+        {0x65, 0x3A, "", "101:023", ""},          // 101 without bit 7: polarity untouched
+        {0x80, 0x3A, "", "012:100.0", "Invert"},  // no entry: tone unchanged
         {0xE9, 0x32, "", "012:100.0", ""},
         {0xFE, 0x32, "Invert", "012:100.0", "Invert"},
         {0xFF, 0x32, "Invert", "Off", ""},
@@ -163,12 +169,16 @@ TEST(RadioImageChannels, PowerBitsAndEmptyHalvesFromARadio) {
     EXPECT_EQ(doc.m_aChannels[3].m_strPower, "High");  // 11 keeps the default
     EXPECT_EQ(doc.m_aChannels[2].m_strName, "NAME    ");
     EXPECT_EQ(doc.m_aChannels[3].m_strRxFreq, "");
-    EXPECT_EQ(doc.m_aChannels[3].m_strName, "");         // empty channel, empty name
+    EXPECT_EQ(doc.m_aChannels[3].m_strName, "");  // empty channel, empty name
     EXPECT_EQ(doc.m_aChannels[3].m_strTxFreq, "300.00000");
 }
 
 TEST(RadioImageChannels, NamesAreStoredWithElevenCodesAndReadWithEight) {
-    struct Case { const char* name; std::vector<int> codes; const char* readBack; };
+    struct Case {
+        const char* name;
+        std::vector<int> codes;
+        const char* readBack;
+    };
     const Case cases[] = {
         {"", {255, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
         {"AB", {10, 11, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "AB      "},
@@ -193,7 +203,11 @@ TEST(RadioImageChannels, NamesAreStoredWithElevenCodesAndReadWithEight) {
 }
 
 TEST(RadioImageChannels, SelcallTableByte) {
-    struct Case { const char* table; int byte; const char* readBack; };
+    struct Case {
+        const char* table;
+        int byte;
+        const char* readBack;
+    };
     const Case cases[] = {{"Off", 0xFF, "Off"}, {"1", 0x00, "1"}, {"26", 0x19, "26"}, {"", 0xFF, "Off"}};
     for (const Case& c : cases) {
         CZorvexDoc doc;
@@ -210,7 +224,12 @@ TEST(RadioImageChannels, SelcallTableByte) {
 TEST(RadioImageChannels, HalvesAtOrBelowZeroHertzReadBackEmpty) {
     // Model 0 adds a receive IF offset of -21.4 MHz: N 66, A 56 on the 5 kHz
     // raster is exactly 0 Hz, one step more is 5 kHz.
-    struct Case { std::vector<int> rx; std::vector<int> tx; const char* rxText; const char* txText; };
+    struct Case {
+        std::vector<int> rx;
+        std::vector<int> tx;
+        const char* rxText;
+        const char* txText;
+    };
     const Case cases[] = {
         {{0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x00, 0x00}, "", ""},  // an all-zero record
         {{0x00, 0x42, 0x70, 0x00}, {0x00, 0x00, 0x02, 0x00}, "", "0.00500"},

@@ -33,15 +33,15 @@ TEST_F(RadioImageOptions, NewDocumentImage) {
     EXPECT_EQ(Byte(doc, 526), 0x01);
     EXPECT_EQ(Bytes(doc, 503, 8), (std::vector<int>{27, 14, 10, 13, 34, 36, 36, 36}));  // "READY"
     EXPECT_EQ(Bytes(doc, 4562, 6), std::vector<int>(6, 36));
-    EXPECT_EQ(Bytes(doc, 512, 4), (std::vector<int>{9, 0, 3, 7}));                      // "9037"
+    EXPECT_EQ(Bytes(doc, 512, 4), (std::vector<int>{9, 0, 3, 7}));  // "9037"
     EXPECT_EQ(Bytes(doc, 4514, 11), (std::vector<int>{36, 12, 17, 39, 36, 36, 36, 36, 36, 36, 4}));
     // Groups off: group 1 holds all 255 channels and starts at the first one in use.
     EXPECT_EQ(Bytes(doc, 488, 11), (std::vector<int>{1, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Byte(doc, 1201), 5);
     EXPECT_EQ(Byte(doc, 459), 5);
     // Fixed bytes, whatever the document holds.
-    for (int a : {0, 192, 528, 4035, 4094, 4095, 4096, 4097, 4100, 4421, 4430, 4460, 4462, 4464, 4502, 4506,
-                  4525, 8189, 8190, 8191}) {
+    for (int a : {0,    192,  528,  4035, 4094, 4095, 4096, 4097, 4100, 4421,
+                  4430, 4460, 4462, 4464, 4502, 4506, 4525, 8189, 8190, 8191}) {
         EXPECT_EQ(Byte(doc, a), 0) << a;
     }
     EXPECT_EQ(Bytes(doc, 1185, 16), std::vector<int>(16, 0xFF));
@@ -54,9 +54,13 @@ TEST_F(RadioImageOptions, NewDocumentImage) {
 }
 
 TEST(RadioImageModel, ModelBytesCarryTheCode) {
-    struct Case { uint32_t model; int byte511; int byte517; };
+    struct Case {
+        uint32_t model;
+        int byte511;
+        int byte517;
+    };
     const Case cases[] = {
-        {262, 0xC6, 0x81}, {27, 0x9B, 0x80}, {0, 0x00, 0x80}, {11, 0x6B, 0x80},
+        {262, 0xC6, 0x81}, {27, 0x9B, 0x80}, {0, 0x00, 0x80},  {11, 0x6B, 0x80},
         {7, 0x47, 0x80},   {28, 0x9C, 0x80}, {26, 0x1A, 0x80},
     };
     for (const Case& c : cases) {
@@ -75,7 +79,13 @@ TEST(RadioImageModel, ModelBytesCarryTheCode) {
 
 TEST_F(RadioImageOptions, AudioLevelsRoundTripInTheirSteps) {
     // The microphone level is stored in steps of 14 and read back the same way.
-    struct Case { int level; int nibble14; int back14; int nibble7; int back7; };
+    struct Case {
+        int level;
+        int nibble14;
+        int back14;
+        int nibble7;
+        int back7;
+    };
     const Case cases[] = {{100, 7, 98, 14, 98}, {0, 0, 0, 0, 0}, {13, 0, 0, 1, 7}, {14, 1, 14, 2, 14}};
     for (const Case& c : cases) {
         doc.m_nMicSensitivity = doc.m_nVoxFeedbackLevel = doc.m_nExtSpeakerAtt = doc.m_nAlertLevel = c.level;
@@ -90,13 +100,13 @@ TEST_F(RadioImageOptions, AudioLevelsRoundTripInTheirSteps) {
 }
 
 TEST_F(RadioImageOptions, FieldsAreMaskedToTheirWidths) {
-    doc.m_nKeySlot0 = 300;        // a byte
-    doc.m_nDtmfAniType = 6;       // bits 2-3 of 520, next to the scrambler bit
+    doc.m_nKeySlot0 = 300;   // a byte
+    doc.m_nDtmfAniType = 6;  // bits 2-3 of 520, next to the scrambler bit
     doc.m_bScramble = 0;
-    doc.m_nBusyLockout = 7;       // bits 0-1 of 520
-    doc.m_nEmgTxTime = 0x25;      // low nibble of 484
+    doc.m_nBusyLockout = 7;   // bits 0-1 of 520
+    doc.m_nEmgTxTime = 0x25;  // low nibble of 484
     doc.m_nEmgReceiveWait = 1;
-    doc.m_nDtmfGeneration = 0x1F; // low nibble of 476
+    doc.m_nDtmfGeneration = 0x1F;  // low nibble of 476
     doc.m_nDtmfPause = 0;
     doc.m_strTotLimit = "300";
     doc.BuildRadioImage();
@@ -149,15 +159,15 @@ TEST_F(RadioImageOptions, ChannelBitmapsStartAtBitOne) {
     doc.m_aChannels[254].m_strRxFreq = "301";
     doc.m_aChannels[254].m_bMonitor = 1;
     doc.m_aChannels[254].m_strScan = "No";
-    doc.m_aChannels[8].m_strRxFreq = "0.5";   // a text, but not in use: its integer is 0
+    doc.m_aChannels[8].m_strRxFreq = "0.5";  // a text, but not in use: its integer is 0
     doc.BuildRadioImage();
-    EXPECT_EQ(Byte(doc, 1284), 0x02);           // monitor: channel 0 is bit 1
-    EXPECT_EQ(Byte(doc, 1284 + 31), 0x80);      // channel 254 is bit 7 of byte 31
-    EXPECT_EQ(Byte(doc, 1316), 0x22);           // in use: channels 0 and 4
+    EXPECT_EQ(Byte(doc, 1284), 0x02);       // monitor: channel 0 is bit 1
+    EXPECT_EQ(Byte(doc, 1284 + 31), 0x80);  // channel 254 is bit 7 of byte 31
+    EXPECT_EQ(Byte(doc, 1316), 0x22);       // in use: channels 0 and 4
     EXPECT_EQ(Byte(doc, 1316 + 31), 0x80);
-    EXPECT_EQ(Byte(doc, 1348), 0x22);           // scan
-    EXPECT_EQ(Byte(doc, 1348 + 31), 0x00);      // channel 254 is not scanned
-    EXPECT_EQ(Byte(doc, 1317), 0x00);           // channel 8 is not in use
+    EXPECT_EQ(Byte(doc, 1348), 0x22);       // scan
+    EXPECT_EQ(Byte(doc, 1348 + 31), 0x00);  // channel 254 is not scanned
+    EXPECT_EQ(Byte(doc, 1317), 0x00);       // channel 8 is not in use
     doc.m_bRadio8K = 1;
     doc.ParseRadioImage();
     EXPECT_EQ(doc.m_aChannels[0].m_bMonitor, 1);
@@ -172,11 +182,11 @@ TEST_F(RadioImageOptions, ChannelBitmapsStartAtBitOne) {
 TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
     struct Case {
         bool groups;
-        std::vector<int> sizes;       // groups 1..n
-        std::vector<int> inUse;       // channels (0-based) with a receive frequency
+        std::vector<int> sizes;  // groups 1..n
+        std::vector<int> inUse;  // channels (0-based) with a receive frequency
         bool powerUp;
         const char* powerUpChannel;
-        std::vector<int> starts;      // bytes 1201..1210
+        std::vector<int> starts;  // bytes 1201..1210
         int byte459;
         int byte488;
     };
@@ -186,10 +196,10 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
         {true, {3, 3, 3}, {7}, false, "1", {0, 0, 8, 0, 0, 0, 0, 0, 0, 0}, 8, 3},
         {true, {3, 3}, {}, false, "1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
         {true, {10}, {2, 5}, true, "6", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 6, 1},
-        {true, {3}, {2, 5}, true, "6", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},    // above group 1's size
-        {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},   // channel 5 is empty
-        {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},      // no channel 0
-        {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},   // no channel 300
+        {true, {3}, {2, 5}, true, "6", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},   // above group 1's size
+        {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // channel 5 is empty
+        {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},     // no channel 0
+        {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // no channel 300
         // Sizes adding up to more than 255 are clipped at the last channel.
         {true, {200, 200, 200}, {250}, false, "1", {0, 251, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 2},
     };
@@ -218,15 +228,15 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
 
 TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
     for (CMenuOptionData& item : doc.m_aMenuItems) item.m_bEnable = 0;
-    doc.m_aMenuItems[0].m_strSequence = "9";     // item 1 at position 9
+    doc.m_aMenuItems[0].m_strSequence = "9";  // item 1 at position 9
     doc.m_aMenuItems[0].m_bEnable = 1;
-    doc.m_aMenuItems[1].m_strSequence = "9";     // shares the bit
-    doc.m_aMenuItems[2].m_strSequence = "0";     // no position: no bit
+    doc.m_aMenuItems[1].m_strSequence = "9";  // shares the bit
+    doc.m_aMenuItems[2].m_strSequence = "0";  // no position: no bit
     doc.m_aMenuItems[2].m_bEnable = 1;
-    doc.m_aMenuItems[3].m_strSequence = "38";    // outside 1-32: no bit (would be 525 bit 5)
+    doc.m_aMenuItems[3].m_strSequence = "38";  // outside 1-32: no bit (would be 525 bit 5)
     doc.m_aMenuItems[3].m_bEnable = 1;
     doc.m_bNormalPscan = 0;
-    doc.m_strEmgChannel = "3";                   // sets 525 bit 7
+    doc.m_strEmgChannel = "3";  // sets 525 bit 7
     doc.m_aMenuItems[30].m_strSequence = "32";
     doc.m_aMenuItems[30].m_bEnable = 1;
     doc.m_aMenuItems[31].m_strSequence = "31";
@@ -238,14 +248,14 @@ TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
     EXPECT_EQ(Byte(doc, 4098), 31);
     EXPECT_EQ(Byte(doc, 4099), 30);
     EXPECT_EQ(Bytes(doc, 4101 + 310, 10), (std::vector<int>{22, 24, 22, 36, 36, 36, 36, 36, 36, 36}));
-    EXPECT_EQ(doc.m_aMenuItems[1].m_bEnable, 1);     // its position's bit is set
+    EXPECT_EQ(doc.m_aMenuItems[1].m_bEnable, 1);  // its position's bit is set
     EXPECT_EQ(doc.m_aMenuItems[2].m_strSequence, "256");
     EXPECT_EQ(doc.m_aMenuItems[2].m_bEnable, 0);
     EXPECT_EQ(Byte(doc, 525) & 0xA0, 0x80);
     EXPECT_EQ(doc.m_aMenuItems[3].m_strSequence, "38");
     EXPECT_EQ(doc.m_aMenuItems[3].m_bEnable, 0);
     // A position from a radio beyond 32 reads no bit, even a set one.
-    doc.m_byRadioImage[4036 + 3] = 39;           // would be 525 bit 7
+    doc.m_byRadioImage[4036 + 3] = 39;  // would be 525 bit 7
     doc.ParseRadioImage();
     EXPECT_EQ(doc.m_aMenuItems[3].m_strSequence, "40");
     EXPECT_EQ(doc.m_aMenuItems[3].m_bEnable, 0);
@@ -254,7 +264,11 @@ TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
 }
 
 TEST_F(RadioImageOptions, ChannelPrefixLengthIsAtMostTen) {
-    struct Case { const char* prefix; int length; const char* readBack; };
+    struct Case {
+        const char* prefix;
+        int length;
+        const char* readBack;
+    };
     const Case cases[] = {{" CH-", 4, " CH-"}, {"", 0, ""}, {"ABCDEFGHIJKL", 10, "ABCDEFGHIJ"}, {"ab", 2, "  "}};
     for (const Case& c : cases) {
         doc.m_strChannelPrefix = c.prefix;

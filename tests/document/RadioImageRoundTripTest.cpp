@@ -161,10 +161,9 @@ void FillRichConfiguration(CZorvexDoc& doc) {
     const char* userTones[] = {"2400", "2016", "1800", "1680", "1440", "1200", "1120", "1050",
                                "1008", "1000", "960",  "900",  "840",  "800",  "720"};
     std::string* userToneMembers[] = {
-        &doc.m_strUserTone0, &doc.m_strUserTone1, &doc.m_strUserTone2, &doc.m_strUserTone3,
-        &doc.m_strUserTone4, &doc.m_strUserTone5, &doc.m_strUserTone6, &doc.m_strUserTone7,
-        &doc.m_strUserTone8, &doc.m_strUserTone9, &doc.m_strUserToneA, &doc.m_strUserToneB,
-        &doc.m_strUserToneC, &doc.m_strUserToneD, &doc.m_strUserToneE};
+        &doc.m_strUserTone0, &doc.m_strUserTone1, &doc.m_strUserTone2, &doc.m_strUserTone3, &doc.m_strUserTone4,
+        &doc.m_strUserTone5, &doc.m_strUserTone6, &doc.m_strUserTone7, &doc.m_strUserTone8, &doc.m_strUserTone9,
+        &doc.m_strUserToneA, &doc.m_strUserToneB, &doc.m_strUserToneC, &doc.m_strUserToneD, &doc.m_strUserToneE};
     for (int i = 0; i < 15; ++i) *userToneMembers[i] = userTones[i];
     doc.m_strCustomTone1 = "100.0";
     doc.m_strCustomTone2 = "150.0";
@@ -237,7 +236,7 @@ void FillRichConfiguration(CZorvexDoc& doc) {
         row.m_nCall2 = 60 - r;
         row.m_nCall2Type = 1;
         row.m_nCall3 = (r * 7) % 61;
-        row.m_nCall4 = 4;          // encoder row 4 has no number
+        row.m_nCall4 = 4;  // encoder row 4 has no number
         row.m_nPttAni = 30 + r;
         row.m_nPttAniType = 2;
         row.m_bDecode1 = 1;
@@ -319,12 +318,12 @@ TEST(RadioImageRoundTrip, AFourKilobyteReadKeepsOnlyTheLowerHalf) {
     // The upper half that a 4 KB radio does not have is cleared first.
     for (int a = 4096; a < CZorvexDoc::kRadioImageSize; ++a) ASSERT_EQ(doc.m_byRadioImage[static_cast<size_t>(a)], 0);
     const CZorvexDoc defaults;
-    EXPECT_EQ(doc.m_aChannels[1].m_strRxFreq, "300.13125");     // lower half read
-    EXPECT_EQ(doc.m_aChannels[1].m_strName, "");                // names: 8 KB only
+    EXPECT_EQ(doc.m_aChannels[1].m_strRxFreq, "300.13125");  // lower half read
+    EXPECT_EQ(doc.m_aChannels[1].m_strName, "");             // names: 8 KB only
     EXPECT_EQ(doc.m_strFixChannel1, "");
     EXPECT_EQ(doc.m_strChannelPrefix, " CH-");
     EXPECT_EQ(doc.m_aChannels[3].m_bScramble, 0);
-    EXPECT_EQ(doc.m_aSignalEncodes[45].m_strNumber, "");        // rows 31-60 at their defaults
+    EXPECT_EQ(doc.m_aSignalEncodes[45].m_strNumber, "");  // rows 31-60 at their defaults
     EXPECT_EQ(doc.m_aSignalEncodes[45].m_bContactList, 1);
     EXPECT_EQ(doc.m_aSignalEncodes[29].m_strNumber, "2073");
     EXPECT_EQ(doc.m_aMenuItems[0].m_strAlias, "MISSCALL");
@@ -387,13 +386,13 @@ TEST(RadioImageRoundTrip, ExtremeStoredValuesBuildWithinTheirFields) {
          ChannelRecord(3) + 8, 0xFF, 0xFF},
         {"emergency option table", [](CZorvexDoc& d) { d.m_strEmgOptionTable = "-99999999999"; }, 487, 0xFF, 0xFF},
         {"menu position", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strSequence = "-2147483648"; }, 4036, 0xFF, 0xFF},
-        {"no position, no enable bit", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strSequence = "-2147483648"; },
-         521, 0x01, 0x00},
+        {"no position, no enable bit", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strSequence = "-2147483648"; }, 521,
+         0x01, 0x00},
         {"DTMF ANI type", [](CZorvexDoc& d) { d.m_nDtmfAniType = INT32_MAX; }, 520, 0x0C, 0x00},
         {"repeater access code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nRepeaterAccessCode = INT32_MIN; },
          932 + 9 + 4, 0x3F, 0x3F},
-        {"ack call code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nAckCallCode = INT32_MIN; },
-         932 + 9 + 6, 0x3F, 0x3F},
+        {"ack call code", [](CZorvexDoc& d) { d.m_aSignalOptions[1].m_nAckCallCode = INT32_MIN; }, 932 + 9 + 6, 0x3F,
+         0x3F},
     };
     ExpectMaskedBytes(cases, "300");
 }

@@ -23,8 +23,16 @@ protected:
 }  // namespace
 
 TEST_F(RadioImageSignalling, EncoderRows) {
-    struct Case { int row; const char* number; const char* alias; int contact; std::vector<int> bytes;
-                  const char* numberBack; const char* aliasBack; int contactBack; };
+    struct Case {
+        int row;
+        const char* number;
+        const char* alias;
+        int contact;
+        std::vector<int> bytes;
+        const char* numberBack;
+        const char* aliasBack;
+        int contactBack;
+    };
     const Case cases[] = {
         {0, "50812", "", 0, {0x05, 0x18, 0xF2, 0x5F, 5, 0, 8, 1, 2, 36, 36, 36}, "50812", "50812   ", 0},
         {29, "50812", "BOB", 1, {0x05, 0x18, 0xF2, 0xDF, 11, 24, 11, 36, 36, 36, 36, 36}, "50812", "BOB     ", 1},
@@ -47,8 +55,8 @@ TEST_F(RadioImageSignalling, EncoderRows) {
         EXPECT_EQ(row.m_strAlias, c.aliasBack) << c.row;
         EXPECT_EQ(row.m_bContactList, c.contactBack) << c.row;
     }
-    EXPECT_EQ(Byte(doc, 7373), 0xBA);              // row 30 starts the upper area
-    EXPECT_EQ(Byte(doc, 480), 29);                 // first row with a number in the contact list
+    EXPECT_EQ(Byte(doc, 7373), 0xBA);  // row 30 starts the upper area
+    EXPECT_EQ(Byte(doc, 480), 29);     // first row with a number in the contact list
     EXPECT_EQ(Bytes(doc, 7733 + 6 * 29, 6), std::vector<int>(6, 36));
 }
 
@@ -59,13 +67,13 @@ TEST_F(RadioImageSignalling, FiveToneCallsPointAtEncoderRowsWithNumbers) {
     CFiveToneData& row = doc.m_aFiveTones[25];
     row.m_nCall1 = 3;
     row.m_nCall1Type = 1;
-    row.m_nCall2 = 4;       // encoder row 4 has no number
-    row.m_nCall3 = 61;      // no such row
+    row.m_nCall2 = 4;   // encoder row 4 has no number
+    row.m_nCall3 = 61;  // no such row
     row.m_nCall4 = -1;
     row.m_nPttAni = 3;
     row.m_nPttAniType = 2;
     row.m_bDecode1 = 1;
-    row.m_bDecode2 = 1;     // decoder row 2 has no number
+    row.m_bDecode2 = 1;  // decoder row 2 has no number
     row.m_bDecode10 = 1;
     row.m_nOptionTable = 0x13;
     row.m_bRxStatusCall = 1;
@@ -99,7 +107,7 @@ TEST_F(RadioImageSignalling, DecoderAndStatusRows) {
     doc.m_aSignalDecodes[0].m_nDecodeType = 5;
     doc.m_aSignalDecodes[0].m_nAlertType = 2;
     doc.m_aSignalDecodes[0].m_strAlias = "ALPHA";
-    doc.m_aSignalDecodes[15].m_nDecodeType = 9;   // masked to 3 bits
+    doc.m_aSignalDecodes[15].m_nDecodeType = 9;  // masked to 3 bits
     doc.m_aSignalStatuses[0].m_strNumber = "42";
     doc.m_aSignalStatuses[29].m_strNumber = "7";
     doc.m_aSignalStatuses[29].m_strAlias = "BUSY";
@@ -131,10 +139,10 @@ TEST_F(RadioImageSignalling, DecoderAndStatusRows) {
 TEST_F(RadioImageSignalling, SignalOptionRows) {
     CSignalOptionData& row = doc.m_aSignalOptions[4];
     row.m_bOpenCall = 0;
-    row.m_bWhoseCalling = 1;     // without caller ID ANI: not written
+    row.m_bWhoseCalling = 1;  // without caller ID ANI: not written
     row.m_bLcdLampWhenCalled = 1;
     row.m_bPttAniPost = 1;
-    row.m_nLeadInDelay = 0x3A;   // split over two nibbles in two places
+    row.m_nLeadInDelay = 0x3A;  // split over two nibbles in two places
     row.m_nLeadOutDelay = 0x51;
     row.m_nTranspondDelay = 2;
     row.m_nLeadToneNumber = 15;
@@ -189,7 +197,7 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     doc.m_nStartAniOptionTable = 4;
     doc.m_nStartAniEncodeType = 1;
     doc.m_strStartAniChannel = "12";
-    doc.m_strUserToneA = "";             // ends the table: B to E are not written
+    doc.m_strUserToneA = "";  // ends the table: B to E are not written
     doc.m_nDtmfAutoReset = 6;
     RoundTrip();
     EXPECT_EQ(Bytes(doc, 1276, 4), (std::vector<int>{0x05, 0x18, 0xF2, 0x5F}));
@@ -198,9 +206,9 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     EXPECT_EQ(Bytes(doc, 4558, 4), (std::vector<int>{0x21, 0x43, 0xFF, 0x4F}));
     EXPECT_EQ(Bytes(doc, 4507, 3), (std::vector<int>{0x9D, 2, 4}));
     EXPECT_EQ(Bytes(doc, 4435, 6), (std::vector<int>{0x08, 0x17, 0x91, 0x78, 0x11, 12}));
-    EXPECT_EQ(Bytes(doc, 1211, 2), (std::vector<int>{0x01, 0xFD}));   // user tone 0, 1981 Hz
+    EXPECT_EQ(Bytes(doc, 1211, 2), (std::vector<int>{0x01, 0xFD}));  // user tone 0, 1981 Hz
     EXPECT_EQ(Bytes(doc, 1241, 2), (std::vector<int>{0x0A, 0x0A}));
-    EXPECT_EQ(Bytes(doc, 1211 + 20, 10), std::vector<int>(10, 0));     // tones A to E
+    EXPECT_EQ(Bytes(doc, 1211 + 20, 10), std::vector<int>(10, 0));  // tones A to E
     EXPECT_EQ(Bytes(doc, 1271, 5), (std::vector<int>{8, 32, 91, 10, 30}));
     EXPECT_EQ(Byte(doc, 4463), 6);
     EXPECT_EQ(doc.m_strEmgCode, "50812");
@@ -223,9 +231,9 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
 
     // No display digit at all is stored as all seven; a variable code not
     // longer than its fixed digits stores no fixed digits.
-    for (int32_t* digit : {&doc.m_bVarDisplayDigit1, &doc.m_bVarDisplayDigit2, &doc.m_bVarDisplayDigit3,
-                           &doc.m_bVarDisplayDigit4, &doc.m_bVarDisplayDigit5, &doc.m_bVarDisplayDigit6,
-                           &doc.m_bVarDisplayDigit7}) {
+    for (int32_t* digit :
+         {&doc.m_bVarDisplayDigit1, &doc.m_bVarDisplayDigit2, &doc.m_bVarDisplayDigit3, &doc.m_bVarDisplayDigit4,
+          &doc.m_bVarDisplayDigit5, &doc.m_bVarDisplayDigit6, &doc.m_bVarDisplayDigit7}) {
         *digit = 0;
     }
     doc.m_bAliasDisplayDisable = 0;
@@ -234,7 +242,7 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     doc.BuildRadioImage();
     EXPECT_EQ(Bytes(doc, 4507, 3), (std::vector<int>{0x7F, 0, 4}));
     doc.ParseRadioImage();
-    EXPECT_EQ(doc.m_strDtmfCode, "9037");   // length 0 keeps the default
+    EXPECT_EQ(doc.m_strDtmfCode, "9037");  // length 0 keeps the default
 }
 
 TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
@@ -247,6 +255,6 @@ TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
     EXPECT_EQ(doc.m_aSignalEncodes[29].m_strNumber, "29");
     EXPECT_EQ(doc.m_aSignalEncodes[30].m_strNumber, "");
     EXPECT_EQ(doc.m_aSignalEncodes[30].m_bContactList, 1);
-    EXPECT_EQ(doc.m_strVariableCode, "12345");     // the reset's value
+    EXPECT_EQ(doc.m_strVariableCode, "12345");  // the reset's value
     EXPECT_EQ(doc.m_strStartAniCode, "8071198");
 }

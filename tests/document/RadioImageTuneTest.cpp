@@ -66,8 +66,8 @@ TEST(RadioImageTune, RowsAndScalarsRoundTripWithinTheirWidths) {
     CZorvexDoc doc;
     SelectModel(doc, 27);
     CTuneChData& row = doc.m_aTuneChannels[7];
-    row.m_nAudioMod = 0x3F;      // 5 bits
-    row.m_nCtc5 = 27;            // split 3 + 2 bits
+    row.m_nAudioMod = 0x3F;  // 5 bits
+    row.m_nCtc5 = 27;        // split 3 + 2 bits
     row.m_nDcs = 22;
     row.m_nCtc1 = 11;
     row.m_nCtc2 = 10;
@@ -79,13 +79,14 @@ TEST(RadioImageTune, RowsAndScalarsRoundTripWithinTheirWidths) {
     row.m_bRxPllPort = 0;
     row.m_bRxBandPort = 1;
     row.m_nAuxLevel = 300;
-    doc.m_nTuneRssiHys = 0x1C;   // high nibble of 188
+    doc.m_nTuneRssiHys = 0x1C;  // high nibble of 188
     doc.m_nTuneSqHys = 2;
     doc.m_bTuneBit6 = 1;
     doc.m_bTuneBit0 = 1;
-    doc.m_nTuneDefInGain = 77;   // written, not read back
+    doc.m_nTuneDefInGain = 77;  // written, not read back
     doc.BuildRadioImage();
-    EXPECT_EQ(Bytes(doc, 1 + 63 + 3, 6), (std::vector<int>{300 & 0xFF, 0x3F, 0x60 | 11, 0x60 | 10, 0xC0 | 15, 0x40 | 31}));
+    EXPECT_EQ(Bytes(doc, 1 + 63 + 3, 6),
+              (std::vector<int>{300 & 0xFF, 0x3F, 0x60 | 11, 0x60 | 10, 0xC0 | 15, 0x40 | 31}));
     EXPECT_EQ(Byte(doc, 145 + 14), 0x40);
     EXPECT_EQ(Byte(doc, 188), 0xC2);
     EXPECT_EQ(Byte(doc, 189), 0x41);
@@ -102,6 +103,6 @@ TEST(RadioImageTune, RowsAndScalarsRoundTripWithinTheirWidths) {
     EXPECT_EQ(doc.m_nTuneRssiHys, 0x0C);
     EXPECT_EQ(doc.m_bTuneBit6, 1);
     EXPECT_EQ(doc.m_bTuneBit5, 0);
-    EXPECT_EQ(doc.m_nTuneDefInGain, 0);     // the default tune data's value
-    EXPECT_EQ(back.m_nBandStart, 330);      // bands set again for the model read
+    EXPECT_EQ(doc.m_nTuneDefInGain, 0);  // the default tune data's value
+    EXPECT_EQ(back.m_nBandStart, 330);   // bands set again for the model read
 }

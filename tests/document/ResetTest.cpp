@@ -13,8 +13,7 @@ struct CountingView : CDocumentObserver {
 };
 
 // A document in which every part the reset covers has been edited.
-std::unique_ptr<CZorvexDoc> EditedDoc(uint32_t model)
-{
+std::unique_ptr<CZorvexDoc> EditedDoc(uint32_t model) {
     auto doc = std::make_unique<CZorvexDoc>();
     doc->m_nModel = model;
     for (CChData& ch : doc->m_aChannels) {
@@ -44,8 +43,7 @@ std::unique_ptr<CZorvexDoc> EditedDoc(uint32_t model)
     return doc;
 }
 
-TEST(Reset, RestoresEverythingItCoversAndLeavesTheRestAlone)
-{
+TEST(Reset, RestoresEverythingItCoversAndLeavesTheRestAlone) {
     for (uint32_t model : {0u, 2u, 11u, 15u, 27u, 3u}) {
         SCOPED_TRACE(testing::Message() << "model " << model);
         auto doc = EditedDoc(model);
@@ -108,8 +106,7 @@ TEST(Reset, RestoresEverythingItCoversAndLeavesTheRestAlone)
     }
 }
 
-TEST(Reset, EndsWithTheHighPresetAndRefreshesTheViews)
-{
+TEST(Reset, EndsWithTheHighPresetAndRefreshesTheViews) {
     auto doc = EditedDoc(27);
     CountingView view;
     doc->AddView(&view);
@@ -126,8 +123,7 @@ TEST(Reset, EndsWithTheHighPresetAndRefreshesTheViews)
     for (int i = 0; i < 8; ++i) EXPECT_EQ(slots[i], expectedSlots[i]) << "key slot " << i;
 }
 
-TEST(Reset, AnIndexWithoutPresetLeavesTheResetsOwnDefaults)
-{
+TEST(Reset, AnIndexWithoutPresetLeavesTheResetsOwnDefaults) {
     auto doc = EditedDoc(27);
     CountingView view;
     doc->AddView(&view);
@@ -156,8 +152,7 @@ struct PresetCase {
 
 class Preset : public ::testing::TestWithParam<PresetCase> {};
 
-TEST_P(Preset, SetsItsValuesAndClearsTheSelcallTablesExceptHigh)
-{
+TEST_P(Preset, SetsItsValuesAndClearsTheSelcallTablesExceptHigh) {
     const PresetCase& c = GetParam();
     auto doc = EditedDoc(27);
     doc->m_bMidPower = 1;
@@ -234,8 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
         PresetCase{3, 0, 0, 0, 1, 0, 1, 0, 38, 6, 9, 12, 2, 2, 2, 5, true},
         PresetCase{4, 1, 0, 1, 1, 1, 1, 1, 38, 6, 9, 12, 2, 0, 3, 0, true}));
 
-TEST(PresetIndex, OutOfRangeAppliesNothingButRefreshesTheViews)
-{
+TEST(PresetIndex, OutOfRangeAppliesNothingButRefreshesTheViews) {
     for (int32_t function : {5, 7, -1}) {
         auto doc = EditedDoc(27);
         doc->m_nRadioFunction = function;

@@ -34,10 +34,13 @@ TEST(SubTones, EveryEntryRoundTripsThroughItsByte) {
 }
 
 TEST(SubTones, BytesAndLookups) {
-    struct Case { const char* text; int byte; };
+    struct Case {
+        const char* text;
+        int byte;
+    };
     const Case cases[] = {
-        {"Off", 0x00}, {"001:67.0", 0x01}, {"056:Custom3", 0x38}, {"101:023", 0x81},
-        {"123:152", 0x97}, {"204:526", 0xE8}, {"", 0x00}, {"junk", 0x00},
+        {"Off", 0x00},     {"001:67.0", 0x01}, {"056:Custom3", 0x38}, {"101:023", 0x81}, {"123:152", 0x97},
+        {"204:526", 0xE8}, {"", 0x00},         {"junk", 0x00},
     };
     for (const Case& c : cases) EXPECT_EQ(SubToneByte(SubToneNumber(c.text)), c.byte) << c.text;
     EXPECT_EQ(SubToneForNumber(0), "Off");

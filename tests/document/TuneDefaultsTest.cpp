@@ -8,30 +8,26 @@
 
 namespace {
 
-std::unique_ptr<CZorvexDoc> DocOfModel(uint32_t model)
-{
+std::unique_ptr<CZorvexDoc> DocOfModel(uint32_t model) {
     auto doc = std::make_unique<CZorvexDoc>();
     doc->m_nModel = model;
     doc->SetDefaultTuneData();
     return doc;
 }
 
-std::vector<std::pair<int32_t, int32_t>> Bands(const CZorvexDoc& doc)
-{
+std::vector<std::pair<int32_t, int32_t>> Bands(const CZorvexDoc& doc) {
     std::vector<std::pair<int32_t, int32_t>> bands;
     for (const CTuneChData& row : doc.m_aTuneChannels) bands.emplace_back(row.m_nBandStart, row.m_nBandEnd);
     return bands;
 }
 
-std::vector<std::pair<int32_t, int32_t>> Regular(int32_t base, int32_t step)
-{
+std::vector<std::pair<int32_t, int32_t>> Regular(int32_t base, int32_t step) {
     std::vector<std::pair<int32_t, int32_t>> bands;
     for (int r = 0; r < 16; ++r) bands.emplace_back(base + step * r, base + step * (r + 1));
     return bands;
 }
 
-TEST(TuneBands, RegularSegmentsAndTheModel4And28Replacements)
-{
+TEST(TuneBands, RegularSegmentsAndTheModel4And28Replacements) {
     EXPECT_EQ(Bands(*DocOfModel(0)), Regular(134, 3));
     EXPECT_EQ(Bands(*DocOfModel(27)), Regular(295, 5));
     EXPECT_EQ(Bands(*DocOfModel(262)), Regular(20, 5));
@@ -53,8 +49,7 @@ TEST(TuneBands, RegularSegmentsAndTheModel4And28Replacements)
     EXPECT_EQ(zorvex::LookupTuneBands(27).threshold, 295);
 }
 
-TEST(TuneDefaults, RowsAndScalarsOfVariants2And4)
-{
+TEST(TuneDefaults, RowsAndScalarsOfVariants2And4) {
     struct Case {
         uint32_t model;
         int row;
@@ -111,8 +106,7 @@ TEST(TuneDefaults, RowsAndScalarsOfVariants2And4)
     }
 }
 
-TEST(TuneDefaults, VariantChoiceByModelCode)
-{
+TEST(TuneDefaults, VariantChoiceByModelCode) {
     const auto rowsOf = [](uint32_t model) {
         auto doc = DocOfModel(model);
         std::vector<CTuneChData> rows(doc->m_aTuneChannels.begin(), doc->m_aTuneChannels.end());
@@ -130,15 +124,13 @@ TEST(TuneDefaults, VariantChoiceByModelCode)
     // Variant 0: all values zero.
     auto zero = DocOfModel(7);
     for (const CTuneChData& row : zero->m_aTuneChannels) {
-        EXPECT_EQ(row.m_nHighPower + row.m_nLowPower + row.m_nRxBpf + row.m_nToneMod + row.m_nCtc5 +
-                      row.m_bRxPllPort,
+        EXPECT_EQ(row.m_nHighPower + row.m_nLowPower + row.m_nRxBpf + row.m_nToneMod + row.m_nCtc5 + row.m_bRxPllPort,
                   0);
     }
     EXPECT_EQ(zero->m_nTuneBatOff + zero->m_nTuneRxAudioWide + zero->m_nTuneLowPower, 0);
 }
 
-TEST(TuneDefaults, AuxLevelAndTuneBitsAreNotPartOfTheVariants)
-{
+TEST(TuneDefaults, AuxLevelAndTuneBitsAreNotPartOfTheVariants) {
     auto doc = std::make_unique<CZorvexDoc>();
     doc->m_aTuneChannels[5].m_nAuxLevel = 99;
     doc->m_bTuneBit3 = 1;

@@ -11,14 +11,12 @@ namespace {
 std::unique_ptr<CZorvexDoc> NewDoc() { return std::make_unique<CZorvexDoc>(); }
 
 template <typename Table>
-void ExpectAllRowsDefault(const Table& table, const char* name)
-{
+void ExpectAllRowsDefault(const Table& table, const char* name) {
     using Row = typename Table::value_type;
     for (size_t i = 0; i < table.size(); ++i) EXPECT_TRUE(table[i] == Row()) << name << " row " << i;
 }
 
-TEST(NewDocument, TablesHaveFixedLengthsAndDefaultRows)
-{
+TEST(NewDocument, TablesHaveFixedLengthsAndDefaultRows) {
     auto doc = NewDoc();
     EXPECT_EQ(doc->m_aChannels.size(), 255u);
     EXPECT_EQ(doc->m_aTwoTones.size(), 16u);
@@ -38,8 +36,7 @@ TEST(NewDocument, TablesHaveFixedLengthsAndDefaultRows)
     ExpectAllRowsDefault(doc->m_aSignalStatuses, "status");
 }
 
-TEST(Records, DefaultsOfTheRecordsWithNonZeroValues)
-{
+TEST(Records, DefaultsOfTheRecordsWithNonZeroValues) {
     const CChData ch;
     EXPECT_EQ(ch.m_strRxFreq, "");
     EXPECT_EQ(ch.m_strTxFreq, "");
@@ -68,17 +65,16 @@ TEST(Records, DefaultsOfTheRecordsWithNonZeroValues)
     EXPECT_EQ(tune.m_nHighPower, 0);
 
     const CSignalOptionData opt;
-    const int32_t nonZero[] = {opt.m_bOpenCall,       opt.m_bLcdLampWhenCalled, opt.m_nLeadInDelay,
-                               opt.m_nLeadOutDelay,   opt.m_nLeadToneNumber,    opt.m_nCallAlerts,
-                               opt.m_nAutoResetTime,  opt.m_nTranspondDelay,    opt.m_nToneLength,
-                               opt.m_nRepeatTone,     opt.m_nGroupTone,         opt.m_nFirstToneLength,
+    const int32_t nonZero[] = {opt.m_bOpenCall,          opt.m_bLcdLampWhenCalled,  opt.m_nLeadInDelay,
+                               opt.m_nLeadOutDelay,      opt.m_nLeadToneNumber,     opt.m_nCallAlerts,
+                               opt.m_nAutoResetTime,     opt.m_nTranspondDelay,     opt.m_nToneLength,
+                               opt.m_nRepeatTone,        opt.m_nGroupTone,          opt.m_nFirstToneLength,
                                opt.m_bDecodeWithSubtone, opt.m_bPttWithoutAckDecode};
     const int32_t expected[] = {1, 1, 6, 6, 15, 3, 10, 2, 3, 14, 10, 3, 1, 1};
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(nonZero[i], expected[i]) << "value " << i;
 }
 
-TEST(NewDocument, ModelLinkAndOptionDefaults)
-{
+TEST(NewDocument, ModelLinkAndOptionDefaults) {
     auto doc = NewDoc();
     EXPECT_EQ(doc->m_nModel, 3u);
     EXPECT_EQ(doc->m_dBandLow, 405.0);
@@ -105,10 +101,9 @@ TEST(NewDocument, ModelLinkAndOptionDefaults)
     const int32_t expectedSlots[] = {16, 3, 1, 2, 5, 15, 4, 20};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(slots[i], expectedSlots[i]) << "key slot " << i;
 
-    const std::string tones[] = {doc->m_strUserTone0, doc->m_strUserTone1, doc->m_strUserTone2,
-                                 doc->m_strUserTone3, doc->m_strUserTone4, doc->m_strUserTone5,
-                                 doc->m_strUserTone6, doc->m_strUserTone7, doc->m_strUserTone8,
-                                 doc->m_strUserTone9, doc->m_strUserToneA, doc->m_strUserToneB,
+    const std::string tones[] = {doc->m_strUserTone0, doc->m_strUserTone1, doc->m_strUserTone2, doc->m_strUserTone3,
+                                 doc->m_strUserTone4, doc->m_strUserTone5, doc->m_strUserTone6, doc->m_strUserTone7,
+                                 doc->m_strUserTone8, doc->m_strUserTone9, doc->m_strUserToneA, doc->m_strUserToneB,
                                  doc->m_strUserToneC, doc->m_strUserToneD, doc->m_strUserToneE};
     const char* expectedTones[] = {"1981", "1124", "1197", "1275", "1358", "1446", "1540", "1640",
                                    "1747", "1860", "2400", "930",  "2247", "991",  "2110"};
@@ -131,22 +126,20 @@ TEST(NewDocument, ModelLinkAndOptionDefaults)
     for (BOOL bit : tuneBits) EXPECT_EQ(bit, 0);
 }
 
-TEST(NewDocument, MenuItemsAreNumberedWithItems17And32Off)
-{
+TEST(NewDocument, MenuItemsAreNumberedWithItems17And32Off) {
     auto doc = NewDoc();
     for (int i = 0; i < 32; ++i) {
         const CMenuOptionData& item = doc->m_aMenuItems[i];
         EXPECT_EQ(item.m_strSequence, std::to_string(i + 1));
         EXPECT_EQ(item.m_bEnable, (i == 16 || i == 31) ? 0 : 1) << "item " << i + 1;
     }
-    const std::pair<int, const char*> names[] = {
-        {1, "MISSCALL"}, {13, " SCAN"}, {16, " VOX-LV"}, {17, " NON   "}, {21, "PWR SAVE"},
-        {28, "LIST DEL"}, {29, "EAR PTT"}, {31, "VARICALL"}, {32, "NON"}};
+    const std::pair<int, const char*> names[] = {{1, "MISSCALL"}, {13, " SCAN"},    {16, " VOX-LV"},
+                                                 {17, " NON   "}, {21, "PWR SAVE"}, {28, "LIST DEL"},
+                                                 {29, "EAR PTT"}, {31, "VARICALL"}, {32, "NON"}};
     for (const auto& [item, name] : names) EXPECT_EQ(doc->m_aMenuItems[item - 1].m_strAlias, name);
 }
 
-TEST(Records, FiveToneAssignmentKeepsTheTargetsPttType)
-{
+TEST(Records, FiveToneAssignmentKeepsTheTargetsPttType) {
     CFiveToneData source;
     source.m_nCall1 = 7;
     source.m_nPtt = 3;
@@ -172,8 +165,7 @@ TEST(Records, FiveToneAssignmentKeepsTheTargetsPttType)
     EXPECT_EQ(target.m_nCall1, 0);
 }
 
-TEST(Records, TuneAssignmentCopiesTheBandEdges)
-{
+TEST(Records, TuneAssignmentCopiesTheBandEdges) {
     CTuneChData source;
     source.m_nBandStart = 300;
     source.m_nBandEnd = 305;
@@ -183,14 +175,12 @@ TEST(Records, TuneAssignmentCopiesTheBandEdges)
     EXPECT_TRUE(target == source);
 }
 
-TEST(NewDocument, RoundToUsesTheRadiosRounding)
-{
+TEST(NewDocument, RoundToUsesTheRadiosRounding) {
     EXPECT_DOUBLE_EQ(CZorvexDoc::RoundTo(2.345, 2), 2.35);
     EXPECT_DOUBLE_EQ(CZorvexDoc::RoundTo(-1.5, 0), -1.0);
 }
 
-TEST(NewDocument, FileNewKeepsTheValuesAndClearsTheModifiedFlag)
-{
+TEST(NewDocument, FileNewKeepsTheValuesAndClearsTheModifiedFlag) {
     auto doc = NewDoc();
     doc->m_strPowerOnMessage = "HELLO";
     doc->m_aChannels[3].m_strRxFreq = "300.0125";
@@ -205,8 +195,7 @@ TEST(NewDocument, FileNewKeepsTheValuesAndClearsTheModifiedFlag)
 
 // Records every update it receives.
 struct RecordingView : CDocumentObserver {
-    void OnUpdate(CDocumentObserver* sender, intptr_t hint, void* hintObject) override
-    {
+    void OnUpdate(CDocumentObserver* sender, intptr_t hint, void* hintObject) override {
         ++updates;
         lastSender = sender;
         lastHint = hint;
@@ -220,8 +209,7 @@ struct RecordingView : CDocumentObserver {
     std::function<void()> onUpdate;
 };
 
-TEST(DocumentBase, UpdateAllViewsSkipsTheSenderAndSurvivesRemovalDuringUpdate)
-{
+TEST(DocumentBase, UpdateAllViewsSkipsTheSenderAndSurvivesRemovalDuringUpdate) {
     CDocumentBase doc;
     RecordingView a, b, c;
     doc.AddView(&a);
@@ -246,8 +234,7 @@ TEST(DocumentBase, UpdateAllViewsSkipsTheSenderAndSurvivesRemovalDuringUpdate)
     EXPECT_EQ(doc.ViewCount(), 2u);
 }
 
-TEST(DocumentBase, PathNameSetsTheTitle)
-{
+TEST(DocumentBase, PathNameSetsTheTitle) {
     CDocumentBase doc;
     doc.SetPathName("/home/user/radios/fleet.vdl");
     EXPECT_EQ(doc.GetTitle(), "fleet.vdl");

@@ -17,8 +17,8 @@ const char* const kRxMessage = " Rx Freqency over[300.000000 - 337.000000]";
 const char* const kTxMessage = " Tx Freqency over[300.000000 - 337.000000]";
 
 // The controls that wait for a receive frequency.
-constexpr int kDependentControls[] = {kIdWide,   kIdNarrow, kIdSelcallTable, kIdTxTone,   kIdRxTone,     kIdScan,
-                                      kIdRxInvert, kIdTxInvert, kIdTxFreq,     kIdTxPower, kIdChannelName};
+constexpr int kDependentControls[] = {kIdWide,     kIdNarrow,   kIdSelcallTable, kIdTxTone,  kIdRxTone,     kIdScan,
+                                      kIdRxInvert, kIdTxInvert, kIdTxFreq,       kIdTxPower, kIdChannelName};
 
 class ChannelEditTest : public ::testing::Test {
 protected:
@@ -57,8 +57,12 @@ TEST(NormalizeFrequencyText, PadsToNineCharactersAfterAPoint) {
         const char* text;
         const char* stored;
     } cases[] = {
-        {"300", "300.00000"},     {"300.5", "300.50000"}, {"45", "45.000000"},
-        {"5000", "5000.00000"},   {"300.67890", "300.67890"}, {"300.", "300.00000"},
+        {"300", "300.00000"},
+        {"300.5", "300.50000"},
+        {"45", "45.000000"},
+        {"5000", "5000.00000"},
+        {"300.67890", "300.67890"},
+        {"300.", "300.00000"},
         {"1234567890123456.5", "1234567890123456.5.00000"},  // a point beyond the 16th character counts as none
     };
     for (const auto& c : cases) {
@@ -77,18 +81,12 @@ TEST_F(ChannelEditTest, ReceiveFrequencyDecidesWhetherTheChannelIsStored) {
         const char* message;  // nullptr: none
         bool restStored;
     } cases[] = {
-        {"299.99", "", kRxMessage, false},
-        {"337.001", "", kRxMessage, false},
-        {"300", "300.00000", nullptr, true},
-        {"337", "337.00000", nullptr, true},
-        {"300.5", "300.50000", nullptr, true},
-        {"300.67890", "300.67890", nullptr, true},
-        {" 301", "301.00000", nullptr, true},
-        {"", "", nullptr, false},
-        {"   ", "", nullptr, false},
-        {"0.0", "", nullptr, false},
-        {"300abc", "", kRxMessage, false},
-        {"abc", "", kRxMessage, false},
+        {"299.99", "", kRxMessage, false},     {"337.001", "", kRxMessage, false},
+        {"300", "300.00000", nullptr, true},   {"337", "337.00000", nullptr, true},
+        {"300.5", "300.50000", nullptr, true}, {"300.67890", "300.67890", nullptr, true},
+        {" 301", "301.00000", nullptr, true},  {"", "", nullptr, false},
+        {"   ", "", nullptr, false},           {"0.0", "", nullptr, false},
+        {"300abc", "", kRxMessage, false},     {"abc", "", kRxMessage, false},
         {"3.0.0", "", kRxMessage, false},
     };
     for (const auto& c : cases) {
@@ -262,7 +260,7 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeAreRefused) {
     doc.m_strCustomTone3 = "old";
     EditRow(4, [](DialogDriver& d) {
         d.SelectTab(1);
-        d.Type(kIdCustomTone1, "3");      // divisor 84000: beyond 16 bits
+        d.Type(kIdCustomTone1, "3");  // divisor 84000: beyond 16 bits
         d.Type(kIdCustomTone2, "253.9");
         d.Type(kIdCustomTone3, "");
         d.Ok();

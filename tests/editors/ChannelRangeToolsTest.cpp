@@ -74,15 +74,15 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
         int lastWritten;  // 0: nothing written
         const char* lastText;
     } cases[] = {
-        {nullptr, nullptr, "336.99", nullptr, 1, "336.99000"},    // the next one would reach 337
+        {nullptr, nullptr, "336.99", nullptr, 1, "336.99000"},  // the next one would reach 337
         {"10", "20", "336", "1000", 10, "336.00000"},
-        {"3", "7", "310", "0", 7, "310.00000"},                     // step 0: the same everywhere
-        {nullptr, nullptr, nullptr, "-1", 0, nullptr},              // negative step
-        {"250", "999", nullptr, nullptr, 255, "300.06250"},         // stops at the table's end
-        {"5", "5", nullptr, nullptr, 0, nullptr},                   // start = end
+        {"3", "7", "310", "0", 7, "310.00000"},              // step 0: the same everywhere
+        {nullptr, nullptr, nullptr, "-1", 0, nullptr},       // negative step
+        {"250", "999", nullptr, nullptr, 255, "300.06250"},  // stops at the table's end
+        {"5", "5", nullptr, nullptr, 0, nullptr},            // start = end
         {"0", "9", nullptr, nullptr, 0, nullptr},
         {"", "9", nullptr, nullptr, 0, nullptr},
-        {nullptr, nullptr, "337", nullptr, 0, nullptr},             // start at the upper limit
+        {nullptr, nullptr, "337", nullptr, 0, nullptr},  // start at the upper limit
     };
     for (const auto& c : cases) {
         SetUp();

@@ -169,9 +169,9 @@ TEST_F(ShuntingPageTest, ToneAndLengthListsAndTheirIndexes) {
             int id, index;
             const char* text;
         };
-        const Probe probes[] = {{1026, 0, "Off"},   {1026, 1, "126000"}, {1026, 209, "1200"}, {1026, 104, "2400"},
-                                {1026, 253, "992"}, {1027, 253, "992"},  {1028, 0, "0"},      {1028, 10, "820"},
-                                {1029, 254, "20828"}};
+        const Probe probes[] = {{1026, 0, "Off"},    {1026, 1, "126000"}, {1026, 209, "1200"},
+                                {1026, 104, "2400"}, {1026, 253, "992"},  {1027, 253, "992"},
+                                {1028, 0, "0"},      {1028, 10, "820"},   {1029, 254, "20828"}};
         for (const Probe& p : probes) EXPECT_EQ(c.GetItemText(p.id, p.index), p.text) << p.id << " " << p.index;
         EXPECT_EQ(c.GetCount(1026), 254);
         EXPECT_EQ(c.GetCount(1028), 255);

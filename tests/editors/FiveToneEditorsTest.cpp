@@ -11,9 +11,7 @@ namespace {
 
 using namespace zorvex;
 
-HeadlessGrid& TwoToneGrid(DialogDriver& d) {
-    return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTwoToneGridId));
-}
+HeadlessGrid& TwoToneGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTwoToneGridId)); }
 
 class FiveToneEditorsTest : public ::testing::Test {
 protected:
@@ -138,11 +136,11 @@ TEST_F(FiveToneEditorsTest, TwoToneHeaderClickSortsAndRowsStillEditTheirRecord) 
     dialogs.Expect([](DialogDriver& d) {
         HeadlessGrid& grid = TwoToneGrid(d);
         EXPECT_FALSE(grid.UserClickHeader(0));  // "No." does not sort
-        ASSERT_TRUE(grid.UserClickHeader(1));  // the first click sorts downwards
+        ASSERT_TRUE(grid.UserClickHeader(1));   // the first click sorts downwards
         EXPECT_EQ("3000", grid.GetCellTextOf(0, 1));
         EXPECT_EQ("1000", grid.GetCellTextOf(2, 1));
         EXPECT_EQ("1", grid.GetCellTextOf(0, 0));  // numbers stay in row order
-        ASSERT_TRUE(grid.UserClickHeader(1));     // again: the other way round
+        ASSERT_TRUE(grid.UserClickHeader(1));      // again: the other way round
         EXPECT_EQ("", grid.GetCellTextOf(0, 1));
         EXPECT_EQ("1000", grid.GetCellTextOf(13, 1));  // after the 13 empty tones
         EXPECT_EQ("3000", grid.GetCellTextOf(15, 1));

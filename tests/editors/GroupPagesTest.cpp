@@ -108,7 +108,7 @@ TEST_F(MiscellaneousPageTest, PowerUpChannelOpeningCorrections) {
         const char* opens;
         int check;
     };
-    const Case cases[] = {{"5", "5", 1},   {"0", "1", 0},   {"", "1", 0},     {"7", "1", 0},
+    const Case cases[] = {{"5", "5", 1},   {"0", "1", 0},  {"", "1", 0},    {"7", "1", 0},
                           {"300", "1", 0}, {"-3", "1", 0}, {"256", "1", 0}, {"abc", "1", 0}};
     Program({1, 5, 255});
     for (const Case& c : cases) {

@@ -47,9 +47,18 @@ TEST_F(MenuListDialogTest, ListShowsTheThirtyTwoItems) {
             const char* text;
         };
         const Cell cells[] = {
-            {0, 0, "1"},          {31, 0, "32"},           {0, 1, "Missed Call List"}, {16, 1, "Non"},
-            {30, 1, "Variable Call"}, {31, 1, "Non"},      {0, 2, "O"},                {16, 2, "X"},
-            {5, 2, "O"},          {0, 3, "MISSCALL"},      {5, 4, "12"},               {6, 4, "7"},
+            {0, 0, "1"},
+            {31, 0, "32"},
+            {0, 1, "Missed Call List"},
+            {16, 1, "Non"},
+            {30, 1, "Variable Call"},
+            {31, 1, "Non"},
+            {0, 2, "O"},
+            {16, 2, "X"},
+            {5, 2, "O"},
+            {0, 3, "MISSCALL"},
+            {5, 4, "12"},
+            {6, 4, "7"},
         };
         for (const Cell& c : cells) EXPECT_EQ(grid.GetCellTextOf(c.row, c.column), c.text) << c.row << "," << c.column;
         d.Ok();

@@ -84,10 +84,10 @@ TEST_F(RadioOptionsTest, F7CommandOpensTheSheetWithItsTabsInOrderAndApplyDisable
     });
     EXPECT_TRUE(commands.Run(ID_RADIO_OPTIONS));
     EXPECT_EQ(dialogs.Captions(), std::vector<std::string>{"Radio Options"});
-    const std::vector<std::string> expected{
-        "Scan",    "Priority", "BCLO",          "DTMF",     "VOX",         "TOT",         "PSC",
-        "Emergency", "Squelch", "Hotkeys", "Group", "Miscellaneous", "Password", "Lone Worker",
-        "Fix Channel", "Shunting", "Start ANI"};
+    const std::vector<std::string> expected{"Scan",     "Priority",      "BCLO",      "DTMF",        "VOX",
+                                            "TOT",      "PSC",           "Emergency", "Squelch",     "Hotkeys",
+                                            "Group",    "Miscellaneous", "Password",  "Lone Worker", "Fix Channel",
+                                            "Shunting", "Start ANI"};
     EXPECT_EQ(tabs, expected);
     EXPECT_TRUE(apply);  // shown, and never enabled by a page
 }
@@ -130,10 +130,10 @@ TEST_F(RadioOptionsTest, OkWithoutChangesOnEveryPageStoresTheSameValuesAndMarksT
 // their page: nothing selected keeps the document's value.
 TEST_F(RadioOptionsTest, ValuesOutsideTheirListsSurviveBeingShownAndLeftAlone) {
     Program({1, 25});
-    doc.m_nScanSpeed = 1;             // below the list
-    doc.m_nPscanSampleRate = 15;      // the label's 15 is not offered
-    doc.m_strPriorityChannel = "2";   // not programmed; "25" must not stand in for it
-    doc.m_nPsActivateTime = 255;      // above the list
+    doc.m_nScanSpeed = 1;            // below the list
+    doc.m_nPscanSampleRate = 15;     // the label's 15 is not offered
+    doc.m_strPriorityChannel = "2";  // not programmed; "25" must not stand in for it
+    doc.m_nPsActivateTime = 255;     // above the list
     doc.m_nPsOnPeriod = 2;
     doc.m_nDtmfAutoReset = 300;
     doc.m_nVoxHoldTime = -5;
@@ -320,7 +320,7 @@ TEST_F(RadioOptionsTest, DtmfCodeWithAnInvalidCharacterKeepsTheDocumentsCode) {
 
 TEST(RadioOptionRules, PasswordNeedsFourCharactersTheDisplayCodeHolds) {
     const std::pair<const char*, bool> cases[] = {
-        {"AB12", true}, {"0000", true}, {"Z9Z9", true}, {"AB1", false}, {"AB:1", false},
+        {"AB12", true},  {"0000", true},  {"Z9Z9", true},   {"AB1", false}, {"AB:1", false},
         {"@ABC", false}, {"ab12", false}, {"ABCDE", false}, {"", false},
     };
     for (const auto& [password, stored] : cases) EXPECT_EQ(IsPasswordStorable(password), stored) << password;
@@ -336,8 +336,8 @@ TEST(RadioOptionRules, PowerUpChannelBeyondTheNewGroupOneFallsBackToChannelOne) 
         int storedCheck;
     };
     const Case cases[] = {
-        {"200", 1, 100, 1, "1", 0},  {"200", 1, 100, 0, "200", 1}, {"100", 1, 100, 1, "100", 1},
-        {"", 1, 100, 1, "5", 1},     {"", 0, 3, 1, "1", 0},
+        {"200", 1, 100, 1, "1", 0}, {"200", 1, 100, 0, "200", 1}, {"100", 1, 100, 1, "100", 1},
+        {"", 1, 100, 1, "5", 1},    {"", 0, 3, 1, "1", 0},
     };
     for (const Case& c : cases) {
         const PowerUpChannel stored = PowerUpChannelToStore(c.text, c.check, "5", c.group1, c.groupEnable);
@@ -394,9 +394,9 @@ TEST_F(RadioOptionsTest, ClickingAnEnableCheckKeepsChoicesAlreadyMade) {
     doc.m_bVotingScan = 1;
     doc.m_nDtmfAutoReset = 0;
     Run([](DialogDriver& d) {
-        d.Choose(1028, 7);   // voting level
-        d.Choose(1026, 5);   // scan speed
-        d.Click(1040);       // voting scan off: reads back first
+        d.Choose(1028, 7);  // voting level
+        d.Choose(1026, 5);  // scan speed
+        d.Click(1040);      // voting scan off: reads back first
         EXPECT_EQ(d.Controls().GetCurSel(1028), 7);
         EXPECT_EQ(d.Controls().GetCurSel(1026), 5);
         Turn(d, "DTMF");
@@ -492,9 +492,12 @@ TEST_F(RadioOptionsTest, ListContents) {
 
 TEST(KeyPages, ModelCodeChoosesTheKeyPage) {
     const std::pair<uint32_t, KeyPageKind> cases[] = {
-        {27, KeyPageKind::Seven}, {28, KeyPageKind::Seven}, {12, KeyPageKind::Seven}, {16, KeyPageKind::Seven},
-        {11, KeyPageKind::Six},   {17, KeyPageKind::Six},   {20, KeyPageKind::Six},   {0, KeyPageKind::Eight},
-        {10, KeyPageKind::Eight}, {21, KeyPageKind::Eight}, {26, KeyPageKind::Eight}, {29, KeyPageKind::Eight},
+        {27, KeyPageKind::Seven},  {28, KeyPageKind::Seven},
+        {12, KeyPageKind::Seven},  {16, KeyPageKind::Seven},
+        {11, KeyPageKind::Six},    {17, KeyPageKind::Six},
+        {20, KeyPageKind::Six},    {0, KeyPageKind::Eight},
+        {10, KeyPageKind::Eight},  {21, KeyPageKind::Eight},
+        {26, KeyPageKind::Eight},  {29, KeyPageKind::Eight},
         {262, KeyPageKind::Eight}, {0xFFFFFFFFu, KeyPageKind::Eight},
     };
     for (const auto& [model, kind] : cases) EXPECT_EQ(KeyPageForModel(model), kind) << model;

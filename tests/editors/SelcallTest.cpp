@@ -45,8 +45,10 @@ TEST_F(SelcallTest, PagesShowOneRowPerRecordNumberedFromOne) {
     const struct {
         int tab, grid, rows;
         const char* layout;
-    } pages[] = {{0, kIdFiveToneGrid, 26, "TONE5LIST"},   {1, kIdEncodeGrid, 60, "Signal encoder "},
-                 {2, kIdDecodeGrid, 16, "Signal decoder "}, {3, kIdOptionGrid, 5, "Signal option "},
+    } pages[] = {{0, kIdFiveToneGrid, 26, "TONE5LIST"},
+                 {1, kIdEncodeGrid, 60, "Signal encoder "},
+                 {2, kIdDecodeGrid, 16, "Signal decoder "},
+                 {3, kIdOptionGrid, 5, "Signal option "},
                  {4, kIdStatusGrid, 30, "Signal Status Call"}};
     for (const auto& page : pages) {
         OnPage(page.tab, [&](DialogDriver& d) {
@@ -63,9 +65,9 @@ TEST_F(SelcallTest, PagesShowOneRowPerRecordNumberedFromOne) {
 TEST_F(SelcallTest, AllZeroSelcallRowTexts) {
     CFiveToneData& row = doc.m_aFiveTones[0];
     row.Clear();
-    const std::pair<int, const char*> cells[] = {{1, "Selcall"}, {2, "Off"}, {4, "Off"}, {6, "Off"}, {8, "Off"},
-                                                 {10, "Off"},    {11, "Selcall"}, {12, "Off"}, {13, "1"},
-                                                 {14, "X"},      {15, "X"},   {30, "X"}, {31, "1, 31"}};
+    const std::pair<int, const char*> cells[] = {{1, "Selcall"}, {2, "Off"},      {4, "Off"},   {6, "Off"}, {8, "Off"},
+                                                 {10, "Off"},    {11, "Selcall"}, {12, "Off"},  {13, "1"},  {14, "X"},
+                                                 {15, "X"},      {30, "X"},       {31, "1, 31"}};
     for (auto [column, text] : cells) {
         EXPECT_EQ(text, TableCellText(FiveToneColumns(), doc.m_aFiveTones, 0, 1, column)) << column;
     }
@@ -94,14 +96,15 @@ TEST_F(SelcallTest, SignalOptionTextsAndNamesOutOfRange) {
 }
 
 TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) {
-    OnPage(2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
-           [](DialogDriver& d) {
-               EXPECT_EQ("Decoder Table 4 ", d.Controls().GetCaption());
-               d.Type(1089, "12g34e5");  // the code takes 0-9 and A-E only
-               EXPECT_EQ("1234E5", d.Controls().GetText(1089));
-               d.Choose(1027, 7);
-               d.Ok();
-           });
+    OnPage(
+        2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
+        [](DialogDriver& d) {
+            EXPECT_EQ("Decoder Table 4 ", d.Controls().GetCaption());
+            d.Type(1089, "12g34e5");  // the code takes 0-9 and A-E only
+            EXPECT_EQ("1234E5", d.Controls().GetText(1089));
+            d.Choose(1027, 7);
+            d.Ok();
+        });
     EXPECT_EQ("12", doc.m_aSignalDecodes[3].m_strNumber);
     EXPECT_EQ(7, doc.m_aSignalDecodes[3].m_nDecodeType);
     EXPECT_TRUE(doc.IsModified());
@@ -109,35 +112,38 @@ TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) 
     CSignalDecodeData& row = doc.m_aSignalDecodes[4];
     row.m_strAlias = "lower";
     row.m_nDecodeType = 9;  // no entry: shows nothing and is kept
-    OnPage(2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(4); },
-           [](DialogDriver& d) {
-               EXPECT_EQ(-1, d.Controls().GetCurSel(1027));
-               d.Ok();
-           });
+    OnPage(
+        2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(4); },
+        [](DialogDriver& d) {
+            EXPECT_EQ(-1, d.Controls().GetCurSel(1027));
+            d.Ok();
+        });
     EXPECT_EQ("LOWER", row.m_strAlias);
     EXPECT_EQ(9, row.m_nDecodeType);
 }
 
 TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {
-    OnPage(1, [](DialogDriver& d) { GridOf(d, kIdEncodeGrid).UserDoubleClickRow(0); },
-           [](DialogDriver& d) {
-               EXPECT_EQ("Encoder Table 1 ", d.Controls().GetCaption());
-               d.Type(1089, "12345678");
-               d.Type(1090, "abcdefghij");
-               d.Click(1040);
-               d.Ok();
-           });
+    OnPage(
+        1, [](DialogDriver& d) { GridOf(d, kIdEncodeGrid).UserDoubleClickRow(0); },
+        [](DialogDriver& d) {
+            EXPECT_EQ("Encoder Table 1 ", d.Controls().GetCaption());
+            d.Type(1089, "12345678");
+            d.Type(1090, "abcdefghij");
+            d.Click(1040);
+            d.Ok();
+        });
     EXPECT_EQ("1234567", doc.m_aSignalEncodes[0].m_strNumber);
     EXPECT_EQ("ABCDEFGH", doc.m_aSignalEncodes[0].m_strAlias);
     EXPECT_EQ(0, doc.m_aSignalEncodes[0].m_bContactList);  // on by default, clicked off
 
-    OnPage(4, [](DialogDriver& d) { GridOf(d, kIdStatusGrid).UserDoubleClickRow(29); },
-           [](DialogDriver& d) {
-               EXPECT_EQ("Status Call Table 30 ", d.Controls().GetCaption());
-               d.Type(1089, "1a23");
-               d.Type(1090, "alias678");
-               d.Ok();
-           });
+    OnPage(
+        4, [](DialogDriver& d) { GridOf(d, kIdStatusGrid).UserDoubleClickRow(29); },
+        [](DialogDriver& d) {
+            EXPECT_EQ("Status Call Table 30 ", d.Controls().GetCaption());
+            d.Type(1089, "1a23");
+            d.Type(1090, "alias678");
+            d.Ok();
+        });
     EXPECT_EQ("12", doc.m_aSignalStatuses[29].m_strNumber);
     EXPECT_EQ("ALIAS6", doc.m_aSignalStatuses[29].m_strAlias);
 }
@@ -145,15 +151,18 @@ TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {
 TEST_F(SelcallTest, DeleteResetsARowAndCancelInAnEditorKeepsIt) {
     doc.m_aSignalStatuses[2].m_strNumber = "42";
     doc.m_aSignalStatuses[3].m_strNumber = "43";
-    OnPage(4, [](DialogDriver& d) {
-        HeadlessGrid& grid = GridOf(d, kIdStatusGrid);
-        grid.UserClickRow(2);
-        grid.UserPressDelete();
-        grid.UserDoubleClickRow(3);
-    }, [](DialogDriver& d) {
-        d.Type(1089, "99");
-        d.Cancel();
-    });
+    OnPage(
+        4,
+        [](DialogDriver& d) {
+            HeadlessGrid& grid = GridOf(d, kIdStatusGrid);
+            grid.UserClickRow(2);
+            grid.UserPressDelete();
+            grid.UserDoubleClickRow(3);
+        },
+        [](DialogDriver& d) {
+            d.Type(1089, "99");
+            d.Cancel();
+        });
     EXPECT_EQ(CSignalStatusData().m_strNumber, doc.m_aSignalStatuses[2].m_strNumber);
     EXPECT_EQ("43", doc.m_aSignalStatuses[3].m_strNumber);
 }
@@ -206,10 +215,9 @@ TEST(SignalOptionDialogTest, ListContents) {
     const struct {
         int id, count, index;
         const char* text;
-    } probes[] = {{1028, 255, 0, "27"},   {1028, 255, 254, "12700"}, {1026, 255, 0, "0"},
-                  {1027, 255, 0, "Lead In"}, {1030, 16, 15, "Off"},  {1030, 16, 10, "A"},
-                  {1031, 16, 15, "750"},  {1033, 61, 0, "Off"},      {1032, 255, 254, "254"},
-                  {1039, 15, 14, "E"},    {1038, 9, 8, "USER"},      {1029, 16, 15, "15"},
+    } probes[] = {{1028, 255, 0, "27"},    {1028, 255, 254, "12700"}, {1026, 255, 0, "0"},   {1027, 255, 0, "Lead In"},
+                  {1030, 16, 15, "Off"},   {1030, 16, 10, "A"},       {1031, 16, 15, "750"}, {1033, 61, 0, "Off"},
+                  {1032, 255, 254, "254"}, {1039, 15, 14, "E"},       {1038, 9, 8, "USER"},  {1029, 16, 15, "15"},
                   {1037, 16, 0, "33"}};
     ScriptedDialogs dialogs;
     dialogs.Expect([&](DialogDriver& d) {
@@ -232,17 +240,18 @@ TEST_F(SelcallTest, TablePageAllDecodeChecksOnlyCodedRowsAndKeepsThePttFields) {
     row.m_nPttType = 2;
     row.m_nCall1Flag = 5;
     row.m_nCall2 = 61;  // outside the list: kept
-    OnPage(0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(6); },
-           [](DialogDriver& d) {
-               EXPECT_EQ("Selcall Table 7 ", d.Sheet()->GetTitle());
-               EXPECT_TRUE(d.Controls().IsEnabled(1041));
-               EXPECT_FALSE(d.Controls().IsEnabled(1040));
-               EXPECT_EQ(-1, d.Controls().GetCurSel(1131));
-               d.Click(1145);
-               d.Choose(1129, 60);
-               d.Choose(1139, 4);
-               d.Ok();
-           });
+    OnPage(
+        0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(6); },
+        [](DialogDriver& d) {
+            EXPECT_EQ("Selcall Table 7 ", d.Sheet()->GetTitle());
+            EXPECT_TRUE(d.Controls().IsEnabled(1041));
+            EXPECT_FALSE(d.Controls().IsEnabled(1040));
+            EXPECT_EQ(-1, d.Controls().GetCurSel(1131));
+            d.Click(1145);
+            d.Choose(1129, 60);
+            d.Choose(1139, 4);
+            d.Ok();
+        });
     EXPECT_EQ(1, row.m_bDecode2);
     EXPECT_EQ(1, row.m_bDecode5);
     EXPECT_EQ(0, row.m_bDecode1);
@@ -258,12 +267,13 @@ TEST_F(SelcallTest, TablePageAllDecodeChecksOnlyCodedRowsAndKeepsThePttFields) {
 TEST_F(SelcallTest, TablePageCancelCopiesNothing) {
     doc.m_aSignalDecodes[0].m_strNumber = "1";
     const CFiveToneData before = doc.m_aFiveTones[0];
-    OnPage(0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(0); },
-           [](DialogDriver& d) {
-               d.Click(1145);
-               d.Choose(1129, 5);
-               d.Cancel();
-           });
+    OnPage(
+        0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(0); },
+        [](DialogDriver& d) {
+            d.Click(1145);
+            d.Choose(1129, 5);
+            d.Cancel();
+        });
     EXPECT_TRUE(before == doc.m_aFiveTones[0]);
     EXPECT_FALSE(doc.IsModified());
 }

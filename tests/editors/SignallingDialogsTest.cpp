@@ -47,7 +47,7 @@ TEST_F(SignallingDialogsTest, UserTonesAreStoredWithUnusableOnesCleared) {
         d.Type(1077, "16");
         d.Type(1078, "1.5.7x");  // digits and one point only
         d.Type(1079, "");
-        d.Type(1084, "30000");   // four characters at most
+        d.Type(1084, "30000");  // four characters at most
         d.Ok();
     });
     RunUserToneTable(doc);
@@ -63,8 +63,8 @@ TEST_F(SignallingDialogsTest, UserTonesAreStoredWithUnusableOnesCleared) {
 }
 
 TEST_F(SignallingDialogsTest, AnOkThatChangesNothingLeavesTheDocumentUnmodified) {
-    for (void (*run)(CZorvexDoc&) : {&RunUserToneTable, &RunTwoToneTiming, &RunVariableSelcallCode,
-                                     &RunStatusCallPrefix}) {
+    for (void (*run)(CZorvexDoc&) :
+         {&RunUserToneTable, &RunTwoToneTiming, &RunVariableSelcallCode, &RunStatusCallPrefix}) {
         dialogs.Expect([](DialogDriver& d) { d.Ok(); });
         run(doc);
     }
@@ -95,8 +95,8 @@ TEST(TwoToneTiming, ListTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {1026, 0, "328ms"},   {1027, 0, "328ms"},   {1028, 0, "492ms"},   {1029, 0, "0ms"},
-        {1030, 0, "0ms"},     {1026, 255, "21238ms"}, {1028, 255, "21402ms"}, {1030, 255, "25500ms"},
+        {1026, 0, "328ms"}, {1027, 0, "328ms"},     {1028, 0, "492ms"},     {1029, 0, "0ms"},
+        {1030, 0, "0ms"},   {1026, 255, "21238ms"}, {1028, 255, "21402ms"}, {1030, 255, "25500ms"},
     };
     for (const Case& c : cases) EXPECT_EQ(TwoToneTimingText(c.id, c.index), c.text) << c.id << " " << c.index;
 }

@@ -97,18 +97,29 @@ TEST_F(TunerEditorsTest, ListEntryTexts) {
         int id, index;
         const char* text;
     } cases[] = {
-        {&TuneOptionEntry, 1026, 0, "-12.4dB:0"},  {&TuneOptionEntry, 1031, 15, "-6.4dB:15"},
-        {&TuneOptionEntry, 1029, 0, "-6.2dB:0"},   {&TuneOptionEntry, 1032, 15, "-3.2dB:15"},
-        {&TuneOptionEntry, 1030, 15, "15"},        {&TuneOptionEntry, 1034, 1, "38,19mV:1"},
+        {&TuneOptionEntry, 1026, 0, "-12.4dB:0"},
+        {&TuneOptionEntry, 1031, 15, "-6.4dB:15"},
+        {&TuneOptionEntry, 1029, 0, "-6.2dB:0"},
+        {&TuneOptionEntry, 1032, 15, "-3.2dB:15"},
+        {&TuneOptionEntry, 1030, 15, "15"},
+        {&TuneOptionEntry, 1034, 1, "38,19mV:1"},
         {&TuneOptionEntry, 1034, 231, "9058,4529mV:231"},
-        {&TuneOptionEntry, 1034, 232, ""},         {&TuneOptionEntry, 1035, 0, "372mV:0"},
-        {&TuneOptionEntry, 1036, 255, "5882mV:255"}, {&TuneOptionEntry, 1038, 15, "4687mV:15"},
-        {&TuneOptionEntry, 1041, 1, "312mV:1"},    {&TuneOptionEntry, 1039, 0, "392mV:0"},
-        {&TuneOptionEntry, 1040, 51, "1000mV:51"}, {&TuneOptionEntry, 1042, 255, "255"},
-        {&TuneOptionEntry, 1037, 16, ""},          {&TuneOptionEntry, 1046, 255, "5000mV:255"},
-        {&TuneRowEntry, 1026, 0, "-12.4dB:0"},     {&TuneRowEntry, 1026, 31, "-0.0dB:31"},
-        {&TuneRowEntry, 1028, 30, "-0.2dB:30"},    {&TuneRowEntry, 1036, 31, "-0.0dB:31"},
-        {&TuneRowEntry, 1028, 32, ""},             {&TuneRowEntry, 1027, 204, "4000mV:204"},
+        {&TuneOptionEntry, 1034, 232, ""},
+        {&TuneOptionEntry, 1035, 0, "372mV:0"},
+        {&TuneOptionEntry, 1036, 255, "5882mV:255"},
+        {&TuneOptionEntry, 1038, 15, "4687mV:15"},
+        {&TuneOptionEntry, 1041, 1, "312mV:1"},
+        {&TuneOptionEntry, 1039, 0, "392mV:0"},
+        {&TuneOptionEntry, 1040, 51, "1000mV:51"},
+        {&TuneOptionEntry, 1042, 255, "255"},
+        {&TuneOptionEntry, 1037, 16, ""},
+        {&TuneOptionEntry, 1046, 255, "5000mV:255"},
+        {&TuneRowEntry, 1026, 0, "-12.4dB:0"},
+        {&TuneRowEntry, 1026, 31, "-0.0dB:31"},
+        {&TuneRowEntry, 1028, 30, "-0.2dB:30"},
+        {&TuneRowEntry, 1036, 31, "-0.0dB:31"},
+        {&TuneRowEntry, 1028, 32, ""},
+        {&TuneRowEntry, 1027, 204, "4000mV:204"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.text, c.entry(c.id, c.index)) << c.id << " " << c.index;
     // x 5000 / 255 is exact where it is whole.
@@ -222,11 +233,11 @@ TEST_F(TunerEditorsTest, RowDialogRefreshesEveryLevelTextAndStoresTheRow) {
         EXPECT_EQ("-0.0dB:31", c.GetText(1091));
         EXPECT_EQ("--0.8dB:33", c.GetText(1096));
         d.Choose(1038, 41);
-        EXPECT_EQ("1000", c.GetText(1111));  // (10 + 41) x 5000 / 255
-        EXPECT_EQ("333", c.GetText(1093));   // (10 + 7) x 5000 / 255
+        EXPECT_EQ("1000", c.GetText(1111));                       // (10 + 41) x 5000 / 255
+        EXPECT_EQ("333", c.GetText(1093));                        // (10 + 7) x 5000 / 255
         EXPECT_EQ("-10.0dB", c.GetText(TuneCtcNarrowTextId(0)));  // 2 + 4
         EXPECT_EQ("-9.2dB", c.GetText(TuneCtcWideTextId(0)));
-        EXPECT_EQ("-9.2dB:8", c.GetText(TuneCtcWideTextId(5)));   // DCS 4 + 4
+        EXPECT_EQ("-9.2dB:8", c.GetText(TuneCtcWideTextId(5)));  // DCS 4 + 4
         d.Click(1044);
         d.Ok();
     });

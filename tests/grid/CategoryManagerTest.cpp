@@ -102,7 +102,7 @@ TEST_F(Categories, HeadersInOrderThenExpandAndCollapseBetweenThem) {
     list.SetCategoryRowHeight(20);
     EXPECT_EQ(list.GetItemRect(2).top, 20 + 2 * 20);
     EXPECT_TRUE(list.TakeInvalidation(rects));  // every row moved
-    EXPECT_EQ(list.GetColumnWidth(0), 18);  // the gutter
+    EXPECT_EQ(list.GetColumnWidth(0), 18);      // the gutter
     EXPECT_EQ(Rows(), (std::vector<intptr_t>{-100, -101, -102}));
     EXPECT_EQ(list.CellText(0, 0), "Categoria: Nord (3 elementi)");
     EXPECT_EQ(list.CellText(1, 0), "Categoria: Centro (1 elemento)");
@@ -221,7 +221,7 @@ TEST_F(Categories, SortingKeepsSelectionTextsAndCollapsedCategories) {
     ASSERT_TRUE(Enable(true));
     manager->Toggle(list, 2);  // Sud: Palermo, Bari, Napoli
     list.SetCellText(3, 1, 5, "Zafferana");
-    list.SelectOnly(5);  // Napoli
+    list.SelectOnly(5);                                        // Napoli
     ASSERT_TRUE(zorvex::SortOnColumnClick(list, nullptr, 1));  // the first click sorts ascending
     EXPECT_EQ(Rows(), (std::vector<intptr_t>{-100, -101, -102, 6, 7, 5}));
     EXPECT_EQ(Towns(), (std::vector<std::string>{"", "", "", "Bari", "Napoli", "Zafferana"}));
@@ -284,8 +284,9 @@ TEST_F(Categories, HeaderRowsNeverAskTheOwner) {
     ShowTowns();
     ASSERT_TRUE(Enable(true));
     asked.clear();
-    EXPECT_EQ(list.ClipboardText(false), "Categoria: Nord (3 elementi)\t\nCategoria: Centro (1 elemento)\t\n"
-                                         "Categoria: Sud (3 elementi)\t");
+    EXPECT_EQ(list.ClipboardText(false),
+              "Categoria: Nord (3 elementi)\t\nCategoria: Centro (1 elemento)\t\n"
+              "Categoria: Sud (3 elementi)\t");
     EXPECT_TRUE(asked.empty());
     list.SetGetCellTextCallback([this](int, int, intptr_t data, std::string&) { asked.push_back(data); });
     EXPECT_EQ(list.CellText(0, 1), "");

@@ -109,11 +109,11 @@ TEST(ShortenText, Cases) {
     };
     const Case cases[] = {
         {"", 0, 0, ""},
-        {"abcd", 40, 0, "abcd"},          // fits exactly
-        {"abcd", 39, 0, "abc..."},        // 30 + 9 fits
-        {"abcd", 38, 0, "ab..."},         // 30 + 9 does not
-        {"abcd", 48, 10, "ab..."},        // the offset counts
-        {"abcdef", 1, 0, "a..."},         // nothing fits: first character kept
+        {"abcd", 40, 0, "abcd"},    // fits exactly
+        {"abcd", 39, 0, "abc..."},  // 30 + 9 fits
+        {"abcd", 38, 0, "ab..."},   // 30 + 9 does not
+        {"abcd", 48, 10, "ab..."},  // the offset counts
+        {"abcdef", 1, 0, "a..."},   // nothing fits: first character kept
         {"a", 5, 0, "a..."},
         {std::string(1000, 'x'), 509, 0, std::string(50, 'x') + "..."},  // no length limit
     };

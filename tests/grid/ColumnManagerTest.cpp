@@ -128,8 +128,8 @@ TEST_F(ColumnProfile, SavedLayoutReplacesShownListAndDefinitions) {
     Put("ColDef_align_0", LVCFMT_RIGHT);
     Put("ColDef_width_0", 123);
     profile.WriteString(kSection, "ColDef_text_0", "Name");
-    Put("ColDef_id_1", 1);  // no text key: empty header text
-    Put("ColDef_id_2", 17); // no such definition: ignored
+    Put("ColDef_id_1", 1);   // no text key: empty header text
+    Put("ColDef_id_2", 17);  // no such definition: ignored
     profile.WriteString(kSection, "ColDef_text_2", "ghost");
     manager.ReadFromProfile(profile, "Signal decoder ");
 

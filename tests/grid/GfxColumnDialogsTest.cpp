@@ -121,7 +121,8 @@ TEST_F(ColumnDialogTest, FormatShowsEachKindOfColumn) {
         EXPECT_EQ(c.GetText(kFormatList), "Image");
         EXPECT_EQ(dynamic_cast<CGfxFormatColumnDlg&>(d.Dialog()).m_strEditKind, "");
         EXPECT_EQ(c.GetCheck(kCenterRadio), 1);
-        for (int id : {kWidthEdit, kLabel2Edit, kLeftRadio, kCenterRadio, kRightRadio}) EXPECT_FALSE(c.IsEnabled(id)) << id;
+        for (int id : {kWidthEdit, kLabel2Edit, kLeftRadio, kCenterRadio, kRightRadio})
+            EXPECT_FALSE(c.IsEnabled(id)) << id;
         EXPECT_EQ(c.KindOf(kFormatList), ControlKind::DropList);
         d.Cancel();
     });
@@ -133,7 +134,7 @@ TEST_F(ColumnDialogTest, FormatOkStoresEditsAndCancelDropsThem) {
         const int result = RunFormat([ok](DialogDriver& d) {
             d.Choose(kFormatColumnsList, 0);  // Age
             d.Type(kLabelEdit, "Years");
-            d.Type(kLabel2Edit, "");          // empty: kept
+            d.Type(kLabel2Edit, "");  // empty: kept
             d.Type(kWidthEdit, "16");
             d.ChooseText(kFormatList, "Value");
             d.Click(kCenterRadio);

@@ -55,8 +55,8 @@ TEST_F(Grid, CellTextComesFromOwnerUnlessStored) {
     EXPECT_EQ(list.CellText(1, 2), "typed");
     list.ResetCellText(1, 2, 2);
     EXPECT_EQ(list.CellText(1, 2), "r1c12");
-    EXPECT_EQ(list.CellText(1, 3), "");   // no such column: not asked
-    EXPECT_EQ(list.CellText(7, 0), "");   // no such row
+    EXPECT_EQ(list.CellText(1, 3), "");  // no such column: not asked
+    EXPECT_EQ(list.CellText(7, 0), "");  // no such row
     EXPECT_EQ(list.GetColumnId(3), -1);
     EXPECT_EQ(list.GetColumnId(-1), -1);
 }
@@ -67,16 +67,16 @@ TEST_F(Grid, HitTestBoundaries) {
         int x, y, row, position;
     };
     const Case cases[] = {
-        {0, 20, 0, 0},      // top-left pixel of row 0
-        {40, 20, 0, 0},     // a column's right edge still belongs to it
+        {0, 20, 0, 0},   // top-left pixel of row 0
+        {40, 20, 0, 0},  // a column's right edge still belongs to it
         {41, 20, 0, 1},
-        {100, 36, 0, 1},    // last pixel row of row 0
+        {100, 36, 0, 1},  // last pixel row of row 0
         {101, 37, 1, 2},
-        {129, 37, 1, 2},    // last pixel of the last column
-        {130, 37, -1, -1},  // right of the columns
-        {10, 19, -1, -1},   // in the header
-        {10, 20 + 17 * 10, 10, 0},  // the row just below the page is still tried
-        {10, 20 + 17 * 11, -1, -1}, // beyond it
+        {129, 37, 1, 2},             // last pixel of the last column
+        {130, 37, -1, -1},           // right of the columns
+        {10, 19, -1, -1},            // in the header
+        {10, 20 + 17 * 10, 10, 0},   // the row just below the page is still tried
+        {10, 20 + 17 * 11, -1, -1},  // beyond it
         {-1, 25, -1, -1},
     };
     for (const Case& c : cases) {
@@ -257,16 +257,13 @@ TEST_F(Grid, NavigationKeysMoveSelectionAndKeepItVisible) {
         int top;
     };
     const Step steps[] = {
-        {zorvex::kKeyDown, 0, 0},      // no focused row yet: row 0
-        {zorvex::kKeyUp, 0, 0},        // stays on row 0
-        {zorvex::kKeyPageDown, 9, 0},  // bottom of the page first
-        {zorvex::kKeyPageDown, 18, 9}, // then a page on
-        {zorvex::kKeyDown, 19, 10},
-        {zorvex::kKeyPageUp, 10, 10},  // top of the page first
-        {zorvex::kKeyPageUp, 1, 1},
-        {zorvex::kKeyEnd, 39, 30},
-        {zorvex::kKeyDown, 39, 30},
-        {zorvex::kKeyHome, 0, 0},
+        {zorvex::kKeyDown, 0, 0},                                     // no focused row yet: row 0
+        {zorvex::kKeyUp, 0, 0},                                       // stays on row 0
+        {zorvex::kKeyPageDown, 9, 0},                                 // bottom of the page first
+        {zorvex::kKeyPageDown, 18, 9},                                // then a page on
+        {zorvex::kKeyDown, 19, 10},    {zorvex::kKeyPageUp, 10, 10},  // top of the page first
+        {zorvex::kKeyPageUp, 1, 1},    {zorvex::kKeyEnd, 39, 30},
+        {zorvex::kKeyDown, 39, 30},    {zorvex::kKeyHome, 0, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << "key " << step.key << " to row " << step.row);
@@ -286,7 +283,7 @@ TEST_F(Grid, ScrollBarRule) {
         bool vert, horz;
     };
     const Case cases[] = {
-        {0, 500, false, false}, {9, 500, false, true}, {10, 500, true, true},
+        {0, 500, false, false},  {9, 500, false, true},  {10, 500, true, true},
         {255, 399, true, false}, {255, 400, true, true},
     };
     for (const Case& c : cases) {

@@ -107,10 +107,10 @@ TEST(GridPrintLayout, ImagesScaleByWholeFactorsInsideTheirCell) {
         GridRect rect;
     };
     const Case cases[] = {
-        {{100, 50, 200, 90}, 16, 16, {134, 51, 166, 83}},   // 38 rows between the rules: twice
-        {{100, 50, 140, 90}, 16, 16, {104, 51, 136, 83}},   // as wide as it is high: twice, centred
-        {{100, 50, 130, 90}, 16, 8, {107, 51, 123, 59}},    // the width allows only once
-        {{100, 50, 110, 60}, 16, 16, {97, 51, 113, 67}},    // too large: once, cut at the cell
+        {{100, 50, 200, 90}, 16, 16, {134, 51, 166, 83}},  // 38 rows between the rules: twice
+        {{100, 50, 140, 90}, 16, 16, {104, 51, 136, 83}},  // as wide as it is high: twice, centred
+        {{100, 50, 130, 90}, 16, 8, {107, 51, 123, 59}},   // the width allows only once
+        {{100, 50, 110, 60}, 16, 16, {97, 51, 113, 67}},   // too large: once, cut at the cell
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.area.right);
@@ -125,7 +125,9 @@ TEST(GridPrintLayout, ImagesScaleByWholeFactorsInsideTheirCell) {
 TEST(GridPrintLayout, HeaderImagesStandForTheirNumbers) {
     GridPrintJob job = Job(0, 212);
     job.metrics.lineHeight = 40;
-    job.columns = {{0, LVCFMT_LEFT, 100, "1_"}, {1, LVCFMT_LEFT, 100, "Freq"}, {2, LVCFMT_LEFT, 100, "3_"},
+    job.columns = {{0, LVCFMT_LEFT, 100, "1_"},
+                   {1, LVCFMT_LEFT, 100, "Freq"},
+                   {2, LVCFMT_LEFT, 100, "3_"},
                    {3, LVCFMT_LEFT, 100, "-1_"}};
     // Without header images a number is printed as the text it is.
     GridPrintPage page = LayoutGridPage(job, 1, kCells, {});
@@ -177,7 +179,8 @@ protected:
         m_list.SetItemCount(2);
         m_list.InsertItemEx(0, 500);
         m_list.InsertItemEx(1, 501);
-        m_list.SetGetCellTextCallback([](int row, int position, intptr_t, std::string& text) { text = Cell(row, position); });
+        m_list.SetGetCellTextCallback(
+            [](int row, int position, intptr_t, std::string& text) { text = Cell(row, position); });
         m_list.SetCellInfoCallback([this](CGfxCellInfo* info) {
             m_asked.push_back(*info);
             info->m_dwFormat = m_format;
@@ -194,7 +197,8 @@ protected:
     struct Asked {
         int kind, ctrlId, item, column;
         intptr_t data;
-        Asked(const CGfxCellInfo& i) : kind(i.m_nKind), ctrlId(i.m_nCtrlId), item(i.m_nItem), column(i.m_nColumn), data(i.m_lParam) {}
+        Asked(const CGfxCellInfo& i)
+            : kind(i.m_nKind), ctrlId(i.m_nCtrlId), item(i.m_nItem), column(i.m_nColumn), data(i.m_lParam) {}
     };
 
     GridModel m_list;
@@ -220,7 +224,8 @@ TEST_F(PrintFormatTest, CellFontsAndColoursOnlyAsThePrintFlagsSay) {
         {"fonts", GFXPRINT_CELLFONTS, GFXCF_BOLD | GFXCF_TEXTCOLOR, true, nullptr, PrintFont::Bold, 0},
         {"colours", GFXPRINT_CELLCOLORS, GFXCF_BOLD | GFXCF_TEXTCOLOR, true, nullptr, PrintFont::Normal, red},
         {"colour not in the answer", GFXPRINT_CELLCOLORS, GFXCF_BOLD, true, nullptr, PrintFont::Normal, 0},
-        {"italic before underline", GFXPRINT_CELLFONTS, GFXCF_ITALIC | GFXCF_UNDERLINE, true, nullptr, PrintFont::Italic, 0},
+        {"italic before underline", GFXPRINT_CELLFONTS, GFXCF_ITALIC | GFXCF_UNDERLINE, true, nullptr,
+         PrintFont::Italic, 0},
         {"the owner's font", GFXPRINT_CELLFONTS, GFXCF_FONT | GFXCF_BOLD, true, ownFont, PrintFont::Record, 0},
         {"a font flag without a font", GFXPRINT_CELLFONTS, GFXCF_FONT, true, nullptr, PrintFont::Normal, 0},
         {"refused", GFXPRINT_CELLFONTS | GFXPRINT_CELLCOLORS, GFXCF_BOLD | GFXCF_TEXTCOLOR, false, nullptr,

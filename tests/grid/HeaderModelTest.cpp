@@ -53,7 +53,7 @@ TEST(Header, DropIndex) {
     struct Case {
         int x, index, x0;
     };
-    const Case cases[] = {{-5, 0, 0}, {0, 0, 0}, {39, 0, 0}, {40, 1, 40}, {99, 1, 40},
+    const Case cases[] = {{-5, 0, 0},    {0, 0, 0},     {39, 0, 0},    {40, 1, 40},  {99, 1, 40},
                           {100, 2, 100}, {129, 2, 100}, {130, 3, 130}, {500, 3, 130}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);

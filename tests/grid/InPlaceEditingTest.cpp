@@ -28,8 +28,8 @@ protected:
             text = "r" + std::to_string(row) + "p" + std::to_string(position);
         });
         list.SetCellInfoCallback([this](CGfxCellInfo* info) {
-            requests.push_back({info->m_nKind, info->m_nItem, info->m_nColumn, static_cast<int>(info->m_lParam),
-                                info->m_strText});
+            requests.push_back(
+                {info->m_nKind, info->m_nItem, info->m_nColumn, static_cast<int>(info->m_lParam), info->m_strText});
             if (info->m_nKind == GFXCELL_CHOICES && info->m_pChoices) *info->m_pChoices = {"A", "B"};
             if (info->m_nKind == GFXCELL_ENDEDIT && rewrite) info->m_strText = "owner's";
             return answer;
@@ -129,11 +129,10 @@ TEST_F(Editing, TabAndShiftTabWalkTheEditableCells) {
         Editor editor;
         int toRow, toPosition;
     } cases[] = {
-        {GFXNAV_NEXT, 0, 1, Editor::DropList, 0, 2},  // narrow, yet editable
-        {GFXNAV_NEXT, 0, 3, Editor::Edit, 1, 1},      // wraps past column 0
-        {GFXNAV_NEXT, 3, 3, Editor::None, -1, -1},    // last cell: nothing
-        {GFXNAV_PREV, 1, 1, Editor::Edit, 0, 3},
-        {GFXNAV_PREV, 0, 1, Editor::None, -1, -1},    // first cell: nothing
+        {GFXNAV_NEXT, 0, 1, Editor::DropList, 0, 2},                                             // narrow, yet editable
+        {GFXNAV_NEXT, 0, 3, Editor::Edit, 1, 1},                                                 // wraps past column 0
+        {GFXNAV_NEXT, 3, 3, Editor::None, -1, -1},                                               // last cell: nothing
+        {GFXNAV_PREV, 1, 1, Editor::Edit, 0, 3},     {GFXNAV_PREV, 0, 1, Editor::None, -1, -1},  // first cell: nothing
         {GFXNAV_PREV, 2, 3, Editor::DropList, 2, 2},
     };
     for (const Case& k : cases) {

@@ -145,16 +145,11 @@ TEST(EditorKeys, InPlaceEditTables) {
         bool ctrl;
         EditorKey expected;
     } cases[] = {
-        {kKeyLeft, start, false, EditorKey::MoveLeft},
-        {kKeyLeft, middle, false, EditorKey::Dispatch},
-        {kKeyLeft, selected, false, EditorKey::Dispatch},
-        {kKeyRight, end, false, EditorKey::MoveRight},
-        {kKeyRight, middle, false, EditorKey::Dispatch},
-        {kKeyUp, middle, false, EditorKey::MoveUp},
-        {kKeyDown, middle, false, EditorKey::MoveDown},
-        {kKeyReturn, middle, false, EditorKey::Dispatch},
-        {kKeyDelete, middle, false, EditorKey::Dispatch},
-        {'C', middle, true, EditorKey::Dispatch},
+        {kKeyLeft, start, false, EditorKey::MoveLeft},    {kKeyLeft, middle, false, EditorKey::Dispatch},
+        {kKeyLeft, selected, false, EditorKey::Dispatch}, {kKeyRight, end, false, EditorKey::MoveRight},
+        {kKeyRight, middle, false, EditorKey::Dispatch},  {kKeyUp, middle, false, EditorKey::MoveUp},
+        {kKeyDown, middle, false, EditorKey::MoveDown},   {kKeyReturn, middle, false, EditorKey::Dispatch},
+        {kKeyDelete, middle, false, EditorKey::Dispatch}, {'C', middle, true, EditorKey::Dispatch},
         {'C', middle, false, EditorKey::PassOn},
     };
     for (const Case& k : cases) EXPECT_EQ(InEditKeyDown(k.key, k.caret, k.ctrl), k.expected) << k.key;

@@ -18,11 +18,22 @@ TEST(SortKeys, NumericValueAndText) {
         int numeric, value;
     };
     const Case cases[] = {
-        {"", 0, 0},           {"abc", 0, 0},        {"  42x", 42, 42},  {"-7", -7, -7},
-        {"+3", 3, 3},         {"12.5", 12, 125},    {"1.5", 1, 15},     {"15", 15, 15},
-        {"2.00", 2, 200},     {"19", 19, 19},       {"1.000", 1, 1000}, {".5", 0, 5},
-        {"99999999999999", INT_MAX, INT_MAX}, {"-99999999999999", INT_MIN, INT_MIN},
-        {"2147483648", INT_MAX, INT_MAX},     {"-2147483648", INT_MIN, INT_MIN},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"  42x", 42, 42},
+        {"-7", -7, -7},
+        {"+3", 3, 3},
+        {"12.5", 12, 125},
+        {"1.5", 1, 15},
+        {"15", 15, 15},
+        {"2.00", 2, 200},
+        {"19", 19, 19},
+        {"1.000", 1, 1000},
+        {".5", 0, 5},
+        {"99999999999999", INT_MAX, INT_MAX},
+        {"-99999999999999", INT_MIN, INT_MIN},
+        {"2147483648", INT_MAX, INT_MAX},
+        {"-2147483648", INT_MIN, INT_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -53,8 +64,8 @@ protected:
         for (int r = 0; r < 5; ++r) list.InsertItemEx(r, r + 1);
         list.SetDispInfo([](int, int position, intptr_t data, std::string& text) {
             static const char* const kTexts[5][4] = {
-                {"1", "bravo", "10", "1.5"},  {"2", "Alpha", "9", "15"},  {"3", "charlie", "x", "2.00"},
-                {"4", "alpha", "10", "19"},   {"5", "Delta", "-1", ""},
+                {"1", "bravo", "10", "1.5"}, {"2", "Alpha", "9", "15"}, {"3", "charlie", "x", "2.00"},
+                {"4", "alpha", "10", "19"},  {"5", "Delta", "-1", ""},
             };
             text = kTexts[data - 1][position];
         });

@@ -51,8 +51,12 @@ TEST(ToolBarResource, TheGridsOwnToolbar) {
     EXPECT_EQ(toolbar->height, 15);
     GfxMenuModel menu;
     menu.AddToolBarIds(*toolbar, 0);
-    const int expected[][2] = {{ID_EDIT_CUT, 0}, {ID_EDIT_COPY, 1}, {ID_EDIT_PASTE, 2}, {ID_EDIT_UNDO, 3},
-                               {ID_GFX_CUSTOMIZE_COLUMNS, 4}, {ID_GFX_SORT_ASCENDING, 5},
+    const int expected[][2] = {{ID_EDIT_CUT, 0},
+                               {ID_EDIT_COPY, 1},
+                               {ID_EDIT_PASTE, 2},
+                               {ID_EDIT_UNDO, 3},
+                               {ID_GFX_CUSTOMIZE_COLUMNS, 4},
+                               {ID_GFX_SORT_ASCENDING, 5},
                                {ID_GFX_SORT_DESCENDING, 6}};
     for (const auto& pair : expected) EXPECT_EQ(menu.FindImage(pair[0]), pair[1]) << pair[0];
 }

@@ -27,10 +27,17 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         const char* declared;
         FieldType type;
     };
-    const Case types[] = {{"BOOLEAN", FieldType::Boolean}, {"TINYINT", FieldType::Byte},   {"SMALLINT", FieldType::Integer},
-                          {"INTEGER", FieldType::Long},    {"CURRENCY", FieldType::Currency}, {"FLOAT", FieldType::Single},
-                          {"DOUBLE", FieldType::Double},   {"DATETIME", FieldType::Date},  {"VARCHAR(20)", FieldType::Text},
-                          {"BLOB", FieldType::Binary},     {"", FieldType::Text}};
+    const Case types[] = {{"BOOLEAN", FieldType::Boolean},
+                          {"TINYINT", FieldType::Byte},
+                          {"SMALLINT", FieldType::Integer},
+                          {"INTEGER", FieldType::Long},
+                          {"CURRENCY", FieldType::Currency},
+                          {"FLOAT", FieldType::Single},
+                          {"DOUBLE", FieldType::Double},
+                          {"DATETIME", FieldType::Date},
+                          {"VARCHAR(20)", FieldType::Text},
+                          {"BLOB", FieldType::Binary},
+                          {"", FieldType::Text}};
     for (const Case& c : types) EXPECT_EQ(FieldTypeFromDeclared(c.declared), c.type) << c.declared;
 
     struct Text {
@@ -46,11 +53,11 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         {FieldType::Single, FieldValue::Int(3), "3.000000"},
         {FieldType::Currency, FieldValue::Real(1234.5), "1234.50"},
         {FieldType::Currency, FieldValue::Int(-3), "-3.00"},
-        {FieldType::Currency, FieldValue::Real(0.12345), "0.1235"},    // a currency holds four decimals
+        {FieldType::Currency, FieldValue::Real(0.12345), "0.1235"},  // a currency holds four decimals
         {FieldType::Currency, FieldValue::Real(-0.001), "-0.001"},
-        {FieldType::Currency, FieldValue::Real(0.1 + 0.2), "0.30"},   // no binary residue shows
+        {FieldType::Currency, FieldValue::Real(0.1 + 0.2), "0.30"},  // no binary residue shows
         {FieldType::Currency, FieldValue::Real(-12345678901.23), "-12345678901.23"},
-        {FieldType::Currency, FieldValue::Real(1e16), nullptr},       // beyond a currency's range
+        {FieldType::Currency, FieldValue::Real(1e16), nullptr},  // beyond a currency's range
         {FieldType::Date, FieldValue::Text("2004-03-05"), "Friday, March 05, 2004"},
         {FieldType::Date, FieldValue::Text("2004-02-30"), nullptr},
         {FieldType::Boolean, FieldValue::Int(1), "true"},
@@ -75,10 +82,12 @@ TEST(Recordset, ConversionOfTypedText) {
         bool ok;
     };
     const Case cases[] = {
-        {FieldType::Long, "12", true},       {FieldType::Long, "12x", false},   {FieldType::Long, "", false},
-        {FieldType::Byte, "256", false},     {FieldType::Integer, "-32768", true}, {FieldType::Double, "1.5e3", true},
-        {FieldType::Double, "1,5", false},   {FieldType::Boolean, "TRUE", true}, {FieldType::Boolean, "maybe", false},
-        {FieldType::Date, "2004-13-01", false}, {FieldType::Date, "2004-03-05", true}, {FieldType::Text, "", true},
+        {FieldType::Long, "12", true},         {FieldType::Long, "12x", false},
+        {FieldType::Long, "", false},          {FieldType::Byte, "256", false},
+        {FieldType::Integer, "-32768", true},  {FieldType::Double, "1.5e3", true},
+        {FieldType::Double, "1,5", false},     {FieldType::Boolean, "TRUE", true},
+        {FieldType::Boolean, "maybe", false},  {FieldType::Date, "2004-13-01", false},
+        {FieldType::Date, "2004-03-05", true}, {FieldType::Text, "", true},
     };
     for (const Case& c : cases) {
         FieldValue value;
@@ -264,12 +273,11 @@ TEST_F(BoundGrid, HeaderClicksSortThroughTheRecordSetAscendingThenDescending) {
         bool ascending;
     };
     const Case kCases[] = {
-        {2, "O'Neil;Bob;Ann;", true},   // Age, first click: 29, 35, 41
-        {2, "Ann;Bob;O'Neil;", false},  // second click on it: descending
-        {1, "Ann;Bob;O'Neil;", true},   // another column starts ascending
-        {1, "O'Neil;Bob;Ann;", false},
-        {5, "O'Neil;Bob;Ann;", true},   // Pay: null first, 10, 1234.5
-        {3, "O'Neil;Ann;Bob;", true},   // Active: false, then true in rowid order
+        {2, "O'Neil;Bob;Ann;", true},                                 // Age, first click: 29, 35, 41
+        {2, "Ann;Bob;O'Neil;", false},                                // second click on it: descending
+        {1, "Ann;Bob;O'Neil;", true},                                 // another column starts ascending
+        {1, "O'Neil;Bob;Ann;", false}, {5, "O'Neil;Bob;Ann;", true},  // Pay: null first, 10, 1234.5
+        {3, "O'Neil;Ann;Bob;", true},                                 // Active: false, then true in rowid order
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.position);
@@ -298,7 +306,7 @@ TEST_F(BoundGrid, HeaderClicksSortThroughTheRecordSetAscendingThenDescending) {
 TEST_F(BoundGrid, SelectionFollowsItsRecordThroughASort) {
     list.ModifyStyle(0, GFXLS_SORT);
     list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // Ann
-    ASSERT_TRUE(Click(2));  // Ann goes last
+    ASSERT_TRUE(Click(2));                                                             // Ann goes last
     EXPECT_EQ(list.GetFirstSelected(), 2);
     EXPECT_EQ(list.GetFocusedRow(), 2);
     EXPECT_EQ(list.GetNextItem(2, LVIS_SELECTED), -1);

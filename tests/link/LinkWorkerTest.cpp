@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "link/LinkRunner.h"
 #include "support/FakePort.h"
 #include "support/LinkTestSupport.h"
 #include "support/RadioSimPort.h"
-#include "link/LinkRunner.h"
 
 namespace zorvex {
 namespace {
@@ -35,9 +35,7 @@ Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
 // A worker, its user interface and an in-process simulated radio. The image
 // sits alone on the heap so that a store past its end is caught.
 struct SimRig {
-    explicit SimRig(RadioSimOptions options = {}) : radio(options), port(radio, clock) {
-        ui.SetRunner(&runner);
-    }
+    explicit SimRig(RadioSimOptions options = {}) : radio(options), port(radio, clock) { ui.SetRunner(&runner); }
     LinkResult Run(LinkOperation operation, bool tunerUnlocked = false) {
         port.Reopen();
         LinkJob job;
@@ -108,14 +106,15 @@ TEST_P(IdentityTable, WriteSendsItsRangeAndReadBringsItBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Identities, IdentityTable,
-    ::testing::Values(IdentityCase{'<', false, 122, 0x00C0, 0x1000, false, {0x05, 0xCC, 0x00, 0xC0, 0x10, 0x00, 0x9C}},
-                      IdentityCase{'>', false, 128, 0x0000, 0x1000, false, {0x05, 0xCC, 0x00, 0x00, 0x10, 0x00, 0xDC}},
-                      IdentityCase{'=', false, 250, 0x00C0, 0x2000, true, {0x05, 0xCC, 0x00, 0xC0, 0x20, 0x00, 0xAC}},
-                      IdentityCase{';', false, 256, 0x0000, 0x2000, true, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}},
-                      // With the tuner unlocked every Write sends all 8 KB
-                      // and leaves m_bRadio8K alone; ':' is accepted too.
-                      IdentityCase{':', true, 256, 0x0000, 0x2000, std::nullopt, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}},
-                      IdentityCase{'<', true, 256, 0x0000, 0x2000, std::nullopt, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}}));
+    ::testing::Values(
+        IdentityCase{'<', false, 122, 0x00C0, 0x1000, false, {0x05, 0xCC, 0x00, 0xC0, 0x10, 0x00, 0x9C}},
+        IdentityCase{'>', false, 128, 0x0000, 0x1000, false, {0x05, 0xCC, 0x00, 0x00, 0x10, 0x00, 0xDC}},
+        IdentityCase{'=', false, 250, 0x00C0, 0x2000, true, {0x05, 0xCC, 0x00, 0xC0, 0x20, 0x00, 0xAC}},
+        IdentityCase{';', false, 256, 0x0000, 0x2000, true, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}},
+        // With the tuner unlocked every Write sends all 8 KB
+        // and leaves m_bRadio8K alone; ':' is accepted too.
+        IdentityCase{':', true, 256, 0x0000, 0x2000, std::nullopt, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}},
+        IdentityCase{'<', true, 256, 0x0000, 0x2000, std::nullopt, {0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC}}));
 
 TEST(LinkWorker, RefusesAnUnknownIdentityByte) {
     struct Case {
@@ -270,7 +269,7 @@ TEST(LinkWorker, FailedReadKeepsTheBytesReceivedSoFar) {
 TEST(LinkWorker, VerifyReportsTheFirstDifferenceOutsideTheSkipList) {
     struct Case {
         std::vector<int> changed;
-        int reported;        // -1: none
+        int reported;  // -1: none
         std::string status;
     };
     const std::vector<Case> cases = {
@@ -437,8 +436,8 @@ TEST(LinkWorkerPolls, WaitsEndAfterTheirNumberOfAttempts) {
         }
         const LinkResult result = rig.Run(c.operation);
         EXPECT_EQ(result.errorCode, c.code);
-        const bool checked = rig.ui.Texts(LinkBar::Status).size() > 1 &&
-                             rig.ui.Texts(LinkBar::Status)[1] == "Checking...";
+        const bool checked =
+            rig.ui.Texts(LinkBar::Status).size() > 1 && rig.ui.Texts(LinkBar::Status)[1] == "Checking...";
         EXPECT_EQ(checked, what == "identity" ? c.emptyReads >= 800 : what == "echo" && c.code == 102);
     }
 }

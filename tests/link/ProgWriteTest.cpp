@@ -16,14 +16,14 @@
 #include <string>
 #include <thread>
 
-#include "support/LinkTestSupport.h"
-#include "support/RadioSimPort.h"
 #include "document/ZorvexDoc.h"
 #include "link/ProgWrite.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryControls.h"
 #include "platform/MessageSink.h"
 #include "resources/ProgWriteTemplate.h"
+#include "support/LinkTestSupport.h"
+#include "support/RadioSimPort.h"
 #include "tools/radiosim/RadioSim.h"
 
 namespace {
@@ -40,8 +40,9 @@ struct BarState {
 
 class RecordingBar : public TextProgressBar {
 public:
-    explicit RecordingBar(BarState& state) : s(state) { s = BarState{0, 100, 0, "", kProgressDefaultColor,
-                                                                   kProgressDefaultColor, kProgressDefaultColor, true}; }
+    explicit RecordingBar(BarState& state) : s(state) {
+        s = BarState{0, 100, 0, "", kProgressDefaultColor, kProgressDefaultColor, kProgressDefaultColor, true};
+    }
     void SetRange(int lower, int upper) override { s.low = lower, s.high = upper; }
     void GetRange(int& lower, int& upper) const override { lower = s.low, upper = s.high; }
     int SetPos(int position) override { return std::exchange(s.pos, position); }
@@ -173,8 +174,7 @@ protected:
     BarState& Address() { return m_bars[kIdProgBarVerify]; }
 
     // Runs the UI thread's queue until `done`, for at most 20 s.
-    bool PumpUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds within = std::chrono::seconds(20)) {
+    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds within = std::chrono::seconds(20)) {
         const auto limit = std::chrono::steady_clock::now() + within;
         while (std::chrono::steady_clock::now() < limit) {
             posts.Pump();

@@ -39,7 +39,10 @@ TEST(Archive, NumbersAreLittleEndianAndRoundTrip) {
 }
 
 TEST(Archive, TextPrefixBoundaries) {
-    struct Case { size_t length; Bytes prefix; };
+    struct Case {
+        size_t length;
+        Bytes prefix;
+    };
     const Case cases[] = {
         {0, {0x00}},
         {254, {0xFE}},
@@ -78,12 +81,12 @@ TEST(Archive, ReaderAcceptsLongerPrefixForms) {
 
 TEST(Archive, MalformedAndTruncatedInputFailsWithoutCrashing) {
     const Bytes cases[] = {
-        {},                                        // nothing at all
-        {0x05, 'N', 'O'},                          // text cut short
-        {0xFF, 0xFE, 0xFF, 'a', 0, 'b', 0},        // the 0xFFFE marker
-        {0xFF, 0x10},                              // cut in the 16-bit length
-        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},// 2 GB length, nothing behind
-        {0xFF, 0xFF, 0xFF, 0x10, 0x00, 0x00},      // cut in the 32-bit length
+        {},                                          // nothing at all
+        {0x05, 'N', 'O'},                            // text cut short
+        {0xFF, 0xFE, 0xFF, 'a', 0, 'b', 0},          // the 0xFFFE marker
+        {0xFF, 0x10},                                // cut in the 16-bit length
+        {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  // 2 GB length, nothing behind
+        {0xFF, 0xFF, 0xFF, 0x10, 0x00, 0x00},        // cut in the 32-bit length
     };
     for (const Bytes& b : cases) {
         ArchiveReader in(b);

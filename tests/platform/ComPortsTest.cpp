@@ -9,7 +9,10 @@ using namespace zorvex;
 
 class ComPorts : public ::testing::Test {
 protected:
-    void SetUp() override { unsetenv("ZORVEX_COM1"); unsetenv("ZORVEX_COM2"); }
+    void SetUp() override {
+        unsetenv("ZORVEX_COM1");
+        unsetenv("ZORVEX_COM2");
+    }
     void TearDown() override { SetUp(); }
 };
 

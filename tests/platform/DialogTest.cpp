@@ -152,7 +152,7 @@ TEST(Dialog, NoHostMeansNoRun) {
 
 TEST(Dialog, RadioGroupsAreRunsOfRadioButtons) {
     constexpr ControlTemplate controls[] = {
-        RadioButton(1, "a", 0, 0, 1, 1), RadioButton(2, "b", 0, 0, 1, 1), Label("x", 0, 0, 1, 1),
+        RadioButton(1, "a", 0, 0, 1, 1), RadioButton(2, "b", 0, 0, 1, 1),         Label("x", 0, 0, 1, 1),
         RadioButton(3, "c", 0, 0, 1, 1), RadioButton(4, "d", 0, 0, 1, 1, kGroup), RadioButton(5, "e", 0, 0, 1, 1),
         CheckBox(6, "f", 0, 0, 1, 1),
     };
@@ -238,7 +238,7 @@ TEST(PropertySheet, PagesStartWhenFirstShownAndReadBackWhenLeftAndOnOk) {
         EXPECT_EQ(s.scan.inits, 1);
         EXPECT_FALSE(s.password.IsCreated());
         EXPECT_EQ(d.Controls().GetCurSel(1026), -1);  // 70 lies outside the list
-        EXPECT_TRUE(d.Click(1111));                     // tone scan off: reads back first
+        EXPECT_TRUE(d.Click(1111));                   // tone scan off: reads back first
         EXPECT_EQ(s.scan.m_nSpeed, -1);
         EXPECT_FALSE(d.Controls().IsEnabled(1026));
         EXPECT_TRUE(d.Click(1111));

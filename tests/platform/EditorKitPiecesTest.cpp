@@ -19,8 +19,8 @@ TEST(ListFillTest, GeneratesEntriesInOrder) {
     EXPECT_EQ((ListEntries{"5", "7", "9"}), NumberedEntries(5, 10, "%d", 2));
     EXPECT_TRUE(NumberedEntries(3, 2).empty());
     EXPECT_TRUE(NumberedEntries(0, 5, "%d", 0).empty());
-    const ListEntries speeds = JoinEntries(
-        {{"164", "246"}, GeneratedEntries(4, 6, [](int i) { return FormatText("%d", 82 * i / 10); })});
+    const ListEntries speeds =
+        JoinEntries({{"164", "246"}, GeneratedEntries(4, 6, [](int i) { return FormatText("%d", 82 * i / 10); })});
     EXPECT_EQ((ListEntries{"164", "246", "32", "41", "49"}), speeds);
 }
 
@@ -71,9 +71,9 @@ TEST(PageBindingTest, ListsWithNothingSelectedKeepTheSourceValue) {
     Source source;
     Page page{-1, 0, "", "hidden"};
     B::CopyBack(kBindings, page, source);
-    EXPECT_EQ(30u, source.m_nSpeed);        // index -1
-    EXPECT_EQ("12", source.m_strChannel);   // empty list text
-    EXPECT_EQ(0, source.m_bEnable);         // a check always travels
+    EXPECT_EQ(30u, source.m_nSpeed);       // index -1
+    EXPECT_EQ("12", source.m_strChannel);  // empty list text
+    EXPECT_EQ(0, source.m_bEnable);        // a check always travels
     page.m_nSpeed = 0;
     page.m_strChannel = "7";
     B::CopyBack(kBindings, page, source);
@@ -87,8 +87,10 @@ TEST(CommandTableTest, UnhandledCommandsAreDisabledAndRunNothing) {
     bool allowed = true;
     int port = 1;
     commands.Add(100, [&] { ++runs; });
-    commands.Add(101, [&] { ++runs; }, [&] { return allowed; });
-    commands.Add(102, [&] { port = 2; }, {}, [&] { return port == 2; });
+    commands.Add(
+        101, [&] { ++runs; }, [&] { return allowed; });
+    commands.Add(
+        102, [&] { port = 2; }, {}, [&] { return port == 2; });
 
     EXPECT_FALSE(commands.IsEnabled(999));
     EXPECT_FALSE(commands.Run(999));

@@ -238,14 +238,14 @@ TYPED_TEST_P(ExchangeSemantics, EditsFilterWhatTheUserTypesButNotWhatCodeSets) {
     };
     const Case cases[] = {
         {kUpperEdit, "radio on", "RADIO ON"},
-        {kUpperEdit, "abcdefghij", "ABCDEFGH"},   // limit 8
-        {kUpperEdit, "caf\xE9", "CAF\xC9"},       // Windows-1252 letters too
+        {kUpperEdit, "abcdefghij", "ABCDEFGH"},  // limit 8
+        {kUpperEdit, "caf\xE9", "CAF\xC9"},      // Windows-1252 letters too
         {kDigitsEdit, "1a2-b3", "123"},
-        {kDigitsEdit, "98765", "987"},             // limit 3
+        {kDigitsEdit, "98765", "987"},  // limit 3
         {kPlainEdit, "Mixed Case 1.5", "Mixed Case 1.5"},
         {kPasswordEdit, "secret", "secret"},
-        {kFrequencyEdit, "1.5.7x", "1.57"},        // digits and one point
-        {kCodeEdit, "12abcdef9", "12ABCDE"},       // selcall digits in capitals
+        {kFrequencyEdit, "1.5.7x", "1.57"},   // digits and one point
+        {kCodeEdit, "12abcdef9", "12ABCDE"},  // selcall digits in capitals
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -291,8 +291,8 @@ TYPED_TEST_P(ExchangeSemantics, IntegerTextAndRangeChecks) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{"16", true, 16}, {" +7 ", true, 7}, {"1024", true, 1024}, {"1025", false, 1025},
-                          {"-1", false, -1}, {"12a", false, -1}, {"", false, -1}, {"99999999999", false, -1}};
+    const Case cases[] = {{"16", true, 16},  {" +7 ", true, 7},  {"1024", true, 1024}, {"1025", false, 1025},
+                          {"-1", false, -1}, {"12a", false, -1}, {"", false, -1},      {"99999999999", false, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         this->controls->UserType(kPlainEdit, c.text);
@@ -344,10 +344,9 @@ TYPED_TEST_P(ExchangeSemantics, CheckBoxesAndRadioGroups) {
     c.Enable(kRadioA2, false);
     EXPECT_FALSE(c.UserClick(kRadioA2));
     EXPECT_EQ(c.GetCheck(kRadioA1), 1);
-    EXPECT_EQ(this->dialog.events, (std::vector<std::pair<int, ControlEvent>>{
-                                       {kRadioA1, ControlEvent::Clicked},
-                                       {kRadioA1, ControlEvent::KillFocus},
-                                       {kCheck, ControlEvent::Clicked}}));
+    EXPECT_EQ(this->dialog.events, (std::vector<std::pair<int, ControlEvent>>{{kRadioA1, ControlEvent::Clicked},
+                                                                              {kRadioA1, ControlEvent::KillFocus},
+                                                                              {kCheck, ControlEvent::Clicked}}));
 }
 
 TYPED_TEST_P(ExchangeSemantics, SlidersAndProgressBarsKeepTheirPositionInRange) {
@@ -403,8 +402,8 @@ TYPED_TEST_P(ExchangeSemantics, NotificationsFollowTheRealControls) {
 REGISTER_TYPED_TEST_SUITE_P(ExchangeSemantics, ListByTextSelectsTheFirstEntryBeginningWithItIgnoringCase,
                             ListByExactTextNeverSelectsByPrefix, ListByIndexSelectsNothingOutsideTheList,
                             ListOperationsKeepSelectionAndItemDataInStep, EditsFilterWhatTheUserTypesButNotWhatCodeSets,
-                            TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage,
-                            IntegerTextAndRangeChecks, CheckBoxesAndRadioGroups,
-                            SlidersAndProgressBarsKeepTheirPositionInRange, NotificationsFollowTheRealControls);
+                            TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage, IntegerTextAndRangeChecks,
+                            CheckBoxesAndRadioGroups, SlidersAndProgressBarsKeepTheirPositionInRange,
+                            NotificationsFollowTheRealControls);
 
 }  // namespace exchange_cases

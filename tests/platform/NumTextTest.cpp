@@ -74,7 +74,10 @@ TEST(NumTextLocale, IgnoresACommaDecimalLocale) {
     const char* candidates[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "it_IT.UTF-8"};
     const char* chosen = nullptr;
     for (const char* name : candidates) {
-        if (std::setlocale(LC_ALL, name)) { chosen = name; break; }
+        if (std::setlocale(LC_ALL, name)) {
+            chosen = name;
+            break;
+        }
     }
     if (!chosen) {
         GTEST_SKIP() << "no comma-decimal locale is installed (run locale-gen de_DE.UTF-8)";
@@ -97,10 +100,11 @@ TEST(NumText, WholeTextParsingTakesOneNumberOnly) {
         double real;
     };
     const Case cases[] = {
-        {"42", true, 42, true, 42.0},        {" -7 ", true, -7, true, -7.0},   {"+3", true, 3, true, 3.0},
-        {"1.5", false, 0, true, 1.5},        {"2e3", false, 0, true, 2000.0}, {"12x", false, 0, false, 0},
-        {"", false, 0, false, 0},            {"1,5", false, 0, false, 0},     {"inf", false, 0, false, 0},
-        {"99999999999999999999", false, 0, true, 1e20},
+        {"42", true, 42, true, 42.0},    {" -7 ", true, -7, true, -7.0},
+        {"+3", true, 3, true, 3.0},      {"1.5", false, 0, true, 1.5},
+        {"2e3", false, 0, true, 2000.0}, {"12x", false, 0, false, 0},
+        {"", false, 0, false, 0},        {"1,5", false, 0, false, 0},
+        {"inf", false, 0, false, 0},     {"99999999999999999999", false, 0, true, 1e20},
     };
     for (const Case& c : cases) {
         long long integer = -1;

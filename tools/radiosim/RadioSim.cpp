@@ -31,33 +31,27 @@ bool RadioSim::Receive(std::uint8_t byte, std::vector<std::uint8_t>& reply) {
     if (LineDead()) return false;
 
     switch (m_state) {
-        case State::Idle:
-        case State::Silent:
-            Idle(byte);
-            break;
-        case State::Header:
-            TakeHeader(byte, reply);
-            break;
-        case State::WriteCount:
-        case State::WriteData:
-        case State::WriteChecksum:
-            TakeWrite(byte, reply);
-            break;
-        case State::ReadAck:
-            if (byte == m_expectedAck) {
-                m_address += m_blockCount;
-                ++m_blocksRead;
-                if (m_address >= m_end) {
-                    ++m_readsCompleted;
-                    m_state = State::Idle;
-                } else {
-                    SendBlock(reply);
-                }
+    case State::Idle:
+    case State::Silent: Idle(byte); break;
+    case State::Header: TakeHeader(byte, reply); break;
+    case State::WriteCount:
+    case State::WriteData:
+    case State::WriteChecksum: TakeWrite(byte, reply); break;
+    case State::ReadAck:
+        if (byte == m_expectedAck) {
+            m_address += m_blockCount;
+            ++m_blocksRead;
+            if (m_address >= m_end) {
+                ++m_readsCompleted;
+                m_state = State::Idle;
             } else {
-                ++m_badAcks;
-                Idle(byte);
+                SendBlock(reply);
             }
-            break;
+        } else {
+            ++m_badAcks;
+            Idle(byte);
+        }
+        break;
     }
     return true;
 }
@@ -108,8 +102,7 @@ void RadioSim::TakeHeader(std::uint8_t byte, std::vector<std::uint8_t>& reply) {
     const std::uint8_t command = m_frame[1];
     const int start = (m_frame[2] << 8) | m_frame[3];
     const int end = (m_frame[4] << 8) | m_frame[5];
-    const bool sound = sum == m_frame[6] && start < end && end <= kMaxMemory &&
-                       (command == kWrite || command == kRead);
+    const bool sound = sum == m_frame[6] && start < end && end <= kMaxMemory && (command == kWrite || command == kRead);
     m_frame.clear();
     m_state = State::Idle;
     // A header the radio does not understand goes unanswered.

@@ -17,25 +17,25 @@ namespace zorvex {
 // Faults the simulated radio injects on request. Addresses are image
 // addresses; -1 switches a fault off.
 struct RadioSimFaults {
-    int echoLimit = -1;          // the line dies after N bytes from the PC: no echo, no answer (0: dead)
-    int unansweredWakeUps = 0;   // wake-ups left unanswered before the radio answers
+    int echoLimit = -1;         // the line dies after N bytes from the PC: no echo, no answer (0: dead)
+    int unansweredWakeUps = 0;  // wake-ups left unanswered before the radio answers
     bool noHeaderAck = false;
     bool wrongHeaderAck = false;
-    int noBlockAckAt = -1;       // Write: no acknowledgement for the block starting here
-    int wrongBlockAckAt = -1;    // Write: a wrong acknowledgement for the block starting here
-    int silentAt = -1;           // Read: the radio stops sending at this address
-    int dropByteAt = -1;         // Read: this data byte is left out of its block
-    int badChecksumAt = -1;      // Read: the block holding this address gets a wrong checksum
-    bool countPastEnd = false;   // Read: the last block's count runs one past the end
+    int noBlockAckAt = -1;      // Write: no acknowledgement for the block starting here
+    int wrongBlockAckAt = -1;   // Write: a wrong acknowledgement for the block starting here
+    int silentAt = -1;          // Read: the radio stops sending at this address
+    int dropByteAt = -1;        // Read: this data byte is left out of its block
+    int badChecksumAt = -1;     // Read: the block holding this address gets a wrong checksum
+    bool countPastEnd = false;  // Read: the last block's count runs one past the end
 };
 
 struct RadioSimOptions {
     std::uint8_t identity = '=';
-    int memorySize = 0;       // 4096 or 8192; 0: from the identity ('<' and '>' have 4 KB)
+    int memorySize = 0;  // 4096 or 8192; 0: from the identity ('<' and '>' have 4 KB)
     RadioSimFaults faults;
-    int answerQuietMs = 10;   // line quiet this long after a wake-up: the radio answers
-    int resetQuietMs = 500;   // line quiet this long in the middle of an exchange: start over
-    bool keepLog = true;      // keep every byte received from the PC
+    int answerQuietMs = 10;  // line quiet this long after a wake-up: the radio answers
+    int resetQuietMs = 500;  // line quiet this long in the middle of an exchange: start over
+    bool keepLog = true;     // keep every byte received from the PC
 };
 
 class RadioSim {

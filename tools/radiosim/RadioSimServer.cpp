@@ -134,8 +134,7 @@ void RadioSimServer::Serve() {
         auto wait = std::chrono::nanoseconds(2'000'000);
         if (!line.empty() && !blocked) wait = std::min(wait, std::max(line.begin()->first - now, {}));
         const timespec timeout{0, static_cast<long>(wait.count())};
-        pollfd fds[2] = {{m_master, static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0},
-                         {m_wake, POLLIN, 0}};
+        pollfd fds[2] = {{m_master, static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0}, {m_wake, POLLIN, 0}};
         if (ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR) break;
         if (fds[1].revents & POLLIN) break;
         now = Clock::now();

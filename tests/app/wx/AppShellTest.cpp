@@ -80,8 +80,7 @@ protected:
         CommandLine line;
         line.fileToOpen = file;
         line.showSplash = splash;
-        return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder),
-                              std::move(dialogs));
+        return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder), std::move(dialogs));
     }
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -116,8 +115,8 @@ TEST_F(AppShellTest, EmptyProfileStartsWithTheEditionModelOnComOne) {
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(Start());
     shell->MainFrame()->Update();  // the first paint
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::printf("start-up to first paint: %lld ms\n", static_cast<long long>(elapsed.count()));
     CZorvexDoc& doc = shell->Document();
     EXPECT_EQ(doc.m_nModel, 27u);
@@ -437,8 +436,8 @@ TEST_F(AppShellTest, FrequencyTablePrintsToPostScript) {
         EXPECT_NE(postscript.find(text), std::string::npos) << text;
     }
     EXPECT_GT(postscript.find("(CH:49)"), postscript.rfind("%%Page:"));  // on the second page
-    if (const char* shots = getenv("ZORVEX_SCREENSHOTS")) fs::copy_file(file, fs::path(shots) / "frequency-table.ps",
-                                                                      fs::copy_options::overwrite_existing);
+    if (const char* shots = getenv("ZORVEX_SCREENSHOTS"))
+        fs::copy_file(file, fs::path(shots) / "frequency-table.ps", fs::copy_options::overwrite_existing);
 }
 
 TEST_F(AppShellTest, SplashClosesOnItsTimer) {
@@ -530,9 +529,8 @@ TEST_F(AppShellTest, AboutBoxClosesOnAClickAndOnItsTimer) {
     EXPECT_GT(colours, 50u);
 
     CAboutDlg about(150);
-    shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
-        EXPECT_TRUE(WaitFor([&] { return !window.IsModal(); }));
-    });
+    shell->DialogHost().Expect(
+        [&](DialogDriver&, wxDialog& window) { EXPECT_TRUE(WaitFor([&] { return !window.IsModal(); })); });
     EXPECT_EQ(about.DoModal(), IDOK);
 }
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "RunningShell.h"
 #include "app/AppShell.h"
 #include "app/DocumentFiles.h"
 #include "app/MainFrame.h"
@@ -19,7 +20,6 @@
 #include "resources/ChannelTemplates.h"
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
-#include "RunningShell.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;

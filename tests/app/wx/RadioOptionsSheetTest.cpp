@@ -4,6 +4,7 @@
 
 #include <wx/notebook.h>
 
+#include "RunningShell.h"
 #include "app/AppShell.h"
 #include "app/DocumentFiles.h"
 #include "app/MainFrame.h"
@@ -15,7 +16,6 @@
 #include "resources/Commands.h"
 #include "resources/KeyPageTemplates.h"
 #include "resources/MainMenu.h"
-#include "RunningShell.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -55,7 +55,7 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
         ASSERT_EQ(book->GetPageCount(), 17u);
         EXPECT_EQ(book->GetPageText(0), "Scan");
         scanColours = Capture(window, "radio-options-scan");
-        d.Choose(1026, 0);  // scan speed "164"
+        d.Choose(1026, 0);                            // scan speed "164"
         book->SetSelection(TabOf(*book, "Hotkeys"));  // the user turns to "Hotkeys"
         LetItPaint();
         EXPECT_EQ(d.Dialog().Template().id, 273);  // the 7-key page of "TH - 80"

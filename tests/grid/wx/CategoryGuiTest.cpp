@@ -70,11 +70,11 @@ TEST(CategoryGui, HeaderRowsExpandByClickAndEnter) {
 
     wxImage image = list->RenderToBitmap().ConvertToImage();
     auto at = [&](int x, int y) { return zorvex::Rgb(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
-    const int rowTop = header + 2 * 16;  // the row of channel 4
-    EXPECT_EQ(at(3, rowTop + 5), zorvex::Rgb(192, 192, 192));  // the gutter
-    EXPECT_EQ(at(15, rowTop + 5), zorvex::Rgb(128, 128, 128)); // its line
-    EXPECT_EQ(at(3, header + 2), zorvex::Rgb(255, 255, 255));  // Nord's box, top-left frame
-    EXPECT_EQ(at(8, header + 2 + 2 + 3), zorvex::Rgb(0, 0, 0)); // Nord's plus (collapsed)
+    const int rowTop = header + 2 * 16;                          // the row of channel 4
+    EXPECT_EQ(at(3, rowTop + 5), zorvex::Rgb(192, 192, 192));    // the gutter
+    EXPECT_EQ(at(15, rowTop + 5), zorvex::Rgb(128, 128, 128));   // its line
+    EXPECT_EQ(at(3, header + 2), zorvex::Rgb(255, 255, 255));    // Nord's box, top-left frame
+    EXPECT_EQ(at(8, header + 2 + 2 + 3), zorvex::Rgb(0, 0, 0));  // Nord's plus (collapsed)
     grid->Destroy();
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/popupwin.h>
@@ -55,7 +54,9 @@ public:
         });
         Bind(GFX_EVT_GETDISPINFO, [this](CGfxDispInfoEvent& event) {
             const int column = list->GetColumnId(event.GetSubItem());
-            event.SetText(column == kBaud ? "1200" : column == kColour ? "Red" : "r" + std::to_string(event.GetItemData()));
+            event.SetText(column == kBaud     ? "1200"
+                          : column == kColour ? "Red"
+                                              : "r" + std::to_string(event.GetItemData()));
         });
         Bind(GFX_EVT_DBLCLK, [this](wxCommandEvent&) { ++doubleClicks; });
         Show();

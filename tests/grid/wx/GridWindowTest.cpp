@@ -31,8 +31,8 @@ public:
         CGfxColumnManager* manager = list->CreateColumnManager();
         std::vector<int> shown;
         for (int id = 0; id < columns; ++id) {
-            manager->DefineColumn(id, ("Col " + std::to_string(id)).c_str(), nullptr, LVCFMT_CENTER,
-                                  id == 0 ? 46 : 70, id == 0 ? GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH : 0);
+            manager->DefineColumn(id, ("Col " + std::to_string(id)).c_str(), nullptr, LVCFMT_CENTER, id == 0 ? 46 : 70,
+                                  id == 0 ? GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH : 0);
             shown.push_back(id);
         }
         manager->SetShownColumns(static_cast<int>(shown.size()), shown.data());

@@ -119,9 +119,12 @@ class MenuOwner : public wxFrame {
 public:
     MenuOwner() : wxFrame(nullptr, wxID_ANY, "owner", wxPoint(50, 50), wxSize(400, 300)) {
         new wxPanel(this);  // something to hold the focus
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ID_EDIT_UNDO);
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_CUT);
-        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_PASTE);
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, ID_EDIT_UNDO);
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_CUT);
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, ID_EDIT_PASTE);
         Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event.GetId()); });
     }
     std::vector<int> commands;

@@ -88,11 +88,11 @@ TEST_F(TextProgressCtrlTest, ShowsTextOrTruncatedPercentage) {
         const char* text;
         const char* shown;
     } cases[] = {
-        {0, 200, 75, "", "37%"},        // truncated, not rounded
+        {0, 200, 75, "", "37%"},  // truncated, not rounded
         {0, 100, 99, "", "99%"},
-        {0, 100, 150, "", "100%"},      // above the range: full
-        {10, 20, -5, "", "0%"},         // below the range: empty
-        {0, 200, 75, "Ready", "Ready"}, // a text replaces the percentage
+        {0, 100, 150, "", "100%"},       // above the range: full
+        {10, 20, -5, "", "0%"},          // below the range: empty
+        {0, 200, 75, "Ready", "Ready"},  // a text replaces the percentage
         {0, 100, 100, "Write Good", "Write Good"},
     };
     for (const Case& c : cases) {
@@ -204,8 +204,8 @@ TEST_F(TextProgressCtrlTest, TextIsDrawnInContrastingColoursOnEachSide) {
 
 TEST(TextProgressCtrlVertical, GrowsFromTheBottomWithoutText) {
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "vertical");
-    auto* bar = new CTextProgressCtrl(frame, 1, wxPoint(0, 0), wxSize(20, 100),
-                                      wxBORDER_NONE | CTextProgressCtrl::kVertical);
+    auto* bar =
+        new CTextProgressCtrl(frame, 1, wxPoint(0, 0), wxSize(20, 100), wxBORDER_NONE | CTextProgressCtrl::kVertical);
     bar->SetBarColor(ProgressRgb(255, 0, 0));
     bar->SetBkColor(ProgressRgb(255, 255, 255));
     bar->SetWindowText("MMMM");

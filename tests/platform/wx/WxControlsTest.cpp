@@ -147,7 +147,8 @@ TEST(WxControls, CustomControlsComeFromTheirFactory) {
     WxControls::RegisterCustom("TestProbe", [](wxWindow* parent, const wxRect& rect, const ControlTemplate&) {
         return WxControls::CustomParts{new wxWindow(parent, wxID_ANY, rect.GetPosition(), rect.GetSize()), &probe};
     });
-    constexpr ControlTemplate rows[] = {Custom(5, "TestProbe", "", 1, 1, 50, 10), Custom(6, "Unknown", "x", 1, 20, 50, 10)};
+    constexpr ControlTemplate rows[] = {Custom(5, "TestProbe", "", 1, 1, 50, 10),
+                                        Custom(6, "Unknown", "x", 1, 20, 50, 10)};
     wxDialog* window = NewWindow();
     WxControls controls(window, DialogTemplate{1, "c", 60, 40, rows}, window);
     EXPECT_EQ(controls.Custom(5), &probe);

@@ -13,11 +13,9 @@ public:
 
 // A failed wxWidgets assertion fails the running test instead of opening a
 // dialog that nobody can close.
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg) {
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
     ADD_FAILURE_AT(file.utf8_string().c_str(), line)
-        << "wxWidgets assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": "
-        << msg.utf8_string();
+        << "wxWidgets assertion " << cond.utf8_string() << " in " << func.utf8_string() << ": " << msg.utf8_string();
 }
 
 }  // namespace
