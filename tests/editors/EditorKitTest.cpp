@@ -5,13 +5,12 @@
 #include "editors/SampleGridDialog.h"
 #include "grid/HeadlessGrid.h"
 #include "platform/DialogScript.h"
+#include "support/HeadlessGridOf.h"
 
 namespace {
 
 using namespace zorvex;
 using namespace zorvex::sample;
-
-HeadlessGrid& KitGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(1127)); }
 
 class EditorKitTest : public ::testing::Test {
 protected:
@@ -22,7 +21,7 @@ protected:
 
 TEST_F(EditorKitTest, DoubleClickEditsTheRowsRecordAndOkStoresIt) {
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = KitGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, 1127);
         EXPECT_EQ(16, grid.GetItemCount());
         EXPECT_EQ("Signal decoder ", grid.LayoutName());
         ASSERT_TRUE(grid.UserDoubleClickRow(2));
@@ -42,7 +41,7 @@ TEST_F(EditorKitTest, DoubleClickEditsTheRowsRecordAndOkStoresIt) {
 TEST_F(EditorKitTest, CancelInTheRowEditorChangesNothing) {
     doc.m_aSignalDecodes[0].m_strAlias = "KEEP";
     dialogs.Expect([](DialogDriver& d) {
-        KitGrid(d).UserDoubleClickRow(0);
+        HeadlessGridOf(d, 1127).UserDoubleClickRow(0);
         d.Cancel();
     });
     dialogs.Expect([](DialogDriver& d) {
@@ -57,7 +56,7 @@ TEST_F(EditorKitTest, CancelInTheRowEditorChangesNothing) {
 
 TEST_F(EditorKitTest, EnterOnTheFocusedGridEditsInsteadOfClosingTheDialog) {
     dialogs.Expect([](DialogDriver& d) {
-        KitGrid(d).UserClickRow(5);
+        HeadlessGridOf(d, 1127).UserClickRow(5);
         d.Focus(1127);
         d.Enter();
         EXPECT_TRUE(d.Dialog().IsOpen());
@@ -76,7 +75,7 @@ TEST_F(EditorKitTest, DeleteResetsTheSelectedRecordOnly) {
     doc.m_aSignalDecodes[3].m_strAlias = "X";
     doc.m_aSignalDecodes[4].m_strAlias = "Y";
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = KitGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, 1127);
         grid.UserPressDelete();  // nothing selected: nothing happens
         grid.UserClickRow(3);
         grid.UserPressDelete();

@@ -6,12 +6,11 @@
 #include "editors/FiveToneEditors.h"
 #include "grid/HeadlessGrid.h"
 #include "platform/DialogScript.h"
+#include "support/HeadlessGridOf.h"
 
 namespace {
 
 using namespace zorvex;
-
-HeadlessGrid& TwoToneGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTwoToneGridId)); }
 
 class FiveToneEditorsTest : public ::testing::Test {
 protected:
@@ -21,7 +20,7 @@ protected:
     // "2Tone Freq"), then OK.
     void EditTwoTone(int row, std::function<void(DialogDriver&)> editor) {
         dialogs.Expect([row](DialogDriver& d) {
-            TwoToneGrid(d).UserDoubleClickRow(row);
+            HeadlessGridOf(d, kTwoToneGridId).UserDoubleClickRow(row);
             d.Ok();
         });
         dialogs.Expect(std::move(editor));
@@ -115,7 +114,7 @@ TEST_F(FiveToneEditorsTest, TwoToneTableShowsTheCodes) {
     doc.m_aTwoTones[1].m_strTone1 = "1200";
     doc.m_aTwoTones[1].m_strSubTone = "No";
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = TwoToneGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kTwoToneGridId);
         EXPECT_EQ("TONE2LIST", grid.LayoutName());
         EXPECT_EQ(16, grid.GetItemCount());
         EXPECT_EQ("2", grid.GetCellTextOf(1, 0));
@@ -134,7 +133,7 @@ TEST_F(FiveToneEditorsTest, TwoToneHeaderClickSortsAndRowsStillEditTheirRecord) 
     const char* tones[] = {"2000", "", "1000", "3000"};
     for (int r = 0; r < 4; ++r) doc.m_aTwoTones[static_cast<size_t>(r)].m_strTone1 = tones[r];
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = TwoToneGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kTwoToneGridId);
         EXPECT_FALSE(grid.UserClickHeader(0));  // "No." does not sort
         ASSERT_TRUE(grid.UserClickHeader(1));   // the first click sorts downwards
         EXPECT_EQ("3000", grid.GetCellTextOf(0, 1));
@@ -197,7 +196,7 @@ TEST_F(FiveToneEditorsTest, TwoToneSubToneCheckMirrorsYesAndNo) {
 TEST_F(FiveToneEditorsTest, TwoToneDeleteResetsTheRow) {
     doc.m_aTwoTones[2].m_strTone2 = "2000";
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = TwoToneGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kTwoToneGridId);
         grid.UserClickRow(2);
         grid.UserPressDelete();
         EXPECT_EQ("", grid.GetCellTextOf(2, 2));

@@ -5,14 +5,13 @@
 #include "editors/MenuListDialog.h"
 #include "grid/HeadlessGrid.h"
 #include "platform/DialogScript.h"
+#include "support/HeadlessGridOf.h"
 
 namespace {
 
 using namespace zorvex;
 
 constexpr int kGrid = kMenuListGridId;
-
-HeadlessGrid& MenuGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kGrid)); }
 
 class MenuListDialogTest : public ::testing::Test {
 protected:
@@ -21,7 +20,7 @@ protected:
     // "Menu Dialog" that opens; then closes the list with `closeWithOk`.
     void EditRow(int row, ScriptedDialogs::Script edit, bool closeWithOk = true) {
         dialogs.Expect([row, closeWithOk](DialogDriver& d) {
-            MenuGrid(d).UserDoubleClickRow(row);
+            HeadlessGridOf(d, kGrid).UserDoubleClickRow(row);
             closeWithOk ? d.Ok() : d.Cancel();
         });
         dialogs.Expect(std::move(edit));
@@ -37,7 +36,7 @@ TEST_F(MenuListDialogTest, ListShowsTheThirtyTwoItems) {
     doc.m_aMenuItems[5].m_bEnable = 2;
     dialogs.Expect([](DialogDriver& d) {
         EXPECT_EQ(d.Dialog().GetWindowText(), "Menu Options");
-        HeadlessGrid& grid = MenuGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kGrid);
         EXPECT_EQ(grid.GetItemCount(), 32);
         EXPECT_EQ(grid.LayoutName(), "MENULIST");
         ASSERT_EQ(grid.Columns().size(), 5u);
@@ -121,7 +120,7 @@ TEST_F(MenuListDialogTest, TheTwoNonItemsStayOutOfTheMenu) {
 TEST_F(MenuListDialogTest, EnterEditsDeleteDoesNothingAndCancelKeepsRowEdits) {
     const auto before = doc.m_aMenuItems;
     dialogs.Expect([](DialogDriver& d) {
-        HeadlessGrid& grid = MenuGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kGrid);
         grid.UserClickRow(8);
         grid.UserPressDelete();
         d.Focus(kGrid);

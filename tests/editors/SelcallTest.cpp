@@ -10,12 +10,11 @@
 #include "grid/HeadlessGrid.h"
 #include "platform/DialogScript.h"
 #include "resources/SelcallTemplates.h"
+#include "support/HeadlessGridOf.h"
 
 namespace {
 
 using namespace zorvex;
-
-HeadlessGrid& GridOf(DialogDriver& d, int id) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(id)); }
 
 class SelcallTest : public ::testing::Test {
 protected:
@@ -52,7 +51,7 @@ TEST_F(SelcallTest, PagesShowOneRowPerRecordNumberedFromOne) {
                  {4, kIdStatusGrid, 30, "Signal Status Call"}};
     for (const auto& page : pages) {
         OnPage(page.tab, [&](DialogDriver& d) {
-            HeadlessGrid& grid = GridOf(d, page.grid);
+            HeadlessGrid& grid = HeadlessGridOf(d, page.grid);
             EXPECT_EQ(page.rows, grid.GetItemCount());
             EXPECT_EQ(page.layout, grid.LayoutName());
             EXPECT_EQ("1", grid.GetCellTextOf(0, 0));
@@ -97,7 +96,7 @@ TEST_F(SelcallTest, SignalOptionTextsAndNamesOutOfRange) {
 
 TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) {
     OnPage(
-        2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
+        2, [](DialogDriver& d) { HeadlessGridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
         [](DialogDriver& d) {
             EXPECT_EQ("Decoder Table 4 ", d.Controls().GetCaption());
             d.Type(1089, "12g34e5");  // the code takes 0-9 and A-E only
@@ -113,7 +112,7 @@ TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) 
     row.m_strAlias = "lower";
     row.m_nDecodeType = 9;  // no entry: shows nothing and is kept
     OnPage(
-        2, [](DialogDriver& d) { GridOf(d, kIdDecodeGrid).UserDoubleClickRow(4); },
+        2, [](DialogDriver& d) { HeadlessGridOf(d, kIdDecodeGrid).UserDoubleClickRow(4); },
         [](DialogDriver& d) {
             EXPECT_EQ(-1, d.Controls().GetCurSel(1027));
             d.Ok();
@@ -124,7 +123,7 @@ TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) 
 
 TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {
     OnPage(
-        1, [](DialogDriver& d) { GridOf(d, kIdEncodeGrid).UserDoubleClickRow(0); },
+        1, [](DialogDriver& d) { HeadlessGridOf(d, kIdEncodeGrid).UserDoubleClickRow(0); },
         [](DialogDriver& d) {
             EXPECT_EQ("Encoder Table 1 ", d.Controls().GetCaption());
             d.Type(1089, "12345678");
@@ -137,7 +136,7 @@ TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {
     EXPECT_EQ(0, doc.m_aSignalEncodes[0].m_bContactList);  // on by default, clicked off
 
     OnPage(
-        4, [](DialogDriver& d) { GridOf(d, kIdStatusGrid).UserDoubleClickRow(29); },
+        4, [](DialogDriver& d) { HeadlessGridOf(d, kIdStatusGrid).UserDoubleClickRow(29); },
         [](DialogDriver& d) {
             EXPECT_EQ("Status Call Table 30 ", d.Controls().GetCaption());
             d.Type(1089, "1a23");
@@ -154,7 +153,7 @@ TEST_F(SelcallTest, DeleteResetsARowAndCancelInAnEditorKeepsIt) {
     OnPage(
         4,
         [](DialogDriver& d) {
-            HeadlessGrid& grid = GridOf(d, kIdStatusGrid);
+            HeadlessGrid& grid = HeadlessGridOf(d, kIdStatusGrid);
             grid.UserClickRow(2);
             grid.UserPressDelete();
             grid.UserDoubleClickRow(3);
@@ -241,7 +240,7 @@ TEST_F(SelcallTest, TablePageAllDecodeChecksOnlyCodedRowsAndKeepsThePttFields) {
     row.m_nCall1Flag = 5;
     row.m_nCall2 = 61;  // outside the list: kept
     OnPage(
-        0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(6); },
+        0, [](DialogDriver& d) { HeadlessGridOf(d, kIdFiveToneGrid).UserDoubleClickRow(6); },
         [](DialogDriver& d) {
             EXPECT_EQ("Selcall Table 7 ", d.Sheet()->GetTitle());
             EXPECT_TRUE(d.Controls().IsEnabled(1041));
@@ -268,7 +267,7 @@ TEST_F(SelcallTest, TablePageCancelCopiesNothing) {
     doc.m_aSignalDecodes[0].m_strNumber = "1";
     const CFiveToneData before = doc.m_aFiveTones[0];
     OnPage(
-        0, [](DialogDriver& d) { GridOf(d, kIdFiveToneGrid).UserDoubleClickRow(0); },
+        0, [](DialogDriver& d) { HeadlessGridOf(d, kIdFiveToneGrid).UserDoubleClickRow(0); },
         [](DialogDriver& d) {
             d.Click(1145);
             d.Choose(1129, 5);

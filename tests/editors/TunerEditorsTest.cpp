@@ -11,12 +11,11 @@
 #include "platform/Profile.h"
 #include "resources/Commands.h"
 #include "resources/TuneTemplates.h"
+#include "support/HeadlessGridOf.h"
 
 namespace {
 
 using namespace zorvex;
-
-HeadlessGrid& TuneGrid(DialogDriver& d) { return *dynamic_cast<HeadlessGrid*>(d.Controls().Custom(kTuneGridId)); }
 
 class TunerEditorsTest : public ::testing::Test {
 protected:
@@ -181,7 +180,7 @@ TEST_F(TunerEditorsTest, TuneGridShowsTheRowsAndIgnoresItsKeys) {
     doc.m_aTuneChannels[3].m_bRxPllPort = 0;
     Edit([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        HeadlessGrid& grid = TuneGrid(d);
+        HeadlessGrid& grid = HeadlessGridOf(d, kTuneGridId);
         EXPECT_EQ("TUNE CH", grid.LayoutName());
         EXPECT_EQ(16, grid.GetItemCount());
         EXPECT_EQ(15u, grid.Columns().size());  // "DCS" is not shown
@@ -217,7 +216,7 @@ TEST_F(TunerEditorsTest, RowDialogRefreshesEveryLevelTextAndStoresTheRow) {
     row.m_nCtc3 = 40;  // beyond the list: kept
     dialogs.Expect([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        TuneGrid(d).UserDoubleClickRow(0);
+        HeadlessGridOf(d, kTuneGridId).UserDoubleClickRow(0);
         d.Ok();
     });
     dialogs.Expect([](DialogDriver& d) {
@@ -255,7 +254,7 @@ TEST_F(TunerEditorsTest, RowDialogOkWithoutChangeLeavesTheDocumentUnmarked) {
     const CTuneChData before = doc.m_aTuneChannels[5];
     dialogs.Expect([](DialogDriver& d) {
         ASSERT_TRUE(d.SelectTab(1));
-        TuneGrid(d).UserDoubleClickRow(5);
+        HeadlessGridOf(d, kTuneGridId).UserDoubleClickRow(5);
         d.Cancel();
     });
     dialogs.Expect([](DialogDriver& d) { d.Ok(); });

@@ -12,21 +12,21 @@
 #include "grid/wx/WxGridControl.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
+using zorvex::gui_test::DialogWindowOf;
 using zorvex::gui_test::FocusTopLevel;
 using zorvex::gui_test::PressKey;
 
 namespace {
 
-wxWindow* SignallingWindow(DialogDriver& d, int id) { return dynamic_cast<WxControls&>(d.Controls()).Window(id); }
-
 // Types `text` (lower case, digits and punctuation) into the edit `id` key by
 // key, as the X server delivers the keys, over what the edit held.
 void TypeKeys(DialogDriver& d, wxDialog& window, int id, const char* text) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(SignallingWindow(d, id));
+    auto* edit = dynamic_cast<wxTextCtrl*>(DialogWindowOf(d, id));
     ASSERT_NE(edit, nullptr);
     FocusTopLevel(window);
     edit->SetFocus();
@@ -96,7 +96,7 @@ TEST_F(SignallingDialogsGui, VariableCodeAndStatusPrefixTakeOnlyTheirDigits) {
 TEST_F(SignallingDialogsGui, MenuGridEnterOpensTheMenuDialog) {
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "Menu Options");
-        auto* grid = dynamic_cast<WxGridControl*>(SignallingWindow(d, kMenuListGridId));
+        auto* grid = dynamic_cast<WxGridControl*>(DialogWindowOf(d, kMenuListGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetItemCount(), 32);
         FocusTopLevel(window);

@@ -16,18 +16,18 @@
 #include "platform/Profile.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
+using zorvex::gui_test::DialogWindowOf;
 using zorvex::gui_test::FocusTopLevel;
 using zorvex::gui_test::LetItPaint;
 using zorvex::gui_test::PressKey;
 using zorvex::gui_test::SyncWithServer;
 
 namespace {
-
-wxWindow* TunerWindow(DialogDriver& d, int id) { return dynamic_cast<WxControls&>(d.Controls()).Window(id); }
 
 // The middle of `row` of `grid` on the screen.
 wxPoint RowOnScreen(WxGridControl& grid, int row) {
@@ -46,7 +46,7 @@ protected:
 TEST_F(TunerEditorsGui, TheTypedCodeIsMaskedAndUnlocks) {
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "Tune pass");
-        auto* edit = dynamic_cast<wxTextCtrl*>(TunerWindow(d, kTunePassEditId));
+        auto* edit = dynamic_cast<wxTextCtrl*>(DialogWindowOf(d, kTunePassEditId));
         ASSERT_NE(edit, nullptr);
         FocusTopLevel(window);
         edit->SetFocus();
@@ -66,7 +66,7 @@ TEST_F(TunerEditorsGui, TuneGridSwallowsKeysAndADoubleClickEditsTheRow) {
         EXPECT_EQ(window.GetTitle(), "Tune");
         EXPECT_GT(Capture(window, "tune-levels"), 3u);
         ASSERT_TRUE(d.SelectTab(1));
-        auto* grid = dynamic_cast<WxGridControl*>(TunerWindow(d, kTuneGridId));
+        auto* grid = dynamic_cast<WxGridControl*>(DialogWindowOf(d, kTuneGridId));
         ASSERT_NE(grid, nullptr);
         LetItPaint();
         FocusTopLevel(window);
@@ -106,7 +106,7 @@ TEST_F(TunerEditorsGui, TwoToneTableSortsOnAHeaderClick) {
     doc.m_aTwoTones[0].m_strTone1 = "1500";
     host.Expect([](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "2TONE");
-        auto* grid = dynamic_cast<WxGridControl*>(TunerWindow(d, kTwoToneGridId));
+        auto* grid = dynamic_cast<WxGridControl*>(DialogWindowOf(d, kTwoToneGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");
         LetItPaint();

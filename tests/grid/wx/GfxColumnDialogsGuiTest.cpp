@@ -8,10 +8,12 @@
 #include "grid/GfxColumnDialogs.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
+using zorvex::gui_test::DialogWindowOf;
 using zorvex::gui_test::FocusTopLevel;
 using zorvex::gui_test::PressKey;
 
@@ -30,7 +32,7 @@ TEST(GfxColumnDialogsGui, FormatLabelTypedAndTabbedOutRenamesTheColumnAndEnterKe
     DefineColumns(manager);
     WxDialogHost host;
     host.Expect([](DialogDriver& d, wxDialog& window) {
-        auto* edit = dynamic_cast<wxTextCtrl*>(dynamic_cast<WxControls&>(d.Controls()).Window(kLabelEdit));
+        auto* edit = dynamic_cast<wxTextCtrl*>(DialogWindowOf(d, kLabelEdit));
         ASSERT_NE(edit, nullptr);
         FocusTopLevel(window);
         edit->SetFocus();
