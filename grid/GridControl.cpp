@@ -6,6 +6,11 @@ namespace {
 const Profile* g_layoutProfile = nullptr;
 }
 
+std::string GridControl::GetCellTextOf(int row, int columnId) const {
+    if (row < 0 || row >= GetItemCount()) return {};
+    return CellTextOf(row, columnId);
+}
+
 int GridControl::RecordOfRow(int row) const {
     if (row < 0 || row >= GetItemCount()) return -1;
     const std::intptr_t data = GetItemData(row);

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/ColumnTable.h"
@@ -62,8 +63,9 @@ public:
     // Repaints one row, or every row, from the cell texts.
     virtual void RedrawRow(int row) = 0;
     virtual void RedrawAll() = 0;
-    // The text a cell shows (column by id).
-    virtual std::string GetCellTextOf(int row, int columnId) const = 0;
+    // The text a cell shows (column by id); empty for a missing row or
+    // without a text function.
+    std::string GetCellTextOf(int row, int columnId) const;
     // Whether Enter is the grid's (a Return notification) or the dialog's.
     void SetTakesReturn(bool takes) { m_takesReturn = takes; }
     bool WantsReturn() const override { return m_takesReturn; }
@@ -78,7 +80,14 @@ public:
     // The record of the first selected row, or -1.
     int SelectedRecord() const { return RecordOfRow(GetFirstSelected()); }
 
+protected:
+    // Keeps the text function SetCellText was given; the rows' painting and
+    // GetCellTextOf read cells through CellTextOf.
+    void KeepCellText(CellText text) { m_text = std::move(text); }
+    std::string CellTextOf(int row, int columnId) const { return m_text ? m_text(row, columnId) : std::string(); }
+
 private:
+    CellText m_text;
     bool m_takesReturn = true;
     bool m_ignoresKeys = false;
 };

@@ -22,9 +22,9 @@ void HeadlessGrid::SetUp(const GridSetup& setup) {
 }
 
 void HeadlessGrid::SetCellText(CellText text) {
-    m_text = std::move(text);
+    KeepCellText(std::move(text));
     m_model.SetGetCellTextCallback([this](int row, int position, intptr_t, std::string& out) {
-        out = m_text ? m_text(row, m_model.GetColumnId(position)) : std::string();
+        out = CellTextOf(row, m_model.GetColumnId(position));
     });
 }
 
@@ -49,11 +49,6 @@ void HeadlessGrid::RedrawRow(int row) {
 }
 
 void HeadlessGrid::RedrawAll() { m_repaints += GetItemCount(); }
-
-std::string HeadlessGrid::GetCellTextOf(int row, int columnId) const {
-    if (!m_text || row < 0 || row >= GetItemCount()) return {};
-    return m_text(row, columnId);
-}
 
 bool HeadlessGrid::UserClickRow(int row) {
     if (row < 0 || row >= GetItemCount()) return false;

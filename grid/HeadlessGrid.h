@@ -24,7 +24,6 @@ public:
     void SelectRow(int row) override;
     void RedrawRow(int row) override;
     void RedrawAll() override;
-    std::string GetCellTextOf(int row, int columnId) const override;
 
     // What the user does. Each is false, doing nothing, for a missing row.
     bool UserClickRow(int row);
@@ -50,7 +49,6 @@ public:
 
 private:
     GridModel m_model;
-    CellText m_text;
     std::vector<GridColumnSpec> m_columns;
     std::unique_ptr<CGfxColumnManager> m_columnManager;
     std::string m_layoutName;

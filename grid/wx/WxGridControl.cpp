@@ -30,10 +30,9 @@ void WxGridControl::SetUp(const GridSetup& setup) {
 }
 
 void WxGridControl::SetCellText(CellText text) {
-    m_text = std::move(text);
-    SetGetCellTextCallback([this](int row, int position, intptr_t, std::string& out) {
-        out = m_text ? m_text(row, GetColumnId(position)) : std::string();
-    });
+    KeepCellText(std::move(text));
+    SetGetCellTextCallback(
+        [this](int row, int position, intptr_t, std::string& out) { out = CellTextOf(row, GetColumnId(position)); });
     RefreshIfCreated();
 }
 
@@ -64,11 +63,6 @@ void WxGridControl::RedrawRow(int row) {
 }
 
 void WxGridControl::RedrawAll() { RefreshIfCreated(); }
-
-std::string WxGridControl::GetCellTextOf(int row, int columnId) const {
-    if (!m_text || row < 0 || row >= GetItemCount()) return {};
-    return m_text(row, columnId);
-}
 
 bool WxGridControl::PreTranslateMessage(wxKeyEvent& event) {
     if (VirtualKeyFromWx(event.GetKeyCode()) != kKeyReturn || !WantsReturn()) {

@@ -21,7 +21,6 @@ public:
     void SelectRow(int row) override;
     void RedrawRow(int row) override;
     void RedrawAll() override;
-    std::string GetCellTextOf(int row, int columnId) const override;
 
 protected:
     bool PreTranslateMessage(wxKeyEvent& event) override;
@@ -31,7 +30,6 @@ protected:
 private:
     void OnSelectionMaybeChanged();
 
-    CellText m_text;
     int m_lastSelected = -1;
 };
 
