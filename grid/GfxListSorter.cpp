@@ -97,12 +97,8 @@ bool SortRows(GridModel& list, int position, bool ascending) {
 bool SortColumn(GridModel& list, int position, bool ascending, CGfxRecordsetBinding* bound) {
     if (bound && bound->IsBound()) return bound->SortByColumn(position, ascending);
     list.Header().SetSortColumn(position, ascending);
-    if (RowGrouping* grouping = list.Grouping()) {
-        bool sorted = false;
-        grouping->Regroup(list, [&] { sorted = SortRows(list, position, ascending); });
-        return sorted;
-    }
-    bool sorted = SortRows(list, position, ascending);
+    bool sorted = false;
+    list.Reorder([&] { sorted = SortRows(list, position, ascending); });
     int first = list.GetFirstSelected();
     if (first >= 0) list.EnsureVisible(first);
     return sorted;

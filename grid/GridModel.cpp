@@ -665,6 +665,14 @@ void GridModel::SetRowGrouping(RowGrouping* grouping) {
     InvalidateAll();
 }
 
+void GridModel::Reorder(const std::function<void()>& reorder) {
+    if (m_pGrouping) {
+        m_pGrouping->Regroup(*this, reorder);
+    } else {
+        reorder();
+    }
+}
+
 bool GridModel::IsHeaderRow(int row) const {
     return m_pGrouping && ValidRow(row) && m_pGrouping->IsHeaderData(m_rows[row].data);
 }

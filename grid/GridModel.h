@@ -285,6 +285,9 @@ public:
     void SetRowGrouping(RowGrouping* grouping);
     // Whether `row` is a header row of category mode.
     bool IsHeaderRow(int row) const;
+    // Lets `reorder` rearrange the rows; in category mode it works on the
+    // plain rows and the grouping groups them again afterwards.
+    void Reorder(const std::function<void()>& reorder);
     // The column position the sort commands act on (-1 none).
     int SortColumn() const { return m_nSortColumn; }
     void SetSortColumn(int position) { m_nSortColumn = position; }

@@ -85,9 +85,7 @@ bool CGfxRecordsetBinding::SortByColumn(int position, bool ascending) {
     const std::vector<int64_t> focused = MarkedRecords(LVIS_FOCUSED);
     m_list.Header().SetSortColumn(position, ascending);
     bool read = false;
-    auto reload = [&] { read = m_pRecordset->Requery() && LoadRecordset(); };
-    if (zorvex::RowGrouping* grouping = m_list.Grouping()) grouping->Regroup(m_list, reload);
-    else reload();
+    m_list.Reorder([&] { read = m_pRecordset->Requery() && LoadRecordset(); });
     for (int row = 0; row < m_list.GetItemCount(); ++row) m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
     MarkRecords(selected, LVIS_SELECTED);
     MarkRecords(focused, LVIS_FOCUSED);
