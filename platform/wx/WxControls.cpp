@@ -12,6 +12,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <memory>
+
 #include "platform/CustomControls.h"
 #include "platform/DialogText.h"
 #include "platform/wx/WxText.h"
@@ -242,23 +244,86 @@ int WxControls::IdOf(const wxWindow* window) const {
     return kNoId;
 }
 
+namespace {
+
+// A key that types a character into an entry (not a shortcut or a control key).
+bool TypesCharacter(const wxKeyEvent& event) {
+    const wxChar key = event.GetUnicodeKey();
+    return key != WXK_NONE && key >= 32 && key != 127 && !event.ControlDown() && !event.AltDown();
+}
+
+// The character a key press types, as far as the key-down tells it. wx
+// reports the unshifted key there (Shift+3 as '3'); GTK's key value already
+// holds the shift level, and for Latin-1 and Unicode key values it is the
+// character itself. Keypad and other keys keep wx's answer.
+wxChar TypedCharacter(const wxKeyEvent& event) {
+#ifdef __WXGTK__
+    const auto keyval = static_cast<unsigned long>(event.GetRawKeyCode());
+    if ((keyval >= 0x20 && keyval <= 0x7E) || (keyval >= 0xA0 && keyval <= 0xFF)) return static_cast<wxChar>(keyval);
+    if (keyval >= 0x01000100 && keyval <= 0x0110FFFF) return static_cast<wxChar>(keyval - 0x01000000);
+#endif
+    return event.GetUnicodeKey();
+}
+
+// The entry's text and selection, taken as a key goes down, so that a
+// character refused after GTK has already replaced the selection can be undone.
+struct EntrySnapshot {
+    wxString value;
+    long from = 0, to = 0;
+    // Whether `now` is the snapshot with its selection deleted, which is
+    // what the entry does before it inserts a character.
+    bool SelectionDeletedIn(const wxString& now) const {
+        if (from >= to) return false;
+        wxString deleted = value;
+        deleted.erase(static_cast<size_t>(from), static_cast<size_t>(to - from));
+        return now == deleted;
+    }
+};
+
+}  // namespace
+
+std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const {
+    const int byte = CharTo1252(key);
+    if (byte < 0) return {};  // the program's text cannot hold it
+    long from = 0, to = 0;
+    entry.GetSelection(&from, &to);
+    return TypedInsertion(id, static_cast<int>(entry.GetLastPosition()), static_cast<int>(to - from),
+                          std::string(1, static_cast<char>(byte)), PointOutside(entry, from, to));
+}
+
 void WxControls::BindTextFilter(int id, wxWindow* window) {
     wxTextEntry* entry = EntryOf(window);
-    window->Bind(wxEVT_CHAR, [this, id, entry](wxKeyEvent& event) {
-        const wxChar key = event.GetUnicodeKey();
-        if (key == WXK_NONE || key < 32 || key == 127 || event.ControlDown() || event.AltDown()) {
+    auto snapshot = std::make_shared<EntrySnapshot>();
+    // GTK's entry deletes the selection before the typed character reaches
+    // the character handler, so a refused key is stopped here, before the
+    // entry sees it.
+    window->Bind(wxEVT_KEY_DOWN, [this, id, entry, snapshot](wxKeyEvent& event) {
+        event.Skip();
+        snapshot->value = entry->GetValue();
+        entry->GetSelection(&snapshot->from, &snapshot->to);
+        if (TypesCharacter(event) && KeptOfTyped(id, *entry, TypedCharacter(event)).empty()) event.Skip(false);
+    });
+    window->Bind(wxEVT_CHAR, [this, id, entry, snapshot](wxKeyEvent& event) {
+        if (!TypesCharacter(event)) {
             event.Skip();
             return;
         }
-        const int byte = CharTo1252(key);
-        if (byte < 0) return;  // the program's text cannot hold it
-        long from = 0, to = 0;
-        entry->GetSelection(&from, &to);
-        const std::string typed(1, static_cast<char>(byte));
-        const std::string kept = TypedInsertion(id, static_cast<int>(entry->GetLastPosition()),
-                                                static_cast<int>(to - from), typed, PointOutside(*entry, from, to));
-        if (kept.empty()) return;  // refused
-        if (kept == typed) {
+        const wxChar key = event.GetUnicodeKey();
+        const std::string kept = KeptOfTyped(id, *entry, key);
+        if (kept.empty()) {
+            // Refused after the entry replaced its selection (a character the
+            // key-down could not foresee): put text and selection back.
+            // GTK places the cursor once the character handler is done, so
+            // the selection comes back after the event.
+            if (snapshot->SelectionDeletedIn(entry->GetValue())) {
+                entry->ChangeValue(snapshot->value);
+                Fire(id, ControlEvent::EditChange);
+                wxWindow* window = dynamic_cast<wxWindow*>(entry);
+                window->CallAfter([entry, snapshot] { entry->SetSelection(snapshot->from, snapshot->to); });
+            }
+            return;
+        }
+        if (kept == std::string(1, static_cast<char>(CharTo1252(key)))) {
             event.Skip();  // the entry inserts it itself
             return;
         }

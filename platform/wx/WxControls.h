@@ -86,6 +86,9 @@ private:
     void CentreOnRow(wxWindow* window, const ControlTemplate& control);
     void BindCommon(int id, wxWindow* window);
     void BindTextFilter(int id, wxWindow* window);
+    // What an entry keeps of the typed character `key` at its selection:
+    // empty when the edit refuses it.
+    std::string KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const;
     void BindTypeAhead(int id, wxWindow* window);
     int IdOf(const wxWindow* window) const;
     const Entry& At(int id) const { return m_entries.at(id); }

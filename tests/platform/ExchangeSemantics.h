@@ -246,6 +246,9 @@ TYPED_TEST_P(ExchangeSemantics, EditsFilterWhatTheUserTypesButNotWhatCodeSets) {
         {kPasswordEdit, "secret", "secret"},
         {kFrequencyEdit, "1.5.7x", "1.57"},   // digits and one point
         {kCodeEdit, "12abcdef9", "12ABCDE"},  // selcall digits in capitals
+        // Control characters enter no edit, filtered or not.
+        {kPlainEdit, "a\x01\x02\x7f\tb\r\n", "ab"},
+        {kUpperEdit, "\x1b" "x\x7f", "X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

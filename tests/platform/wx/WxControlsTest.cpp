@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -10,6 +11,7 @@
 #include "platform/ExchangeSemantics.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
+#include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
 
@@ -130,6 +132,82 @@ TEST(WxControls, KeyboardInputIsFilteredLikeTyping) {
     // Code is not filtered.
     controls.SetText(exchange_cases::kUpperEdit, "lower, longer than eight");
     EXPECT_EQ(upper->GetValue(), "lower, longer than eight");
+}
+
+// Real keys and pastes through the X server: GTK deletes the selection of an
+// entry before the character reaches the program, so a refused key must be
+// stopped before the entry sees it.
+TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
+    using gui_test::PressKey;
+    wxDialog* window = NewWindow();
+    WxControls controls(window, exchange_cases::kTemplate, window);
+    window->Show();
+    gui_test::FocusTopLevel(*window);
+    struct Case {
+        int edit;
+        const char* text;
+        long from, to;  // the selection before the key
+        int key, modifiers;
+        const char* shown;  // the text afterwards
+        long afterFrom, afterTo;
+    };
+    using namespace exchange_cases;
+    // clang-format off
+    const Case cases[] = {
+        {kFrequencyEdit, "12.345", 0, 6, 'q', wxMOD_NONE, "12.345", 0, 6},
+        {kFrequencyEdit, "12.345", 0, 6, '3', wxMOD_SHIFT, "12.345", 0, 6},  // '#'
+        {kFrequencyEdit, "12.345", 3, 6, '.', wxMOD_NONE, "12.345", 3, 6},  // the point is taken
+        {kFrequencyEdit, "12.345", 1, 3, ' ', wxMOD_NONE, "12.345", 1, 3},
+        {kDigitsEdit,    "123",    0, 3, 'x', wxMOD_NONE, "123",    0, 3},
+        {kCodeEdit,      "12ABC",  2, 5, 'z', wxMOD_NONE, "12ABC",  2, 5},
+        {kUpperEdit,     "ABCDEFGH", 8, 8, 'x', wxMOD_NONE, "ABCDEFGH", 8, 8},  // full
+        // Keys the filter takes still replace the selection.
+        {kFrequencyEdit, "12.345", 0, 6, '7', wxMOD_NONE, "7", 1, 1},
+        {kCodeEdit,      "12ABC",  2, 5, 'd', wxMOD_NONE, "12D",  3, 3},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.edit << " '" << static_cast<char>(c.key) << "'");
+        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        edit->ChangeValue(c.text);
+        edit->SetSelection(c.from, c.to);
+        PressKey(c.key, c.modifiers);
+        EXPECT_EQ(TextFromWx(edit->GetValue()), c.shown);
+        long from = -1, to = -1;
+        edit->GetSelection(&from, &to);
+        EXPECT_EQ(from, c.afterFrom);
+        EXPECT_EQ(to, c.afterTo);
+    }
+    // Pastes keep what the edit could have been typed into it; control
+    // characters never enter.
+    struct Paste {
+        int edit;
+        const char* clip;
+        int key, modifiers;
+        const char* shown;
+    };
+    const Paste pastes[] = {
+        {kPlainEdit, "a\x01\x02\x7f" "b", 'v', wxMOD_CONTROL, "ab"},
+        {kPlainEdit, "\x01\x02\x7f", WXK_INSERT, wxMOD_SHIFT, ""},
+        {kFrequencyEdit, "3x2\t8.1", 'v', wxMOD_CONTROL, "328.1"},
+    };
+    for (const Paste& p : pastes) {
+        SCOPED_TRACE(p.clip);
+        ASSERT_TRUE(wxTheClipboard->Open());
+        wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(p.clip)));
+        wxTheClipboard->Close();
+        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(p.edit));
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        edit->ChangeValue("");
+        PressKey(p.key, p.modifiers);
+        EXPECT_EQ(TextFromWx(edit->GetValue()), p.shown);
+    }
+    window->Hide();
 }
 
 TEST(WxControls, TextCrossesTheGuiEdgeAsWindows1252) {
