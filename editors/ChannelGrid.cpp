@@ -94,7 +94,7 @@ bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, const CChann
     }
     (channel.*half.freq).clear();
     if (verdict == FrequencyVerdict::Refused) {
-        AfxMessageBox(FormatText(half.outOfBandFormat, doc.m_dBandLow, doc.m_dBandHigh), MB_OK);
+        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceive), MB_OK);
     }
     return false;
 }
@@ -140,6 +140,11 @@ FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double hi
     const double value = ClassicAtof(number);
     if (value == 0.0) return FrequencyVerdict::Cleared;
     return value >= low && value <= high ? FrequencyVerdict::Accepted : FrequencyVerdict::Refused;
+}
+
+std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive) {
+    const ChannelHalf& half = receive ? kReceive : kTransmit;
+    return FormatText(half.outOfBandFormat, doc.m_dBandLow, doc.m_dBandHigh);
 }
 
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {

@@ -37,6 +37,10 @@ enum class FrequencyVerdict {
 };
 FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double high);
 
+// The message that refuses a receive (or transmit) frequency outside the
+// document's band.
+std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive);
+
 // "Channel %d Data" for grid row `row` (the row itself when the document
 // counts channels from zero).
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row);

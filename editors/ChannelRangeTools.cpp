@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "document/ZorvexDoc.h"
+#include "editors/ChannelGrid.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -92,6 +93,13 @@ bool AutoEditDialog::OnInitDialog() {
 
 void AutoEditDialog::OnOK() {
     if (!UpdateData(true)) return;
+    // A run that would start below the band is refused as the channel sheet
+    // refuses such a frequency; the dialog stays open to correct it.
+    if (m_pDoc && ClassicAtof(m_strStartFreq) < m_pDoc->m_dBandLow) {
+        AfxMessageBox(OutOfBandMessage(*m_pDoc, m_frequency == &CChData::m_strRxFreq), MB_OK);
+        GetDlgItem(kIdStartFreq)->SetFocus();
+        return;
+    }
     if (m_pDoc) ChangeChannels(*m_pDoc, [this] { WriteRun(); });
     EndDialog(IDOK);
 }

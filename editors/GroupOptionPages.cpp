@@ -20,6 +20,9 @@ constexpr int32_t CZorvexDoc::*kGroupSizeMembers[cGroupOptionPage::kGroups] = {
     &CZorvexDoc::m_nGroup5Size, &CZorvexDoc::m_nGroup6Size, &CZorvexDoc::m_nGroup7Size, &CZorvexDoc::m_nGroup8Size,
     &CZorvexDoc::m_nGroup9Size, &CZorvexDoc::m_nGroup10Size};
 
+// What the Miscellaneous page shows for a power-up channel that does not receive.
+constexpr const char* kCorrectedPowerUpChannel = "1";
+
 constexpr int GroupListId(int group) { return kIdGroupSize1 + group; }
 
 // The Miscellaneous page's check boxes: control, page member and the
@@ -129,6 +132,9 @@ void CMIscallaneousOptionPage::DoDataExchange(CDataExchange* pDX) {
     for (const MiscSwitch& item : kMiscSwitches) DDX_Check(pDX, item.id, this->*item.page);
     DDX_Check(pDX, kIdMiscPowerUpChannel, m_bPowerUpChannel);
     DDX_CBStringExact(pDX, kIdMiscPowerUpChannelList, m_strPowerUpChannel);
+    if (pDX->m_bSaveAndValidate && m_bPowerUpChannelCorrected && m_strPowerUpChannel.empty()) {
+        m_strPowerUpChannel = kCorrectedPowerUpChannel;
+    }
     DDX_CBIndex(pDX, kIdMiscMissedCallSaveTime, m_nMissedCallSaveTime);
     // Both boxes stop typing at the radio's length; longer texts from a file
     // are shown as they are.
@@ -156,8 +162,9 @@ void CMIscallaneousOptionPage::CorrectPowerUpChannel() {
     const bool programmed = m_pDoc && channel >= 1 && channel <= CZorvexDoc::kChannelCount &&
                             !m_pDoc->m_aChannels[static_cast<size_t>(channel - 1)].m_strRxFreq.empty();
     if (programmed) return;
-    m_strPowerUpChannel = "1";
+    m_strPowerUpChannel = kCorrectedPowerUpChannel;
     m_bPowerUpChannel = 0;
+    m_bPowerUpChannelCorrected = true;
 }
 
 void CMIscallaneousOptionPage::OnPowerUpChannel() {

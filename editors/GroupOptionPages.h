@@ -77,6 +77,9 @@ public:
     int m_bManDown = 0;       // shown clear, never stored
     int m_bPowerUpChannel = 0;
     std::string m_strPowerUpChannel;
+    // The page put "1" in place of a stored channel that does not receive;
+    // that "1" is stored even where the list cannot show it.
+    bool m_bPowerUpChannelCorrected = false;
     int m_nMissedCallSaveTime = -1;  // seconds
     std::string m_strChannelPrefix;
     std::string m_strPowerOnMessage;

@@ -101,6 +101,42 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
     EXPECT_EQ("old", Rx(9));
 }
 
+// A start below the band is refused with the channel sheet's band message;
+// the dialog stays open and nothing is stored.
+TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartBelowTheBand) {
+    for (const bool receive : {true, false}) {
+        for (const char* start : {"290", "299.99999", "0", ""}) {
+            SCOPED_TRACE(testing::Message() << (receive ? "Rx " : "Tx ") << '"' << start << '"');
+            SetUp();
+            doc.SetModifiedFlag(false);
+            const auto before = doc.m_aChannels;
+            const size_t boxesBefore = boxes.Texts().size();
+            bool openAfterOk = false;
+            std::string focus;
+            dialogs.Expect([&](DialogDriver& d) {
+                d.Type(kIdStartFreq, start);
+                d.Ok();
+                openAfterOk = d.Dialog().IsOpen();
+                openAfterOk = openAfterOk && d.Controls().GetFocus() == kIdStartFreq;
+                d.Cancel();
+            });
+            if (receive) {
+                CAutoEditDialog dialog(&doc);
+                dialog.DoModal();
+            } else {
+                CTxAutoEditDialog dialog(&doc);
+                dialog.DoModal();
+            }
+            EXPECT_TRUE(openAfterOk);
+            ASSERT_EQ(boxes.Texts().size(), boxesBefore + 1);
+            EXPECT_EQ(boxes.Texts().back(), receive ? " Rx Freqency over[300.000000 - 337.000000]"
+                                                    : " Tx Freqency over[300.000000 - 337.000000]");
+            EXPECT_TRUE(doc.m_aChannels == before);
+            EXPECT_FALSE(doc.IsModified());
+        }
+    }
+}
+
 TEST_F(ChannelRangeToolsTest, TxAutoEditWritesTransmitFrequencyAndBandOnly) {
     doc.m_nModel = 2;  // wide by default
     doc.m_aChannels[0].m_strScan = "No";

@@ -262,6 +262,55 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
     }
 }
 
+// A page the user never turned to is never set up: its opening steps (the
+// group page's refill, the power-up channel's correction) do not run, and
+// its values go back as they came.
+TEST_F(RadioOptionsStoreTest, PagesNeverShownReturnTheirValuesUnchanged) {
+    Program({5});
+    doc.m_bGroupEnable = 1;
+    const int32_t sizes[] = {100, 50, 20, 10, 10, 5, 5, 5, 3, 4};  // 4 is not 255 - 208
+    int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
+                          &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
+                          &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+    for (size_t g = 0; g < 10; ++g) *members[g] = sizes[g];
+    doc.m_strPowerUpChannel = "0";
+    doc.m_bPowerUpChannel = 1;
+    dialogs.Expect([](DialogDriver& d) { d.Ok(); });
+    OnRadioOptions(doc);
+    for (size_t g = 0; g < 10; ++g) EXPECT_EQ(*members[g], sizes[g]) << g;
+    EXPECT_EQ(doc.m_strPowerUpChannel, "0");
+    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
+}
+
+// A stored power-up channel that is no programmed channel opens as "1" with
+// its check clear, and OK stores exactly that, even where channel 1 itself
+// is not programmed and the list cannot show "1".
+TEST_F(RadioOptionsStoreTest, PowerUpChannelCorrectedOnOpeningIsStoredAsShown) {
+    for (const char* stored : {"0", "", "7"}) {
+        for (const bool channelOne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << '"' << stored << "\" channel 1 programmed: " << channelOne);
+            if (channelOne) {
+                Program({1, 5});
+            } else {
+                Program({5});
+            }
+            doc.m_strPowerUpChannel = stored;
+            doc.m_bPowerUpChannel = 1;
+            std::string shown = "?";
+            dialogs.Expect([&](DialogDriver& d) {
+                ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+                shown = d.Controls().GetText(1026);
+                EXPECT_EQ(d.Controls().GetCheck(1040), 0);
+                d.Ok();
+            });
+            OnRadioOptions(doc);
+            EXPECT_EQ(shown, channelOne ? "1" : "");
+            EXPECT_EQ(doc.m_strPowerUpChannel, "1");
+            EXPECT_EQ(doc.m_bPowerUpChannel, 0);
+        }
+    }
+}
+
 TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRules) {
     doc.m_nLoneWorkerResponse = 9;
     doc.m_strPassword = "9037";

@@ -101,4 +101,35 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// OK on the first page: the pages the user never turned to are not set up,
+// so their values come back as the file held them.
+TEST_F(RadioOptionsSheetTest, OkOnTheFirstPageLeavesPagesNeverShownAsTheyWere) {
+    CZorvexDoc& doc = shell->Document();
+    doc.m_bGroupEnable = 1;
+    int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
+                          &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
+                          &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+    const int32_t sizes[] = {100, 50, 20, 10, 10, 5, 5, 5, 3, 4};  // group 10 is not 255 - 208
+    for (size_t g = 0; g < 10; ++g) *members[g] = sizes[g];
+    doc.m_strPowerUpChannel = "0";
+    doc.m_bPowerUpChannel = 1;
+    size_t panelsWithControls = 0;
+    shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
+        wxNotebook* book = NotebookOf(window);
+        ASSERT_NE(book, nullptr);
+        LetItPaint();
+        for (size_t i = 0; i < book->GetPageCount(); ++i) {
+            if (!book->GetPage(i)->GetChildren().empty()) ++panelsWithControls;
+        }
+        FocusTopLevel(window);
+        PressKey(WXK_RETURN);  // the sheet's OK
+    });
+    PressKey(WXK_F7);
+    EXPECT_EQ(panelsWithControls, 1u);
+    for (size_t g = 0; g < 10; ++g) EXPECT_EQ(*members[g], sizes[g]) << g;
+    EXPECT_EQ(doc.m_strPowerUpChannel, "0");
+    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
 }  // namespace
