@@ -20,6 +20,7 @@
 #include "resources/ChannelTemplates.h"
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -109,6 +110,34 @@ TEST_F(ChannelEditingTest, RangeToolsRunFromTheirKeysAndTheGridShowsTheirChannel
     EXPECT_TRUE(shell->MainFrame()->HandleAccelerator(kModNone, kAccelF6));  // Tx -> Rx
     EXPECT_EQ("300.02500", Doc().m_aChannels[2].m_strRxFreq);
     EXPECT_GT(Capture(*shell->MainFrame(), "main-window-filled"), 10u);
+}
+
+// A key the receive frequency refuses, typed over its selected text, leaves
+// the text as it was; Enter then stores the sheet's other edits.
+TEST_F(ChannelEditingTest, RefusedKeyOverASelectedFrequencyKeepsItAndTheSheetStores) {
+    Doc().m_aChannels[0].m_strRxFreq = "328.86250";
+    std::string shown;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        d.Type(kIdChannelName, "kept");
+        wxWindow* rx = gui_test::DialogWindowOf(d, kIdRxFreq);
+        ASSERT_NE(rx, nullptr);
+        gui_test::FocusTopLevel(window);
+        rx->SetFocus();
+        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; }, 2);
+        gui_test::PressKey('a', wxMOD_CONTROL);
+        for (int key : {'q', 'Q'}) gui_test::PressKey(key);
+        gui_test::PressKey('3', wxMOD_SHIFT);  // '#'
+        shown = d.Controls().GetText(kIdRxFreq);
+        gui_test::PressKey(WXK_RETURN);
+    });
+    user.MouseMove(NameCell(0));
+    gui_test::SyncWithServer();
+    user.MouseDblClick();
+    gui_test::SyncWithServer();
+    EXPECT_EQ("328.86250", shown);
+    EXPECT_EQ("328.86250", Doc().m_aChannels[0].m_strRxFreq);
+    EXPECT_EQ("KEPT", Doc().m_aChannels[0].m_strName);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 }  // namespace
