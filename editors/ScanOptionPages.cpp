@@ -2,8 +2,6 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/OptionLists.h"
-#include "platform/ControlGroups.h"
-#include "platform/DataExchange.h"
 #include "platform/PageBinding.h"
 #include "resources/OptionPageTemplates.h"
 
@@ -11,184 +9,126 @@ using namespace zorvex;
 
 namespace {
 
+using P = CScanOptionPage;
+using D = CZorvexDoc;
 constexpr RadioChoice kScanTxChoices[] = {{kIdScanHomeChannel, 1}, {kIdScanLastBusyChannel, 0}};
-
-using ScanBindings = Bindings<CScanOptionPage, CZorvexDoc>;
-const ScanBindings::Entry kScanBindings[] = {
-    ScanBindings::Index<&CScanOptionPage::m_nScanSpeed, &CZorvexDoc::m_nScanSpeed, 2>(),
-    ScanBindings::Index<&CScanOptionPage::m_nScanResumeTime, &CZorvexDoc::m_nScanResumeTime, 1>(),
-    ScanBindings::Value<&CScanOptionPage::m_bToneScan, &CZorvexDoc::m_bToneScan>(),
-    ScanBindings::Index<&CScanOptionPage::m_nToneScanSpeed, &CZorvexDoc::m_nToneScanSpeed, 20>(),
-    ScanBindings::Index<&CScanOptionPage::m_nToneScanResumeTime, &CZorvexDoc::m_nToneScanResumeTime, 1>(),
-    ScanBindings::Value<&CScanOptionPage::m_bVotingScan, &CZorvexDoc::m_bVotingScan>(),
-    ScanBindings::Value<&CScanOptionPage::m_bBestVotingScan, &CZorvexDoc::m_bBestVotingScan>(),
-    ScanBindings::Value<&CScanOptionPage::m_bScanResume, &CZorvexDoc::m_bScanResume>(),
-    ScanBindings::Index<&CScanOptionPage::m_nVotingLevel, &CZorvexDoc::m_nVotingLevel>(),
-    ScanBindings::Value<&CScanOptionPage::m_nScanTxChannel, &CZorvexDoc::m_nScanTxChannel>(),
+using ScanFields = Bindings<CScanOptionPage, CZorvexDoc>;
+// clang-format off
+const ScanFields::Entry kScanFields[] = {
+    ScanFields::Index<&P::m_nScanSpeed, &D::m_nScanSpeed, 2>(kIdScanSpeed, &ScanSpeedEntries),
+    ScanFields::Index<&P::m_nScanResumeTime, &D::m_nScanResumeTime, 1>(kIdScanResumeTime, &ResumeTimeEntries),
+    ScanFields::Check<&P::m_bToneScan, &D::m_bToneScan>(kIdScanToneScan),
+    ScanFields::Index<&P::m_nToneScanSpeed, &D::m_nToneScanSpeed, 20>(kIdScanToneSpeed, &ToneScanSpeedEntries)
+        .EnabledBy(kIdScanToneScan),
+    ScanFields::Index<&P::m_nToneScanResumeTime, &D::m_nToneScanResumeTime, 1>(kIdScanToneResumeTime,
+                                                                               &ResumeTimeEntries)
+        .EnabledBy(kIdScanToneScan),
+    ScanFields::Check<&P::m_bVotingScan, &D::m_bVotingScan>(kIdScanVoting),
+    ScanFields::Check<&P::m_bBestVotingScan, &D::m_bBestVotingScan>(kIdScanBestVoting).EnabledBy(kIdScanVoting),
+    ScanFields::Check<&P::m_bScanResume, &D::m_bScanResume>(kIdScanResume),
+    ScanFields::Index<&P::m_nVotingLevel, &D::m_nVotingLevel>(kIdScanVotingLevel, &LevelEntries)
+        .EnabledBy(kIdScanVoting),
+    ScanFields::Radio<&P::m_nScanTxChannel, &D::m_nScanTxChannel>(kScanTxChoices),
 };
+// clang-format on
 
-using PscanBindings = Bindings<CPscanOptionPage, CZorvexDoc>;
-const PscanBindings::Entry kPscanBindings[] = {
-    PscanBindings::Value<&CPscanOptionPage::m_bPriorityScan, &CZorvexDoc::m_bPriorityScan>(),
-    PscanBindings::ListText<&CPscanOptionPage::m_strPriorityChannel, &CZorvexDoc::m_strPriorityChannel>(),
-    PscanBindings::Index<&CPscanOptionPage::m_nPscanPriorityTime, &CZorvexDoc::m_nPscanPriorityTime, 2>(),
-    PscanBindings::Index<&CPscanOptionPage::m_nPscanNormalTime, &CZorvexDoc::m_nPscanNormalTime, 2>(),
-    PscanBindings::Index<&CPscanOptionPage::m_nPscanSampleRate, &CZorvexDoc::m_nPscanSampleRate, 1>(),
-    PscanBindings::Value<&CPscanOptionPage::m_bScanPscan, &CZorvexDoc::m_bScanPscan>(),
-    PscanBindings::Value<&CPscanOptionPage::m_bNormalPscan, &CZorvexDoc::m_bNormalPscan>(),
+using Q = CPscanOptionPage;
+using PscanFields = Bindings<CPscanOptionPage, CZorvexDoc>;
+// "Normal Pscan" stays enabled whatever the switch; the channel list shows
+// the document's programmed channels, filled by the page.
+// clang-format off
+const PscanFields::Entry kPscanFields[] = {
+    PscanFields::Check<&Q::m_bPriorityScan, &D::m_bPriorityScan>(kIdPscanEnable),
+    PscanFields::ListText<&Q::m_strPriorityChannel, &D::m_strPriorityChannel>(kIdPscanChannel)
+        .EnabledBy(kIdPscanEnable),
+    PscanFields::Index<&Q::m_nPscanPriorityTime, &D::m_nPscanPriorityTime, 2>(kIdPscanPriorityTime,
+                                                                             &PriorityTimeEntries)
+        .EnabledBy(kIdPscanEnable),
+    PscanFields::Index<&Q::m_nPscanNormalTime, &D::m_nPscanNormalTime, 2>(kIdPscanNormalTime, &PriorityTimeEntries)
+        .EnabledBy(kIdPscanEnable),
+    PscanFields::Index<&Q::m_nPscanSampleRate, &D::m_nPscanSampleRate, 1>(kIdPscanSampleRate, &SampleRateEntries)
+        .EnabledBy(kIdPscanEnable),
+    PscanFields::Check<&Q::m_bScanPscan, &D::m_bScanPscan>(kIdPscanScanPscan).EnabledBy(kIdPscanEnable),
+    PscanFields::Check<&Q::m_bNormalPscan, &D::m_bNormalPscan>(kIdPscanNormalPscan),
 };
+// clang-format on
 
-using PscBindings = Bindings<CPscOptionPage, CZorvexDoc>;
-const PscBindings::Entry kPscBindings[] = {
-    PscBindings::Value<&CPscOptionPage::m_bPowerSave, &CZorvexDoc::m_bPowerSave>(),
-    PscBindings::Index<&CPscOptionPage::m_nPsActivateTime, &CZorvexDoc::m_nPsActivateTime, 3>(),
-    PscBindings::Index<&CPscOptionPage::m_nPsOnPeriod, &CZorvexDoc::m_nPsOnPeriod, 3>(),
-    PscBindings::Index<&CPscOptionPage::m_nPsOffPeriod, &CZorvexDoc::m_nPsOffPeriod, 1>(),
-    PscBindings::Index<&CPscOptionPage::m_nPsHighPowerOffPeriod, &CZorvexDoc::m_nPsHighPowerOffPeriod, 1>(),
+using R = CPscOptionPage;
+using PscFields = Bindings<CPscOptionPage, CZorvexDoc>;
+ListEntries PeriodsFromOne() { return PowerSavePeriodEntries(1); }
+ListEntries PeriodsFromThree() { return PowerSavePeriodEntries(3); }
+// clang-format off
+const PscFields::Entry kPscFields[] = {
+    PscFields::Check<&R::m_bPowerSave, &D::m_bPowerSave>(kIdPscEnable),
+    PscFields::Index<&R::m_nPsActivateTime, &D::m_nPsActivateTime, 3>(kIdPscActivateTime, &PowerSaveActivateEntries)
+        .EnabledBy(kIdPscEnable),
+    PscFields::Index<&R::m_nPsOnPeriod, &D::m_nPsOnPeriod, 3>(kIdPscOnPeriod, &PeriodsFromThree)
+        .EnabledBy(kIdPscEnable),
+    PscFields::Index<&R::m_nPsOffPeriod, &D::m_nPsOffPeriod, 1>(kIdPscOffPeriod, &PeriodsFromOne)
+        .EnabledBy(kIdPscEnable),
+    PscFields::Index<&R::m_nPsHighPowerOffPeriod, &D::m_nPsHighPowerOffPeriod, 1>(kIdPscHighPowerOffPeriod,
+                                                                                  &PeriodsFromOne)
+        .EnabledBy(kIdPscEnable),
 };
+// clang-format on
 
 }  // namespace
 
 // ---- Scan -------------------------------------------------------------------
 
-CScanOptionPage::CScanOptionPage() : CPropertyPage(kScanOptionPage) {
-    BindRadioChoices(*this, kScanTxChoices, m_nScanTxChannel);
-    BindClicked(kIdScanVoting, &CScanOptionPage::OnVotingScan);
-    BindClicked(kIdScanToneScan, &CScanOptionPage::OnToneScan);
-}
+CScanOptionPage::CScanOptionPage() : CPropertyPage(kScanOptionPage) { ScanFields::BindHandlers(kScanFields, *this); }
 
-void CScanOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, kIdScanSpeed, m_nScanSpeed);
-    DDX_CBIndex(pDX, kIdScanResumeTime, m_nScanResumeTime);
-    DDX_Check(pDX, kIdScanToneScan, m_bToneScan);
-    DDX_CBIndex(pDX, kIdScanToneSpeed, m_nToneScanSpeed);
-    DDX_CBIndex(pDX, kIdScanToneResumeTime, m_nToneScanResumeTime);
-    DDX_Check(pDX, kIdScanVoting, m_bVotingScan);
-    DDX_Check(pDX, kIdScanBestVoting, m_bBestVotingScan);
-    DDX_Check(pDX, kIdScanResume, m_bScanResume);
-    DDX_CBIndex(pDX, kIdScanVotingLevel, m_nVotingLevel);
-}
+void CScanOptionPage::DoDataExchange(CDataExchange* pDX) { ScanFields::Exchange(kScanFields, pDX, *this); }
 
 bool CScanOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdScanSpeed, ScanSpeedEntries());
-    FillList(*Controls(), kIdScanToneSpeed, ToneScanSpeedEntries());
-    FillList(*Controls(), kIdScanResumeTime, ResumeTimeEntries());
-    FillList(*Controls(), kIdScanToneResumeTime, ResumeTimeEntries());
-    FillList(*Controls(), kIdScanVotingLevel, LevelEntries());
+    ScanFields::Open(kScanFields, *this);
+    // Any value but 0 shows the home channel.
     ShowRadioChoice(*this, kScanTxChoices, m_nScanTxChannel != 0 ? 1 : 0);
-    EnableVotingControls();
-    EnableToneScanControls();
-    UpdateData(false);
     return true;
-}
-
-void CScanOptionPage::OnVotingScan() {
-    UpdateData(true);
-    EnableVotingControls();
-}
-
-void CScanOptionPage::OnToneScan() {
-    UpdateData(true);
-    EnableToneScanControls();
-}
-
-void CScanOptionPage::EnableVotingControls() {
-    EnableControls(*this, {kIdScanBestVoting, kIdScanVotingLevel}, m_bVotingScan != 0);
-}
-
-void CScanOptionPage::EnableToneScanControls() {
-    EnableControls(*this, {kIdScanToneSpeed, kIdScanToneResumeTime}, m_bToneScan != 0);
 }
 
 // ---- Priority ---------------------------------------------------------------
 
 CPscanOptionPage::CPscanOptionPage() : CPropertyPage(kPscanOptionPage) {
-    BindClicked(kIdPscanEnable, &CPscanOptionPage::OnPriorityScanEnable);
+    PscanFields::BindHandlers(kPscanFields, *this);
 }
 
-void CPscanOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdPscanEnable, m_bPriorityScan);
-    DDX_CBStringExact(pDX, kIdPscanChannel, m_strPriorityChannel);
-    DDX_CBIndex(pDX, kIdPscanPriorityTime, m_nPscanPriorityTime);
-    DDX_CBIndex(pDX, kIdPscanNormalTime, m_nPscanNormalTime);
-    DDX_CBIndex(pDX, kIdPscanSampleRate, m_nPscanSampleRate);
-    DDX_Check(pDX, kIdPscanScanPscan, m_bScanPscan);
-    DDX_Check(pDX, kIdPscanNormalPscan, m_bNormalPscan);
-}
+void CPscanOptionPage::DoDataExchange(CDataExchange* pDX) { PscanFields::Exchange(kPscanFields, pDX, *this); }
 
 bool CPscanOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     if (m_pDoc) FillList(*Controls(), kIdPscanChannel, ChannelEntries(*m_pDoc, &CChData::m_strRxFreq));
-    FillList(*Controls(), kIdPscanSampleRate, SampleRateEntries());
-    FillList(*Controls(), kIdPscanPriorityTime, PriorityTimeEntries());
-    FillList(*Controls(), kIdPscanNormalTime, PriorityTimeEntries());
-    EnableControls();
-    UpdateData(false);
+    PscanFields::Open(kPscanFields, *this);
     return true;
-}
-
-void CPscanOptionPage::OnPriorityScanEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-// "Normal Pscan" stays enabled whatever the switch.
-void CPscanOptionPage::EnableControls() {
-    zorvex::EnableControls(
-        *this, {kIdPscanNormalTime, kIdPscanSampleRate, kIdPscanPriorityTime, kIdPscanChannel, kIdPscanScanPscan},
-        m_bPriorityScan != 0);
 }
 
 // ---- PSC ----------------------------------------------------------------------
 
-CPscOptionPage::CPscOptionPage() : CPropertyPage(kPscOptionPage) {
-    BindClicked(kIdPscEnable, &CPscOptionPage::OnPowerSaveEnable);
-}
+CPscOptionPage::CPscOptionPage() : CPropertyPage(kPscOptionPage) { PscFields::BindHandlers(kPscFields, *this); }
 
-void CPscOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdPscEnable, m_bPowerSave);
-    DDX_CBIndex(pDX, kIdPscActivateTime, m_nPsActivateTime);
-    DDX_CBIndex(pDX, kIdPscOnPeriod, m_nPsOnPeriod);
-    DDX_CBIndex(pDX, kIdPscOffPeriod, m_nPsOffPeriod);
-    DDX_CBIndex(pDX, kIdPscHighPowerOffPeriod, m_nPsHighPowerOffPeriod);
-}
+void CPscOptionPage::DoDataExchange(CDataExchange* pDX) { PscFields::Exchange(kPscFields, pDX, *this); }
 
 bool CPscOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdPscHighPowerOffPeriod, PowerSavePeriodEntries(1));
-    FillList(*Controls(), kIdPscOffPeriod, PowerSavePeriodEntries(1));
-    FillList(*Controls(), kIdPscOnPeriod, PowerSavePeriodEntries(3));
-    FillList(*Controls(), kIdPscActivateTime, PowerSaveActivateEntries());
-    EnableControls();
-    UpdateData(false);
+    PscFields::Open(kPscFields, *this);
     return true;
-}
-
-void CPscOptionPage::OnPowerSaveEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-void CPscOptionPage::EnableControls() {
-    zorvex::EnableControls(*this, {kIdPscActivateTime, kIdPscOnPeriod, kIdPscHighPowerOffPeriod, kIdPscOffPeriod},
-                           m_bPowerSave != 0);
 }
 
 // ---- Copy in / back -------------------------------------------------------------
 
 namespace zorvex {
 
-void CopyIn(CScanOptionPage& page, const CZorvexDoc& doc) { ScanBindings::CopyIn(kScanBindings, page, doc); }
-void CopyBack(const CScanOptionPage& page, CZorvexDoc& doc) { ScanBindings::CopyBack(kScanBindings, page, doc); }
+void CopyIn(CScanOptionPage& page, const CZorvexDoc& doc) { ScanFields::CopyIn(kScanFields, page, doc); }
+void CopyBack(const CScanOptionPage& page, CZorvexDoc& doc) { ScanFields::CopyBack(kScanFields, page, doc); }
 
 void CopyIn(CPscanOptionPage& page, const CZorvexDoc& doc) {
     page.m_pDoc = &doc;
-    PscanBindings::CopyIn(kPscanBindings, page, doc);
+    PscanFields::CopyIn(kPscanFields, page, doc);
 }
-void CopyBack(const CPscanOptionPage& page, CZorvexDoc& doc) { PscanBindings::CopyBack(kPscanBindings, page, doc); }
+void CopyBack(const CPscanOptionPage& page, CZorvexDoc& doc) { PscanFields::CopyBack(kPscanFields, page, doc); }
 
-void CopyIn(CPscOptionPage& page, const CZorvexDoc& doc) { PscBindings::CopyIn(kPscBindings, page, doc); }
-void CopyBack(const CPscOptionPage& page, CZorvexDoc& doc) { PscBindings::CopyBack(kPscBindings, page, doc); }
+void CopyIn(CPscOptionPage& page, const CZorvexDoc& doc) { PscFields::CopyIn(kPscFields, page, doc); }
+void CopyBack(const CPscOptionPage& page, CZorvexDoc& doc) { PscFields::CopyBack(kPscFields, page, doc); }
 
 }  // namespace zorvex

@@ -32,12 +32,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnVotingScan();
-    void OnToneScan();
-    void EnableVotingControls();
-    void EnableToneScanControls();
 };
 
 class CPscanOptionPage : public CPropertyPage {
@@ -58,10 +52,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnPriorityScanEnable();
-    void EnableControls();
 };
 
 class CPscOptionPage : public CPropertyPage {
@@ -77,10 +67,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnPowerSaveEnable();
-    void EnableControls();
 };
 
 namespace zorvex {

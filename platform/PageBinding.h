@@ -1,17 +1,21 @@
-// Copying many values between a source (the document, a record) and a page
-// or dialog, as a table: one entry per value, giving the page member, the
-// source member and how the value travels. CopyIn fills the page before it
-// opens; CopyBack stores the page's values after OK.
+// A page's or dialog's fields as one table: each entry names a value once
+// (its control, the page member, the source member, how the value travels,
+// the list's contents and the check box that enables it), and the table
+// drives the copying in and back, the data exchange, the list filling and
+// the enable rules. A page keeps only the code that is its own.
 //
 //     using B = zorvex::Bindings<CScanOptionPage, CZorvexDoc>;
-//     const B::Entry kScanBindings[] = {
-//         B::Index<&CScanOptionPage::m_nScanSpeed, &CZorvexDoc::m_nScanSpeed, 2>(),
-//         B::Value<&CScanOptionPage::m_bToneScan, &CZorvexDoc::m_bToneScan>(),
-//         B::ListText<&CScanOptionPage::m_strTxChannel, &CZorvexDoc::m_strScanTxChannel>(),
+//     const B::Entry kScanFields[] = {
+//         B::Index<&CScanOptionPage::m_nScanSpeed, &CZorvexDoc::m_nScanSpeed, 2>(kIdScanSpeed, &ScanSpeedEntries),
+//         B::Check<&CScanOptionPage::m_bToneScan, &CZorvexDoc::m_bToneScan>(kIdScanToneScan),
+//         B::Index<&CScanOptionPage::m_nToneScanSpeed, &CZorvexDoc::m_nToneScanSpeed, 20>(kIdScanToneSpeed,
+//             &ToneScanSpeedEntries).EnabledBy(kIdScanToneScan),
+//         B::ListText<&CScanOptionPage::m_strTxChannel, &CZorvexDoc::m_strScanTxChannel>(kIdTxChannel),
 //     };
-//     B::CopyIn(kScanBindings, page, doc);
-//     ... run the sheet ...
-//     B::CopyBack(kScanBindings, page, doc);
+//     constructor:     B::BindHandlers(kScanFields, *this);  // radio clicks, enabling checks
+//     DoDataExchange:  B::Exchange(kScanFields, pDX, *this);
+//     OnInitDialog:    B::Open(kScanFields, *this);           // lists, controls, radios, enabling
+//     the opener:      B::CopyIn(kScanFields, page, doc); ... B::CopyBack(kScanFields, page, doc);
 //
 // Lists: a list shows its value as an index (source value - offset) or as a
 // text. A list that reads back with nothing selected (index -1, or an empty
@@ -23,44 +27,83 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/ControlGroups.h"
+#include "platform/DataExchange.h"
+#include "platform/ListFill.h"
+
 namespace zorvex {
+
+// How a field's value travels between its control and the page member.
+enum class FieldKind {
+    Index,       // list index, offset from the source value
+    ListText,    // list entry whose whole text equals the value
+    ListPrefix,  // list entry that begins with the value
+    Check,       // check box
+    Radio,       // radio group, each button standing for a value
+    Text,        // edit text, with a maximum length (0: none)
+    Hidden,      // carried through; no control shows it
+};
 
 template <class Page, class Source>
 class Bindings {
 public:
     struct Entry {
-        void (*copyIn)(Page& page, const Source& source);
-        void (*copyBack)(const Page& page, Source& source);
+        void (*copyIn)(Page& page, const Source& source) = nullptr;
+        void (*copyBack)(const Page& page, Source& source) = nullptr;
+        FieldKind kind = FieldKind::Hidden;
+        int id = kNoId;  // the control (a radio group: its first button)
+        void (*exchange)(CDataExchange* pDX, int id, int maxChars, Page& page) = nullptr;
+        int maxChars = 0;                            // texts
+        ListEntries (*entries)() = nullptr;          // lists the table fills
+        std::span<const RadioChoice> choices{};      // radio groups
+        int& (*choiceMember)(Page& page) = nullptr;  // radio groups: the member clicks store into
+        int (*flag)(const Page& page) = nullptr;     // checks: the page's value, for enable rules
+        int enabledBy = kNoId;                       // the check box that enables the control
+
+        // The control is enabled only while check box `checkId` is checked.
+        constexpr Entry EnabledBy(int checkId) const {
+            Entry entry = *this;
+            entry.enabledBy = checkId;
+            return entry;
+        }
     };
+
+    // ---- Entries without a control (copied in and back only) ----
 
     // A value that travels unchanged (a text, a check, a radio choice).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Value() {
-        return {[](Page& page, const Source& source) { Assign(page.*PageMember, source.*SourceMember); },
-                [](const Page& page, Source& source) { Assign(source.*SourceMember, page.*PageMember); }};
+        Entry entry;
+        entry.copyIn = [](Page& page, const Source& source) { Assign(page.*PageMember, source.*SourceMember); };
+        entry.copyBack = [](const Page& page, Source& source) { Assign(source.*SourceMember, page.*PageMember); };
+        return entry;
     }
 
     // A list index: the page shows source - Offset, the source receives
     // index + Offset; index -1 (nothing selected) keeps the source's value.
     template <auto PageMember, auto SourceMember, int Offset = 0>
     static constexpr Entry Index() {
-        return {[](Page& page, const Source& source) {
-                    Assign(page.*PageMember, static_cast<long long>(source.*SourceMember) - Offset);
-                },
-                [](const Page& page, Source& source) {
-                    const long long index = page.*PageMember;
-                    if (index != -1) Assign(source.*SourceMember, index + Offset);
-                }};
+        Entry entry;
+        entry.copyIn = [](Page& page, const Source& source) {
+            Assign(page.*PageMember, static_cast<long long>(source.*SourceMember) - Offset);
+        };
+        entry.copyBack = [](const Page& page, Source& source) {
+            const long long index = page.*PageMember;
+            if (index != -1) Assign(source.*SourceMember, index + Offset);
+        };
+        return entry;
     }
 
     // A list shown by its text; an empty text (no entry selected) keeps the
     // source's text.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText() {
-        return {[](Page& page, const Source& source) { page.*PageMember = source.*SourceMember; },
-                [](const Page& page, Source& source) {
-                    if (!(page.*PageMember).empty()) source.*SourceMember = page.*PageMember;
-                }};
+        Entry entry;
+        entry.copyIn = [](Page& page, const Source& source) { page.*PageMember = source.*SourceMember; };
+        entry.copyBack = [](const Page& page, Source& source) {
+            if (!(page.*PageMember).empty()) source.*SourceMember = page.*PageMember;
+        };
+        return entry;
     }
 
     // Carried through the page unchanged: the page holds it, no control
@@ -70,6 +113,94 @@ public:
         return Value<PageMember, SourceMember>();
     }
 
+    // ---- Entries with their control ----
+
+    // A drop-down list by index; `entries` fills it when the page opens
+    // (nullptr: the page fills it itself).
+    template <auto PageMember, auto SourceMember, int Offset = 0>
+    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = Index<PageMember, SourceMember, Offset>();
+        entry.kind = FieldKind::Index;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBIndex(pDX, control, page.*PageMember);
+        };
+        return entry;
+    }
+
+    // A drop-down list by whole text (channel numbers and the like).
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = ListText<PageMember, SourceMember>();
+        entry.kind = FieldKind::ListText;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBStringExact(pDX, control, page.*PageMember);
+        };
+        return entry;
+    }
+
+    // A drop-down list by the entry that begins with the text.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = ListText<PageMember, SourceMember>();
+        entry.kind = FieldKind::ListPrefix;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBString(pDX, control, page.*PageMember);
+        };
+        return entry;
+    }
+
+    // A check box.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Check(int id) {
+        Entry entry = Value<PageMember, SourceMember>();
+        entry.kind = FieldKind::Check;
+        entry.id = id;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Check(pDX, control, page.*PageMember);
+        };
+        entry.flag = [](const Page& page) { return static_cast<int>(page.*PageMember); };
+        return entry;
+    }
+
+    // A radio group whose buttons stand for values of one member; a click
+    // stores its button's value, and a value no button stands for shows
+    // none checked.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
+        Entry entry = Value<PageMember, SourceMember>();
+        entry.kind = FieldKind::Radio;
+        entry.id = choices.empty() ? kNoId : choices.front().id;
+        entry.choices = choices;
+        entry.choiceMember = [](Page& page) -> int& { return page.*PageMember; };
+        return entry;
+    }
+
+    // An edit box: its text, at most `maxChars` characters typed (0: no
+    // limit); a longer text set by code is refused when read back.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Text(int id, int maxChars = 0) {
+        Entry entry = Value<PageMember, SourceMember>();
+        entry.kind = FieldKind::Text;
+        entry.id = id;
+        entry.maxChars = maxChars;
+        entry.exchange = [](CDataExchange* pDX, int control, int limit, Page& page) {
+            if (limit > 0) {
+                DDX_Text(pDX, control, page.*PageMember, limit);
+            } else {
+                DDX_Text(pDX, control, page.*PageMember);
+            }
+        };
+        return entry;
+    }
+
+    // ---- What the table drives ----
+
     static void CopyIn(std::span<const Entry> entries, Page& page, const Source& source) {
         for (const Entry& entry : entries) entry.copyIn(page, source);
     }
@@ -77,7 +208,85 @@ public:
         for (const Entry& entry : entries) entry.copyBack(page, source);
     }
 
+    // DoDataExchange: every field that has a control, in table order.
+    static void Exchange(std::span<const Entry> entries, CDataExchange* pDX, Page& page) {
+        for (const Entry& entry : entries) {
+            if (entry.exchange) entry.exchange(pDX, entry.id, entry.maxChars, page);
+        }
+    }
+
+    // In the constructor: radio buttons store their values when clicked, and
+    // a check box that enables other fields updates them when clicked. A
+    // page that binds its own handler to such a check box later replaces
+    // this one and calls Enable itself.
+    static void BindHandlers(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (entry.kind == FieldKind::Radio) BindRadioChoices(page, entry.choices, entry.choiceMember(page));
+        }
+        for (const Entry& entry : entries) {
+            if (entry.kind != FieldKind::Check || !EnablesOthers(entries, entry.id)) continue;
+            page.BindFunction(ControlEvent::Clicked, entry.id, [entries, &page] {
+                page.UpdateData(true);
+                Enable(entries, page);
+            });
+        }
+    }
+
+    // Fills the lists the table knows.
+    static void FillLists(std::span<const Entry> entries, DialogControls& controls) {
+        for (const Entry& entry : entries) {
+            if (entry.entries) FillList(controls, entry.id, entry.entries());
+        }
+    }
+
+    // Shows each radio group's value.
+    static void ShowRadios(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (entry.kind == FieldKind::Radio) ShowRadioChoice(page, entry.choices, entry.choiceMember(page));
+        }
+    }
+
+    // Enables each field that a check box enables, by the page's value of
+    // that check box.
+    static void Enable(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (entry.enabledBy == kNoId) continue;
+            const Entry* check = Find(entries, entry.enabledBy);
+            if (!check || !check->flag) continue;
+            const bool on = check->flag(page) != 0;
+            if (entry.kind == FieldKind::Radio) {
+                for (const RadioChoice& choice : entry.choices) page.GetDlgItem(choice.id)->EnableWindow(on);
+            } else {
+                page.GetDlgItem(entry.id)->EnableWindow(on);
+            }
+        }
+    }
+
+    // OnInitDialog, after the base's: fills the lists, shows the members,
+    // the radio groups and the enabling.
+    static void Open(std::span<const Entry> entries, Page& page) {
+        FillLists(entries, *page.Controls());
+        page.UpdateData(false);
+        ShowRadios(entries, page);
+        Enable(entries, page);
+    }
+
+    // The entry of control `id`, or nullptr.
+    static const Entry* Find(std::span<const Entry> entries, int id) {
+        for (const Entry& entry : entries) {
+            if (entry.id == id && id != kNoId) return &entry;
+        }
+        return nullptr;
+    }
+
 private:
+    static bool EnablesOthers(std::span<const Entry> entries, int id) {
+        for (const Entry& entry : entries) {
+            if (entry.enabledBy == id) return true;
+        }
+        return false;
+    }
+
     template <class To, class From>
     static void Assign(To& to, const From& from) {
         if constexpr (std::is_arithmetic_v<To> && std::is_arithmetic_v<From>) {
