@@ -272,6 +272,8 @@ struct OptionValues {
     int32_t m_nReserved7 = 0;
     BOOL m_bImage519Bit2 = 0;  // not in the data file
     int32_t m_nReserved2 = 0;  // not in the data file
+
+    bool operator==(const OptionValues&) const = default;
 };
 
 }  // namespace zorvex

@@ -5,6 +5,7 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
+#include "editors/EditCommit.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -27,12 +28,6 @@ constexpr HalfFields kTransmitFields{&CChData::m_strTxFreq, &CChData::m_strTxTon
 
 // Runs `change` on the channel table; the document is marked modified when
 // a channel came out different.
-void ChangeChannels(CZorvexDoc& doc, const std::function<void()>& change) {
-    const auto before = doc.m_aChannels;
-    change();
-    if (doc.m_aChannels != before) doc.SetModifiedFlag();
-}
-
 // Models whose channels are wide by default.
 bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model == 15; }
 
@@ -43,7 +38,7 @@ void CopyChannelHalves(CZorvexDoc& doc, int first, int last, bool receiveToTrans
     const HalfFields& to = receiveToTransmit ? kTransmitFields : kReceiveFields;
     first = std::max(first, 0);
     last = std::min(last, CZorvexDoc::kChannelCount - 1);
-    ChangeChannels(doc, [&] {
+    CommitEdit(doc, [&] {
         for (int index = first; index <= last; ++index) {
             CChData& channel = doc.m_aChannels[static_cast<size_t>(index)];
             channel.*to.freq = channel.*from.freq;
@@ -100,7 +95,7 @@ void AutoEditDialog::OnOK() {
         GetDlgItem(kIdStartFreq)->SetFocus();
         return;
     }
-    if (m_pDoc) ChangeChannels(*m_pDoc, [this] { WriteRun(); });
+    if (m_pDoc) CommitEdit(*m_pDoc, [this] { WriteRun(); });
     EndDialog(IDOK);
 }
 

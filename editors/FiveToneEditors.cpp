@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "document/ZorvexDoc.h"
+#include "editors/EditCommit.h"
 #include "editors/SelcallColumns.h"
 #include "grid/ColumnTable.h"
 #include "platform/CommandTable.h"
@@ -211,11 +212,11 @@ void RunFiveToneOption(CZorvexDoc& doc) {
     dialog.m_strGroupTone = doc.m_strGroupTone;
     dialog.m_strRingToneType = doc.m_strRingToneType;
     if (dialog.DoModal() != IDOK) return;
-    const auto before = std::tuple(doc.m_strGroupTone, doc.m_strRingToneType);
-    // A list with nothing chosen keeps the document's text.
-    if (!dialog.m_strGroupTone.empty()) doc.m_strGroupTone = dialog.m_strGroupTone;
-    if (!dialog.m_strRingToneType.empty()) doc.m_strRingToneType = dialog.m_strRingToneType;
-    if (std::tuple(doc.m_strGroupTone, doc.m_strRingToneType) != before) doc.SetModifiedFlag(true);
+    CommitEdit(doc, [&] {
+        // A list with nothing chosen keeps the document's text.
+        if (!dialog.m_strGroupTone.empty()) doc.m_strGroupTone = dialog.m_strGroupTone;
+        if (!dialog.m_strRingToneType.empty()) doc.m_strRingToneType = dialog.m_strRingToneType;
+    });
 }
 
 void RegisterFiveToneCommands(CommandTable& commands, CZorvexDoc& doc) {

@@ -5,6 +5,7 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/BusyDtmfVoxPages.h"
+#include "editors/EditCommit.h"
 #include "editors/EmergencyOptionPages.h"
 #include "editors/GroupOptionPages.h"
 #include "editors/KeyOptionPages.h"
@@ -132,9 +133,9 @@ void OnRadioOptions(CZorvexDoc& doc) {
     }
     CopyIn(pages.audio, doc);
     if (sheet.DoModal() != IDOK) return;
-    StorePages(pages, doc);
-    doc.SetModifiedFlag(true);
-    doc.UpdateAllViews(nullptr);
+    // OK marks the document whether or not a value changed.
+    CommitEdit(
+        doc, [&] { StorePages(pages, doc); }, CommitMark::Always, true);
 }
 
 void RegisterRadioOptionsCommands(CommandTable& commands, CZorvexDoc& doc) {

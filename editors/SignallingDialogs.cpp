@@ -4,6 +4,7 @@
 
 #include "document/ImageTones.h"
 #include "document/ZorvexDoc.h"
+#include "editors/EditCommit.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -47,15 +48,6 @@ constexpr BOOL OptionValues::*kVarDisplayDigits[7] = {
     &OptionValues::m_bVarDisplayDigit4, &OptionValues::m_bVarDisplayDigit5, &OptionValues::m_bVarDisplayDigit6,
     &OptionValues::m_bVarDisplayDigit7,
 };
-
-// Runs `store` and marks the document modified when the values `values`
-// gives changed.
-template <class Values, class Store>
-void StoreMarkingChanges(CZorvexDoc& doc, Values values, Store store) {
-    const auto before = values();
-    store();
-    if (values() != before) doc.SetModifiedFlag(true);
-}
 
 }  // namespace
 
@@ -127,12 +119,7 @@ void RunUserToneTable(CZorvexDoc& doc) {
     CFiveUserDialog dialog;
     for (int k = 0; k < kUserToneCount; ++k) dialog.m_strTone[k] = doc.*kUserTones[k];
     if (dialog.DoModal() != IDOK) return;
-    auto values = [&doc] {
-        std::array<std::string, kUserToneCount> tones;
-        for (int k = 0; k < kUserToneCount; ++k) tones[k] = doc.*kUserTones[k];
-        return tones;
-    };
-    StoreMarkingChanges(doc, values, [&] {
+    CommitEdit(doc, [&] {
         for (int k = 0; k < kUserToneCount; ++k) {
             std::string& tone = doc.*kUserTones[k];
             tone = dialog.m_strTone[k];
@@ -147,12 +134,7 @@ void RunTwoToneTiming(CZorvexDoc& doc) {
                             &dialog.m_nEncode2};
     for (size_t i = 0; i < std::size(kTimingLists); ++i) *indexes[i] = doc.*kTimingLists[i].member;
     if (dialog.DoModal() != IDOK) return;
-    auto values = [&doc] {
-        std::array<int32_t, std::size(kTimingLists)> timing;
-        for (size_t i = 0; i < timing.size(); ++i) timing[i] = doc.*kTimingLists[i].member;
-        return timing;
-    };
-    StoreMarkingChanges(doc, values, [&] {
+    CommitEdit(doc, [&] {
         // A list with nothing selected keeps the document's value.
         for (size_t i = 0; i < std::size(kTimingLists); ++i) {
             if (*indexes[i] != -1) doc.*kTimingLists[i].member = *indexes[i];
@@ -169,13 +151,7 @@ void RunVariableSelcallCode(CZorvexDoc& doc) {
     dialog.m_bContactListCodeEdit = doc.m_bContactListCodeEdit;
     // Without a code nothing at all is stored.
     if (dialog.DoModal() != IDOK || dialog.m_strCode.empty()) return;
-    auto values = [&doc] {
-        std::array<BOOL, 7> digits;
-        for (size_t d = 0; d < digits.size(); ++d) digits[d] = doc.*kVarDisplayDigits[d];
-        return std::tuple(doc.m_strVariableCode, doc.m_nFixedLeadingDigits, digits, doc.m_bAliasDisplayDisable,
-                          doc.m_bContactListCodeEdit);
-    };
-    StoreMarkingChanges(doc, values, [&] {
+    CommitEdit(doc, [&] {
         doc.m_strVariableCode = dialog.m_strCode;
         if (dialog.m_nFixedLeadingDigits != -1) doc.m_nFixedLeadingDigits = dialog.m_nFixedLeadingDigits;
         // A check that reads back as it went in keeps the stored value.
@@ -194,8 +170,7 @@ void RunStatusCallPrefix(CZorvexDoc& doc) {
     CStatusFix dialog;
     dialog.m_strPrefix = doc.m_strStatusPrefix;
     if (dialog.DoModal() != IDOK || dialog.m_strPrefix.size() != kStatusPrefixLength) return;
-    StoreMarkingChanges(
-        doc, [&doc] { return doc.m_strStatusPrefix; }, [&] { doc.m_strStatusPrefix = dialog.m_strPrefix; });
+    CommitEdit(doc, [&] { doc.m_strStatusPrefix = dialog.m_strPrefix; });
 }
 
 void RegisterSignallingCommands(CommandTable& commands, CZorvexDoc& doc) {

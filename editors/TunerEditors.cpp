@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/ZorvexDoc.h"
+#include "editors/EditCommit.h"
 #include "editors/SelcallColumns.h"
 #include "grid/ColumnTable.h"
 #include "platform/CommandTable.h"
@@ -320,18 +321,11 @@ void RunTunerEdit(CZorvexDoc& doc) {
     for (size_t k = 0; k < 8; ++k) option.m_bTuneBit[k] = doc.*kTuneBits[k];
     if (sheet.DoModal() != IDOK) return;
 
-    auto values = [&doc] {
-        std::vector<int32_t> all;
-        for (const PageList& list : kPageLists) all.push_back(doc.*list.stored);
-        for (BOOL OptionValues::*bit : kTuneBits) all.push_back(doc.*bit);
-        all.push_back(doc.m_bCompand);
-        return all;
-    };
-    const std::vector<int32_t> before = values();
-    for (const PageList& list : kPageLists) StoreIndex(doc.*list.stored, option.*list.shown);
-    StoreCheck(doc.m_bCompand, option.m_bCompand);
-    for (size_t k = 0; k < 8; ++k) StoreCheck(doc.*kTuneBits[k], option.m_bTuneBit[k]);
-    if (values() != before) doc.SetModifiedFlag(true);
+    CommitEdit(doc, [&] {
+        for (const PageList& list : kPageLists) StoreIndex(doc.*list.stored, option.*list.shown);
+        StoreCheck(doc.m_bCompand, option.m_bCompand);
+        for (size_t k = 0; k < 8; ++k) StoreCheck(doc.*kTuneBits[k], option.m_bTuneBit[k]);
+    });
 }
 
 void RegisterTunerCommands(CommandTable& commands, CZorvexDoc& doc, const Profile* profile) {
