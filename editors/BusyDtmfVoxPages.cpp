@@ -4,7 +4,6 @@
 #include "editors/OptionLists.h"
 #include "editors/RadioOptionRules.h"
 #include "platform/ControlGroups.h"
-#include "platform/DataExchange.h"
 #include "platform/PageBinding.h"
 #include "resources/OptionPageTemplates.h"
 
@@ -12,170 +11,134 @@ using namespace zorvex;
 
 namespace {
 
+using D = CZorvexDoc;
+
+using B = CBusyOptionPage;
 constexpr RadioChoice kBusyChoices[] = {
     {kIdBusyOff, 0}, {kIdBusyCarrier, 1}, {kIdBusyCarrierAndSubtone, 2}, {kIdBusyDifferentSubtone, 3}};
-
-using BusyBindings = Bindings<CBusyOptionPage, CZorvexDoc>;
-const BusyBindings::Entry kBusyBindings[] = {
-    BusyBindings::Value<&CBusyOptionPage::m_nBusyLockout, &CZorvexDoc::m_nBusyLockout>(),
+using BusyFields = Bindings<CBusyOptionPage, CZorvexDoc>;
+const BusyFields::Entry kBusyFields[] = {
+    BusyFields::Radio<&B::m_nBusyLockout, &D::m_nBusyLockout>(kBusyChoices),
 };
 
-// The code goes back under its own check (CopyBack below).
-using DtmfBindings = Bindings<CDtmfOptionPage, CZorvexDoc>;
-const DtmfBindings::Entry kDtmfBindings[] = {
-    DtmfBindings::Value<&CDtmfOptionPage::m_bDtmf, &CZorvexDoc::m_bDtmf>(),
-    DtmfBindings::Index<&CDtmfOptionPage::m_nDtmfAniType, &CZorvexDoc::m_nDtmfAniType>(),
-    DtmfBindings::Index<&CDtmfOptionPage::m_nDtmfLeadIn, &CZorvexDoc::m_nDtmfLeadIn, 2>(),
-    DtmfBindings::Index<&CDtmfOptionPage::m_nDtmfGeneration, &CZorvexDoc::m_nDtmfGeneration>(),
-    DtmfBindings::Index<&CDtmfOptionPage::m_nDtmfPause, &CZorvexDoc::m_nDtmfPause>(),
-    DtmfBindings::Index<&CDtmfOptionPage::m_nDtmfAutoReset, &CZorvexDoc::m_nDtmfAutoReset>(),
+using T = CDtmfOptionPage;
+using DtmfFields = Bindings<CDtmfOptionPage, CZorvexDoc>;
+// The code box stops typing at 7 characters; a longer code from a file is
+// shown as it is and left to the code check on OK. The auto-reset time
+// stays enabled whatever the switch.
+// clang-format off
+const DtmfFields::Entry kDtmfFields[] = {
+    DtmfFields::Check<&T::m_bDtmf, &D::m_bDtmf>(kIdDtmfEnable),
+    DtmfFields::Text<&T::m_strDtmfCode, &D::m_strDtmfCode, &IsDtmfCodeStorable>(kIdDtmfCode).EnabledBy(kIdDtmfEnable),
+    DtmfFields::Index<&T::m_nDtmfAniType, &D::m_nDtmfAniType>(kIdDtmfAniType, &DtmfAniTypeEntries)
+        .EnabledBy(kIdDtmfEnable),
+    DtmfFields::Index<&T::m_nDtmfLeadIn, &D::m_nDtmfLeadIn, 2>(kIdDtmfLeadIn, &DtmfLeadInEntries)
+        .EnabledBy(kIdDtmfEnable),
+    DtmfFields::Index<&T::m_nDtmfGeneration, &D::m_nDtmfGeneration>(kIdDtmfGeneration, &DtmfPeriodEntries)
+        .EnabledBy(kIdDtmfEnable),
+    DtmfFields::Index<&T::m_nDtmfPause, &D::m_nDtmfPause>(kIdDtmfPause, &DtmfPeriodEntries).EnabledBy(kIdDtmfEnable),
+    DtmfFields::Index<&T::m_nDtmfAutoReset, &D::m_nDtmfAutoReset>(kIdDtmfAutoReset, &DtmfAutoResetEntries),
 };
+// clang-format on
 
-using VoxBindings = Bindings<CVoxOptionPage, CZorvexDoc>;
-const VoxBindings::Entry kVoxBindings[] = {
-    VoxBindings::Value<&CVoxOptionPage::m_bVox, &CZorvexDoc::m_bVox>(),
-    VoxBindings::Index<&CVoxOptionPage::m_nVoxSensitivity, &CZorvexDoc::m_nVoxSensitivity>(),
-    VoxBindings::Index<&CVoxOptionPage::m_nVoxHoldTime, &CZorvexDoc::m_nVoxHoldTime>(),
-    VoxBindings::Value<&CVoxOptionPage::m_bAutoVox, &CZorvexDoc::m_bAutoVox>(),
-    VoxBindings::Value<&CVoxOptionPage::m_bVoxStartAlert, &CZorvexDoc::m_bVoxStartAlert>(),
-    VoxBindings::Hidden<&CVoxOptionPage::m_bImage519Bit1, &CZorvexDoc::m_bImage519Bit1>(),
+using V = CVoxOptionPage;
+using VoxFields = Bindings<CVoxOptionPage, CZorvexDoc>;
+// clang-format off
+const VoxFields::Entry kVoxFields[] = {
+    VoxFields::Check<&V::m_bVox, &D::m_bVox>(kIdVoxEnable),
+    VoxFields::Index<&V::m_nVoxSensitivity, &D::m_nVoxSensitivity>(kIdVoxSensitivity, &LevelEntries)
+        .EnabledBy(kIdVoxEnable),
+    VoxFields::Index<&V::m_nVoxHoldTime, &D::m_nVoxHoldTime>(kIdVoxHoldTime, &VoxHoldTimeEntries)
+        .EnabledBy(kIdVoxEnable),
+    VoxFields::Check<&V::m_bAutoVox, &D::m_bAutoVox>(kIdVoxAutoVox).EnabledBy(kIdVoxEnable),
+    VoxFields::Check<&V::m_bVoxStartAlert, &D::m_bVoxStartAlert>(kIdVoxStartAlert).EnabledBy(kIdVoxEnable),
+    VoxFields::Hidden<&V::m_bImage519Bit1, &D::m_bImage519Bit1>(),
 };
-
-using SquelchBindings = Bindings<CSquelchOptionPage, CZorvexDoc>;
-const SquelchBindings::Entry kSquelchBindings[] = {
-    SquelchBindings::Index<&CSquelchOptionPage::m_nSquelchLevel, &CZorvexDoc::m_nSquelchLevel>(),
-    SquelchBindings::Value<&CSquelchOptionPage::m_bAutoSquelch, &CZorvexDoc::m_bAutoSquelch>(),
-};
+// clang-format on
 
 // The time-out limits, in seconds.
 constexpr double kTotLimitMax = 250.0;
 constexpr double kTotPenaltyMax = 100.0;
+bool IsTotLimitStorable(const std::string& text) { return IsTimeTextInRange(text, 1.0, kTotLimitMax); }
+bool IsTotPenaltyStorable(const std::string& text) { return IsTimeTextInRange(text, 1.0, kTotPenaltyMax); }
+
+using O = CTotOptionPage;
+using TotFields = Bindings<CTotOptionPage, CZorvexDoc>;
+// clang-format off
+const TotFields::Entry kTotFields[] = {
+    TotFields::Check<&O::m_bTot, &D::m_bTot>(kIdTotEnable),
+    TotFields::Text<&O::m_strTotLimit, &D::m_strTotLimit, &IsTotLimitStorable>(kIdTotLimit).EnabledBy(kIdTotEnable),
+    TotFields::Text<&O::m_strTotPenalty, &D::m_strTotPenalty, &IsTotPenaltyStorable>(kIdTotPenalty)
+        .EnabledBy(kIdTotEnable),
+};
+// clang-format on
+
+using Q = CSquelchOptionPage;
+using SquelchFields = Bindings<CSquelchOptionPage, CZorvexDoc>;
+const SquelchFields::Entry kSquelchFields[] = {
+    SquelchFields::Index<&Q::m_nSquelchLevel, &D::m_nSquelchLevel>(kIdSquelchLevel, &LevelEntries),
+    SquelchFields::Check<&Q::m_bAutoSquelch, &D::m_bAutoSquelch>(kIdSquelchAuto),
+};
 
 }  // namespace
 
 // ---- BCLO ----------------------------------------------------------------------
+// No data exchange: the buttons store their values when clicked.
 
-CBusyOptionPage::CBusyOptionPage() : CPropertyPage(kBusyOptionPage) {
-    BindRadioChoices(*this, kBusyChoices, m_nBusyLockout);
-}
+CBusyOptionPage::CBusyOptionPage() : CPropertyPage(kBusyOptionPage) { BusyFields::BindHandlers(kBusyFields, *this); }
 
 bool CBusyOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    ShowRadioChoice(*this, kBusyChoices, m_nBusyLockout);
+    BusyFields::Open(kBusyFields, *this);
     return true;
 }
 
 // ---- DTMF ----------------------------------------------------------------------
 
-CDtmfOptionPage::CDtmfOptionPage() : CPropertyPage(kDtmfOptionPage) {
-    BindClicked(kIdDtmfEnable, &CDtmfOptionPage::OnDtmfEnable);
-}
+CDtmfOptionPage::CDtmfOptionPage() : CPropertyPage(kDtmfOptionPage) { DtmfFields::BindHandlers(kDtmfFields, *this); }
 
-void CDtmfOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdDtmfEnable, m_bDtmf);
-    // The box stops typing at 7 characters; a longer code from a file is
-    // shown as it is and left to the code check on OK.
-    DDX_Text(pDX, kIdDtmfCode, m_strDtmfCode);
-    DDX_CBIndex(pDX, kIdDtmfAniType, m_nDtmfAniType);
-    DDX_CBIndex(pDX, kIdDtmfLeadIn, m_nDtmfLeadIn);
-    DDX_CBIndex(pDX, kIdDtmfGeneration, m_nDtmfGeneration);
-    DDX_CBIndex(pDX, kIdDtmfPause, m_nDtmfPause);
-    DDX_CBIndex(pDX, kIdDtmfAutoReset, m_nDtmfAutoReset);
-}
+void CDtmfOptionPage::DoDataExchange(CDataExchange* pDX) { DtmfFields::Exchange(kDtmfFields, pDX, *this); }
 
 bool CDtmfOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdDtmfLeadIn, DtmfLeadInEntries());
-    FillList(*Controls(), kIdDtmfPause, DtmfPeriodEntries());
-    FillList(*Controls(), kIdDtmfGeneration, DtmfPeriodEntries());
-    FillList(*Controls(), kIdDtmfAutoReset, DtmfAutoResetEntries());
-    FillList(*Controls(), kIdDtmfAniType, DtmfAniTypeEntries());
-    EnableControls();
-    UpdateData(false);
+    DtmfFields::Open(kDtmfFields, *this);
     return true;
-}
-
-void CDtmfOptionPage::OnDtmfEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-// The auto-reset time stays enabled whatever the switch.
-void CDtmfOptionPage::EnableControls() {
-    zorvex::EnableControls(*this, {kIdDtmfPause, kIdDtmfGeneration, kIdDtmfLeadIn, kIdDtmfCode, kIdDtmfAniType},
-                           m_bDtmf != 0);
 }
 
 // ---- VOX -------------------------------------------------------------------------
 
-CVoxOptionPage::CVoxOptionPage() : CPropertyPage(kVoxOptionPage) {
-    BindClicked(kIdVoxEnable, &CVoxOptionPage::OnVoxEnable);
-}
+CVoxOptionPage::CVoxOptionPage() : CPropertyPage(kVoxOptionPage) { VoxFields::BindHandlers(kVoxFields, *this); }
 
-void CVoxOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdVoxEnable, m_bVox);
-    DDX_CBIndex(pDX, kIdVoxSensitivity, m_nVoxSensitivity);
-    DDX_CBIndex(pDX, kIdVoxHoldTime, m_nVoxHoldTime);
-    DDX_Check(pDX, kIdVoxAutoVox, m_bAutoVox);
-    DDX_Check(pDX, kIdVoxStartAlert, m_bVoxStartAlert);
-}
+void CVoxOptionPage::DoDataExchange(CDataExchange* pDX) { VoxFields::Exchange(kVoxFields, pDX, *this); }
 
 bool CVoxOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdVoxSensitivity, LevelEntries());
-    FillList(*Controls(), kIdVoxHoldTime, VoxHoldTimeEntries());
-    EnableControls();
-    UpdateData(false);
+    VoxFields::Open(kVoxFields, *this);
     return true;
-}
-
-void CVoxOptionPage::OnVoxEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-void CVoxOptionPage::EnableControls() {
-    zorvex::EnableControls(*this, {kIdVoxAutoVox, kIdVoxSensitivity, kIdVoxHoldTime, kIdVoxStartAlert}, m_bVox != 0);
 }
 
 // ---- TOT -------------------------------------------------------------------------
 
-CTotOptionPage::CTotOptionPage() : CPropertyPage(kTotOptionPage) {
-    BindClicked(kIdTotEnable, &CTotOptionPage::OnTotEnable);
-}
+CTotOptionPage::CTotOptionPage() : CPropertyPage(kTotOptionPage) { TotFields::BindHandlers(kTotFields, *this); }
 
-void CTotOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdTotEnable, m_bTot);
-    DDX_Text(pDX, kIdTotLimit, m_strTotLimit);
-    DDX_Text(pDX, kIdTotPenalty, m_strTotPenalty);
-}
+void CTotOptionPage::DoDataExchange(CDataExchange* pDX) { TotFields::Exchange(kTotFields, pDX, *this); }
 
+// The base has shown the members.
 bool CTotOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    EnableControls();
+    TotFields::Enable(kTotFields, *this);
     return true;
 }
-
-void CTotOptionPage::OnTotEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-void CTotOptionPage::EnableControls() { zorvex::EnableControls(*this, {kIdTotLimit, kIdTotPenalty}, m_bTot != 0); }
 
 // ---- Squelch -----------------------------------------------------------------------
 
 CSquelchOptionPage::CSquelchOptionPage() : CPropertyPage(kSquelchOptionPage) {}
 
-void CSquelchOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, kIdSquelchLevel, m_nSquelchLevel);
-    DDX_Check(pDX, kIdSquelchAuto, m_bAutoSquelch);
-}
+void CSquelchOptionPage::DoDataExchange(CDataExchange* pDX) { SquelchFields::Exchange(kSquelchFields, pDX, *this); }
 
 bool CSquelchOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdSquelchLevel, LevelEntries());
-    UpdateData(false);
+    SquelchFields::Open(kSquelchFields, *this);
     return true;
 }
 
@@ -183,35 +146,19 @@ bool CSquelchOptionPage::OnInitDialog() {
 
 namespace zorvex {
 
-void CopyIn(CBusyOptionPage& page, const CZorvexDoc& doc) { BusyBindings::CopyIn(kBusyBindings, page, doc); }
-void CopyBack(const CBusyOptionPage& page, CZorvexDoc& doc) { BusyBindings::CopyBack(kBusyBindings, page, doc); }
+void CopyIn(CBusyOptionPage& page, const CZorvexDoc& doc) { BusyFields::CopyIn(kBusyFields, page, doc); }
+void CopyBack(const CBusyOptionPage& page, CZorvexDoc& doc) { BusyFields::CopyBack(kBusyFields, page, doc); }
 
-void CopyIn(CDtmfOptionPage& page, const CZorvexDoc& doc) {
-    DtmfBindings::CopyIn(kDtmfBindings, page, doc);
-    page.m_strDtmfCode = doc.m_strDtmfCode;
-}
-void CopyBack(const CDtmfOptionPage& page, CZorvexDoc& doc) {
-    DtmfBindings::CopyBack(kDtmfBindings, page, doc);
-    if (IsDtmfCodeStorable(page.m_strDtmfCode)) doc.m_strDtmfCode = page.m_strDtmfCode;
-}
+void CopyIn(CDtmfOptionPage& page, const CZorvexDoc& doc) { DtmfFields::CopyIn(kDtmfFields, page, doc); }
+void CopyBack(const CDtmfOptionPage& page, CZorvexDoc& doc) { DtmfFields::CopyBack(kDtmfFields, page, doc); }
 
-void CopyIn(CVoxOptionPage& page, const CZorvexDoc& doc) { VoxBindings::CopyIn(kVoxBindings, page, doc); }
-void CopyBack(const CVoxOptionPage& page, CZorvexDoc& doc) { VoxBindings::CopyBack(kVoxBindings, page, doc); }
+void CopyIn(CVoxOptionPage& page, const CZorvexDoc& doc) { VoxFields::CopyIn(kVoxFields, page, doc); }
+void CopyBack(const CVoxOptionPage& page, CZorvexDoc& doc) { VoxFields::CopyBack(kVoxFields, page, doc); }
 
-void CopyIn(CTotOptionPage& page, const CZorvexDoc& doc) {
-    page.m_bTot = doc.m_bTot;
-    page.m_strTotLimit = doc.m_strTotLimit;
-    page.m_strTotPenalty = doc.m_strTotPenalty;
-}
-void CopyBack(const CTotOptionPage& page, CZorvexDoc& doc) {
-    doc.m_bTot = page.m_bTot;
-    if (IsTimeTextInRange(page.m_strTotLimit, 1.0, kTotLimitMax)) doc.m_strTotLimit = page.m_strTotLimit;
-    if (IsTimeTextInRange(page.m_strTotPenalty, 1.0, kTotPenaltyMax)) doc.m_strTotPenalty = page.m_strTotPenalty;
-}
+void CopyIn(CTotOptionPage& page, const CZorvexDoc& doc) { TotFields::CopyIn(kTotFields, page, doc); }
+void CopyBack(const CTotOptionPage& page, CZorvexDoc& doc) { TotFields::CopyBack(kTotFields, page, doc); }
 
-void CopyIn(CSquelchOptionPage& page, const CZorvexDoc& doc) { SquelchBindings::CopyIn(kSquelchBindings, page, doc); }
-void CopyBack(const CSquelchOptionPage& page, CZorvexDoc& doc) {
-    SquelchBindings::CopyBack(kSquelchBindings, page, doc);
-}
+void CopyIn(CSquelchOptionPage& page, const CZorvexDoc& doc) { SquelchFields::CopyIn(kSquelchFields, page, doc); }
+void CopyBack(const CSquelchOptionPage& page, CZorvexDoc& doc) { SquelchFields::CopyBack(kSquelchFields, page, doc); }
 
 }  // namespace zorvex

@@ -41,10 +41,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnDtmfEnable();
-    void EnableControls();
 };
 
 class CVoxOptionPage : public CPropertyPage {
@@ -61,10 +57,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnVoxEnable();
-    void EnableControls();
 };
 
 class CTotOptionPage : public CPropertyPage {
@@ -78,10 +70,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnTotEnable();
-    void EnableControls();
 };
 
 class CSquelchOptionPage : public CPropertyPage {

@@ -6,7 +6,6 @@
 #include "editors/OptionLists.h"
 #include "editors/RadioOptionRules.h"
 #include "platform/ControlGroups.h"
-#include "platform/DataExchange.h"
 #include "platform/NumText.h"
 #include "platform/PageBinding.h"
 #include "resources/EmergencyPageTemplates.h"
@@ -15,62 +14,7 @@ using namespace zorvex;
 
 namespace {
 
-// The codes go back cut and the typed table under its check (CopyBack).
-using EmgBindings = Bindings<CEmergeOptionPage, CZorvexDoc>;
-const EmgBindings::Entry kEmgBindings[] = {
-    EmgBindings::Value<&CEmergeOptionPage::m_bEmgSignal, &CZorvexDoc::m_bEmgSignal>(),
-    EmgBindings::ListText<&CEmergeOptionPage::m_strEmgChannel, &CZorvexDoc::m_strEmgChannel>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgCycles, &CZorvexDoc::m_nEmgCycles>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgEncodeType, &CZorvexDoc::m_nEmgEncodeType>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgDebounce, &CZorvexDoc::m_nEmgDebounce>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgSirenTime, &CZorvexDoc::m_nEmgSirenTime>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgTxTime, &CZorvexDoc::m_nEmgTxTime>(),
-    EmgBindings::Index<&CEmergeOptionPage::m_nEmgReceiveWait, &CZorvexDoc::m_nEmgReceiveWait>(),
-    EmgBindings::Value<&CEmergeOptionPage::m_bEmgFirstTone991, &CZorvexDoc::m_bEmgFirstTone991>(),
-    EmgBindings::Value<&CEmergeOptionPage::m_bEmgSpeakerOn, &CZorvexDoc::m_bEmgSpeakerOn>(),
-    EmgBindings::Hidden<&CEmergeOptionPage::m_nEmgReserved, &CZorvexDoc::m_nEmgReserved>(),
-    EmgBindings::Hidden<&CEmergeOptionPage::m_strEmgSpare, &CZorvexDoc::m_strEmgSpare>(),
-};
-
-// The response time goes back under its check (CopyBack).
-using LoneBindings = Bindings<CLoneWorkOptionPage, CZorvexDoc>;
-const LoneBindings::Entry kLoneBindings[] = {
-    LoneBindings::Value<&CLoneWorkOptionPage::m_bLoneWorker, &CZorvexDoc::m_bLoneWorker>(),
-    LoneBindings::Index<&CLoneWorkOptionPage::m_nLoneWorkerReminder, &CZorvexDoc::m_nLoneWorkerReminder>(),
-    LoneBindings::Value<&CLoneWorkOptionPage::m_bLoneWorkerPreAlarm, &CZorvexDoc::m_bLoneWorkerPreAlarm>(),
-};
-
-using ShuntBindings = Bindings<CShuntingDialog, CZorvexDoc>;
-const ShuntBindings::Entry kShuntBindings[] = {
-    ShuntBindings::Index<&CShuntingDialog::m_nShuntTone1, &CZorvexDoc::m_nShuntTone1>(),
-    ShuntBindings::Index<&CShuntingDialog::m_nShuntTone2, &CZorvexDoc::m_nShuntTone2>(),
-    ShuntBindings::Index<&CShuntingDialog::m_nShuntTone1Length, &CZorvexDoc::m_nShuntTone1Length>(),
-    ShuntBindings::Index<&CShuntingDialog::m_nShuntTone2Length, &CZorvexDoc::m_nShuntTone2Length>(),
-};
-
-using AniBindings = Bindings<CStartANIOption, CZorvexDoc>;
-const AniBindings::Entry kAniBindings[] = {
-    AniBindings::Value<&CStartANIOption::m_bStartAni, &CZorvexDoc::m_bStartAni>(),
-    AniBindings::Value<&CStartANIOption::m_strStartAniCode, &CZorvexDoc::m_strStartAniCode>(),
-    AniBindings::Index<&CStartANIOption::m_nStartAniOptionTable, &CZorvexDoc::m_nStartAniOptionTable>(),
-    AniBindings::Index<&CStartANIOption::m_nStartAniEncodeType, &CZorvexDoc::m_nStartAniEncodeType>(),
-    AniBindings::ListText<&CStartANIOption::m_strStartAniChannel, &CZorvexDoc::m_strStartAniChannel>(),
-    AniBindings::Value<&CStartANIOption::m_nStartAniType, &CZorvexDoc::m_nStartAniType>(),
-};
-
-constexpr RadioChoice kStartAniTypeChoices[] = {{kIdStartAniPowerOn, 0}, {kIdStartAniFirstPtt, 1}};
-
-// The fix-channel lists, with the document members they carry.
-struct FixChannelSlot {
-    int id;
-    std::string CZorvexDoc::*member;
-};
-constexpr FixChannelSlot kFixChannelSlots[] = {
-    {kIdFixChannel1, &CZorvexDoc::m_strFixChannel1},
-    {kIdFixChannel2, &CZorvexDoc::m_strFixChannel2},
-    {kIdFixChannel3, &CZorvexDoc::m_strFixChannel3},
-    {kIdFixChannel4, &CZorvexDoc::m_strFixChannel4},
-};
+using D = CZorvexDoc;
 
 // "Home", then the channels that transmit.
 ListEntries SendChannelEntries(const CZorvexDoc* doc) {
@@ -82,103 +26,136 @@ bool IsDigitsOnly(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+using E = CEmergeOptionPage;
+using EmgFields = Bindings<CEmergeOptionPage, CZorvexDoc>;
+// The channel list is filled by the page. The code box stops typing at 7
+// characters; a longer code from a file is shown as it is and cut on OK,
+// as the ANI code is. The channel, the times, the cycles and "Speaker On"
+// stay enabled whatever the switch.
+// clang-format off
+const EmgFields::Entry kEmgFields[] = {
+    EmgFields::Check<&E::m_bEmgSignal, &D::m_bEmgSignal>(kIdEmgSignal),
+    EmgFields::ListText<&E::m_strEmgChannel, &D::m_strEmgChannel>(kIdEmgChannel),
+    EmgFields::Index<&E::m_nEmgCycles, &D::m_nEmgCycles>(kIdEmgCycles, &EmergencyCycleEntries),
+    EmgFields::Text<&E::m_strEmgCode, &D::m_strEmgCode, &EmergencyCodeToStore>(kIdEmgCode).EnabledBy(kIdEmgSignal),
+    EmgFields::Text<&E::m_strEmgAniCode, &D::m_strEmgAniCode, &EmergencyCodeToStore>(kIdEmgAniCode)
+        .EnabledBy(kIdEmgSignal),
+    EmgFields::Index<&E::m_nEmgEncodeType, &D::m_nEmgEncodeType>(kIdEmgEncodeType, &EncodeTypeEntries)
+        .EnabledBy(kIdEmgSignal),
+    EmgFields::ListText<&E::m_strEmgOptionTable, &D::m_strEmgOptionTable, &IsSignalOptionTableStorable>(
+        kIdEmgOptionTable, &SignalOptionTableEntries).EnabledBy(kIdEmgSignal),
+    EmgFields::Index<&E::m_nEmgDebounce, &D::m_nEmgDebounce>(kIdEmgDebounce, &LevelEntries),
+    EmgFields::Index<&E::m_nEmgSirenTime, &D::m_nEmgSirenTime>(kIdEmgSirenTime, &OffOrSecondsEntries),
+    EmgFields::Index<&E::m_nEmgTxTime, &D::m_nEmgTxTime>(kIdEmgTxTime, &OffOrSecondsEntries),
+    EmgFields::Index<&E::m_nEmgReceiveWait, &D::m_nEmgReceiveWait>(kIdEmgReceiveWait, &OffOrSecondsEntries),
+    EmgFields::Check<&E::m_bEmgFirstTone991, &D::m_bEmgFirstTone991>(kIdEmgFirstTone991).EnabledBy(kIdEmgSignal),
+    EmgFields::Check<&E::m_bEmgSpeakerOn, &D::m_bEmgSpeakerOn>(kIdEmgSpeakerOn),
+    EmgFields::Hidden<&E::m_nEmgReserved, &D::m_nEmgReserved>(),
+    EmgFields::Hidden<&E::m_strEmgSpare, &D::m_strEmgSpare>(),
+};
+// clang-format on
+
+using L = CLoneWorkOptionPage;
+using LoneFields = Bindings<CLoneWorkOptionPage, CZorvexDoc>;
+// clang-format off
+const LoneFields::Entry kLoneFields[] = {
+    LoneFields::Check<&L::m_bLoneWorker, &D::m_bLoneWorker>(kIdLoneEnable),
+    LoneFields::Index<&L::m_nLoneWorkerResponse, &D::m_nLoneWorkerResponse, 0, &IsLoneWorkerResponseStorable>(
+        kIdLoneResponse, &ByteEntries).EnabledBy(kIdLoneEnable),
+    LoneFields::Index<&L::m_nLoneWorkerReminder, &D::m_nLoneWorkerReminder>(kIdLoneReminder, &ByteEntries)
+        .EnabledBy(kIdLoneEnable),
+    LoneFields::Check<&L::m_bLoneWorkerPreAlarm, &D::m_bLoneWorkerPreAlarm>(kIdLonePreAlarm).EnabledBy(kIdLoneEnable),
+};
+// clang-format on
+
+using F = CFixChannelOption;
+using FixFields = Bindings<CFixChannelOption, CZorvexDoc>;
+// The lists are filled by the page. A number that no list entry equals is
+// shown in the edit field and comes back as it is.
+// clang-format off
+const FixFields::Entry kFixFields[] = {
+    FixFields::ListText<At<&F::m_strFixChannel, 0>, &D::m_strFixChannel1, &IsFixChannelStorable>(kIdFixChannel1),
+    FixFields::ListText<At<&F::m_strFixChannel, 1>, &D::m_strFixChannel2, &IsFixChannelStorable>(kIdFixChannel2),
+    FixFields::ListText<At<&F::m_strFixChannel, 2>, &D::m_strFixChannel3, &IsFixChannelStorable>(kIdFixChannel3),
+    FixFields::ListText<At<&F::m_strFixChannel, 3>, &D::m_strFixChannel4, &IsFixChannelStorable>(kIdFixChannel4),
+};
+// clang-format on
+
+using S = CShuntingDialog;
+using ShuntFields = Bindings<CShuntingDialog, CZorvexDoc>;
+// clang-format off
+const ShuntFields::Entry kShuntFields[] = {
+    ShuntFields::Index<&S::m_nShuntTone1, &D::m_nShuntTone1>(kIdShuntTone1, &ShuntToneEntries),
+    ShuntFields::Index<&S::m_nShuntTone2, &D::m_nShuntTone2>(kIdShuntTone2, &ShuntToneEntries),
+    ShuntFields::Index<&S::m_nShuntTone1Length, &D::m_nShuntTone1Length>(kIdShuntTone1Length, &ShuntLengthEntries),
+    ShuntFields::Index<&S::m_nShuntTone2Length, &D::m_nShuntTone2Length>(kIdShuntTone2Length, &ShuntLengthEntries),
+};
+// clang-format on
+
+using T = CStartANIOption;
+constexpr RadioChoice kStartAniTypeChoices[] = {{kIdStartAniPowerOn, 0}, {kIdStartAniFirstPtt, 1}};
+using AniFields = Bindings<CStartANIOption, CZorvexDoc>;
+// The send channel list is filled by the page.
+// clang-format off
+const AniFields::Entry kAniFields[] = {
+    AniFields::Check<&T::m_bStartAni, &D::m_bStartAni>(kIdStartAniEnable),
+    AniFields::Text<&T::m_strStartAniCode, &D::m_strStartAniCode>(kIdStartAniCode).EnabledBy(kIdStartAniEnable),
+    AniFields::Index<&T::m_nStartAniOptionTable, &D::m_nStartAniOptionTable>(kIdStartAniOptionTable,
+                                                                             &SignalOptionTableEntries)
+        .EnabledBy(kIdStartAniEnable),
+    AniFields::Index<&T::m_nStartAniEncodeType, &D::m_nStartAniEncodeType>(kIdStartAniEncodeType, &EncodeTypeEntries)
+        .EnabledBy(kIdStartAniEnable),
+    AniFields::ListText<&T::m_strStartAniChannel, &D::m_strStartAniChannel>(kIdStartAniChannel)
+        .EnabledBy(kIdStartAniEnable),
+    AniFields::Radio<&T::m_nStartAniType, &D::m_nStartAniType>(kStartAniTypeChoices).EnabledBy(kIdStartAniEnable),
+};
+// clang-format on
+
 }  // namespace
 
 // ---- Emergency ------------------------------------------------------------------
 
 CEmergeOptionPage::CEmergeOptionPage() : CPropertyPage(kEmergeOptionPage) {
-    BindClicked(kIdEmgSignal, &CEmergeOptionPage::OnEmergencyEnable);
+    EmgFields::BindHandlers(kEmgFields, *this);
 }
 
-void CEmergeOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdEmgSignal, m_bEmgSignal);
-    DDX_CBStringExact(pDX, kIdEmgChannel, m_strEmgChannel);
-    DDX_CBIndex(pDX, kIdEmgCycles, m_nEmgCycles);
-    // The code box stops typing at 7 characters; a longer code from a file
-    // is shown as it is and cut on OK, as the ANI code is.
-    DDX_Text(pDX, kIdEmgCode, m_strEmgCode);
-    DDX_Text(pDX, kIdEmgAniCode, m_strEmgAniCode);
-    DDX_CBIndex(pDX, kIdEmgEncodeType, m_nEmgEncodeType);
-    DDX_CBStringExact(pDX, kIdEmgOptionTable, m_strEmgOptionTable);
-    DDX_CBIndex(pDX, kIdEmgDebounce, m_nEmgDebounce);
-    DDX_CBIndex(pDX, kIdEmgSirenTime, m_nEmgSirenTime);
-    DDX_CBIndex(pDX, kIdEmgTxTime, m_nEmgTxTime);
-    DDX_CBIndex(pDX, kIdEmgReceiveWait, m_nEmgReceiveWait);
-    DDX_Check(pDX, kIdEmgFirstTone991, m_bEmgFirstTone991);
-    DDX_Check(pDX, kIdEmgSpeakerOn, m_bEmgSpeakerOn);
-}
+void CEmergeOptionPage::DoDataExchange(CDataExchange* pDX) { EmgFields::Exchange(kEmgFields, pDX, *this); }
 
 bool CEmergeOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     FillList(*Controls(), kIdEmgChannel, SendChannelEntries(m_pDoc));
-    FillList(*Controls(), kIdEmgDebounce, LevelEntries());
-    FillList(*Controls(), kIdEmgSirenTime, OffOrSecondsEntries());
-    FillList(*Controls(), kIdEmgReceiveWait, OffOrSecondsEntries());
-    FillList(*Controls(), kIdEmgTxTime, OffOrSecondsEntries());
-    FillList(*Controls(), kIdEmgOptionTable, SignalOptionTableEntries());
-    FillList(*Controls(), kIdEmgEncodeType, EncodeTypeEntries());
-    FillList(*Controls(), kIdEmgCycles, EmergencyCycleEntries());
-    UpdateData(false);
-    OnEmergencyEnable();
-    return true;
-}
-
-// The channel, the times, the cycles and "Speaker On" stay enabled whatever
-// the switch.
-void CEmergeOptionPage::OnEmergencyEnable() {
+    EmgFields::Open(kEmgFields, *this);
+    // The page reads its controls back while opening, as a click on the
+    // switch does: a channel no entry shows becomes empty.
     UpdateData(true);
-    EnableControls(*this, {kIdEmgCode, kIdEmgOptionTable, kIdEmgFirstTone991, kIdEmgEncodeType, kIdEmgAniCode},
-                   m_bEmgSignal != 0);
+    return true;
 }
 
 // ---- Lone Worker ------------------------------------------------------------------
 
 CLoneWorkOptionPage::CLoneWorkOptionPage() : CPropertyPage(kLoneWorkOptionPage) {
-    BindClicked(kIdLoneEnable, &CLoneWorkOptionPage::OnLoneWorkerEnable);
+    LoneFields::BindHandlers(kLoneFields, *this);
 }
 
-void CLoneWorkOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdLoneEnable, m_bLoneWorker);
-    DDX_CBIndex(pDX, kIdLoneResponse, m_nLoneWorkerResponse);
-    DDX_CBIndex(pDX, kIdLoneReminder, m_nLoneWorkerReminder);
-    DDX_Check(pDX, kIdLonePreAlarm, m_bLoneWorkerPreAlarm);
-}
+void CLoneWorkOptionPage::DoDataExchange(CDataExchange* pDX) { LoneFields::Exchange(kLoneFields, pDX, *this); }
 
 bool CLoneWorkOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdLoneResponse, ByteEntries());
-    FillList(*Controls(), kIdLoneReminder, ByteEntries());
-    UpdateControls();
-    UpdateData(false);
+    LoneFields::Open(kLoneFields, *this);
     return true;
-}
-
-void CLoneWorkOptionPage::OnLoneWorkerEnable() {
-    UpdateData(true);
-    UpdateControls();
-}
-
-void CLoneWorkOptionPage::UpdateControls() {
-    EnableControls(*this, {kIdLoneResponse, kIdLoneReminder, kIdLonePreAlarm}, m_bLoneWorker != 0);
 }
 
 // ---- Fix Channel ---------------------------------------------------------------------
 
 CFixChannelOption::CFixChannelOption() : CPropertyPage(kFixChannelOption) {}
 
-// A number that no list entry equals is shown in the edit field and comes
-// back as it is.
-void CFixChannelOption::DoDataExchange(CDataExchange* pDX) {
-    for (size_t i = 0; i < m_strFixChannel.size(); ++i) {
-        DDX_CBStringExact(pDX, kFixChannelSlots[i].id, m_strFixChannel[i]);
-    }
-}
+void CFixChannelOption::DoDataExchange(CDataExchange* pDX) { FixFields::Exchange(kFixFields, pDX, *this); }
 
 bool CFixChannelOption::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     const ListEntries channels = m_pDoc ? ChannelEntries(*m_pDoc, &CChData::m_strRxFreq) : ListEntries{};
-    for (const FixChannelSlot& slot : kFixChannelSlots) FillList(*Controls(), slot.id, channels);
-    UpdateData(false);
+    for (const FixFields::Entry& field : kFixFields) FillList(*Controls(), field.id, channels);
+    FixFields::Open(kFixFields, *this);
     return true;
 }
 
@@ -186,59 +163,27 @@ bool CFixChannelOption::OnInitDialog() {
 
 CShuntingDialog::CShuntingDialog() : CPropertyPage(kShuntingDialog) {}
 
-void CShuntingDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, kIdShuntTone1, m_nShuntTone1);
-    DDX_CBIndex(pDX, kIdShuntTone2, m_nShuntTone2);
-    DDX_CBIndex(pDX, kIdShuntTone1Length, m_nShuntTone1Length);
-    DDX_CBIndex(pDX, kIdShuntTone2Length, m_nShuntTone2Length);
-}
+void CShuntingDialog::DoDataExchange(CDataExchange* pDX) { ShuntFields::Exchange(kShuntFields, pDX, *this); }
 
 bool CShuntingDialog::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillList(*Controls(), kIdShuntTone1, ShuntToneEntries());
-    FillList(*Controls(), kIdShuntTone2, ShuntToneEntries());
-    FillList(*Controls(), kIdShuntTone1Length, ShuntLengthEntries());
-    FillList(*Controls(), kIdShuntTone2Length, ShuntLengthEntries());
-    UpdateData(false);
+    ShuntFields::Open(kShuntFields, *this);
     return true;
 }
 
 // ---- Start ANI ---------------------------------------------------------------------------
 
-CStartANIOption::CStartANIOption() : CPropertyPage(kStartANIOption) {
-    BindRadioChoices(*this, kStartAniTypeChoices, m_nStartAniType);
-    BindClicked(kIdStartAniEnable, &CStartANIOption::OnStartAniEnable);
-}
+CStartANIOption::CStartANIOption() : CPropertyPage(kStartANIOption) { AniFields::BindHandlers(kAniFields, *this); }
 
-void CStartANIOption::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdStartAniEnable, m_bStartAni);
-    DDX_Text(pDX, kIdStartAniCode, m_strStartAniCode);
-    DDX_CBIndex(pDX, kIdStartAniOptionTable, m_nStartAniOptionTable);
-    DDX_CBIndex(pDX, kIdStartAniEncodeType, m_nStartAniEncodeType);
-    DDX_CBStringExact(pDX, kIdStartAniChannel, m_strStartAniChannel);
-}
+void CStartANIOption::DoDataExchange(CDataExchange* pDX) { AniFields::Exchange(kAniFields, pDX, *this); }
 
 bool CStartANIOption::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    ShowRadioChoice(*this, kStartAniTypeChoices, m_nStartAniType != 0 ? 1 : 0);
-    FillList(*Controls(), kIdStartAniOptionTable, SignalOptionTableEntries());
-    FillList(*Controls(), kIdStartAniEncodeType, EncodeTypeEntries());
     FillList(*Controls(), kIdStartAniChannel, SendChannelEntries(m_pDoc));
-    EnableControls();
-    UpdateData(false);
+    AniFields::Open(kAniFields, *this);
+    // Any type but 0 shows "First PTT ANI".
+    ShowRadioChoice(*this, kStartAniTypeChoices, m_nStartAniType != 0 ? 1 : 0);
     return true;
-}
-
-void CStartANIOption::OnStartAniEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-void CStartANIOption::EnableControls() {
-    zorvex::EnableControls(*this,
-                           {kIdStartAniCode, kIdStartAniOptionTable, kIdStartAniEncodeType, kIdStartAniPowerOn,
-                            kIdStartAniFirstPtt, kIdStartAniChannel},
-                           m_bStartAni != 0);
 }
 
 // ---- Checks, copy in / back -----------------------------------------------------------------
@@ -257,47 +202,27 @@ bool IsFixChannelStorable(const std::string& text) {
 }
 
 void CopyIn(CEmergeOptionPage& page, const CZorvexDoc& doc) {
-    EmgBindings::CopyIn(kEmgBindings, page, doc);
     page.m_pDoc = &doc;
-    page.m_strEmgCode = doc.m_strEmgCode;
-    page.m_strEmgAniCode = doc.m_strEmgAniCode;
-    page.m_strEmgOptionTable = doc.m_strEmgOptionTable;
+    EmgFields::CopyIn(kEmgFields, page, doc);
 }
-void CopyBack(const CEmergeOptionPage& page, CZorvexDoc& doc) {
-    EmgBindings::CopyBack(kEmgBindings, page, doc);
-    doc.m_strEmgCode = EmergencyCodeToStore(page.m_strEmgCode);
-    doc.m_strEmgAniCode = EmergencyCodeToStore(page.m_strEmgAniCode);
-    if (IsSignalOptionTableStorable(page.m_strEmgOptionTable)) doc.m_strEmgOptionTable = page.m_strEmgOptionTable;
-}
+void CopyBack(const CEmergeOptionPage& page, CZorvexDoc& doc) { EmgFields::CopyBack(kEmgFields, page, doc); }
 
-void CopyIn(CLoneWorkOptionPage& page, const CZorvexDoc& doc) {
-    LoneBindings::CopyIn(kLoneBindings, page, doc);
-    page.m_nLoneWorkerResponse = doc.m_nLoneWorkerResponse;
-}
-void CopyBack(const CLoneWorkOptionPage& page, CZorvexDoc& doc) {
-    LoneBindings::CopyBack(kLoneBindings, page, doc);
-    if (IsLoneWorkerResponseStorable(page.m_nLoneWorkerResponse)) {
-        doc.m_nLoneWorkerResponse = page.m_nLoneWorkerResponse;
-    }
-}
+void CopyIn(CLoneWorkOptionPage& page, const CZorvexDoc& doc) { LoneFields::CopyIn(kLoneFields, page, doc); }
+void CopyBack(const CLoneWorkOptionPage& page, CZorvexDoc& doc) { LoneFields::CopyBack(kLoneFields, page, doc); }
 
 void CopyIn(CFixChannelOption& page, const CZorvexDoc& doc) {
     page.m_pDoc = &doc;
-    for (size_t i = 0; i < page.m_strFixChannel.size(); ++i) page.m_strFixChannel[i] = doc.*kFixChannelSlots[i].member;
+    FixFields::CopyIn(kFixFields, page, doc);
 }
-void CopyBack(const CFixChannelOption& page, CZorvexDoc& doc) {
-    for (size_t i = 0; i < page.m_strFixChannel.size(); ++i) {
-        if (IsFixChannelStorable(page.m_strFixChannel[i])) doc.*kFixChannelSlots[i].member = page.m_strFixChannel[i];
-    }
-}
+void CopyBack(const CFixChannelOption& page, CZorvexDoc& doc) { FixFields::CopyBack(kFixFields, page, doc); }
 
-void CopyIn(CShuntingDialog& page, const CZorvexDoc& doc) { ShuntBindings::CopyIn(kShuntBindings, page, doc); }
-void CopyBack(const CShuntingDialog& page, CZorvexDoc& doc) { ShuntBindings::CopyBack(kShuntBindings, page, doc); }
+void CopyIn(CShuntingDialog& page, const CZorvexDoc& doc) { ShuntFields::CopyIn(kShuntFields, page, doc); }
+void CopyBack(const CShuntingDialog& page, CZorvexDoc& doc) { ShuntFields::CopyBack(kShuntFields, page, doc); }
 
 void CopyIn(CStartANIOption& page, const CZorvexDoc& doc) {
-    AniBindings::CopyIn(kAniBindings, page, doc);
     page.m_pDoc = &doc;
+    AniFields::CopyIn(kAniFields, page, doc);
 }
-void CopyBack(const CStartANIOption& page, CZorvexDoc& doc) { AniBindings::CopyBack(kAniBindings, page, doc); }
+void CopyBack(const CStartANIOption& page, CZorvexDoc& doc) { AniFields::CopyBack(kAniFields, page, doc); }
 
 }  // namespace zorvex

@@ -43,9 +43,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnEmergencyEnable();
 };
 
 class CLoneWorkOptionPage : public CPropertyPage {
@@ -60,10 +57,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnLoneWorkerEnable();
-    void UpdateControls();
 };
 
 class CFixChannelOption : public CPropertyPage {
@@ -113,10 +106,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnStartAniEnable();
-    void EnableControls();
 };
 
 namespace zorvex {

@@ -5,8 +5,6 @@
 #include "document/ZorvexDoc.h"
 #include "editors/OptionLists.h"
 #include "editors/RadioOptionRules.h"
-#include "platform/ControlGroups.h"
-#include "platform/DataExchange.h"
 #include "platform/NumText.h"
 #include "platform/PageBinding.h"
 #include "resources/GroupPageTemplates.h"
@@ -15,55 +13,79 @@ using namespace zorvex;
 
 namespace {
 
-constexpr int32_t CZorvexDoc::*kGroupSizeMembers[cGroupOptionPage::kGroups] = {
-    &CZorvexDoc::m_nGroup1Size, &CZorvexDoc::m_nGroup2Size, &CZorvexDoc::m_nGroup3Size, &CZorvexDoc::m_nGroup4Size,
-    &CZorvexDoc::m_nGroup5Size, &CZorvexDoc::m_nGroup6Size, &CZorvexDoc::m_nGroup7Size, &CZorvexDoc::m_nGroup8Size,
-    &CZorvexDoc::m_nGroup9Size, &CZorvexDoc::m_nGroup10Size};
+using D = CZorvexDoc;
+
+using G = cGroupOptionPage;
+using GroupFields = Bindings<cGroupOptionPage, CZorvexDoc>;
+// The ten lists are filled by the page; every one is enabled by "Group Enable".
+// clang-format off
+const GroupFields::Entry kGroupFields[] = {
+    GroupFields::Check<&G::m_bGroupEnable, &D::m_bGroupEnable>(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 0>, &D::m_nGroup1Size>(kIdGroupSize1).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 1>, &D::m_nGroup2Size>(kIdGroupSize2).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 2>, &D::m_nGroup3Size>(kIdGroupSize3).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 3>, &D::m_nGroup4Size>(kIdGroupSize4).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 4>, &D::m_nGroup5Size>(kIdGroupSize5).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 5>, &D::m_nGroup6Size>(kIdGroupSize6).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 6>, &D::m_nGroup7Size>(kIdGroupSize7).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 7>, &D::m_nGroup8Size>(kIdGroupSize8).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 8>, &D::m_nGroup9Size>(kIdGroupSize9).EnabledBy(kIdGroupEnable),
+    GroupFields::Index<At<&G::m_nGroupSize, 9>, &D::m_nGroup10Size>(kIdGroupSize10).EnabledBy(kIdGroupEnable),
+};
+// clang-format on
+
+// The list of group `group` (0 first): the lists have consecutive ids.
+constexpr int GroupListId(int group) { return kIdGroupSize1 + group; }
 
 // What the Miscellaneous page shows for a power-up channel that does not receive.
 constexpr const char* kCorrectedPowerUpChannel = "1";
 
-constexpr int GroupListId(int group) { return kIdGroupSize1 + group; }
-
-// The Miscellaneous page's check boxes: control, page member and the
-// document member it carries ("Man Down" carries none).
-struct MiscSwitch {
-    int id;
-    int CMIscallaneousOptionPage::*page;
-    BOOL CZorvexDoc::*doc;
-};
 using P = CMIscallaneousOptionPage;
-using D = CZorvexDoc;
-constexpr MiscSwitch kMiscSwitches[] = {
-    {kIdMiscLowBattIcon, &P::m_bLowBattIcon, &D::m_bLowBattIcon},
-    {kIdMiscLowBattLamp, &P::m_bLowBattLamp, &D::m_bLowBattLamp},
-    {kIdMiscLowBattAlert, &P::m_bLowBattAlert, &D::m_bLowBattAlert},
-    {kIdMiscAlertOn, &P::m_bAlertOn, &D::m_bAlertOn},
-    {kIdMiscScramble, &P::m_bScramble, &D::m_bScramble},
-    {kIdMiscPerChannelScramble, &P::m_bPerChannelScramble, &D::m_bPerChannelScramble},
-    {kIdMiscToneMonitor, &P::m_bToneMonitor, &D::m_bToneMonitor},
-    {kIdMiscPerChannelMonitor, &P::m_bPerChannelMonitor, &D::m_bPerChannelMonitor},
-    {kIdMiscLedLocation, &P::m_bLedLocation, &D::m_bLedLocation},
-    {kIdMiscEarphonePtt, &P::m_bEarphonePtt, &D::m_bEarphonePtt},
-    {kIdMiscToneFreqDisplay, &P::m_bToneFreqDisplay, &D::m_bToneFreqDisplay},
-    {kIdMiscChannelToneDisplay, &P::m_bChannelToneDisplay, &D::m_bChannelToneDisplay},
-    {kIdMiscMidPower, &P::m_bMidPower, &D::m_bMidPower},
-    {kIdMiscChannelStartZero, &P::m_bChannelStartZero, &D::m_bChannelStartZero},
-    {kIdMiscMissedCallTimeSave, &P::m_bMissedCallTimeSave, &D::m_bMissedCallTimeSave},
-    {kIdMiscMissedCallStatusSend, &P::m_bMissedCallStatusSend, &D::m_bMissedCallStatusSend},
-    {kIdMiscCtcssTurnOff, &P::m_bCtcssTurnOff, &D::m_bCtcssTurnOff},
-    {kIdMiscTurnOff100Hz, &P::m_bTurnOff100Hz, &D::m_bTurnOff100Hz},
-    {kIdMiscManDown, &P::m_bManDown, nullptr},
+using MiscFields = Bindings<CMIscallaneousOptionPage, CZorvexDoc>;
+// "Man Down" carries no document value. The power-up channel and the
+// radio-on message go back on their own (CopyBackPowerUpChannel,
+// CopyBackPowerOnMessage); the power-up list is filled by the page. Both
+// edit boxes stop typing at the radio's length; longer texts from a file
+// are shown as they are.
+// clang-format off
+const MiscFields::Entry kMiscFields[] = {
+    MiscFields::Check<&P::m_bLowBattIcon, &D::m_bLowBattIcon>(kIdMiscLowBattIcon),
+    MiscFields::Check<&P::m_bLowBattLamp, &D::m_bLowBattLamp>(kIdMiscLowBattLamp),
+    MiscFields::Check<&P::m_bLowBattAlert, &D::m_bLowBattAlert>(kIdMiscLowBattAlert),
+    MiscFields::Check<&P::m_bAlertOn, &D::m_bAlertOn>(kIdMiscAlertOn),
+    MiscFields::Check<&P::m_bScramble, &D::m_bScramble>(kIdMiscScramble),
+    MiscFields::Check<&P::m_bPerChannelScramble, &D::m_bPerChannelScramble>(kIdMiscPerChannelScramble),
+    MiscFields::Check<&P::m_bToneMonitor, &D::m_bToneMonitor>(kIdMiscToneMonitor),
+    MiscFields::Check<&P::m_bPerChannelMonitor, &D::m_bPerChannelMonitor>(kIdMiscPerChannelMonitor),
+    MiscFields::Check<&P::m_bLedLocation, &D::m_bLedLocation>(kIdMiscLedLocation),
+    MiscFields::Check<&P::m_bEarphonePtt, &D::m_bEarphonePtt>(kIdMiscEarphonePtt),
+    MiscFields::Check<&P::m_bToneFreqDisplay, &D::m_bToneFreqDisplay>(kIdMiscToneFreqDisplay),
+    MiscFields::Check<&P::m_bChannelToneDisplay, &D::m_bChannelToneDisplay>(kIdMiscChannelToneDisplay),
+    MiscFields::Check<&P::m_bMidPower, &D::m_bMidPower>(kIdMiscMidPower),
+    MiscFields::Check<&P::m_bChannelStartZero, &D::m_bChannelStartZero>(kIdMiscChannelStartZero),
+    MiscFields::Check<&P::m_bMissedCallTimeSave, &D::m_bMissedCallTimeSave>(kIdMiscMissedCallTimeSave),
+    MiscFields::Check<&P::m_bMissedCallStatusSend, &D::m_bMissedCallStatusSend>(kIdMiscMissedCallStatusSend),
+    MiscFields::Check<&P::m_bCtcssTurnOff, &D::m_bCtcssTurnOff>(kIdMiscCtcssTurnOff),
+    MiscFields::Check<&P::m_bTurnOff100Hz, &D::m_bTurnOff100Hz>(kIdMiscTurnOff100Hz),
+    MiscFields::Check<&P::m_bManDown>(kIdMiscManDown),
+    MiscFields::Check<&P::m_bPowerUpChannel, &D::m_bPowerUpChannel>(kIdMiscPowerUpChannel).StoredByPage(),
+    MiscFields::ListText<&P::m_strPowerUpChannel, &D::m_strPowerUpChannel>(kIdMiscPowerUpChannelList)
+        .EnabledBy(kIdMiscPowerUpChannel).StoredByPage(),
+    MiscFields::Index<&P::m_nMissedCallSaveTime, &D::m_nMissedCallSaveTime>(kIdMiscMissedCallSaveTime, &ByteEntries),
+    MiscFields::Text<&P::m_strChannelPrefix, &D::m_strChannelPrefix>(kIdMiscChannelPrefix),
+    MiscFields::Text<&P::m_strPowerOnMessage, &D::m_strPowerOnMessage>(kIdMiscPowerOnMessage).StoredByPage(),
+    MiscFields::Hidden<&P::m_nReserved3, &D::m_nReserved3>(),
+    MiscFields::Hidden<&P::m_nReserved4, &D::m_nReserved4>(),
+    MiscFields::Hidden<&P::m_bImage526Bit0, &D::m_bImage526Bit0>(),
 };
+// clang-format on
 
-// The power-up channel and the radio-on message go back on their own.
-using MiscBindings = Bindings<CMIscallaneousOptionPage, CZorvexDoc>;
-const MiscBindings::Entry kMiscBindings[] = {
-    MiscBindings::Index<&P::m_nMissedCallSaveTime, &D::m_nMissedCallSaveTime>(),
-    MiscBindings::Value<&P::m_strChannelPrefix, &D::m_strChannelPrefix>(),
-    MiscBindings::Hidden<&P::m_nReserved3, &D::m_nReserved3>(),
-    MiscBindings::Hidden<&P::m_nReserved4, &D::m_nReserved4>(),
-    MiscBindings::Hidden<&P::m_bImage526Bit0, &D::m_bImage526Bit0>(),
+using W = CPasswordOptionPage;
+using PasswordFields = Bindings<CPasswordOptionPage, CZorvexDoc>;
+// Both go back together, only when the password passes its check (CopyBack).
+const PasswordFields::Entry kPasswordFields[] = {
+    PasswordFields::Check<&W::m_bPasswordEnable, &D::m_bPasswordEnable>(kIdPasswordEnable),
+    PasswordFields::Text<&W::m_strPassword, &D::m_strPassword>(kIdPassword).EnabledBy(kIdPasswordEnable),
 };
 
 }  // namespace
@@ -71,16 +93,11 @@ const MiscBindings::Entry kMiscBindings[] = {
 // ---- Group -------------------------------------------------------------------
 
 cGroupOptionPage::cGroupOptionPage() : CPropertyPage(kGroupOptionPage) {
-    BindClicked(kIdGroupEnable, &cGroupOptionPage::OnGroupEnable);
+    GroupFields::BindHandlers(kGroupFields, *this);
     for (int group = 0; group < kGroups; ++group) BindSelEndOk(GroupListId(group), &cGroupOptionPage::OnSelendokGroup);
 }
 
-void cGroupOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdGroupEnable, m_bGroupEnable);
-    for (int group = 0; group < kGroups; ++group) {
-        DDX_CBIndex(pDX, GroupListId(group), m_nGroupSize[static_cast<size_t>(group)]);
-    }
-}
+void cGroupOptionPage::DoDataExchange(CDataExchange* pDX) { GroupFields::Exchange(kGroupFields, pDX, *this); }
 
 bool cGroupOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
@@ -90,9 +107,10 @@ bool cGroupOptionPage::OnInitDialog() {
     return true;
 }
 
+// As a click on "Group Enable": the controls read back, then the enabling.
 void cGroupOptionPage::OnGroupEnable() {
     UpdateData(true);
-    for (int group = 0; group < kGroups; ++group) GetDlgItem(GroupListId(group))->EnableWindow(m_bGroupEnable != 0);
+    GroupFields::Enable(kGroupFields, *this);
 }
 
 void cGroupOptionPage::OnSelendokGroup() {
@@ -124,22 +142,15 @@ void cGroupOptionPage::RefillGroupCombos() {
 // ---- Miscellaneous --------------------------------------------------------------
 
 CMIscallaneousOptionPage::CMIscallaneousOptionPage() : CPropertyPage(kMIscallaneousOptionPage) {
-    BindClicked(kIdMiscPowerUpChannel, &CMIscallaneousOptionPage::OnPowerUpChannel);
+    MiscFields::BindHandlers(kMiscFields, *this);
     BindClicked(kIdMiscPerChannelMonitor, &CMIscallaneousOptionPage::OnPerChMonitor);
 }
 
 void CMIscallaneousOptionPage::DoDataExchange(CDataExchange* pDX) {
-    for (const MiscSwitch& item : kMiscSwitches) DDX_Check(pDX, item.id, this->*item.page);
-    DDX_Check(pDX, kIdMiscPowerUpChannel, m_bPowerUpChannel);
-    DDX_CBStringExact(pDX, kIdMiscPowerUpChannelList, m_strPowerUpChannel);
+    MiscFields::Exchange(kMiscFields, pDX, *this);
     if (pDX->m_bSaveAndValidate && m_bPowerUpChannelCorrected && m_strPowerUpChannel.empty()) {
         m_strPowerUpChannel = kCorrectedPowerUpChannel;
     }
-    DDX_CBIndex(pDX, kIdMiscMissedCallSaveTime, m_nMissedCallSaveTime);
-    // Both boxes stop typing at the radio's length; longer texts from a file
-    // are shown as they are.
-    DDX_Text(pDX, kIdMiscChannelPrefix, m_strChannelPrefix);
-    DDX_Text(pDX, kIdMiscPowerOnMessage, m_strPowerOnMessage);
 }
 
 bool CMIscallaneousOptionPage::OnInitDialog() {
@@ -148,10 +159,8 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
         FillList(*Controls(), kIdMiscPowerUpChannelList,
                  ChannelEntries(*m_pDoc, &CChData::m_strRxFreq, m_pDoc->m_nGroup1Size));
     }
-    FillList(*Controls(), kIdMiscMissedCallSaveTime, ByteEntries());
     CorrectPowerUpChannel();
-    UpdatePowerUpChannel();
-    UpdateData(false);
+    MiscFields::Open(kMiscFields, *this);
     GetDlgItem(kIdMiscTurnOff100Hz)->EnableWindow(false);
     GetDlgItem(kIdMiscCtcssTurnOff)->EnableWindow(true);
     return true;
@@ -167,15 +176,6 @@ void CMIscallaneousOptionPage::CorrectPowerUpChannel() {
     m_bPowerUpChannelCorrected = true;
 }
 
-void CMIscallaneousOptionPage::OnPowerUpChannel() {
-    UpdateData(true);
-    UpdatePowerUpChannel();
-}
-
-void CMIscallaneousOptionPage::UpdatePowerUpChannel() {
-    GetDlgItem(kIdMiscPowerUpChannelList)->EnableWindow(m_bPowerUpChannel != 0);
-}
-
 // A channel's own monitor setting replaces the tone monitor.
 void CMIscallaneousOptionPage::OnPerChMonitor() {
     UpdateData(true);
@@ -187,56 +187,30 @@ void CMIscallaneousOptionPage::OnPerChMonitor() {
 // ---- Password ---------------------------------------------------------------------
 
 CPasswordOptionPage::CPasswordOptionPage() : CPropertyPage(kPasswordOptionPage) {
-    BindClicked(kIdPasswordEnable, &CPasswordOptionPage::OnPasswordEnable);
+    PasswordFields::BindHandlers(kPasswordFields, *this);
 }
 
-void CPasswordOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdPasswordEnable, m_bPasswordEnable);
-    DDX_Text(pDX, kIdPassword, m_strPassword);
-}
+void CPasswordOptionPage::DoDataExchange(CDataExchange* pDX) { PasswordFields::Exchange(kPasswordFields, pDX, *this); }
 
+// The base has shown the members.
 bool CPasswordOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    EnableControls();
+    PasswordFields::Enable(kPasswordFields, *this);
     return true;
 }
-
-void CPasswordOptionPage::OnPasswordEnable() {
-    UpdateData(true);
-    EnableControls();
-}
-
-void CPasswordOptionPage::EnableControls() { GetDlgItem(kIdPassword)->EnableWindow(m_bPasswordEnable != 0); }
 
 // ---- Copy in / back -------------------------------------------------------------------
 
 namespace zorvex {
 
-void CopyIn(cGroupOptionPage& page, const CZorvexDoc& doc) {
-    page.m_bGroupEnable = doc.m_bGroupEnable;
-    for (size_t g = 0; g < page.m_nGroupSize.size(); ++g) page.m_nGroupSize[g] = doc.*kGroupSizeMembers[g];
-}
-void CopyBack(const cGroupOptionPage& page, CZorvexDoc& doc) {
-    doc.m_bGroupEnable = page.m_bGroupEnable;
-    for (size_t g = 0; g < page.m_nGroupSize.size(); ++g) {
-        if (page.m_nGroupSize[g] != -1) doc.*kGroupSizeMembers[g] = page.m_nGroupSize[g];
-    }
-}
+void CopyIn(cGroupOptionPage& page, const CZorvexDoc& doc) { GroupFields::CopyIn(kGroupFields, page, doc); }
+void CopyBack(const cGroupOptionPage& page, CZorvexDoc& doc) { GroupFields::CopyBack(kGroupFields, page, doc); }
 
 void CopyIn(CMIscallaneousOptionPage& page, const CZorvexDoc& doc) {
     page.m_pDoc = &doc;
-    for (const MiscSwitch& item : kMiscSwitches) page.*item.page = item.doc ? doc.*item.doc : 0;
-    MiscBindings::CopyIn(kMiscBindings, page, doc);
-    page.m_bPowerUpChannel = doc.m_bPowerUpChannel;
-    page.m_strPowerUpChannel = doc.m_strPowerUpChannel;
-    page.m_strPowerOnMessage = doc.m_strPowerOnMessage;
+    MiscFields::CopyIn(kMiscFields, page, doc);
 }
-void CopyBack(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
-    for (const MiscSwitch& item : kMiscSwitches) {
-        if (item.doc) doc.*item.doc = page.*item.page;
-    }
-    MiscBindings::CopyBack(kMiscBindings, page, doc);
-}
+void CopyBack(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) { MiscFields::CopyBack(kMiscFields, page, doc); }
 void CopyBackPowerUpChannel(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
     const PowerUpChannel stored = PowerUpChannelToStore(page.m_strPowerUpChannel, page.m_bPowerUpChannel,
                                                         doc.m_strPowerUpChannel, doc.m_nGroup1Size, doc.m_bGroupEnable);
@@ -247,14 +221,9 @@ void CopyBackPowerOnMessage(const CMIscallaneousOptionPage& page, CZorvexDoc& do
     doc.m_strPowerOnMessage = RadioOnMessageToStore(page.m_strPowerOnMessage);
 }
 
-void CopyIn(CPasswordOptionPage& page, const CZorvexDoc& doc) {
-    page.m_bPasswordEnable = doc.m_bPasswordEnable;
-    page.m_strPassword = doc.m_strPassword;
-}
+void CopyIn(CPasswordOptionPage& page, const CZorvexDoc& doc) { PasswordFields::CopyIn(kPasswordFields, page, doc); }
 void CopyBack(const CPasswordOptionPage& page, CZorvexDoc& doc) {
-    if (!IsPasswordStorable(page.m_strPassword)) return;
-    doc.m_strPassword = page.m_strPassword;
-    doc.m_bPasswordEnable = page.m_bPasswordEnable;
+    if (IsPasswordStorable(page.m_strPassword)) PasswordFields::CopyBack(kPasswordFields, page, doc);
 }
 
 }  // namespace zorvex

@@ -92,9 +92,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void OnPowerUpChannel();
     void OnPerChMonitor();
-    void UpdatePowerUpChannel();
     // A power-up channel that is not a programmed channel 1-255 opens as
     // channel "1" with its check off.
     void CorrectPowerUpChannel();
@@ -110,10 +108,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-
-private:
-    void OnPasswordEnable();
-    void EnableControls();
 };
 
 namespace zorvex {

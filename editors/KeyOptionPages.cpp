@@ -4,7 +4,6 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/KeyPicture.h"
-#include "platform/DataExchange.h"
 #include "resources/KeyPageTemplates.h"
 
 namespace zorvex {
@@ -25,22 +24,44 @@ constexpr const char* kKeyFunctionNames[kKeyFunctionNameCount] = {
     // clang-format on
 };
 
+using K = KeyAssignmentPage;
 using V = OptionValues;
+using KeyFields = KeyAssignmentPage::Fields;
 
-constexpr KeySlotMap kEightKeys[] = {
-    {1026, &V::m_nKeySlot7}, {1027, &V::m_nKeySlot6}, {1028, &V::m_nKeySlot5}, {1029, &V::m_nKeySlot4},
-    {1030, &V::m_nKeySlot3}, {1031, &V::m_nKeySlot2}, {1032, &V::m_nKeySlot1}, {1033, &V::m_nKeySlot0},
+// clang-format off
+const KeyFields::Entry kEightKeys[] = {
+    KeyFields::Index<At<&K::m_nKeys, 0>, &V::m_nKeySlot7>(kIdHotkey1, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 1>, &V::m_nKeySlot6>(kIdHotkey2, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 2>, &V::m_nKeySlot5>(kIdHotkey3, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 3>, &V::m_nKeySlot4>(kIdHotkey4, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 4>, &V::m_nKeySlot3>(kIdHotkey5, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 5>, &V::m_nKeySlot2>(kIdHotkey6, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 6>, &V::m_nKeySlot1>(kIdHotkey7, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 7>, &V::m_nKeySlot0>(kIdHotkey8, &KeyFunctionEntries),
 };
 
-constexpr KeySlotMap kSixKeys[] = {
-    {1026, &V::m_nKeySlot4}, {1027, &V::m_nKeySlot6}, {1073, &V::m_nKeySlot7},
-    {1028, &V::m_nKeySlot3}, {1029, &V::m_nKeySlot1}, {1030, &V::m_nKeySlot2},
+// Slots 0 and 5 are not touched.
+const KeyFields::Entry kSixKeys[] = {
+    KeyFields::Index<At<&K::m_nKeys, 0>, &V::m_nKeySlot4>(kIdIsHotkey1, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 1>, &V::m_nKeySlot6>(kIdIsHotkey2, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 2>, &V::m_nKeySlot7>(kIdIsHotkey3, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 3>, &V::m_nKeySlot3>(kIdIsHotkey4, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 4>, &V::m_nKeySlot1>(kIdIsHotkey5, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 5>, &V::m_nKeySlot2>(kIdIsHotkey6, &KeyFunctionEntries),
 };
 
-constexpr KeySlotMap kSevenKeys[] = {
-    {1026, &V::m_nKeySlot7}, {1027, &V::m_nKeySlot5}, {1028, &V::m_nKeySlot1}, {1029, &V::m_nKeySlot2},
-    {1030, &V::m_nKeySlot3}, {1031, &V::m_nKeySlot6}, {1034, &V::m_nKeySlot0},
+// Slot 4 goes through the page unchanged.
+const KeyFields::Entry kSevenKeys[] = {
+    KeyFields::Index<At<&K::m_nKeys, 0>, &V::m_nKeySlot7>(kIdMdHotkey1, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 1>, &V::m_nKeySlot5>(kIdMdHotkey2, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 2>, &V::m_nKeySlot1>(kIdMdHotkey3, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 3>, &V::m_nKeySlot2>(kIdMdHotkey4, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 4>, &V::m_nKeySlot3>(kIdMdHotkey5, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 5>, &V::m_nKeySlot6>(kIdMdHotkey6, &KeyFunctionEntries),
+    KeyFields::Index<At<&K::m_nKeys, 6>, &V::m_nKeySlot0>(kIdMdHotkey7, &KeyFunctionEntries),
+    KeyFields::Hidden<At<&K::m_nKeys, 7>, &V::m_nKeySlot4>(),
 };
+// clang-format on
 
 // Key page by model code - 11, for codes 11 to 28.
 constexpr KeyPageKind kKeyPageByModel[] = {
@@ -62,32 +83,21 @@ KeyPageKind KeyPageForModel(uint32_t model) {
     return row < std::size(kKeyPageByModel) ? kKeyPageByModel[row] : KeyPageKind::Eight;
 }
 
-KeyAssignmentPage::KeyAssignmentPage(const DialogTemplate& dialogTemplate, std::span<const KeySlotMap> keys,
+KeyAssignmentPage::KeyAssignmentPage(const DialogTemplate& dialogTemplate, std::span<const Fields::Entry> fields,
                                      const RadioPicture& picture)
-    : CPropertyPage(dialogTemplate), m_keys(keys.first(std::min(keys.size(), size_t{kMaxKeys}))), m_picture(picture) {
+    : CPropertyPage(dialogTemplate), m_fields(fields), m_picture(picture) {
     m_nKeys.fill(-1);
 }
 
-void KeyAssignmentPage::CopyIn(const CZorvexDoc& doc) {
-    for (size_t k = 0; k < m_keys.size(); ++k) m_nKeys[k] = doc.*m_keys[k].slot;
-}
+void KeyAssignmentPage::CopyIn(const CZorvexDoc& doc) { Fields::CopyIn(m_fields, *this, doc); }
+void KeyAssignmentPage::CopyBack(CZorvexDoc& doc) const { Fields::CopyBack(m_fields, *this, doc); }
 
-void KeyAssignmentPage::CopyBack(CZorvexDoc& doc) const {
-    for (size_t k = 0; k < m_keys.size(); ++k) {
-        if (m_nKeys[k] != -1) doc.*m_keys[k].slot = m_nKeys[k];
-    }
-}
-
-void KeyAssignmentPage::DoDataExchange(CDataExchange* pDX) {
-    for (size_t k = 0; k < m_keys.size(); ++k) DDX_CBIndex(pDX, m_keys[k].controlId, m_nKeys[k]);
-}
+void KeyAssignmentPage::DoDataExchange(CDataExchange* pDX) { Fields::Exchange(m_fields, pDX, *this); }
 
 bool KeyAssignmentPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    const ListEntries functions = KeyFunctionEntries();
-    for (const KeySlotMap& key : m_keys) FillList(*Controls(), key.controlId, functions);
     if (auto* picture = GetDlgItem(kIdKeyPicture)->As<KeyPicture>()) picture->SetPicture(&m_picture);
-    UpdateData(false);
+    Fields::Open(m_fields, *this);
     return true;
 }
 

@@ -2,8 +2,8 @@
 // the 35-entry key-function list. The radio families differ in their keys,
 // so there are three pages (8, 6 and 7 keys); the model code chooses one
 // (KeyPageForModel). Each key list carries one of the document's eight key
-// slots, the slot value being the list index; the page's key map says which.
-// Slots a page does not list are not touched.
+// slots, the slot value being the list index; the page's field table says
+// which. Slots a page does not carry are not touched.
 #pragma once
 
 #include <array>
@@ -12,13 +12,13 @@
 #include <string>
 
 #include "platform/ListFill.h"
+#include "platform/PageBinding.h"
 #include "platform/PropertySheet.h"
 
 class CZorvexDoc;
 
 namespace zorvex {
 
-struct OptionValues;
 struct RadioPicture;
 
 // The key-function names in list order; the last three are never offered.
@@ -28,24 +28,19 @@ std::span<const char* const> KeyFunctionNames();
 // The key lists' entries: the first 35 names.
 ListEntries KeyFunctionEntries();
 
-// One key of a page: its list and the key slot it carries.
-struct KeySlotMap {
-    int controlId;
-    int32_t OptionValues::*slot;
-};
-
 // What the three key pages share.
 class KeyAssignmentPage : public CPropertyPage {
 public:
     static constexpr int kMaxKeys = 8;
+    using Fields = Bindings<KeyAssignmentPage, CZorvexDoc>;
 
-    KeyAssignmentPage(const DialogTemplate& dialogTemplate, std::span<const KeySlotMap> keys,
+    // `fields`: one entry per key list and the slots the page carries.
+    KeyAssignmentPage(const DialogTemplate& dialogTemplate, std::span<const Fields::Entry> fields,
                       const RadioPicture& picture);
 
     // The list index of each key, in key order (KEY 1 first); -1 is none.
     std::array<int, kMaxKeys> m_nKeys;
 
-    std::span<const KeySlotMap> Keys() const { return m_keys; }
     // Key slots to list indexes, and back after OK (-1 keeps the slot).
     void CopyIn(const CZorvexDoc& doc);
     void CopyBack(CZorvexDoc& doc) const;
@@ -55,7 +50,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    std::span<const KeySlotMap> m_keys;
+    std::span<const Fields::Entry> m_fields;
     const RadioPicture& m_picture;
 };
 

@@ -5,7 +5,6 @@
 
 #include "document/ZorvexDoc.h"
 #include "platform/ControlGroups.h"
-#include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/PageBinding.h"
 #include "resources/SparePageTemplates.h"
@@ -14,22 +13,67 @@ using namespace zorvex;
 
 namespace {
 
-using AudioBindings = Bindings<CAudioOptionPage, CZorvexDoc>;
-const AudioBindings::Entry kAudioBindings[] = {
-    AudioBindings::Value<&CAudioOptionPage::m_nMicSensitivity, &CZorvexDoc::m_nMicSensitivity>(),
-    AudioBindings::Value<&CAudioOptionPage::m_nVoxFeedbackLevel, &CZorvexDoc::m_nVoxFeedbackLevel>(),
-    AudioBindings::Value<&CAudioOptionPage::m_nExtSpeakerAtt, &CZorvexDoc::m_nExtSpeakerAtt>(),
-    AudioBindings::Value<&CAudioOptionPage::m_nAlertLevel, &CZorvexDoc::m_nAlertLevel>(),
-    AudioBindings::Value<&CAudioOptionPage::m_bAlertVariable, &CZorvexDoc::m_bAlertVariable>(),
+using D = CZorvexDoc;
+
+using A = CAudioOptionPage;
+using AudioFields = Bindings<CAudioOptionPage, CZorvexDoc>;
+const AudioFields::Entry kAudioFields[] = {
+    AudioFields::Slider<&A::m_nMicSensitivity, &D::m_nMicSensitivity>(kIdAudioMicSensitivity),
+    AudioFields::Slider<&A::m_nVoxFeedbackLevel, &D::m_nVoxFeedbackLevel>(kIdAudioVoxFeedback),
+    AudioFields::Slider<&A::m_nExtSpeakerAtt, &D::m_nExtSpeakerAtt>(kIdAudioExtSpeakerAtt),
+    AudioFields::Slider<&A::m_nAlertLevel, &D::m_nAlertLevel>(kIdAudioAlertLevel),
+    AudioFields::Check<&A::m_bAlertVariable, &D::m_bAlertVariable>(kIdAudioAlertVariable),
 };
 
-constexpr int kAudioSliders[] = {kIdAudioMicSensitivity, kIdAudioVoxFeedback, kIdAudioExtSpeakerAtt,
-                                 kIdAudioAlertLevel};
-
+using B = CBatteryOptionPage;
 constexpr RadioChoice kBatteryChoices[] = {{kIdBatteryNiMH, 0}, {kIdBatteryLiIon, 1}};
+ListEntries BatteryLevelEntries() { return {"5 Display", "2 Level"}; }
+using BatteryFields = Bindings<CBatteryOptionPage, CZorvexDoc>;
+const BatteryFields::Entry kBatteryFields[] = {
+    BatteryFields::Radio<&B::m_nBatteryType>(kBatteryChoices),
+    BatteryFields::Index<&B::m_nDisplayLevel>(kIdBatteryDisplayLevel, &BatteryLevelEntries),
+};
 
-// The menu item of member i.
-constexpr int MenuItemId(int i) { return i == 0 ? kIdMenuMissedCall : kIdMenuFirst + i - 1; }
+using M = CMenuOptionPage;
+using MenuFields = Bindings<CMenuOptionPage, CZorvexDoc>;
+// clang-format off
+const MenuFields::Entry kMenuFields[] = {
+    MenuFields::Check<At<&M::m_bItem, 0>>(kIdMenuMissedCall),
+    MenuFields::Check<At<&M::m_bItem, 1>>(kIdMenuContactList),
+    MenuFields::Check<At<&M::m_bItem, 2>>(kIdMenuStatusCall),
+    MenuFields::Check<At<&M::m_bItem, 3>>(kIdMenuLoneWorker),
+    MenuFields::Check<At<&M::m_bItem, 4>>(kIdMenuTxPower),
+    MenuFields::Check<At<&M::m_bItem, 5>>(kIdMenuTxToneSelect),
+    MenuFields::Check<At<&M::m_bItem, 6>>(kIdMenuRxToneSelect),
+    MenuFields::Check<At<&M::m_bItem, 7>>(kIdMenuGroupChange),
+    MenuFields::Check<At<&M::m_bItem, 8>>(kIdMenuAlert),
+    MenuFields::Check<At<&M::m_bItem, 9>>(kIdMenuKeyLock),
+    MenuFields::Check<At<&M::m_bItem, 10>>(kIdMenuSquelch),
+    MenuFields::Check<At<&M::m_bItem, 11>>(kIdMenuAutoSquelch),
+    MenuFields::Check<At<&M::m_bItem, 12>>(kIdMenuScan),
+    MenuFields::Check<At<&M::m_bItem, 13>>(kIdMenuDtmf),
+    MenuFields::Check<At<&M::m_bItem, 14>>(kIdMenuVox),
+    MenuFields::Check<At<&M::m_bItem, 15>>(kIdMenuVoxLevel),
+    MenuFields::Check<At<&M::m_bItem, 16>>(kIdMenuVoxFeedBack),
+    MenuFields::Check<At<&M::m_bItem, 17>>(kIdMenuAutoVox),
+    MenuFields::Check<At<&M::m_bItem, 18>>(kIdMenuPriorityScan),
+    MenuFields::Check<At<&M::m_bItem, 19>>(kIdMenuPriorityScanChannel),
+    MenuFields::Check<At<&M::m_bItem, 20>>(kIdMenuPowerSave),
+    MenuFields::Check<At<&M::m_bItem, 21>>(kIdMenuTalkaround),
+    MenuFields::Check<At<&M::m_bItem, 22>>(kIdMenuPassword),
+    MenuFields::Check<At<&M::m_bItem, 23>>(kIdMenuPasswordCharacter),
+    MenuFields::Check<At<&M::m_bItem, 24>>(kIdMenuLedIndicator),
+    MenuFields::Check<At<&M::m_bItem, 25>>(kIdMenuScramble),
+    MenuFields::Check<At<&M::m_bItem, 26>>(kIdMenuMissedStatusSend),
+    MenuFields::Check<At<&M::m_bItem, 27>>(kIdMenuCallListDelete),
+    MenuFields::Check<At<&M::m_bItem, 28>>(kIdMenuEarphonePtt),
+    MenuFields::Check<At<&M::m_bItem, 29>>(kIdMenuManDown),
+    MenuFields::Check<At<&M::m_bItem, 30>>(kIdMenuHunting),
+    MenuFields::Check<At<&M::m_bItem, 31>>(kIdMenuReset),
+    MenuFields::Check<At<&M::m_bItem, 32>>(kIdMenuVariableCall),
+};
+// clang-format on
+static_assert(std::size(kMenuFields) == CMenuOptionPage::kItems);
 
 // Which radio functions allow a menu item: one character per function,
 // Mid, Low, Hunting, Farmer, then High and any other value.
@@ -37,22 +81,29 @@ struct MenuEnableRow {
     std::array<int, 5> ids;  // unused places 0
     std::string_view allowed;
 };
+// clang-format off
 constexpr MenuEnableRow kMenuEnableRows[] = {
-    {{1121}, "00011"},
-    {{1041, 1042}, "00001"},
-    {{1043, 1047, 1053}, "10001"},
-    {{1044, 1045, 1046}, "10111"},
-    {{1048, 1049}, "11111"},
-    {{1050, 1051, 1052, 1054, 1055}, "10111"},
+    {{kIdMenuMissedCall}, "00011"},
+    {{kIdMenuContactList, kIdMenuStatusCall}, "00001"},
+    {{kIdMenuLoneWorker, kIdMenuGroupChange, kIdMenuDtmf}, "10001"},
+    {{kIdMenuTxPower, kIdMenuTxToneSelect, kIdMenuRxToneSelect}, "10111"},
+    {{kIdMenuAlert, kIdMenuKeyLock}, "11111"},
+    {{kIdMenuSquelch, kIdMenuAutoSquelch, kIdMenuScan, kIdMenuVox, kIdMenuVoxLevel}, "10111"},
     {{kIdMenuVoxFeedBack}, "00000"},
-    {{1057, 1058, 1059, 1060}, "10111"},
-    {{1061, 1062, 1063, 1064, 1065}, "10001"},
-    {{1066, 1067}, "00001"},
-    {{1068}, "00111"},
+    {{kIdMenuAutoVox, kIdMenuPriorityScan, kIdMenuPriorityScanChannel, kIdMenuPowerSave}, "10111"},
+    {{kIdMenuTalkaround, kIdMenuPassword, kIdMenuPasswordCharacter, kIdMenuLedIndicator, kIdMenuScramble}, "10001"},
+    {{kIdMenuMissedStatusSend, kIdMenuCallListDelete}, "00001"},
+    {{kIdMenuEarphonePtt}, "00111"},
     {{kIdMenuHunting}, "00000"},
 };
+// clang-format on
 
 int FunctionColumn(int radioFunction) { return radioFunction >= 1 && radioFunction <= 4 ? radioFunction - 1 : 4; }
+
+using Misc2Fields = Bindings<CMiscallaneous2Option, CZorvexDoc>;
+const Misc2Fields::Entry kMisc2Fields[] = {
+    Misc2Fields::Check<&CMiscallaneous2Option::m_bChannelStartZero>(kIdMisc2ChannelStartZero),
+};
 
 }  // namespace
 
@@ -60,36 +111,30 @@ int FunctionColumn(int radioFunction) { return radioFunction >= 1 && radioFuncti
 
 CAudioOptionPage::CAudioOptionPage() : CPropertyPage(kAudioOptionPage) {}
 
-void CAudioOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Slider(pDX, kIdAudioMicSensitivity, m_nMicSensitivity);
-    DDX_Slider(pDX, kIdAudioVoxFeedback, m_nVoxFeedbackLevel);
-    DDX_Slider(pDX, kIdAudioExtSpeakerAtt, m_nExtSpeakerAtt);
-    DDX_Slider(pDX, kIdAudioAlertLevel, m_nAlertLevel);
-    DDX_Check(pDX, kIdAudioAlertVariable, m_bAlertVariable);
-}
+void CAudioOptionPage::DoDataExchange(CDataExchange* pDX) { AudioFields::Exchange(kAudioFields, pDX, *this); }
 
 bool CAudioOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    for (int id : kAudioSliders) Controls()->SetRange(id, 0, 100);
-    UpdateData(false);
+    for (const AudioFields::Entry& field : kAudioFields) {
+        if (field.kind == FieldKind::Slider) Controls()->SetRange(field.id, 0, 100);
+    }
+    AudioFields::Open(kAudioFields, *this);
     return true;
 }
 
 // ---- Battery -------------------------------------------------------------------------
 
 CBatteryOptionPage::CBatteryOptionPage() : CPropertyPage(kBatteryOptionPage) {
-    BindRadioChoices(*this, kBatteryChoices, m_nBatteryType);
+    BatteryFields::BindHandlers(kBatteryFields, *this);
 }
 
-void CBatteryOptionPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, kIdBatteryDisplayLevel, m_nDisplayLevel);
-}
+void CBatteryOptionPage::DoDataExchange(CDataExchange* pDX) { BatteryFields::Exchange(kBatteryFields, pDX, *this); }
 
 bool CBatteryOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    BatteryFields::Open(kBatteryFields, *this);
+    // Any type but 0 shows Li-ion.
     ShowRadioChoice(*this, kBatteryChoices, m_nBatteryType != 0 ? 1 : 0);
-    FillList(*Controls(), kIdBatteryDisplayLevel, {"5 Display", "2 Level"});
-    UpdateData(false);
     return true;
 }
 
@@ -97,17 +142,16 @@ bool CBatteryOptionPage::OnInitDialog() {
 
 CMenuOptionPage::CMenuOptionPage() : CPropertyPage(kMenuOptionPage) {}
 
-void CMenuOptionPage::DoDataExchange(CDataExchange* pDX) {
-    for (int i = 0; i < kItems; ++i) DDX_Check(pDX, MenuItemId(i), m_bItem[static_cast<size_t>(i)]);
-}
+void CMenuOptionPage::DoDataExchange(CDataExchange* pDX) { MenuFields::Exchange(kMenuFields, pDX, *this); }
 
-// "Man Down", "Reset" and "Variable Call" keep the state of the template.
+// No further transfer: the base has shown the checks. "Man Down", "Reset"
+// and "Variable Call" keep the state of the template.
 bool CMenuOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     const int radioFunction = m_pDoc ? m_pDoc->m_nRadioFunction : 0;
-    for (int i = 0; i < kItems; ++i) {
-        const std::optional<bool> enable = MenuItemEnable(radioFunction, MenuItemId(i));
-        if (enable) GetDlgItem(MenuItemId(i))->EnableWindow(*enable);
+    for (const MenuFields::Entry& item : kMenuFields) {
+        const std::optional<bool> enable = MenuItemEnable(radioFunction, item.id);
+        if (enable) GetDlgItem(item.id)->EnableWindow(*enable);
     }
     return true;
 }
@@ -116,9 +160,7 @@ bool CMenuOptionPage::OnInitDialog() {
 
 CMiscallaneous2Option::CMiscallaneous2Option() : CPropertyPage(kMiscallaneous2Option) {}
 
-void CMiscallaneous2Option::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kIdMisc2ChannelStartZero, m_bChannelStartZero);
-}
+void CMiscallaneous2Option::DoDataExchange(CDataExchange* pDX) { Misc2Fields::Exchange(kMisc2Fields, pDX, *this); }
 
 // ---- Rules, copy in / back --------------------------------------------------------------------
 
@@ -133,7 +175,7 @@ std::optional<bool> MenuItemEnable(int radioFunction, int id) {
     return std::nullopt;
 }
 
-void CopyIn(CAudioOptionPage& page, const CZorvexDoc& doc) { AudioBindings::CopyIn(kAudioBindings, page, doc); }
-void CopyBack(const CAudioOptionPage& page, CZorvexDoc& doc) { AudioBindings::CopyBack(kAudioBindings, page, doc); }
+void CopyIn(CAudioOptionPage& page, const CZorvexDoc& doc) { AudioFields::CopyIn(kAudioFields, page, doc); }
+void CopyBack(const CAudioOptionPage& page, CZorvexDoc& doc) { AudioFields::CopyBack(kAudioFields, page, doc); }
 
 }  // namespace zorvex

@@ -49,7 +49,7 @@ public:
     // Its radio function decides which items may be switched.
     const CZorvexDoc* m_pDoc = nullptr;
 
-    // "Missed Call", then the items 1041 to 1072 in order.
+    // "Missed Call", then the other items in the order of the page.
     std::array<int, kItems> m_bItem{};
 
 protected:

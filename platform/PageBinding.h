@@ -17,6 +17,11 @@
 //     OnInitDialog:    B::Open(kScanFields, *this);           // lists, controls, radios, enabling
 //     the opener:      B::CopyIn(kScanFields, page, doc); ... B::CopyBack(kScanFields, page, doc);
 //
+// A table may name an element of an array member (At<&Page::m_array, i>)
+// wherever it names a member; a rule may decide what goes back (Text,
+// ListText and Index with a Rule); a control only the page holds has an
+// entry without a source member.
+//
 // Lists: a list shows its value as an index (source value - offset) or as a
 // text. A list that reads back with nothing selected (index -1, or an empty
 // text) leaves the source's value as it was, so a page that was only looked
@@ -42,7 +47,18 @@ enum class FieldKind {
     Radio,       // radio group, each button standing for a value
     Text,        // edit text, with a maximum length (0: none)
     Hidden,      // carried through; no control shows it
+    Slider,      // track bar position
 };
+
+// Element I of an array member, named wherever a table names a member:
+//     B::Index<At<&CPage::m_nGroupSize, 0>, &CZorvexDoc::m_nGroup1Size>(kIdGroupSize1)
+template <auto ArrayMember, size_t I>
+struct Element {
+    static constexpr auto kArray = ArrayMember;
+    static constexpr size_t kIndex = I;
+};
+template <auto ArrayMember, size_t I>
+inline constexpr Element<ArrayMember, I> At{};
 
 template <class Page, class Source>
 class Bindings {
@@ -66,6 +82,13 @@ public:
             entry.enabledBy = checkId;
             return entry;
         }
+
+        // Copied in and exchanged by the table; the page's own code stores it.
+        constexpr Entry StoredByPage() const {
+            Entry entry = *this;
+            entry.copyBack = [](const Page&, Source&) {};
+            return entry;
+        }
     };
 
     // ---- Entries without a control (copied in and back only) ----
@@ -74,8 +97,12 @@ public:
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Value() {
         Entry entry;
-        entry.copyIn = [](Page& page, const Source& source) { Assign(page.*PageMember, source.*SourceMember); };
-        entry.copyBack = [](const Page& page, Source& source) { Assign(source.*SourceMember, page.*PageMember); };
+        entry.copyIn = [](Page& page, const Source& source) {
+            Assign(Ref<PageMember>(page), Ref<SourceMember>(source));
+        };
+        entry.copyBack = [](const Page& page, Source& source) {
+            Assign(Ref<SourceMember>(source), Ref<PageMember>(page));
+        };
         return entry;
     }
 
@@ -85,11 +112,11 @@ public:
     static constexpr Entry Index() {
         Entry entry;
         entry.copyIn = [](Page& page, const Source& source) {
-            Assign(page.*PageMember, static_cast<long long>(source.*SourceMember) - Offset);
+            Assign(Ref<PageMember>(page), static_cast<long long>(Ref<SourceMember>(source)) - Offset);
         };
         entry.copyBack = [](const Page& page, Source& source) {
-            const long long index = page.*PageMember;
-            if (index != -1) Assign(source.*SourceMember, index + Offset);
+            const long long index = Ref<PageMember>(page);
+            if (index != -1) Assign(Ref<SourceMember>(source), index + Offset);
         };
         return entry;
     }
@@ -99,9 +126,9 @@ public:
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText() {
         Entry entry;
-        entry.copyIn = [](Page& page, const Source& source) { page.*PageMember = source.*SourceMember; };
+        entry.copyIn = [](Page& page, const Source& source) { Ref<PageMember>(page) = Ref<SourceMember>(source); };
         entry.copyBack = [](const Page& page, Source& source) {
-            if (!(page.*PageMember).empty()) source.*SourceMember = page.*PageMember;
+            if (!Ref<PageMember>(page).empty()) Ref<SourceMember>(source) = Ref<PageMember>(page);
         };
         return entry;
     }
@@ -124,7 +151,7 @@ public:
         entry.id = id;
         entry.entries = entries;
         entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBIndex(pDX, control, page.*PageMember);
+            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
         };
         return entry;
     }
@@ -137,7 +164,7 @@ public:
         entry.id = id;
         entry.entries = entries;
         entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBStringExact(pDX, control, page.*PageMember);
+            DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
         };
         return entry;
     }
@@ -150,7 +177,7 @@ public:
         entry.id = id;
         entry.entries = entries;
         entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBString(pDX, control, page.*PageMember);
+            DDX_CBString(pDX, control, Ref<PageMember>(page));
         };
         return entry;
     }
@@ -162,9 +189,9 @@ public:
         entry.kind = FieldKind::Check;
         entry.id = id;
         entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, page.*PageMember);
+            DDX_Check(pDX, control, Ref<PageMember>(page));
         };
-        entry.flag = [](const Page& page) { return static_cast<int>(page.*PageMember); };
+        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
         return entry;
     }
 
@@ -177,7 +204,7 @@ public:
         entry.kind = FieldKind::Radio;
         entry.id = choices.empty() ? kNoId : choices.front().id;
         entry.choices = choices;
-        entry.choiceMember = [](Page& page) -> int& { return page.*PageMember; };
+        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
         return entry;
     }
 
@@ -191,10 +218,72 @@ public:
         entry.maxChars = maxChars;
         entry.exchange = [](CDataExchange* pDX, int control, int limit, Page& page) {
             if (limit > 0) {
-                DDX_Text(pDX, control, page.*PageMember, limit);
+                DDX_Text(pDX, control, Ref<PageMember>(page), limit);
             } else {
-                DDX_Text(pDX, control, page.*PageMember);
+                DDX_Text(pDX, control, Ref<PageMember>(page));
             }
+        };
+        return entry;
+    }
+
+    // ---- Values that go back under a rule ----
+    // `Rule` takes the page's value: a rule that answers bool lets the value
+    // (plus the offset) go back only when it holds, otherwise the source
+    // keeps its value; any other rule's answer is what goes back. The rule
+    // alone decides: an empty text or index -1 goes back if it allows them.
+
+    template <auto PageMember, auto SourceMember, auto Rule>
+    static constexpr Entry Text(int id, int maxChars = 0) {
+        return StoredUnder<PageMember, SourceMember, Rule>(Text<PageMember, SourceMember>(id, maxChars));
+    }
+    template <auto PageMember, auto SourceMember, auto Rule>
+    static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
+        return StoredUnder<PageMember, SourceMember, Rule>(ListText<PageMember, SourceMember>(id, entries));
+    }
+    template <auto PageMember, auto SourceMember, int Offset, auto Rule>
+    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+        return StoredUnder<PageMember, SourceMember, Rule, Offset>(
+            Index<PageMember, SourceMember, Offset>(id, entries));
+    }
+
+    // ---- Controls whose value only the page holds (no source member) ----
+    // The table exchanges, fills, shows and enables them; copying in and
+    // back leaves them as the page has them.
+
+    template <auto PageMember>
+    static constexpr Entry Check(int id) {
+        Entry entry = PageOnly(FieldKind::Check, id);
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Check(pDX, control, Ref<PageMember>(page));
+        };
+        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
+        return entry;
+    }
+    template <auto PageMember>
+    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = PageOnly(FieldKind::Index, id);
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+        };
+        return entry;
+    }
+    template <auto PageMember>
+    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
+        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id);
+        entry.choices = choices;
+        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
+        return entry;
+    }
+
+    // A track bar's position; the page sets its range.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Slider(int id) {
+        Entry entry = Value<PageMember, SourceMember>();
+        entry.kind = FieldKind::Slider;
+        entry.id = id;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Slider(pDX, control, Ref<PageMember>(page));
         };
         return entry;
     }
@@ -280,6 +369,43 @@ public:
     }
 
 private:
+    // The member `M` (or array element, see At) of `object`.
+    template <auto M, class Object>
+    static constexpr decltype(auto) Ref(Object& object) {
+        using Named = std::remove_cvref_t<decltype(M)>;
+        if constexpr (requires { Named::kIndex; }) {
+            return ((object.*Named::kArray)[Named::kIndex]);
+        } else {
+            return (object.*M);
+        }
+    }
+
+    static constexpr Entry PageOnly(FieldKind kind, int id) {
+        Entry entry;
+        entry.copyIn = [](Page&, const Source&) {};
+        entry.copyBack = [](const Page&, Source&) {};
+        entry.kind = kind;
+        entry.id = id;
+        return entry;
+    }
+
+    template <auto PageMember, auto SourceMember, auto Rule, int Offset = 0>
+    static constexpr Entry StoredUnder(Entry entry) {
+        entry.copyBack = [](const Page& page, Source& source) {
+            const auto& value = Ref<PageMember>(page);
+            if constexpr (std::is_same_v<decltype(Rule(value)), bool>) {
+                if (!Rule(value)) return;
+                if constexpr (Offset != 0) {
+                    Assign(Ref<SourceMember>(source), static_cast<long long>(value) + Offset);
+                } else {
+                    Assign(Ref<SourceMember>(source), value);
+                }
+            } else {
+                Assign(Ref<SourceMember>(source), Rule(value));
+            }
+        };
+        return entry;
+    }
     static bool EnablesOthers(std::span<const Entry> entries, int id) {
         for (const Entry& entry : entries) {
             if (entry.enabledBy == id) return true;

@@ -8,32 +8,43 @@ namespace zorvex {
 
 // ---- "Group" (187) ---------------------------------------------------------
 // The ten group lists have consecutive ids, group 1 first.
-inline constexpr int kIdGroupSize1 = 1026;
+enum GroupPageId {
+    kIdGroupSize1 = 1026,
+    kIdGroupSize2 = 1027,
+    kIdGroupSize3 = 1028,
+    kIdGroupSize4 = 1029,
+    kIdGroupSize5 = 1030,
+    kIdGroupSize6 = 1031,
+    kIdGroupSize7 = 1032,
+    kIdGroupSize8 = 1033,
+    kIdGroupSize9 = 1034,
+    kIdGroupSize10 = 1035,
+    kIdGroupEnable = 1118,
+};
 inline constexpr int kGroupCount = 10;
-inline constexpr int kIdGroupEnable = 1118;
 
 inline constexpr ControlTemplate kGroupPageControls[] = {
     CheckBox(kIdGroupEnable, "Group Enable", 10, 8, 80, 10),
     Label("Group 1:", 15, 30, 35, 8),
-    DropList(kIdGroupSize1 + 0, 52, 28, 40, 150),
+    DropList(kIdGroupSize1, 52, 28, 40, 150),
     Label("Group 2:", 15, 48, 35, 8),
-    DropList(kIdGroupSize1 + 1, 52, 46, 40, 150),
+    DropList(kIdGroupSize2, 52, 46, 40, 150),
     Label("Group 3:", 15, 66, 35, 8),
-    DropList(kIdGroupSize1 + 2, 52, 64, 40, 150),
+    DropList(kIdGroupSize3, 52, 64, 40, 150),
     Label("Group 4:", 15, 84, 35, 8),
-    DropList(kIdGroupSize1 + 3, 52, 82, 40, 150),
+    DropList(kIdGroupSize4, 52, 82, 40, 150),
     Label("Group 5:", 15, 102, 35, 8),
-    DropList(kIdGroupSize1 + 4, 52, 100, 40, 150),
+    DropList(kIdGroupSize5, 52, 100, 40, 150),
     Label("Group 6:", 120, 30, 35, 8),
-    DropList(kIdGroupSize1 + 5, 157, 28, 40, 150),
+    DropList(kIdGroupSize6, 157, 28, 40, 150),
     Label("Group 7:", 120, 48, 35, 8),
-    DropList(kIdGroupSize1 + 6, 157, 46, 40, 150),
+    DropList(kIdGroupSize7, 157, 46, 40, 150),
     Label("Group 8:", 120, 66, 35, 8),
-    DropList(kIdGroupSize1 + 7, 157, 64, 40, 150),
+    DropList(kIdGroupSize8, 157, 64, 40, 150),
     Label("Group 9:", 120, 84, 35, 8),
-    DropList(kIdGroupSize1 + 8, 157, 82, 40, 150),
+    DropList(kIdGroupSize9, 157, 82, 40, 150),
     Label("Group10:", 120, 102, 35, 8),
-    DropList(kIdGroupSize1 + 9, 157, 100, 40, 150),
+    DropList(kIdGroupSize10, 157, 100, 40, 150),
 };
 inline constexpr DialogTemplate kGroupOptionPage{187, "Group", 230, 150, kGroupPageControls};
 

@@ -10,9 +10,40 @@ namespace zorvex {
 // The class name of the radio picture (editors/KeyPicture.h).
 inline constexpr const char* kKeyPictureClass = "KeyPicture";
 
-// The key lists keep their resource ids (1026-1034, 1073); which key a list
-// is and which key slot it carries is the pages' key map (editors/KeyOptionPages.cpp).
+// Which key slot a key list carries is the pages' field table
+// (editors/KeyOptionPages.cpp).
 inline constexpr int kIdKeyPicture = 1300;
+
+// 183: KEY 1 to KEY 8.
+enum KeyPageId {
+    kIdHotkey1 = 1026,
+    kIdHotkey2 = 1027,
+    kIdHotkey3 = 1028,
+    kIdHotkey4 = 1029,
+    kIdHotkey5 = 1030,
+    kIdHotkey6 = 1031,
+    kIdHotkey7 = 1032,
+    kIdHotkey8 = 1033,
+};
+// 307: KEY 1 to KEY 6.
+enum IsKeyPageId {
+    kIdIsHotkey1 = 1026,
+    kIdIsHotkey2 = 1027,
+    kIdIsHotkey3 = 1073,
+    kIdIsHotkey4 = 1028,
+    kIdIsHotkey5 = 1029,
+    kIdIsHotkey6 = 1030,
+};
+// 273: KEY 1 to KEY 7.
+enum MdKeyPageId {
+    kIdMdHotkey1 = 1026,
+    kIdMdHotkey2 = 1027,
+    kIdMdHotkey3 = 1028,
+    kIdMdHotkey4 = 1029,
+    kIdMdHotkey5 = 1030,
+    kIdMdHotkey6 = 1031,
+    kIdMdHotkey7 = 1034,
+};
 
 // A key row of a one-column page: label and list at row `row` (0 first).
 constexpr ControlTemplate KeyLabel(const char* text, int x, int row) { return Label(text, x, 10 + 16 * row, 28, 8); }
@@ -21,14 +52,14 @@ constexpr ControlTemplate KeyList(int id, int x, int row, int cx) { return DropL
 // 183: eight keys of a hand-held radio.
 inline constexpr ControlTemplate kKeyPageControls[] = {
     // clang-format off
-    KeyLabel("KEY 1 :", 10, 0), KeyList(1026, 40, 0, 100),
-    KeyLabel("KEY 2 :", 10, 1), KeyList(1027, 40, 1, 100),
-    KeyLabel("KEY 3 :", 10, 2), KeyList(1028, 40, 2, 100),
-    KeyLabel("KEY 4 :", 10, 3), KeyList(1029, 40, 3, 100),
-    KeyLabel("KEY 5 :", 10, 4), KeyList(1030, 40, 4, 100),
-    KeyLabel("KEY 6 :", 10, 5), KeyList(1031, 40, 5, 100),
-    KeyLabel("KEY 7 :", 10, 6), KeyList(1032, 40, 6, 100),
-    KeyLabel("KEY 8 :", 10, 7), KeyList(1033, 40, 7, 100),
+    KeyLabel("KEY 1 :", 10, 0), KeyList(kIdHotkey1, 40, 0, 100),
+    KeyLabel("KEY 2 :", 10, 1), KeyList(kIdHotkey2, 40, 1, 100),
+    KeyLabel("KEY 3 :", 10, 2), KeyList(kIdHotkey3, 40, 2, 100),
+    KeyLabel("KEY 4 :", 10, 3), KeyList(kIdHotkey4, 40, 3, 100),
+    KeyLabel("KEY 5 :", 10, 4), KeyList(kIdHotkey5, 40, 4, 100),
+    KeyLabel("KEY 6 :", 10, 5), KeyList(kIdHotkey6, 40, 5, 100),
+    KeyLabel("KEY 7 :", 10, 6), KeyList(kIdHotkey7, 40, 6, 100),
+    KeyLabel("KEY 8 :", 10, 7), KeyList(kIdHotkey8, 40, 7, 100),
     // clang-format on
     Custom(kIdKeyPicture, kKeyPictureClass, "", 152, 6, 72, 138),
 };
@@ -37,12 +68,12 @@ inline constexpr DialogTemplate kKeyOptionPage{183, "Hotkeys", 230, 150, kKeyPag
 // 307: six keys of a hand-held radio.
 inline constexpr ControlTemplate kIsKeyPageControls[] = {
     // clang-format off
-    KeyLabel("KEY 1 :", 10, 0), KeyList(1026, 40, 0, 100),
-    KeyLabel("KEY 2 :", 10, 1), KeyList(1027, 40, 1, 100),
-    KeyLabel("KEY 3 :", 10, 2), KeyList(1073, 40, 2, 100),
-    KeyLabel("KEY 4 :", 10, 3), KeyList(1028, 40, 3, 100),
-    KeyLabel("KEY 5 :", 10, 4), KeyList(1029, 40, 4, 100),
-    KeyLabel("KEY 6 :", 10, 5), KeyList(1030, 40, 5, 100),
+    KeyLabel("KEY 1 :", 10, 0), KeyList(kIdIsHotkey1, 40, 0, 100),
+    KeyLabel("KEY 2 :", 10, 1), KeyList(kIdIsHotkey2, 40, 1, 100),
+    KeyLabel("KEY 3 :", 10, 2), KeyList(kIdIsHotkey3, 40, 2, 100),
+    KeyLabel("KEY 4 :", 10, 3), KeyList(kIdIsHotkey4, 40, 3, 100),
+    KeyLabel("KEY 5 :", 10, 4), KeyList(kIdIsHotkey5, 40, 4, 100),
+    KeyLabel("KEY 6 :", 10, 5), KeyList(kIdIsHotkey6, 40, 5, 100),
     // clang-format on
     Custom(kIdKeyPicture, kKeyPictureClass, "", 152, 6, 72, 138),
 };
@@ -53,13 +84,13 @@ inline constexpr DialogTemplate kIsKeyOptionPage{307, "Hotkeys", 230, 150, kIsKe
 inline constexpr ControlTemplate kMdKeyPageControls[] = {
     Custom(kIdKeyPicture, kKeyPictureClass, "", 8, 6, 234, 62),
     // clang-format off
-    KeyLabel("KEY 1 :", 8, 5), KeyList(1026, 36, 5, 86),
-    KeyLabel("KEY 2 :", 8, 6), KeyList(1027, 36, 6, 86),
-    KeyLabel("KEY 3 :", 8, 7), KeyList(1028, 36, 7, 86),
-    KeyLabel("KEY 4 :", 8, 8), KeyList(1029, 36, 8, 86),
-    KeyLabel("KEY 5 :", 128, 5), KeyList(1030, 156, 5, 86),
-    KeyLabel("KEY 6 :", 128, 6), KeyList(1031, 156, 6, 86),
-    KeyLabel("KEY 7 :", 128, 7), KeyList(1034, 156, 7, 86),
+    KeyLabel("KEY 1 :", 8, 5), KeyList(kIdMdHotkey1, 36, 5, 86),
+    KeyLabel("KEY 2 :", 8, 6), KeyList(kIdMdHotkey2, 36, 6, 86),
+    KeyLabel("KEY 3 :", 8, 7), KeyList(kIdMdHotkey3, 36, 7, 86),
+    KeyLabel("KEY 4 :", 8, 8), KeyList(kIdMdHotkey4, 36, 8, 86),
+    KeyLabel("KEY 5 :", 128, 5), KeyList(kIdMdHotkey5, 156, 5, 86),
+    KeyLabel("KEY 6 :", 128, 6), KeyList(kIdMdHotkey6, 156, 6, 86),
+    KeyLabel("KEY 7 :", 128, 7), KeyList(kIdMdHotkey7, 156, 7, 86),
     // clang-format on
 };
 inline constexpr DialogTemplate kMdKeyOptionPage{273, "Hotkeys", 250, 150, kMdKeyPageControls};
