@@ -47,10 +47,11 @@ Member<Source> Of() {
 }
 
 enum class Shows {
-    Index,  // a list's selected index: member - offset
-    Text,   // a list's selected text, or an edit's text
-    Check,  // a check box: 0 or 1
-    Radio,  // a radio group: the button that stands for the member's value
+    Index,   // a list's selected index: member - offset
+    Text,    // a list's selected text, or an edit's text
+    Check,   // a check box: 0 or 1
+    Radio,   // a radio group: the button that stands for the member's value
+    Slider,  // a track bar's position: the member's value
 };
 
 // One control and the member it shows. The three values are what the
@@ -86,6 +87,14 @@ Pin<Source> Check(int id) {
     pin.shows = Shows::Check;
     pin.member = Of<M, Source>();
     pin.base = 0, pin.mark = 1, pin.change = 1;
+    return pin;
+}
+
+// A track bar at the member's value.
+template <auto M, class Source>
+Pin<Source> Slider(int id, long long base = 10, long long mark = 20, long long change = 30) {
+    Pin<Source> pin = Index<M, Source>(id, 0, base, mark, change);
+    pin.shows = Shows::Slider;
     return pin;
 }
 
@@ -133,6 +142,7 @@ std::string Shown(const Pin<Source>& pin, const DialogControls& c) {
     case Shows::Index: return std::to_string(c.GetCurSel(pin.id));
     case Shows::Text: return c.GetText(pin.id);
     case Shows::Check: return std::to_string(c.GetCheck(pin.id));
+    case Shows::Slider: return std::to_string(c.GetPos(pin.id));
     case Shows::Radio:
         for (const RadioChoice& choice : pin.choices) {
             if (c.GetCheck(choice.id)) return std::to_string(choice.value);
@@ -167,6 +177,7 @@ void Change(const Pin<Source>& pin, DialogControls& c) {
         }
         return;
     case Shows::Check: c.SetCheck(pin.id, static_cast<int>(pin.change)); return;
+    case Shows::Slider: c.SetPos(pin.id, static_cast<int>(pin.change)); return;
     case Shows::Radio:
         for (const RadioChoice& choice : pin.choices) {
             if (choice.value == pin.change) c.UserClick(choice.id);
