@@ -53,14 +53,7 @@ TEST(GroupPins, GroupTenShowsAndStoresTheRemainder) {
 
 // The power-up channel and the radio-on message go back as the command
 // stores them.
-void RunMiscellaneousPage(CZorvexDoc& doc, ScriptedDialogs::Script script) {
-    ScriptedDialogs dialogs;
-    CMIscallaneousOptionPage page;
-    CopyIn(page, doc);
-    CPropertySheet sheet("Options");
-    sheet.AddPage(&page);
-    dialogs.Expect(std::move(script));
-    if (sheet.DoModal() != IDOK) return;
+void StoreMiscellaneousPage(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
     CopyBack(page, doc);
     CopyBackPowerUpChannel(page, doc);
     CopyBackPowerOnMessage(page, doc);
@@ -93,7 +86,9 @@ TEST(GroupPins, Miscellaneous) {
         Text<&D::m_strChannelPrefix, D>(1090, "AB", "CD", "EF"),
         Text<&D::m_strPowerOnMessage, D>(1089, "GH", "IJ", "KL"),
     };
-    CheckPins<D>(pins, receiveOn379, RunMiscellaneousPage);
+    CheckPins<D>(pins, receiveOn379,
+                 RunPageWith<CMIscallaneousOptionPage>([](auto& page, const CZorvexDoc& doc) { CopyIn(page, doc); },
+                                                       StoreMiscellaneousPage));
 }
 
 TEST(GroupPins, Password) {

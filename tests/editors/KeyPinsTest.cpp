@@ -9,15 +9,11 @@ using namespace zorvex;
 using namespace zorvex::pins;
 using D = CZorvexDoc;
 
+// The key pages copy themselves.
 template <class Page>
-void RunKeyPage(CZorvexDoc& doc, ScriptedDialogs::Script script) {
-    ScriptedDialogs dialogs;
-    Page page;
-    page.CopyIn(doc);
-    CPropertySheet sheet("Options");
-    sheet.AddPage(&page);
-    dialogs.Expect(std::move(script));
-    if (sheet.DoModal() == IDOK) page.CopyBack(doc);
+Runner<CZorvexDoc> RunKeyPage() {
+    return RunPageWith<Page>([](Page& page, const CZorvexDoc& doc) { page.CopyIn(doc); },
+                             [](const Page& page, CZorvexDoc& doc) { page.CopyBack(doc); });
 }
 
 TEST(KeyPins, EightKeys) {
@@ -26,7 +22,7 @@ TEST(KeyPins, EightKeys) {
         Index<&D::m_nKeySlot4, D>(1029), Index<&D::m_nKeySlot3, D>(1030), Index<&D::m_nKeySlot2, D>(1031),
         Index<&D::m_nKeySlot1, D>(1032), Index<&D::m_nKeySlot0, D>(1033),
     };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CkeyOptionPage>);
+    CheckPins<D>(pins, nullptr, RunKeyPage<CkeyOptionPage>());
 }
 
 TEST(KeyPins, SixKeys) {
@@ -34,7 +30,7 @@ TEST(KeyPins, SixKeys) {
         Index<&D::m_nKeySlot4, D>(1026), Index<&D::m_nKeySlot6, D>(1027), Index<&D::m_nKeySlot7, D>(1073),
         Index<&D::m_nKeySlot3, D>(1028), Index<&D::m_nKeySlot1, D>(1029), Index<&D::m_nKeySlot2, D>(1030),
     };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CiskeyOptionPage>);
+    CheckPins<D>(pins, nullptr, RunKeyPage<CiskeyOptionPage>());
 }
 
 TEST(KeyPins, SevenKeys) {
@@ -43,7 +39,7 @@ TEST(KeyPins, SevenKeys) {
         Index<&D::m_nKeySlot2, D>(1029), Index<&D::m_nKeySlot3, D>(1030), Index<&D::m_nKeySlot6, D>(1031),
         Index<&D::m_nKeySlot0, D>(1034),
     };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CMdKeyOptionPage>);
+    CheckPins<D>(pins, nullptr, RunKeyPage<CMdKeyOptionPage>());
 }
 
 }  // namespace

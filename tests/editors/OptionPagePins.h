@@ -2,6 +2,9 @@
 // sheet, the way the "Radio Options" command runs it.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "BindingPins.h"
@@ -10,18 +13,27 @@
 
 namespace zorvex::pins {
 
-// `Page` copied in from the document, shown and, after OK, copied back.
+// `Page` copied in from the document by `copyIn`, shown and, after OK,
+// stored back by `store`.
 template <class Page>
-Runner<CZorvexDoc> RunPageOnDoc() {
-    return [](CZorvexDoc& doc, ScriptedDialogs::Script script) {
+Runner<CZorvexDoc> RunPageWith(std::function<void(Page&, const CZorvexDoc&)> copyIn,
+                               std::function<void(const Page&, CZorvexDoc&)> store) {
+    return [copyIn, store](CZorvexDoc& doc, ScriptedDialogs::Script script) {
         ScriptedDialogs dialogs;
         Page page;
-        CopyIn(page, doc);
+        copyIn(page, doc);
         CPropertySheet sheet("Options");
         sheet.AddPage(&page);
         dialogs.Expect(std::move(script));
-        if (sheet.DoModal() == IDOK) CopyBack(page, doc);
+        if (sheet.DoModal() == IDOK) store(page, doc);
     };
+}
+
+// The same by the page's CopyIn and CopyBack.
+template <class Page>
+Runner<CZorvexDoc> RunPageOnDoc() {
+    return RunPageWith<Page>([](Page& page, const CZorvexDoc& doc) { CopyIn(page, doc); },
+                             [](const Page& page, CZorvexDoc& doc) { CopyBack(page, doc); });
 }
 
 // A page that carries no document value is its own source: it is shown

@@ -1,7 +1,6 @@
 // Every binding of the "Scan", "Priority" and "PSC" pages, pinned from their
 // control lists.
-#include "BindingPins.h"
-#include "OptionPageSheet.h"
+#include "OptionPagePins.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ScanOptionPages.h"
 
@@ -10,20 +9,6 @@ namespace {
 using namespace zorvex;
 using namespace zorvex::pins;
 using D = CZorvexDoc;
-
-// Runs `Page` alone in a sheet, as the "Radio Options" command runs it.
-template <class Page>
-Runner<CZorvexDoc> RunOptionPage() {
-    return [](CZorvexDoc& doc, ScriptedDialogs::Script script) {
-        ScriptedDialogs dialogs;
-        Page page;
-        CopyIn(page, doc);
-        CPropertySheet sheet("Options");
-        sheet.AddPage(&page);
-        dialogs.Expect(std::move(script));
-        if (sheet.DoModal() == IDOK) CopyBack(page, doc);
-    };
-}
 
 TEST(ScanPagesPins, Scan) {
     const std::vector<Pin<D>> pins = {
@@ -38,7 +23,7 @@ TEST(ScanPagesPins, Scan) {
         Index<&D::m_nVotingLevel, D>(1028),
         Radio<&D::m_nScanTxChannel, D>({{1025, 0}, {1024, 1}}),
     };
-    CheckPins<D>(pins, nullptr, RunOptionPage<CScanOptionPage>());
+    CheckPins<D>(pins, nullptr, RunPageOnDoc<CScanOptionPage>());
 }
 
 TEST(ScanPagesPins, Priority) {
@@ -51,7 +36,7 @@ TEST(ScanPagesPins, Priority) {
         Index<&D::m_nPscanSampleRate, D>(1029, 1),   Check<&D::m_bScanPscan, D>(1040),
         Check<&D::m_bNormalPscan, D>(1041),
     };
-    CheckPins<D>(pins, programmed, RunOptionPage<CPscanOptionPage>());
+    CheckPins<D>(pins, programmed, RunPageOnDoc<CPscanOptionPage>());
 }
 
 TEST(ScanPagesPins, PowerSave) {
@@ -62,7 +47,7 @@ TEST(ScanPagesPins, PowerSave) {
         Index<&D::m_nPsOffPeriod, D>(1031, 1),
         Index<&D::m_nPsHighPowerOffPeriod, D>(1032, 1),
     };
-    CheckPins<D>(pins, nullptr, RunOptionPage<CPscOptionPage>());
+    CheckPins<D>(pins, nullptr, RunPageOnDoc<CPscOptionPage>());
 }
 
 }  // namespace
