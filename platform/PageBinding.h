@@ -406,6 +406,7 @@ private:
         };
         return entry;
     }
+
     static bool EnablesOthers(std::span<const Entry> entries, int id) {
         for (const Entry& entry : entries) {
             if (entry.enabledBy == id) return true;

@@ -1,13 +1,12 @@
-// Every binding of the three "Hotkeys" pages, pinned from their control
-// lists: each key list and the key slot it carries.
-#include "OptionPagePins.h"
+// Every binding of the three "Hotkeys" pages, each page alone: each key
+// list and the key slot it carries (the tables: OptionPinTables.h).
+#include "OptionPinTables.h"
 #include "editors/KeyOptionPages.h"
 
 namespace {
 
 using namespace zorvex;
 using namespace zorvex::pins;
-using D = CZorvexDoc;
 
 // The key pages copy themselves.
 template <class Page>
@@ -16,30 +15,17 @@ Runner<CZorvexDoc> RunKeyPage() {
                              [](const Page& page, CZorvexDoc& doc) { page.CopyBack(doc); });
 }
 
-TEST(KeyPins, EightKeys) {
-    const std::vector<Pin<D>> pins = {
-        Index<&D::m_nKeySlot7, D>(1026), Index<&D::m_nKeySlot6, D>(1027), Index<&D::m_nKeySlot5, D>(1028),
-        Index<&D::m_nKeySlot4, D>(1029), Index<&D::m_nKeySlot3, D>(1030), Index<&D::m_nKeySlot2, D>(1031),
-        Index<&D::m_nKeySlot1, D>(1032), Index<&D::m_nKeySlot0, D>(1033),
-    };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CkeyOptionPage>());
+// The pins of the `n`th key page: 8, 6, then 7 keys.
+TabPins KeyPagePins(size_t n) {
+    std::vector<TabPins> keyPages;
+    for (TabPins& tab : OptionTabPins()) {
+        if (tab.tab == "Hotkeys") keyPages.push_back(tab);
+    }
+    return keyPages.at(n);
 }
 
-TEST(KeyPins, SixKeys) {
-    const std::vector<Pin<D>> pins = {
-        Index<&D::m_nKeySlot4, D>(1026), Index<&D::m_nKeySlot6, D>(1027), Index<&D::m_nKeySlot7, D>(1073),
-        Index<&D::m_nKeySlot3, D>(1028), Index<&D::m_nKeySlot1, D>(1029), Index<&D::m_nKeySlot2, D>(1030),
-    };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CiskeyOptionPage>());
-}
-
-TEST(KeyPins, SevenKeys) {
-    const std::vector<Pin<D>> pins = {
-        Index<&D::m_nKeySlot7, D>(1026), Index<&D::m_nKeySlot5, D>(1027), Index<&D::m_nKeySlot1, D>(1028),
-        Index<&D::m_nKeySlot2, D>(1029), Index<&D::m_nKeySlot3, D>(1030), Index<&D::m_nKeySlot6, D>(1031),
-        Index<&D::m_nKeySlot0, D>(1034),
-    };
-    CheckPins<D>(pins, nullptr, RunKeyPage<CMdKeyOptionPage>());
-}
+TEST(KeyPins, EightKeys) { CheckTab(KeyPagePins(0), RunKeyPage<CkeyOptionPage>()); }
+TEST(KeyPins, SixKeys) { CheckTab(KeyPagePins(1), RunKeyPage<CiskeyOptionPage>()); }
+TEST(KeyPins, SevenKeys) { CheckTab(KeyPagePins(2), RunKeyPage<CMdKeyOptionPage>()); }
 
 }  // namespace
