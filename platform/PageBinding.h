@@ -150,9 +150,7 @@ public:
         entry.kind = FieldKind::Index;
         entry.id = id;
         entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
-        };
+        entry.exchange = &ExchangeIndex<PageMember>;
         return entry;
     }
 
@@ -188,10 +186,8 @@ public:
         Entry entry = Value<PageMember, SourceMember>();
         entry.kind = FieldKind::Check;
         entry.id = id;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, Ref<PageMember>(page));
-        };
-        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
+        entry.exchange = &ExchangeCheck<PageMember>;
+        entry.flag = &CheckFlag<PageMember>;
         return entry;
     }
 
@@ -204,7 +200,7 @@ public:
         entry.kind = FieldKind::Radio;
         entry.id = choices.empty() ? kNoId : choices.front().id;
         entry.choices = choices;
-        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
+        entry.choiceMember = &ChoiceMember<PageMember>;
         return entry;
     }
 
@@ -253,26 +249,22 @@ public:
     template <auto PageMember>
     static constexpr Entry Check(int id) {
         Entry entry = PageOnly(FieldKind::Check, id);
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, Ref<PageMember>(page));
-        };
-        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
+        entry.exchange = &ExchangeCheck<PageMember>;
+        entry.flag = &CheckFlag<PageMember>;
         return entry;
     }
     template <auto PageMember>
     static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
         Entry entry = PageOnly(FieldKind::Index, id);
         entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
-        };
+        entry.exchange = &ExchangeIndex<PageMember>;
         return entry;
     }
     template <auto PageMember>
     static constexpr Entry Radio(std::span<const RadioChoice> choices) {
         Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id);
         entry.choices = choices;
-        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
+        entry.choiceMember = &ChoiceMember<PageMember>;
         return entry;
     }
 
@@ -378,6 +370,23 @@ private:
         } else {
             return (object.*M);
         }
+    }
+
+    template <auto PageMember>
+    static void ExchangeIndex(CDataExchange* pDX, int control, int, Page& page) {
+        DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+    }
+    template <auto PageMember>
+    static void ExchangeCheck(CDataExchange* pDX, int control, int, Page& page) {
+        DDX_Check(pDX, control, Ref<PageMember>(page));
+    }
+    template <auto PageMember>
+    static int CheckFlag(const Page& page) {
+        return static_cast<int>(Ref<PageMember>(page));
+    }
+    template <auto PageMember>
+    static int& ChoiceMember(Page& page) {
+        return Ref<PageMember>(page);
     }
 
     static constexpr Entry PageOnly(FieldKind kind, int id) {
