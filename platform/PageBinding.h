@@ -17,6 +17,10 @@
 //     OnInitDialog:    B::Open(kScanFields, *this);           // lists, controls, radios, enabling
 //     the opener:      B::CopyIn(kScanFields, page, doc); ... B::CopyBack(kScanFields, page, doc);
 //
+// A table of fields that only the page holds (no source: the opener or the
+// page's own rules give and take the values) uses the entries with one
+// member, `Bindings<Page, NoSource>`.
+//
 // Lists: a list shows its value as an index (source value - offset) or as a
 // text. A list that reads back with nothing selected (index -1, or an empty
 // text) leaves the source's value as it was, so a page that was only looked
@@ -44,6 +48,15 @@ enum class FieldKind {
     Hidden,      // carried through; no control shows it
 };
 
+// The source of a table whose fields only the page holds.
+struct NoSource {};
+
+// How a mirror check box reads its text when the page opens.
+enum class MirrorShows {
+    WhenOn,     // checked only for the "on" text
+    UnlessOff,  // checked for any text but the "off" one (an empty text too)
+};
+
 template <class Page, class Source>
 class Bindings {
 public:
@@ -59,6 +72,12 @@ public:
         int& (*choiceMember)(Page& page) = nullptr;  // radio groups: the member clicks store into
         int (*flag)(const Page& page) = nullptr;     // checks: the page's value, for enable rules
         int enabledBy = kNoId;                       // the check box that enables the control
+        // Mirrors: the text member a check box shows, and its two texts.
+        std::string& (*mirrorText)(Page& page) = nullptr;
+        int& (*mirrorCheck)(Page& page) = nullptr;
+        const char* onText = nullptr;
+        const char* offText = nullptr;
+        bool onUnlessOff = false;  // checked for any text but `offText`
 
         // The control is enabled only while check box `checkId` is checked.
         constexpr Entry EnabledBy(int checkId) const {
@@ -199,6 +218,87 @@ public:
         return entry;
     }
 
+    // A check box over a flag that may hold any non-zero value: read back
+    // with the truth it went in with, the source keeps its value.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Flag(int id) {
+        Entry entry = Check<PageMember, SourceMember>(id);
+        entry.copyBack = [](const Page& page, Source& source) {
+            if ((source.*SourceMember != 0) != (page.*PageMember != 0)) Assign(source.*SourceMember, page.*PageMember);
+        };
+        return entry;
+    }
+
+    // ---- Entries the page alone holds (nothing is copied in or back) ----
+
+    template <auto PageMember>
+    static constexpr Entry Text(int id, int maxChars = 0) {
+        Entry entry = PageOnly(FieldKind::Text, id);
+        entry.maxChars = maxChars;
+        entry.exchange = [](CDataExchange* pDX, int control, int limit, Page& page) {
+            if (limit > 0) {
+                DDX_Text(pDX, control, page.*PageMember, limit);
+            } else {
+                DDX_Text(pDX, control, page.*PageMember);
+            }
+        };
+        return entry;
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Check(int id) {
+        Entry entry = PageOnly(FieldKind::Check, id);
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Check(pDX, control, page.*PageMember);
+        };
+        entry.flag = [](const Page& page) { return static_cast<int>(page.*PageMember); };
+        return entry;
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = PageOnly(FieldKind::Index, id);
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBIndex(pDX, control, page.*PageMember);
+        };
+        return entry;
+    }
+
+    // A drop-down list by whole text.
+    template <auto PageMember>
+    static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
+        Entry entry = PageOnly(FieldKind::ListText, id);
+        entry.entries = entries;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBStringExact(pDX, control, page.*PageMember);
+        };
+        return entry;
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
+        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id);
+        entry.choices = choices;
+        entry.choiceMember = [](Page& page) -> int& { return page.*PageMember; };
+        return entry;
+    }
+
+    // A check box that mirrors a text member: when the page opens it shows
+    // the text as `shows` says, and a click stores `on` or `off` in the
+    // text; the text changes only by a click. The check box's own member
+    // is the page's working value.
+    template <auto CheckMember, auto TextMember>
+    static constexpr Entry Mirror(int id, const char* on, const char* off, MirrorShows shows = MirrorShows::WhenOn) {
+        Entry entry = Check<CheckMember>(id);
+        entry.mirrorText = [](Page& page) -> std::string& { return page.*TextMember; };
+        entry.mirrorCheck = [](Page& page) -> int& { return page.*CheckMember; };
+        entry.onText = on;
+        entry.offText = off;
+        entry.onUnlessOff = shows == MirrorShows::UnlessOff;
+        return entry;
+    }
+
     // ---- What the table drives ----
 
     static void CopyIn(std::span<const Entry> entries, Page& page, const Source& source) {
@@ -222,6 +322,13 @@ public:
     static void BindHandlers(std::span<const Entry> entries, Page& page) {
         for (const Entry& entry : entries) {
             if (entry.kind == FieldKind::Radio) BindRadioChoices(page, entry.choices, entry.choiceMember(page));
+        }
+        for (const Entry& entry : entries) {
+            if (!entry.mirrorText) continue;
+            page.BindFunction(ControlEvent::Clicked, entry.id, [&entry, &page] {
+                page.UpdateData(true);
+                entry.mirrorText(page) = entry.mirrorCheck(page) ? entry.onText : entry.offText;
+            });
         }
         for (const Entry& entry : entries) {
             if (entry.kind != FieldKind::Check || !EnablesOthers(entries, entry.id)) continue;
@@ -262,10 +369,20 @@ public:
         }
     }
 
+    // Sets each mirror check box's member from its text.
+    static void ReadMirrors(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (!entry.mirrorText) continue;
+            const std::string& text = entry.mirrorText(page);
+            entry.mirrorCheck(page) = (entry.onUnlessOff ? text != entry.offText : text == entry.onText) ? 1 : 0;
+        }
+    }
+
     // OnInitDialog, after the base's: fills the lists, shows the members,
-    // the radio groups and the enabling.
+    // the mirrors, the radio groups and the enabling.
     static void Open(std::span<const Entry> entries, Page& page) {
         FillLists(entries, *page.Controls());
+        ReadMirrors(entries, page);
         page.UpdateData(false);
         ShowRadios(entries, page);
         Enable(entries, page);
@@ -280,6 +397,15 @@ public:
     }
 
 private:
+    static constexpr Entry PageOnly(FieldKind kind, int id) {
+        Entry entry;
+        entry.copyIn = [](Page&, const Source&) {};
+        entry.copyBack = [](const Page&, Source&) {};
+        entry.kind = kind;
+        entry.id = id;
+        return entry;
+    }
+
     static bool EnablesOthers(std::span<const Entry> entries, int id) {
         for (const Entry& entry : entries) {
             if (entry.enabledBy == id) return true;
