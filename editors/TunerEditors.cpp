@@ -29,15 +29,6 @@ zorvex::ListEntries Levels() {
     return zorvex::GeneratedEntries(0, Count - 1, Text);
 }
 
-// The text of entry `index` of list `id` of `fields`; "" outside the list.
-template <class Fields, size_t N>
-std::string EntryOf(const typename Fields::Entry (&fields)[N], int id, int index) {
-    const typename Fields::Entry* field = Fields::Find(fields, id);
-    if (!field || !field->entries || index < 0) return {};
-    const zorvex::ListEntries entries = field->entries();
-    return index < static_cast<int>(entries.size()) ? entries[static_cast<size_t>(index)] : std::string();
-}
-
 using P = CTuneOptionPage;
 using V = OptionValues;
 using PageFields = zorvex::Bindings<CTuneOptionPage, OptionValues>;
@@ -261,8 +252,8 @@ namespace zorvex {
 
 int TuneMilliVolts(long long level) { return static_cast<int>(level * 5000 / 255); }
 
-std::string TuneOptionEntry(int id, int index) { return EntryOf<PageFields>(kPageFields, id, index); }
-std::string TuneRowEntry(int id, int index) { return EntryOf<RowFields>(kRowFields, id, index); }
+std::string TuneOptionEntry(int id, int index) { return PageFields::EntryText(kPageFields, id, index); }
+std::string TuneRowEntry(int id, int index) { return RowFields::EntryText(kRowFields, id, index); }
 
 std::string TunerAccessCode(const Profile* profile) {
     if (!profile) return kDefaultTunerCode;

@@ -388,6 +388,15 @@ public:
         Enable(entries, page);
     }
 
+    // The text of entry `index` of the list of control `id` as the table
+    // fills it; "" outside the list or for a list the table does not fill.
+    static std::string EntryText(std::span<const Entry> entries, int id, int index) {
+        const Entry* entry = Find(entries, id);
+        if (!entry || !entry->entries || index < 0) return {};
+        const ListEntries list = entry->entries();
+        return index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : std::string();
+    }
+
     // The entry of control `id`, or nullptr.
     static const Entry* Find(std::span<const Entry> entries, int id) {
         for (const Entry& entry : entries) {
