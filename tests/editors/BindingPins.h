@@ -66,6 +66,7 @@ struct Pin {
     long long base = 0, mark = 1, change = 2;
     std::string baseText, markText, changeText;
     std::vector<RadioChoice> choices;  // Radio
+    bool click = false;                // Check: changed by a click, as the user does
 };
 
 template <auto M, class Source>
@@ -86,6 +87,19 @@ Pin<Source> Check(int id) {
     pin.shows = Shows::Check;
     pin.member = Of<M, Source>();
     pin.base = 0, pin.mark = 1, pin.change = 1;
+    return pin;
+}
+
+// A check box that mirrors a text member: `off` shows it clear, `on`
+// checked, and a click on the clear box stores `on` (a radio button over a
+// text, such as "Narrow" / "Wide", pins the same way on its "on" button).
+template <auto M, class Source>
+Pin<Source> Mirror(int id, std::string off, std::string on) {
+    Pin<Source> pin = Check<M, Source>(id);
+    pin.baseText = std::move(off);
+    pin.markText = on;
+    pin.changeText = std::move(on);
+    pin.click = true;
     return pin;
 }
 
@@ -166,7 +180,13 @@ void Change(const Pin<Source>& pin, DialogControls& c) {
             c.SetCurSel(pin.id, c.FindStringExact(pin.id, -1, pin.changeText));
         }
         return;
-    case Shows::Check: c.SetCheck(pin.id, static_cast<int>(pin.change)); return;
+    case Shows::Check:
+        if (pin.click) {
+            c.UserClick(pin.id);
+        } else {
+            c.SetCheck(pin.id, static_cast<int>(pin.change));
+        }
+        return;
     case Shows::Radio:
         for (const RadioChoice& choice : pin.choices) {
             if (choice.value == pin.change) c.UserClick(choice.id);
@@ -178,7 +198,7 @@ void Change(const Pin<Source>& pin, DialogControls& c) {
 // What the stored value of a changed pin must read.
 template <class Source>
 std::string Changed(const Pin<Source>& pin) {
-    if (pin.shows == Shows::Text) return pin.changeText;
+    if (pin.shows == Shows::Text || pin.member.text) return pin.changeText;
     return std::to_string(pin.change + (pin.shows == Shows::Index ? pin.offset : 0));
 }
 
