@@ -13,19 +13,6 @@ namespace zorvex {
 
 namespace {
 
-// One direction of the channel: frequency, sub-tone and polarity.
-struct ChannelHalf {
-    std::string CChData::*freq;
-    std::string CChData::*tone;
-    std::string CChData::*invert;
-    const char* outOfBandFormat;
-};
-
-constexpr ChannelHalf kReceive{&CChData::m_strRxFreq, &CChData::m_strRxTone, &CChData::m_strRxInvert,
-                               " Rx Freqency over[%f - %f]"};
-constexpr ChannelHalf kTransmit{&CChData::m_strTxFreq, &CChData::m_strTxTone, &CChData::m_strTxInvert,
-                                " Tx Freqency over[%f - %f]"};
-
 // The document's custom tones, numbered 1 to 3 in their messages.
 constexpr std::string OptionValues::*kCustomTones[] = {
     &OptionValues::m_strCustomTone1,
@@ -70,7 +57,7 @@ bool CheckFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edi
     }
     text.clear();
     if (verdict == FrequencyVerdict::Refused) {
-        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceive), MB_OK);
+        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceiveHalf), MB_OK);
     }
     return false;
 }
@@ -111,8 +98,8 @@ FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double hi
 }
 
 std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive) {
-    const ChannelHalf& half = receive ? kReceive : kTransmit;
-    return FormatText(half.outOfBandFormat, doc.m_dBandLow, doc.m_dBandHigh);
+    return FormatText(receive ? " Rx Freqency over[%f - %f]" : " Tx Freqency over[%f - %f]", doc.m_dBandLow,
+                      doc.m_dBandHigh);
 }
 
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
@@ -128,10 +115,10 @@ void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& pag
     CChData edited = channel;
     CopyBack(page, edited);
     // Without a receive frequency the channel keeps every other field.
-    if (CheckFrequency(doc, kReceive, edited)) {
-        CheckFrequency(doc, kTransmit, edited);
-        KeepPolarity(kReceive, edited);
-        KeepPolarity(kTransmit, edited);
+    if (CheckFrequency(doc, kReceiveHalf, edited)) {
+        CheckFrequency(doc, kTransmitHalf, edited);
+        KeepPolarity(kReceiveHalf, edited);
+        KeepPolarity(kTransmitHalf, edited);
         channel = edited;
     } else {
         channel.m_strRxFreq.clear();

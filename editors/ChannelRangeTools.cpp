@@ -18,15 +18,6 @@ namespace zorvex {
 
 namespace {
 
-// Frequency, sub-tone and polarity of one direction of a channel.
-struct HalfFields {
-    std::string CChData::*freq;
-    std::string CChData::*tone;
-    std::string CChData::*invert;
-};
-constexpr HalfFields kReceiveFields{&CChData::m_strRxFreq, &CChData::m_strRxTone, &CChData::m_strRxInvert};
-constexpr HalfFields kTransmitFields{&CChData::m_strTxFreq, &CChData::m_strTxTone, &CChData::m_strTxInvert};
-
 // Models whose channels are wide by default.
 bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model == 15; }
 
@@ -57,8 +48,8 @@ const CopyFields::Entry kCopyFields[] = {
 }  // namespace
 
 void CopyChannelHalves(CZorvexDoc& doc, int first, int last, bool receiveToTransmit) {
-    const HalfFields& from = receiveToTransmit ? kReceiveFields : kTransmitFields;
-    const HalfFields& to = receiveToTransmit ? kTransmitFields : kReceiveFields;
+    const ChannelHalf& from = receiveToTransmit ? kReceiveHalf : kTransmitHalf;
+    const ChannelHalf& to = receiveToTransmit ? kTransmitHalf : kReceiveHalf;
     first = std::max(first, 0);
     last = std::min(last, CZorvexDoc::kChannelCount - 1);
     CommitEdit(doc, [&] {
