@@ -2,7 +2,7 @@
 // "Menu Dialog" that edits one of them.
 #pragma once
 
-#include "grid/GridControl.h"
+#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
 

@@ -2,7 +2,7 @@
 // the selcall table page and the four row editors of the selcall tables.
 #pragma once
 
-#include "grid/GridControl.h"
+#include "resources/GridClass.h"
 #include "platform/DialogTemplate.h"
 
 namespace zorvex {

@@ -9,7 +9,7 @@
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GfxPopupMenu.h"
 #include "grid/wx/GridText.h"
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 
 namespace {
 
