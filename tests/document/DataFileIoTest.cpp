@@ -222,6 +222,67 @@ TEST_F(DataFileIo, ASaveKilledMidwayLeavesTheOldFileAlone) {
     EXPECT_EQ(Names(), std::vector<std::string>{"radio.vdl"});
 }
 
+// A save killed between naming its file and the rename leaves
+// ".zorvex-PID-N.tmp"; the next save into that folder removes such files of
+// processes that are gone, and nothing else.
+TEST_F(DataFileIo, ASaveRemovesTheTemporaryFilesOfProcessesThatAreGone) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child);
+    const std::string self = std::to_string(::getpid());
+    auto temporary = [](const std::string& pid, const std::string& n) { return ".zorvex-" + pid + "-" + n + ".tmp"; };
+
+    const std::vector<std::string> removed = {temporary(gone, "0"), temporary(gone, "17")};
+    std::vector<std::string> kept = {
+        "radio.vdl",
+        "victim.vdl",
+        temporary(self, "5"),  // this process may still rename it
+        temporary("1", "0"),   // a live process (of another user when not root)
+        // Look-alikes, all of a process that is gone.
+        temporary(gone, "0") + "~",
+        temporary(gone, "0") + ".vdl",
+        temporary(gone, "x"),
+        temporary(gone, ""),
+        temporary(gone, "-1"),
+        temporary(gone, "01"),
+        temporary("0" + gone, "0"),
+        temporary("0", "0"),   // kill(0) would mean our own process group
+        temporary("-1", "0"),  // kill(-1) would mean every process
+        temporary("99999999999999999999", "0"),
+        temporary(gone, "99999999999999999999"),
+        ".zorvex-" + gone + ".tmp",
+        ".zorvex-" + gone + "-0.TMP",
+        "zorvex-" + gone + "-0.tmp",
+        ".Zorvex-" + gone + "-0.tmp",
+    };
+    for (const std::string& name : removed) Write(PathOf(name), {9});
+    for (const std::string& name : kept) Write(PathOf(name), {7});
+    // Names of ours that are not regular files: a link (whose target must
+    // survive), a dangling link and a folder.
+    ASSERT_EQ(::symlink("victim.vdl", PathOf(temporary(gone, "1")).c_str()), 0);
+    ASSERT_EQ(::symlink("missing.vdl", PathOf(temporary(gone, "2")).c_str()), 0);
+    ASSERT_EQ(::mkdir(PathOf(temporary(gone, "3")).c_str(), 0755), 0);
+    kept.insert(kept.end(), {temporary(gone, "1"), temporary(gone, "2"), temporary(gone, "3")});
+    // Root may remove any user's file: one of another user stays.
+    if (::geteuid() == 0) {
+        const std::string foreign = temporary(gone, "4");
+        Write(PathOf(foreign), {7});
+        ASSERT_EQ(::chown(PathOf(foreign).c_str(), 65534, 65534), 0);
+        kept.push_back(foreign);
+    }
+
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(PathOf("radio.vdl"), FileBytes{1, 2}, error)) << error;
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
+    EXPECT_EQ(Contents(PathOf("victim.vdl")), FileBytes{7});
+    EXPECT_EQ(Contents(PathOf("radio.vdl")), (FileBytes{1, 2}));
+}
+
 // A file that does not open, is not a data file or is damaged leaves the
 // document, its path and title as they were, so a later Save cannot write
 // over the foreign file.
