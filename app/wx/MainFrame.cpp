@@ -1,4 +1,4 @@
-#include "app/MainFrame.h"
+#include "app/wx/MainFrame.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/ShellLogic.h"
-#include "app/ToolbarArt.h"
+#include "app/wx/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
 #include "editors/MenuListDialog.h"
 #include "editors/SelcallDataSheet.h"

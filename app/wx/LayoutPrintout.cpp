@@ -1,4 +1,4 @@
-#include "app/LayoutPrintout.h"
+#include "app/wx/LayoutPrintout.h"
 
 #include <algorithm>
 

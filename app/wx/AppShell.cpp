@@ -1,15 +1,15 @@
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
-#include "app/AboutDlg.h"
+#include "app/wx/AboutDlg.h"
 #include "app/DocumentFiles.h"
-#include "app/LayoutPrintout.h"
-#include "app/MainFrame.h"
-#include "app/SplashWnd.h"
-#include "app/WxFileDialogs.h"
-#include "app/ZorvexView.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/SplashWnd.h"
+#include "app/wx/WxFileDialogs.h"
+#include "app/wx/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"

@@ -1,4 +1,4 @@
-#include "app/ZorvexView.h"
+#include "app/wx/ZorvexView.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,10 +11,10 @@
 #include <wx/utils.h>
 
 #include "app/ChannelColumns.h"
-#include "app/LayoutPrintout.h"
-#include "app/MainFrame.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/wx/MainFrame.h"
 #include "app/PrintLayout.h"
-#include "app/RdxCtrl.h"
+#include "app/wx/RdxCtrl.h"
 #include "app/ShellLogic.h"
 #include "document/ModelTable.h"
 #include "document/ZorvexDoc.h"
