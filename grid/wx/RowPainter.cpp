@@ -17,7 +17,63 @@ void FillRect(wxDC& dc, const GridRect& rect, ColorRef colour) {
     dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
+int PercentOf(ImageBlend blend) {
+    switch (blend) {
+    case ImageBlend::Blend25: return 25;
+    case ImageBlend::Blend50: return 50;
+    case ImageBlend::None: break;
+    }
+    return 0;
+}
+
+// Draws the part of `bitmap` (placed at `at`) that lies in `visible`.
+void DrawPart(wxDC& dc, const wxBitmap& bitmap, const wxPoint& at, const wxRect& visible) {
+    const wxRect whole(at, bitmap.GetSize());
+    const wxRect part = whole.Intersect(visible);
+    if (part.IsEmpty()) return;
+    if (part == whole) {
+        dc.DrawBitmap(bitmap, at, true);
+        return;
+    }
+    dc.DrawBitmap(bitmap.GetSubBitmap(wxRect(part.GetPosition() - at, part.GetSize())), part.GetPosition(), true);
+}
+
 }  // namespace
+
+bool OverlayImageList::SetOverlayImage(int image, int overlay) {
+    if (overlay < 1 || overlay > 15 || image < 0 || image >= GetImageCount()) return false;
+    m_overlays[overlay] = image;
+    return true;
+}
+
+int OverlayImageList::OverlayImage(int overlay) const {
+    auto found = m_overlays.find(overlay);
+    return found == m_overlays.end() ? -1 : found->second;
+}
+
+wxBitmap BlendBitmap(const wxBitmap& bitmap, ColorRef colour, int percent) {
+    wxImage image = bitmap.ConvertToImage();
+    // Transparency as alpha, so that a blended pixel cannot take the mask's
+    // colour by chance.
+    if (image.HasMask()) image.InitAlpha();
+    const unsigned mix[3] = {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+    unsigned char* data = image.GetData();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels * 3; ++i) {
+        data[i] = static_cast<unsigned char>((data[i] * (100 - percent) + mix[i % 3] * percent + 50) / 100);
+    }
+    return wxBitmap(image);
+}
+
+const wxBitmap& BlendedBackground::Get(wxImageList& list, ImageBlend blend, ColorRef colour) {
+    if (!m_bitmap.IsOk() || m_list != &list || m_blend != blend || m_colour != colour) {
+        m_bitmap = BlendBitmap(list.GetBitmap(0), colour, PercentOf(blend));
+        m_list = &list;
+        m_blend = blend;
+        m_colour = colour;
+    }
+    return m_bitmap;
+}
 
 const wxFont& RowFonts::Of(CellFont font, const wxFont* record) const {
     switch (font) {
@@ -80,10 +136,47 @@ bool RowPainter::SendRequest(wxDC& dc, const RowLayout& layout, int kind, const 
     return answer;
 }
 
+wxImageList* RowPainter::ListOf(RowImageSource source) const {
+    switch (source) {
+    case RowImageSource::Background: return m_images.background;
+    case RowImageSource::State: return m_images.state;
+    case RowImageSource::Small: return m_images.smallIcons;
+    case RowImageSource::Cell: return m_images.cell;
+    }
+    return nullptr;
+}
+
+void RowPainter::DrawImage(wxDC& dc, const RowPiece& piece) {
+    wxImageList* list = ListOf(piece.source);
+    if (!list || piece.index < 0 || piece.index >= list->GetImageCount()) return;
+    wxRect visible = ToWxRect(piece.rect);
+    if (!piece.clip.IsEmpty()) visible.Intersect(ToWxRect(piece.clip));
+    if (visible.IsEmpty()) return;
+    const wxPoint at(piece.rect.left, piece.rect.top);
+    const int percent = PercentOf(piece.blend);
+    auto draw = [&](int index) {
+        if (piece.source == RowImageSource::Background && percent > 0 && m_blended) {
+            DrawPart(dc, m_blended->Get(*list, piece.blend, piece.colour), at, visible);
+        } else if (percent > 0) {
+            DrawPart(dc, BlendBitmap(list->GetBitmap(index), piece.colour, percent), at, visible);
+        } else {
+            DrawPart(dc, list->GetBitmap(index), at, visible);
+        }
+    };
+    draw(piece.index);
+    auto* overlays = dynamic_cast<OverlayImageList*>(list);
+    const int overlay = overlays && piece.overlay ? overlays->OverlayImage(piece.overlay) : -1;
+    if (overlay >= 0) draw(overlay);
+}
+
 void RowPainter::Paint(wxDC& dc, const RowLayout& layout, const Request& request) {
     for (const RowPiece& piece : layout.pieces) {
         if (piece.kind == RowPiece::Kind::Fill) {
             FillRect(dc, piece.rect, piece.colour);
+            continue;
+        }
+        if (piece.kind == RowPiece::Kind::Image) {
+            DrawImage(dc, piece);
             continue;
         }
         m_text.SetFont(dc, m_fonts.Of(piece.font, piece.recordFont));
