@@ -318,7 +318,7 @@ void CGfxListCtrl::RemoveBkImage() {
     m_imlBk.reset();
     m_palBk = wxNullPalette;
     m_palBkEntries = {};
-    m_blendedBk.Reset();
+    m_bkTiles.Reset();
 }
 
 bool CGfxListCtrl::SetBkImage(int id) {
@@ -659,7 +659,7 @@ void CGfxListCtrl::DrawItemCategory(wxDC& dc, int row, const wxRect& clip) {
 }
 
 void CGfxListCtrl::PaintRowLayout(wxDC& dc) {
-    zorvex::RowPainter(m_textPainter, m_fonts, RowImageLists(), m_blendedBk)
+    zorvex::RowPainter(m_textPainter, m_fonts, RowImageLists(), m_bkTiles)
         .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) { return SendCellInfo(info); });
 }
 

@@ -399,6 +399,6 @@ private:
     wxPalette m_palBk;
     zorvex::BackgroundPalette m_palBkEntries;
     bool m_bBlendSelection = true;
-    zorvex::BlendedBackground m_blendedBk;
+    zorvex::BackgroundTiles m_bkTiles;
     zorvex::BackBuffer m_backBuffer;
 };

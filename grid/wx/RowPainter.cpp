@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
 #include "grid/wx/GridText.h"
@@ -65,14 +66,26 @@ wxBitmap BlendBitmap(const wxBitmap& bitmap, ColorRef colour, int percent) {
     return wxBitmap(image);
 }
 
-const wxBitmap& BlendedBackground::Get(wxImageList& list, ImageBlend blend, ColorRef colour) {
-    if (!m_bitmap.IsOk() || m_list != &list || m_blend != blend || m_colour != colour) {
-        m_bitmap = BlendBitmap(list.GetBitmap(0), colour, PercentOf(blend));
-        m_list = &list;
-        m_blend = blend;
-        m_colour = colour;
+const wxBitmap& BackgroundTiles::Get(wxImageList& list, ImageBlend blend, ColorRef colour) {
+    Block& block = blend == ImageBlend::None ? m_plain : m_blended;
+    if (block.bitmap.IsOk() && block.list == &list && block.blend == blend && block.colour == colour) {
+        return block.bitmap;
     }
-    return m_bitmap;
+    wxBitmap tile = list.GetBitmap(0);
+    if (blend != ImageBlend::None) tile = BlendBitmap(tile, colour, PercentOf(blend));
+    const int width = tile.GetWidth(), height = tile.GetHeight();
+    const int across = (256 + width - 1) / width, down = (256 + height - 1) / height;
+    block.bitmap = wxBitmap(width * across, height * down, 24);
+    {
+        wxMemoryDC dc(block.bitmap);
+        for (int y = 0; y < down; ++y) {
+            for (int x = 0; x < across; ++x) dc.DrawBitmap(tile, x * width, y * height, false);
+        }
+    }
+    block.list = &list;
+    block.blend = blend;
+    block.colour = colour;
+    return block.bitmap;
 }
 
 const wxFont& RowFonts::Of(CellFont font, const wxFont* record) const {
@@ -146,6 +159,31 @@ wxImageList* RowPainter::ListOf(RowImageSource source) const {
     return nullptr;
 }
 
+size_t RowPainter::DrawTiles(wxDC& dc, const std::vector<RowPiece>& pieces, size_t first) {
+    const RowPiece& head = pieces[first];
+    auto sameKind = [&head](const RowPiece& piece) {
+        return piece.kind == RowPiece::Kind::Image && piece.source == RowImageSource::Background &&
+               piece.blend == head.blend && piece.colour == head.colour && piece.clip == head.clip;
+    };
+    size_t last = first;
+    wxRect covered;
+    for (; last < pieces.size() && sameKind(pieces[last]); ++last) covered.Union(ToWxRect(pieces[last].rect));
+    wxImageList* list = m_images.background;
+    if (!list || list->GetImageCount() < 1) return last;
+    if (!head.clip.IsEmpty()) covered.Intersect(ToWxRect(head.clip));
+    if (covered.IsEmpty()) return last;
+    BackgroundTiles local;
+    const wxBitmap& block = (m_tiles ? *m_tiles : local).Get(*list, head.blend, head.colour);
+    // Blocks are whole tiles: laid from the first (top-left) tile on, they
+    // keep every tile's place.
+    for (int y = head.rect.top; y < covered.GetBottom() + 1; y += block.GetHeight()) {
+        for (int x = head.rect.left; x < covered.GetRight() + 1; x += block.GetWidth()) {
+            DrawPart(dc, block, wxPoint(x, y), covered);
+        }
+    }
+    return last;
+}
+
 void RowPainter::DrawImage(wxDC& dc, const RowPiece& piece) {
     wxImageList* list = ListOf(piece.source);
     if (!list || piece.index < 0 || piece.index >= list->GetImageCount()) return;
@@ -155,9 +193,7 @@ void RowPainter::DrawImage(wxDC& dc, const RowPiece& piece) {
     const wxPoint at(piece.rect.left, piece.rect.top);
     const int percent = PercentOf(piece.blend);
     auto draw = [&](int index) {
-        if (piece.source == RowImageSource::Background && percent > 0 && m_blended) {
-            DrawPart(dc, m_blended->Get(*list, piece.blend, piece.colour), at, visible);
-        } else if (percent > 0) {
+        if (percent > 0) {
             DrawPart(dc, BlendBitmap(list->GetBitmap(index), piece.colour, percent), at, visible);
         } else {
             DrawPart(dc, list->GetBitmap(index), at, visible);
@@ -170,7 +206,13 @@ void RowPainter::DrawImage(wxDC& dc, const RowPiece& piece) {
 }
 
 void RowPainter::Paint(wxDC& dc, const RowLayout& layout, const Request& request) {
-    for (const RowPiece& piece : layout.pieces) {
+    for (size_t i = 0; i < layout.pieces.size();) {
+        const RowPiece& piece = layout.pieces[i];
+        if (piece.kind == RowPiece::Kind::Image && piece.source == RowImageSource::Background) {
+            i = DrawTiles(dc, layout.pieces, i);
+            continue;
+        }
+        ++i;
         if (piece.kind == RowPiece::Kind::Fill) {
             FillRect(dc, piece.rect, piece.colour);
             continue;

@@ -52,18 +52,23 @@ struct RowImageLists {
 // pixels stay transparent.
 wxBitmap BlendBitmap(const wxBitmap& bitmap, ColorRef colour, int percent);
 
-// The background bitmap blended for highlighted rows, made once per bitmap
-// and colour.
-class BlendedBackground {
+// The background bitmap repeated to a block of at least 256 x 256 pixels,
+// as it is and blended for highlighted rows, each made once per bitmap and
+// colour: a row's tiles are drawn a block at a time.
+class BackgroundTiles {
 public:
     const wxBitmap& Get(wxImageList& list, ImageBlend blend, ColorRef colour);
-    void Reset() { m_bitmap = wxNullBitmap; }
+    void Reset() { m_plain = m_blended = Block{}; }
 
 private:
-    wxBitmap m_bitmap;
-    const wxImageList* m_list = nullptr;
-    ImageBlend m_blend = ImageBlend::None;
-    ColorRef m_colour = 0;
+    struct Block {
+        wxBitmap bitmap;
+        const wxImageList* list = nullptr;
+        ColorRef colour = 0;
+        ImageBlend blend = ImageBlend::None;
+    };
+    Block m_plain;
+    Block m_blended;
 };
 
 class RowPainter {
@@ -73,10 +78,10 @@ public:
     using Request = std::function<bool(CGfxCellPaintInfo*)>;
 
     RowPainter(CellTextPainter& text, const RowFonts& fonts) : m_text(text), m_fonts(fonts) {}
-    // The image lists (and the blended background kept between rows) the
+    // The image lists (and the background blocks kept between rows) the
     // layout's image pieces are drawn from.
-    RowPainter(CellTextPainter& text, const RowFonts& fonts, const RowImageLists& images, BlendedBackground& blended)
-        : m_text(text), m_fonts(fonts), m_images(images), m_blended(&blended) {}
+    RowPainter(CellTextPainter& text, const RowFonts& fonts, const RowImageLists& images, BackgroundTiles& tiles)
+        : m_text(text), m_fonts(fonts), m_images(images), m_tiles(&tiles) {}
     void Paint(wxDC& dc, const RowLayout& layout, const Request& request);
     // A dotted frame: black dots on `fill`.
     static void DrawFocusFrame(wxDC& dc, const GridRect& rect, ColorRef fill);
@@ -84,12 +89,14 @@ public:
 private:
     bool SendRequest(wxDC& dc, const RowLayout& layout, int kind, const GridRect& rect, const Request& request);
     void DrawImage(wxDC& dc, const RowPiece& piece);
+    // Draws the background tiles [first, last) of one kind; returns last.
+    size_t DrawTiles(wxDC& dc, const std::vector<RowPiece>& pieces, size_t first);
     wxImageList* ListOf(RowImageSource source) const;
 
     CellTextPainter& m_text;
     const RowFonts& m_fonts;
     RowImageLists m_images;
-    BlendedBackground* m_blended = nullptr;
+    BackgroundTiles* m_tiles = nullptr;
 };
 
 }  // namespace zorvex
