@@ -55,7 +55,7 @@ private:
         piece.overlay = m_overlay;
         piece.firstColumn = firstColumn;
     }
-    void Tiles(const GridRect& clip, int right, int bottom, int top, ImageBlend blend, ColorRef colour);
+    void Tiles(const GridRect& area, ImageBlend blend, ColorRef colour);
     void LayoutBackground(bool highlighted, int clipLeft, int clipRight);
     void LayoutRowImages(unsigned state);
     // A vertical grid line at x over [top, bottom); a horizontal one at y
@@ -103,20 +103,17 @@ int FirstTile(int origin, int step, int from) {
     return origin + n * step;
 }
 
-// Background tiles from row 0's top-left corner: those left of `right`,
-// above `bottom` and ending below `top`, within the paint's clip and `clip`.
-void RowLayouter::Tiles(const GridRect& clip, int right, int bottom, int top, ImageBlend blend, ColorRef colour) {
+// The background tiles, from row 0's top-left corner, that meet `area` and
+// the paint's clip; they are cut to `area`.
+void RowLayouter::Tiles(const GridRect& area, ImageBlend blend, ColorRef colour) {
     const int width = m_images.background.width, height = m_images.background.height;
     if (width <= 0 || height <= 0) return;
     const GridRect origin = m_model.GetItemRect(0);
-    const int left = std::max(clip.left, m_clipLeft);
-    right = std::min({right, clip.right, m_clipRight});
-    top = std::max(top, clip.top);
-    bottom = std::min(bottom, clip.bottom);
-    for (int y = FirstTile(origin.top, height, top); y < bottom; y += height) {
+    const int left = std::max(area.left, m_clipLeft), right = std::min(area.right, m_clipRight);
+    for (int y = FirstTile(origin.top, height, area.top); y < area.bottom; y += height) {
         for (int x = FirstTile(origin.left, width, left); x < right; x += width) {
             RowPiece& tile = Image(RowImageSource::Background, 0, x, y, width, height);
-            tile.clip = clip;
+            tile.clip = area;
             tile.blend = blend;
             tile.colour = colour;
         }
@@ -136,12 +133,12 @@ void RowLayouter::LayoutBackground(bool highlighted, int clipLeft, int clipRight
         area.right = std::max(area.right, m_model.ClientWidth());
         area.bottom += m_model.PreviewHeight();
         if (m_layout.row == m_model.GetItemCount() - 1) area.bottom = std::max(area.bottom, m_model.ClientHeight());
-        Tiles(area, area.right, area.bottom, area.top, ImageBlend::None, 0);
+        Tiles(area, ImageBlend::None, 0);
     }
     if (highlighted) {
         if (bitmap && m_images.blendSelection) {
-            Tiles(bounds, bounds.right, bounds.bottom + m_model.PreviewHeight(), bounds.top, ImageBlend::Blend25,
-                  m_colours.highlight);
+            // Cut to the row without its preview strip.
+            Tiles(bounds, ImageBlend::Blend25, m_colours.highlight);
         } else {
             Fill(bounds, m_colours.highlight);
         }
