@@ -9,12 +9,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include <wx/bitmap.h>
 #include <wx/event.h>
 #include <wx/font.h>
+#include <wx/palette.h>
 #include <wx/window.h>
 
+#include "grid/BackgroundImage.h"
 #include "grid/GfxCategoryManager.h"
 #include "grid/GfxCellInfo.h"
 #include "grid/GfxColumnManager.h"
@@ -148,6 +153,41 @@ public:
     void SetCellText(int row, int position, intptr_t data, const std::string& text);
     void ResetCellText(int row, int position, intptr_t data);
     void SetCellImage(int row, int position, int image);
+    // The row's image in the small image list.
+    void SetItemImage(int row, int image);
+    int GetItemImage(int row) const { return m_model.GetItemImage(row); }
+
+    // ---- Images -------------------------------------------------------------------
+    // The small (LVSIL_SMALL) or state (LVSIL_STATE) image list; not owned.
+    // Returns the list it replaces. Rows show their small image after their
+    // state image (state bits 12-15: image + 1), both before column 0's text;
+    // an OverlayImageList gives them overlays (state bits 8-11).
+    wxImageList* SetImageList(wxImageList* images, int which);
+    wxImageList* GetImageList(int which) const;
+    // The images of image columns (GFXLS_IMAGECOLUMNS): a cell shows the
+    // image whose index is its text's number. Not owned.
+    void SetCellImageList(wxImageList* images);
+    wxImageList* GetCellImageList() const { return m_pCellImageList; }
+
+    // ---- Background bitmap --------------------------------------------------------
+    // The bitmap resource `id` (resources/BitmapResources.h) becomes the
+    // list's background, tiled under the rows; -1 removes it (TRUE). FALSE
+    // when the bitmap cannot be loaded, and the list is left without one.
+    bool SetBkImage(int id);
+    bool SetBkImage(std::string_view name);
+    bool HasBkImage() const { return m_bmpBk.IsOk(); }
+    wxSize GetBkImageSize() const { return m_sizeBk; }
+    // The palette the background is shown with on a palette display.
+    const zorvex::BackgroundPalette& GetBkPalette() const { return m_palBkEntries; }
+    bool HasBkPalette() const { return m_palBk.IsOk(); }
+    // Highlighted rows show the background blended with the highlight
+    // instead of a plain fill (on by default).
+    void SetBlendSelection(bool blend);
+    bool GetBlendSelection() const { return m_bBlendSelection; }
+    // Realizes the background's palette on a palette display; the number of
+    // entries that changed, or -1 on a true-colour display or without a
+    // palette (the default handling).
+    int RealizeBkPalette();
 
     // ---- Columns ---------------------------------------------------------------
     int GetColumnId(int position) const { return m_model.GetColumnId(position); }
@@ -291,6 +331,13 @@ private:
 
     void Init();
     void OnPaint(wxPaintEvent& event);
+    void OnEraseBkgnd(wxEraseEvent& event);
+    void OnQueryNewPalette(wxQueryNewPaletteEvent& event);
+    void OnPaletteChanged(wxPaletteChangedEvent& event);
+    void RemoveBkImage();
+    bool LoadBkImage(const std::optional<zorvex::DibBitmap>& dib);
+    zorvex::RowImages RowImages() const;
+    zorvex::RowImageLists RowImageLists() const;
     void OnSize(wxSizeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnKeyDownEvent(wxKeyEvent& event);
@@ -339,5 +386,19 @@ private:
     bool m_bSyncing = false;
     zorvex::CellTextPainter m_textPainter;
     zorvex::RowLayout m_rowLayout;  // reused from row to row
+    // Images of the rows.
+    wxImageList* m_pSmallImages = nullptr;
+    wxImageList* m_pStateImages = nullptr;
+    int m_nStateImageWidth = 0;
+    wxImageList* m_pCellImageList = nullptr;
+    // The background bitmap, its size, itself as a one-image list for the
+    // blended selection, and its palette.
+    wxBitmap m_bmpBk;
+    wxSize m_sizeBk;
+    std::unique_ptr<wxImageList> m_imlBk;
+    wxPalette m_palBk;
+    zorvex::BackgroundPalette m_palBkEntries;
+    bool m_bBlendSelection = true;
+    zorvex::BackgroundTiles m_bkTiles;
     zorvex::BackBuffer m_backBuffer;
 };

@@ -87,6 +87,7 @@ GridPrintout::GridPrintout(const GridModel& list, uint32_t flags, std::string ti
 GridPrintout::GridPrintout(const CGfxListCtrl& list, uint32_t flags, std::string title)
     : GridPrintout(list.GetModel(), flags, std::move(title), list.GetCtrlId()) {
     SetHeaderImages(list.GetHeaderImageList());
+    SetCellImages(list.GetCellImageList());
     SetImageBackground(list.GetBkColor());
 }
 

@@ -34,7 +34,7 @@ class GridPrintout : public wxPrintout {
 public:
     // `ctrlId` is the id the cell-format records carry (-1: the list's own).
     GridPrintout(const GridModel& list, uint32_t flags = 0, std::string title = "Gfx list Control", int ctrlId = -1);
-    // A list window: its model, its header's images, its background colour
+    // A list window: its model, its header's and cell images, its background colour
     // under the images and its control id.
     GridPrintout(const CGfxListCtrl& list, uint32_t flags = 0, std::string title = "Gfx list Control");
 
