@@ -132,27 +132,18 @@ public:
     // A drop-down list by whole text (channel numbers and the like).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListText;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBStringExact(pDX, control, page.*PageMember);
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(FieldKind::ListText, id, entries,
+                                                  [](CDataExchange* pDX, int control, int, Page& page) {
+                                                      DDX_CBStringExact(pDX, control, page.*PageMember);
+                                                  });
     }
 
     // A drop-down list by the entry that begins with the text.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListPrefix;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBString(pDX, control, page.*PageMember);
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(
+            FieldKind::ListPrefix, id, entries,
+            [](CDataExchange* pDX, int control, int, Page& page) { DDX_CBString(pDX, control, page.*PageMember); });
     }
 
     // A check box.
@@ -280,6 +271,18 @@ public:
     }
 
 private:
+    using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry TextList(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
+        Entry entry = ListText<PageMember, SourceMember>();
+        entry.kind = kind;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = exchange;
+        return entry;
+    }
+
     static bool EnablesOthers(std::span<const Entry> entries, int id) {
         for (const Entry& entry : entries) {
             if (entry.enabledBy == id) return true;
