@@ -5,6 +5,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -14,6 +15,14 @@
 #include <memory>
 #include <sstream>
 
+#include "RunningShell.h"
+#include "document/SubTones.h"
+#include "editors/FiveToneEditors.h"
+#include "editors/SelcallColumns.h"
+#include "grid/RowLayout.h"
+#include "grid/wx/GfxHeaderCtrl.h"
+#include "grid/wx/WxGridControl.h"
+#include "platform/NumText.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
 #include "resources/AboutTemplate.h"
@@ -30,6 +39,7 @@
 #include "resources/SignallingTemplates.h"
 #include "resources/SparePageTemplates.h"
 #include "resources/TuneTemplates.h"
+#include "support/wx/DialogWindowOf.h"
 
 using namespace zorvex;
 
@@ -203,6 +213,203 @@ TEST(TextFit, EveryCaptionOfEveryTemplateFitsItsControl) {
     }
     EXPECT_EQ(cutCount, 0) << cut.str();
     EXPECT_EQ(crowded.str(), "");
+}
+
+// ---- grid columns ----
+
+// The widest character of `characters` in `window`'s font, `count` times:
+// the widest text an edit of that many such characters can hold.
+std::string WidestText(const wxWindow& window, std::string_view characters, int count) {
+    char widest = characters.front();
+    for (char c : characters) {
+        if (window.GetTextExtent(wxString(c)).x > window.GetTextExtent(wxString(widest)).x) widest = c;
+    }
+    return std::string(static_cast<size_t>(count), widest);
+}
+
+constexpr std::string_view kSelcallCharacters = "0123456789ABCDE";
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kCapitals = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+// Fills every table with the longest values its editors' lists and edits
+// can give, spread over the rows so that each list value shows somewhere.
+void FillLongestValues(CZorvexDoc& doc, const wxWindow& window) {
+    const std::string code = WidestText(window, kSelcallCharacters, 7);
+    const std::string alias = WidestText(window, kCapitals, 8);
+    for (size_t r = 0; r < doc.m_aChannels.size(); ++r) {
+        CChData& channel = doc.m_aChannels[r];
+        channel.m_strName = alias;
+        channel.m_strRxFreq = channel.m_strTxFreq = "336.99375";
+        const auto& tones = SubToneList();
+        channel.m_strRxTone = channel.m_strTxTone = std::string(tones[r % tones.size()]);
+        channel.m_strRxInvert = channel.m_strTxInvert = "Invert";
+        channel.m_strScan = r % 2 ? "Yes" : "No";
+        channel.m_strSelcallTable = r % 2 ? "Off" : "26";
+        channel.m_strBand = r % 2 ? "Narrow" : "Wide";
+        const char* const powers[] = {"Low", "Mid", "High"};
+        channel.m_strPower = powers[r % 3];
+        channel.m_bMonitor = channel.m_bScramble = static_cast<BOOL>(r % 2);
+    }
+    // Every channel in group 10: labels up to "10-255".
+    doc.m_bGroupEnable = 1;
+    doc.m_nGroup1Size = doc.m_nGroup2Size = doc.m_nGroup3Size = doc.m_nGroup4Size = doc.m_nGroup5Size = 0;
+    doc.m_nGroup6Size = doc.m_nGroup7Size = doc.m_nGroup8Size = doc.m_nGroup9Size = doc.m_nGroup10Size = 0;
+    for (size_t r = 0; r < doc.m_aFiveTones.size(); ++r) {
+        CFiveToneData& five = doc.m_aFiveTones[r];
+        const int type = static_cast<int>(r % CallTypeNames().size());
+        five.m_nCall1Type = five.m_nCall2Type = five.m_nCall3Type = five.m_nCall4Type = five.m_nPttAniType = type;
+        const int call = r % 2 ? 0 : 60;  // "Off", "60"
+        five.m_nCall1 = five.m_nCall2 = five.m_nCall3 = five.m_nCall4 = five.m_nPttAni = five.m_nPtt = call;
+        five.m_nOptionTable = static_cast<int>(r % 5);
+        five.m_bRxStatusCall = static_cast<int>(r % 2);
+    }
+    for (size_t r = 0; r < doc.m_aSignalEncodes.size(); ++r) {
+        doc.m_aSignalEncodes[r].m_strNumber = code;
+        doc.m_aSignalEncodes[r].m_strAlias = alias;
+        doc.m_aSignalEncodes[r].m_bContactList = static_cast<BOOL>(r % 2);
+    }
+    for (size_t r = 0; r < doc.m_aSignalDecodes.size(); ++r) {
+        doc.m_aSignalDecodes[r].m_strNumber = code;
+        doc.m_aSignalDecodes[r].m_strAlias = alias;
+        doc.m_aSignalDecodes[r].m_nDecodeType = static_cast<int>(r % DecodeTypeNames().size());
+        doc.m_aSignalDecodes[r].m_nAlertType = static_cast<int>(r % 2);
+    }
+    // One list index for every list of a row: 0, the longest standard
+    // ("ZVEI-S"), the longest tone length ("1200", "2000") and the last
+    // millisecond entry (254 x 50).
+    const int indexes[] = {0, 4, 13, 15, 254};
+    for (size_t r = 0; r < doc.m_aSignalOptions.size(); ++r) {
+        CSignalOptionData& o = doc.m_aSignalOptions[r];
+        const int i = indexes[r];
+        o.m_nLeadInDelay = o.m_nLeadOutDelay = o.m_nTranspondDelay = i;
+        o.m_nLeadToneNumber = o.m_nRepeatTone = o.m_nGroupTone = std::min(i, 15);
+        o.m_nCallAlerts = o.m_nResetCode = o.m_nAckCallCode = std::min(i, 60);
+        o.m_nAutoResetTime = o.m_nGenerationPeriod = o.m_nPausePeriod = o.m_nRepeaterAccessCode = i;
+        o.m_nFirstToneLength = o.m_nToneLength = std::min(i, 15);
+        o.m_nStandard = std::min(i, 8);
+        const int flag = static_cast<int>(r % 2);
+        o.m_bOpenCall = o.m_bAck = o.m_bWhoseCalling = o.m_bCallerIdAni = o.m_bAutoCall = flag;
+        o.m_bCallerIdAfterTx = o.m_bLeadToneGap = o.m_bLcdLampWhenCalled = o.m_bPttAniPre = o.m_bPttAniPost = flag;
+    }
+    for (CSignalStatusData& status : doc.m_aSignalStatuses) {
+        status.m_strNumber = WidestText(window, kDigits, 2);
+        status.m_strAlias = alias.substr(0, 6);
+    }
+    for (size_t r = 0; r < doc.m_aMenuItems.size(); ++r) {
+        doc.m_aMenuItems[r].m_strAlias = alias;
+        doc.m_aMenuItems[r].m_bEnable = static_cast<BOOL>(r % 2);
+    }
+    for (size_t r = 0; r < doc.m_aTwoTones.size(); ++r) {
+        doc.m_aTwoTones[r].m_strTone1 = doc.m_aTwoTones[r].m_strTone2 = WidestText(window, kDigits, kTwoToneMaxChars);
+        doc.m_aTwoTones[r].m_strSubTone = r % 2 ? "Yes" : "No";
+    }
+    for (CTuneChData& tune : doc.m_aTuneChannels) {
+        tune.m_nBandStart = tune.m_nBandEnd = 999;
+        tune.m_nToneMod = tune.m_nAudioMod = tune.m_nCtc1 = tune.m_nCtc2 = tune.m_nCtc3 = tune.m_nCtc4 = 31;
+        tune.m_nCtc5 = tune.m_nDcs = 31;
+        tune.m_nRxBpf = tune.m_nHighPower = tune.m_nMidPower = tune.m_nLowPower = tune.m_nAuxLevel = 255;
+        tune.m_bRxPllPort = 0;  // "Off"
+    }
+}
+
+// Lists each column of `grid` whose header or some cell text is wider than
+// the room the grid gives it (the header's and the cells' own margins).
+void ListNarrowColumns(const char* gridName, CGfxListCtrl& grid, std::ostringstream& out, int& count) {
+    const GridModel& model = grid.GetModel();
+    wxClientDC dc(&grid);
+    const auto columnAt = [&model](int x) {
+        int left = model.GetItemRect(0).left;
+        for (int p = 0; p < model.GetColumnCount(); ++p) {
+            left += model.GetColumn(p).width;
+            if (x < left) return p;
+        }
+        return model.GetColumnCount() - 1;
+    };
+    std::vector<std::string> widest(static_cast<size_t>(model.GetColumnCount()));
+    std::vector<int> widestNeed(widest.size(), 0);
+    for (int row = 0; row < model.GetItemCount(); ++row) {
+        const RowLayout layout = LayoutRow(model, row, grid.GetId(), RowColours{}, -1000000, 1000000);
+        for (const RowPiece& piece : layout.pieces) {
+            if (piece.kind != RowPiece::Kind::Text) continue;
+            wxFont font = piece.recordFont ? *piece.recordFont : grid.GetFont();
+            if (piece.font == CellFont::Bold) font.MakeBold();
+            dc.SetFont(font);
+            const int need = dc.GetTextExtent(TextToWx(piece.text)).x - piece.rect.Width();
+            const size_t p = static_cast<size_t>(columnAt(piece.rect.left));
+            if (need > widestNeed[p]) {
+                widestNeed[p] = need;
+                widest[p] = piece.text;
+            }
+        }
+    }
+    dc.SetFont(grid.GetFont());
+    for (int p = 0; p < model.GetColumnCount(); ++p) {
+        const GridColumn& column = model.GetColumn(p);
+        const int headerNeed = dc.GetTextExtent(TextToWx(column.text)).x - grid.GetHeaderCtrl()->TextRoom(p);
+        const size_t i = static_cast<size_t>(p);
+        if (headerNeed <= 0 && widestNeed[i] <= 0) continue;
+        ++count;
+        out << gridName << ": column \"" << column.text << "\" (" << column.width << " px)";
+        if (headerNeed > 0) out << " cuts its header by " << headerNeed << " px";
+        if (widestNeed[i] > 0) out << " cuts \"" << widest[i] << "\" by " << widestNeed[i] << " px";
+        out << "\n";
+    }
+}
+
+using TextFitGrids = gui_test::RunningShellTest;
+
+// Opens every table grid of the program on a document that holds the
+// longest values, and measures each column's header and cells.
+TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
+    FillLongestValues(Doc(), *shell->MainFrame());
+    Doc().m_bTunerUnlocked = 1;
+    std::ostringstream narrow;
+    int count = 0;
+    const auto check = [&](const char* name, DialogDriver& d, int id) {
+        auto* grid = dynamic_cast<WxGridControl*>(gui_test::DialogWindowOf(d, id));
+        ASSERT_NE(grid, nullptr) << name;
+        ListNarrowColumns(name, *grid, narrow, count);
+    };
+    const auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
+    };
+
+    shell->View()->ChannelList().Refresh();
+    ListNarrowColumns("Channels", shell->View()->ChannelList(), narrow, count);
+
+    const std::pair<const char*, int> selcallPages[] = {{"Selcall Table", kIdFiveToneGrid},
+                                                        {"Encoder Table", kIdEncodeGrid},
+                                                        {"Decoder Table", kIdDecodeGrid},
+                                                        {"Signal Option Table", kIdOptionGrid},
+                                                        {"Status Call", kIdStatusGrid}};
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+        for (size_t tab = 0; tab < std::size(selcallPages); ++tab) {
+            ASSERT_TRUE(d.SelectTab(static_cast<int>(tab)));
+            check(selcallPages[tab].first, d, selcallPages[tab].second);
+        }
+        d.Cancel();
+    });
+    command(ID_SELCALL_DATA);
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+        check("Menu Options", d, kMenuListGridId);
+        d.Cancel();
+    });
+    command(ID_MENU_OPTIONS);
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+        ASSERT_TRUE(d.SelectTab(1));
+        check("Channel Tune", d, kTuneGridId);
+        d.Cancel();
+    });
+    command(ID_TUNER_EDIT);
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+        check("2TONE", d, kTwoToneGridId);
+        d.Cancel();
+    });
+    CTowToneDialog twoTones(Doc());
+    twoTones.DoModal();
+
+    EXPECT_EQ(count, 0) << narrow.str();
 }
 
 }  // namespace
