@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -383,10 +384,13 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
                                                         {"Decoder Table", kIdDecodeGrid},
                                                         {"Signal Option Table", kIdOptionGrid},
                                                         {"Status Call", kIdStatusGrid}};
-    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
         for (size_t tab = 0; tab < std::size(selcallPages); ++tab) {
             ASSERT_TRUE(d.SelectTab(static_cast<int>(tab)));
             check(selcallPages[tab].first, d, selcallPages[tab].second);
+            gui_test::LetItPaint();
+            const std::string name = "textfit-selcall-" + std::to_string(tab + 1);
+            EXPECT_GT(gui_test::Capture(window, name.c_str()), 3u);
         }
         d.Cancel();
     });
@@ -410,6 +414,40 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
     twoTones.DoModal();
 
     EXPECT_EQ(count, 0) << narrow.str();
+}
+
+// The page the issue was seen on, in the real "Radio Options" sheet: every
+// check box shows its caption whole, "Power Up Channel :" beside its list.
+TEST_F(TextFitGrids, MiscellaneousPageShowsItsCheckBoxesWhole) {
+    size_t colours = 0;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        wxNotebook* book = nullptr;
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* found = dynamic_cast<wxNotebook*>(child)) book = found;
+        }
+        ASSERT_NE(book, nullptr);
+        for (size_t page = 0; page < book->GetPageCount(); ++page) {
+            if (book->GetPageText(page) == "Miscellaneous") book->SetSelection(page);
+        }
+        gui_test::LetItPaint();
+        ASSERT_EQ(d.Dialog().Template().id, kMIscallaneousOptionPage.id);
+        for (const ControlTemplate& control : kMIscallaneousOptionPage.controls) {
+            if (control.kind != ControlKind::CheckBox) continue;
+            wxWindow* check = gui_test::DialogWindowOf(d, control.id);
+            ASSERT_NE(check, nullptr);
+            EXPECT_LE(NeededWidth(check->GetParent(), ControlKind::CheckBox, check->GetLabel()), check->GetSize().x)
+                << control.text;
+        }
+        wxWindow* check = gui_test::DialogWindowOf(d, kIdMiscPowerUpChannel);
+        wxWindow* list = gui_test::DialogWindowOf(d, kIdMiscPowerUpChannelList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_LE(check->GetRect().GetRight(), list->GetRect().GetLeft());
+        colours = gui_test::Capture(window, "textfit-radio-options-miscellaneous");
+        d.Cancel();
+    });
+    wxCommandEvent event(wxEVT_MENU, ID_RADIO_OPTIONS);
+    shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
+    EXPECT_GT(colours, 3u);
 }
 
 }  // namespace
