@@ -196,7 +196,12 @@ TEST(TextFit, EveryCaptionOfEveryTemplateFitsItsControl) {
                 const wxString label = TextToWx(control.text);
                 const int needed = NeededWidth(window, control.kind, label);
                 if (needed == 0) continue;
-                const wxRect rect = WxControls::ToPixels(window, control);
+                // The built control where it has an id, else where the
+                // builder puts it.
+                wxRect rect = WxControls::ToPixels(window, control);
+                if (wxWindow* built = control.id != kNoId ? controls.Window(control.id) : nullptr) {
+                    rect.SetSize(built->GetSize());
+                }
                 const int textHeight = window->GetTextExtent(wxControl::RemoveMnemonics(label)).y;
                 if (needed <= rect.width && (control.kind == ControlKind::GroupBox || textHeight <= rect.height)) {
                     continue;
@@ -283,7 +288,8 @@ void FillLongestValues(CZorvexDoc& doc, const wxWindow& window) {
         CSignalOptionData& o = doc.m_aSignalOptions[r];
         const int i = indexes[r];
         o.m_nLeadInDelay = o.m_nLeadOutDelay = o.m_nTranspondDelay = i;
-        o.m_nLeadToneNumber = o.m_nRepeatTone = o.m_nGroupTone = std::min(i, 15);
+        o.m_nLeadToneNumber = std::min(i, 14);
+        o.m_nRepeatTone = o.m_nGroupTone = std::min(i, 15);
         o.m_nCallAlerts = o.m_nResetCode = o.m_nAckCallCode = std::min(i, 60);
         o.m_nAutoResetTime = o.m_nGenerationPeriod = o.m_nPausePeriod = o.m_nRepeaterAccessCode = i;
         o.m_nFirstToneLength = o.m_nToneLength = std::min(i, 15);
