@@ -39,7 +39,7 @@ constexpr zorvex::ColumnDef<MenuRow> kMenuColumns[] = {
     {0, "No.", 40, LVCFMT_CENTER, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH, &NumberText},
     {1, "Item", 200, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &ItemText},
     {2, "Enable", 70, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &EnableText},
-    {3, "Menu Alias", 100, LVCFMT_LEFT, GFXCOL_NOSORTMARK, &AliasText},
+    {3, "Menu Alias", 110, LVCFMT_LEFT, GFXCOL_NOSORTMARK, &AliasText},
     {4, "Sequence", 100, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &SequenceText},
 };
 

@@ -63,14 +63,14 @@ inline constexpr DialogTemplate kEncodeDialogTemplate{201, "Encode Sequences", 1
 inline constexpr ControlTemplate kStatusDialogControls[] = {
     Label("CODE", 15, 12, 40, 8),
     EditBox(1089, 60, 10, 40, 12, kDigitsOnly, 2),
-    Label("0,1,2,3,4,5,6,7,8,9 - 2character", 105, 12, 80, 8),
+    Label("0,1,2,3,4,5,6,7,8,9 - 2character", 105, 12, 101, 8),
     Label("ALIAS", 15, 36, 40, 8),
     EditBox(1090, 60, 34, 60, 12, kUpperCase, 6),
     Label("Max 6 Character", 125, 36, 60, 8),
-    DefPushButton(IDOK, "OK", 40, 72, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 100, 72, 50, 14),
+    DefPushButton(IDOK, "OK", 52, 72, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 112, 72, 50, 14),
 };
-inline constexpr DialogTemplate kStatusDialogTemplate{208, "Status Sequences", 187, 94, kStatusDialogControls};
+inline constexpr DialogTemplate kStatusDialogTemplate{208, "Status Sequences", 212, 94, kStatusDialogControls};
 
 // "Option Personality": checks in two columns, then the lists of the left
 // and the right column with their labels to the right.

@@ -103,11 +103,7 @@ void CZorvexView::SetUpChannelList() {
     CRdxCtrl& list = *m_wndChannelList;
     list.m_pDoc = &m_doc;
     CGfxColumnManager* columns = list.CreateColumnManager();
-    // The widths are meant for a small font; with a wider desktop font every
-    // column grows by the same factor, so that a frequency still fits its
-    // 70-pixel column.
-    const double scale = std::max(1.0, (list.GetTextExtent("301.01250").x + 12) / 70.0);
-    DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), scale));
+    DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), ColumnWidthScale(list)));
     list.SubclassHeader();
     // One row at a time: Copy and Paste act on the first selected row, so a
     // Ctrl or Shift click selects just the clicked row, like a plain click.
