@@ -392,7 +392,7 @@ TEST_F(AppShellTest, CtrlPPrintsTheFrequencyTableOfTheDocument) {
     for (auto& channel : doc.m_aChannels) channel.m_strRxFreq = "301.00000";
     std::vector<size_t> pages;
     wxString title;
-    shell->View()->SetPrintRunner([&](wxPrintout& printout) {
+    shell->View()->SetPrintRunner([&](PagePrintout& printout) {
         title = printout.GetTitle();
         if (auto* layout = dynamic_cast<LayoutPrintout*>(&printout)) pages.push_back(layout->Layout().size());
     });

@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <wx/app.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
-#include <wx/timer.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +15,7 @@
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
 #include "resources/ProgWriteTemplate.h"
+#include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
 #include "tools/radiosim/RadioSimServer.h"
 
@@ -27,56 +25,6 @@ using namespace zorvex;
 using namespace zorvex::gui_test;
 
 constexpr int kButtons[] = {kIdProgWrite, kIdProgRead, kIdProgVerify, kIdProgCom1, kIdProgCom2};
-
-// Watches the message boxes shown on screen: records each one's text,
-// captures it once it has been on screen a while and then answers it with
-// OK. GTK's boxes are its own windows, so they are reached through GTK.
-class MessageBoxWatch : public wxModalDialogHook, private wxTimer {
-public:
-    explicit MessageBoxWatch(const char* screenshot) : m_screenshot(screenshot) { Register(); }
-    ~MessageBoxWatch() override { Unregister(); }
-
-    std::vector<wxString> texts;
-    size_t colours = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            texts.push_back(box->GetMessage());
-            m_box = box;
-            m_ticks = 0;
-            Start(50);
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    void Notify() override {
-        using WidgetBool = int (*)(void*);
-        using WidgetWindow = void* (*)(void*);
-        using FrameExtents = void (*)(void*, wxRect*);  // GdkRectangle: x, y, width, height
-        using Response = void (*)(void*, int);
-        static auto mapped = reinterpret_cast<WidgetBool>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
-        static auto window = reinterpret_cast<WidgetWindow>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-        static auto extents = reinterpret_cast<FrameExtents>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
-        static auto respond = reinterpret_cast<Response>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
-        void* widget = m_box->GetHandle();
-        if (!widget || !mapped(widget)) return;
-        // A dozen ticks on screen: painted.
-        if (++m_ticks < 12) return;
-        Stop();
-        wxRect rect;
-        extents(window(widget), &rect);
-        colours = CaptureRect(rect, m_screenshot);
-        constexpr int kGtkResponseOk = -5;
-        respond(widget, kGtkResponseOk);
-    }
-
-    const char* m_screenshot;
-    wxMessageDialog* m_box = nullptr;
-    int m_ticks = 0;
-};
 
 class ProgWriteEndToEnd : public ::testing::Test {
 protected:
@@ -208,20 +156,26 @@ TEST_F(ProgWriteEndToEnd, APortThatIsHeldSaysWhyOnScreen) {
     CSerialPort holder;
     ASSERT_TRUE(holder.OpenComPort(1));
     WxMessageBoxes onScreen;
-    MessageBoxWatch watch("port-setting-error-busy");
+    std::string shown;
+    size_t colours = 0;
+    GtkWindowWatch watch("GtkMessageDialog", nullptr, [&](void* box) {
+        shown = GtkTextProperty(box, "text");
+        colours = CaptureRect(GtkWindowRect(box), "port-setting-error-busy");
+        RespondToGtkDialog(box, kGtkResponseOk);
+    });
     doc.m_nComPort = 1;
     host.Expect([&](DialogDriver& d, wxDialog&) {
         ASSERT_TRUE(d.Click(kIdProgWrite));
+        EXPECT_TRUE(watch.Done());
         EXPECT_EQ("Ready", Status());
         EXPECT_TRUE(AllEnabled(d, true));
         d.Cancel();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
-    ASSERT_EQ(1u, watch.texts.size());
     EXPECT_EQ(" Port Setting Error \n" + server.DevicePath() +
                   ": Device or resource busy\nAnother program has the port open: close it, then try again.",
-              watch.texts[0].ToStdString());
-    EXPECT_GT(watch.colours, 2u) << "the box was on screen";
+              shown);
+    EXPECT_GT(colours, 2u) << "the box was on screen";
     EXPECT_TRUE(holder.IsConnected());
     holder.ClosePort();
 }
