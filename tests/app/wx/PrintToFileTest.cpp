@@ -130,6 +130,49 @@ TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
     }
 }
 
+// `layout` printed through wx's PostScript output on A4, with the
+// printout's default margins.
+std::string PrintedPostScript(const PrintLayout& layout, const fs::path& file) {
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(file.string());
+    data.SetPaperId(wxPAPER_A4);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(99);  // all the printout has
+    wxPostScriptPrinter printer(&dialogData);
+    LayoutPrintout printout(layout);
+    if (!printer.Print(nullptr, &printout, false)) return "";
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(PrintToPostScript, TheFrequencyTableHasItsTextsOnItsPages) {
+    CZorvexDoc doc;
+    for (auto& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
+    for (int i = 0; i < 47; ++i) {
+        CChData& channel = doc.m_aChannels[static_cast<size_t>(i + 2)];
+        channel.m_strRxFreq = "30" + std::to_string(i % 10) + ".01250";
+        channel.m_strTxFreq = "300.50000";
+        channel.m_strRxTone = "012:100.0";
+        channel.m_strBand = "Wide";
+    }
+    const fs::path file = fs::temp_directory_path() / "table.ps";
+    const std::string postscript = PrintedPostScript(FrequencyTableLayout(doc), file);
+    size_t pageCount = 0;
+    for (size_t at = postscript.find("%%Page:"); at != std::string::npos; at = postscript.find("%%Page:", at + 1)) {
+        ++pageCount;
+    }
+    EXPECT_EQ(pageCount, 2u);  // 46 lines, then the 47th alone
+    for (const char* text : {"( Frequency Table )", "(Rx-Invert)", "(N/W)", "(CH: 3)", "(CH:48)", "(CH:49)",
+                             "(301.01250)", "(012:100.0)"}) {
+        EXPECT_NE(postscript.find(text), std::string::npos) << text;
+    }
+    EXPECT_GT(postscript.find("(CH:49)"), postscript.rfind("%%Page:"));  // on the second page
+    if (const char* shots = getenv("ZORVEX_SCREENSHOTS"))
+        fs::copy_file(file, fs::path(shots) / "frequency-table.ps", fs::copy_options::overwrite_existing);
+}
+
 // Where wx's PostScript output puts each text: x from the left edge and the
 // baseline from the bottom edge, in points.
 std::vector<std::pair<double, double>> TextPositions(const std::string& postscript) {
@@ -152,19 +195,8 @@ TEST(PrintToPostScript, BothPrintoutsStartAtTheDefaultMargins) {
     for (const auto& [name, layout] :
          {std::pair{"frequency", FrequencyTableLayout(doc)}, std::pair{"tune", TunePrintLayout(doc)}}) {
         SCOPED_TRACE(name);
-        const fs::path file = fs::temp_directory_path() / (std::string(name) + ".ps");
-        wxPrintData data;
-        data.SetPrintMode(wxPRINT_MODE_FILE);
-        data.SetFilename(file.string());
-        data.SetPaperId(wxPAPER_A4);
-        wxPrintDialogData dialogData(data);
-        dialogData.SetFromPage(1);
-        dialogData.SetToPage(99);
-        wxPostScriptPrinter printer(&dialogData);
-        LayoutPrintout printout(layout);
-        ASSERT_TRUE(printer.Print(nullptr, &printout, false));
-        std::ifstream in(file);
-        const std::string postscript((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string postscript =
+            PrintedPostScript(layout, fs::temp_directory_path() / (std::string(name) + ".ps"));
         const auto positions = TextPositions(postscript.substr(0, postscript.find("%%Page: 2")));
         ASSERT_FALSE(positions.empty());
         double minX = 1e9, topBaseline = 0;
