@@ -129,12 +129,11 @@ inline void PressKey(int key, int modifiers = wxMOD_NONE) {
     SyncWithServer();
 }
 
-// Captures `window` from the screen; saved as <name>.png when
+// Captures `rect` of the screen as it is now; saved as <name>.png when
 // ZORVEX_SCREENSHOTS names a directory. The number of colours in it. GDK
 // reads the screen afresh each time (wxScreenDC keeps showing the first
 // picture it took on GTK 3); its functions are looked up, not linked.
-inline size_t Capture(wxWindow& window, const char* name) {
-    LetItPaint();
+inline size_t CaptureRect(const wxRect& rect, const char* name) {
     using RootWindow = void* (*)();
     using FromWindow = void* (*)(void*, int, int, int, int);
     using PixbufInt = int (*)(void*);
@@ -147,7 +146,6 @@ inline size_t Capture(wxWindow& window, const char* name) {
     auto pixels = reinterpret_cast<PixbufPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
     auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
     if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref) return 0;
-    const wxRect rect = window.GetScreenRect();
     void* pixbuf = fromWindow(root(), rect.x, rect.y, rect.width, rect.height);
     if (!pixbuf) return 0;
     wxImage image(rect.width, rect.height);
@@ -167,6 +165,12 @@ inline size_t Capture(wxWindow& window, const char* name) {
         image.SaveFile(wxString::Format("%s/%s.png", dir, name), wxBITMAP_TYPE_PNG);
     }
     return colours.size();
+}
+
+// Captures `window` once it has painted.
+inline size_t Capture(wxWindow& window, const char* name) {
+    LetItPaint();
+    return CaptureRect(window.GetScreenRect(), name);
 }
 
 }  // namespace zorvex::gui_test
