@@ -18,39 +18,39 @@ ListEntries OptionTableEntries() { return NumberedEntries(1, 5); }
 // table entry (0 = "Off"), the option table list the table number - 1. The
 // record's PTT number and type and its five flag words have no control and
 // stay as they are.
-using P = CSignalTablePage;
-using R = CFiveToneData;
-using RowFields = Bindings<P, R>;
+using TablePage = CSignalTablePage;
+using FiveToneRow = CFiveToneData;
+using RowFields = Bindings<TablePage, FiveToneRow>;
 // clang-format off
 const RowFields::Entry kRowFields[] = {
-    RowFields::Index<&P::m_nCall1, &R::m_nCall1>(kIdTableCall1, &EncoderTableEntries),
-    RowFields::Index<&P::m_nCall1Type, &R::m_nCall1Type>(kIdTableCall1Type, &CallTypeEntries),
-    RowFields::Index<&P::m_nCall2, &R::m_nCall2>(kIdTableCall2, &EncoderTableEntries),
-    RowFields::Index<&P::m_nCall2Type, &R::m_nCall2Type>(kIdTableCall2Type, &CallTypeEntries),
-    RowFields::Index<&P::m_nCall3, &R::m_nCall3>(kIdTableCall3, &EncoderTableEntries),
-    RowFields::Index<&P::m_nCall3Type, &R::m_nCall3Type>(kIdTableCall3Type, &CallTypeEntries),
-    RowFields::Index<&P::m_nCall4, &R::m_nCall4>(kIdTableCall4, &EncoderTableEntries),
-    RowFields::Index<&P::m_nCall4Type, &R::m_nCall4Type>(kIdTableCall4Type, &CallTypeEntries),
-    RowFields::Index<&P::m_nPttAni, &R::m_nPttAni>(kIdTablePttAni, &EncoderTableEntries),
-    RowFields::Index<&P::m_nPttAniType, &R::m_nPttAniType>(kIdTablePttAniType, &CallTypeEntries),
-    RowFields::Index<&P::m_nOptionTable, &R::m_nOptionTable>(kIdTableOption, &OptionTableEntries),
-    RowFields::Check<&P::m_bDecode1, &R::m_bDecode1>(kIdTableDecode1),
-    RowFields::Check<&P::m_bDecode2, &R::m_bDecode2>(kIdTableDecode2),
-    RowFields::Check<&P::m_bDecode3, &R::m_bDecode3>(kIdTableDecode3),
-    RowFields::Check<&P::m_bDecode4, &R::m_bDecode4>(kIdTableDecode4),
-    RowFields::Check<&P::m_bDecode5, &R::m_bDecode5>(kIdTableDecode5),
-    RowFields::Check<&P::m_bDecode6, &R::m_bDecode6>(kIdTableDecode6),
-    RowFields::Check<&P::m_bDecode7, &R::m_bDecode7>(kIdTableDecode7),
-    RowFields::Check<&P::m_bDecode8, &R::m_bDecode8>(kIdTableDecode8),
-    RowFields::Check<&P::m_bDecode9, &R::m_bDecode9>(kIdTableDecode9),
-    RowFields::Check<&P::m_bDecode10, &R::m_bDecode10>(kIdTableDecode10),
-    RowFields::Check<&P::m_bDecode11, &R::m_bDecode11>(kIdTableDecode11),
-    RowFields::Check<&P::m_bDecode12, &R::m_bDecode12>(kIdTableDecode12),
-    RowFields::Check<&P::m_bDecode13, &R::m_bDecode13>(kIdTableDecode13),
-    RowFields::Check<&P::m_bDecode14, &R::m_bDecode14>(kIdTableDecode14),
-    RowFields::Check<&P::m_bDecode15, &R::m_bDecode15>(kIdTableDecode15),
-    RowFields::Check<&P::m_bDecode16, &R::m_bDecode16>(kIdTableDecode16),
-    RowFields::Check<&P::m_bRxStatusCall, &R::m_bRxStatusCall>(kIdTableRxStatus),
+    RowFields::Index<&TablePage::m_nCall1, &FiveToneRow::m_nCall1>(kIdTableCall1, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall1Type, &FiveToneRow::m_nCall1Type>(kIdTableCall1Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall2, &FiveToneRow::m_nCall2>(kIdTableCall2, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall2Type, &FiveToneRow::m_nCall2Type>(kIdTableCall2Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall3, &FiveToneRow::m_nCall3>(kIdTableCall3, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall3Type, &FiveToneRow::m_nCall3Type>(kIdTableCall3Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall4, &FiveToneRow::m_nCall4>(kIdTableCall4, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall4Type, &FiveToneRow::m_nCall4Type>(kIdTableCall4Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nPttAni, &FiveToneRow::m_nPttAni>(kIdTablePttAni, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nPttAniType, &FiveToneRow::m_nPttAniType>(kIdTablePttAniType, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nOptionTable, &FiveToneRow::m_nOptionTable>(kIdTableOption, &OptionTableEntries),
+    RowFields::Check<&TablePage::m_bDecode1, &FiveToneRow::m_bDecode1>(kIdTableDecode1),
+    RowFields::Check<&TablePage::m_bDecode2, &FiveToneRow::m_bDecode2>(kIdTableDecode2),
+    RowFields::Check<&TablePage::m_bDecode3, &FiveToneRow::m_bDecode3>(kIdTableDecode3),
+    RowFields::Check<&TablePage::m_bDecode4, &FiveToneRow::m_bDecode4>(kIdTableDecode4),
+    RowFields::Check<&TablePage::m_bDecode5, &FiveToneRow::m_bDecode5>(kIdTableDecode5),
+    RowFields::Check<&TablePage::m_bDecode6, &FiveToneRow::m_bDecode6>(kIdTableDecode6),
+    RowFields::Check<&TablePage::m_bDecode7, &FiveToneRow::m_bDecode7>(kIdTableDecode7),
+    RowFields::Check<&TablePage::m_bDecode8, &FiveToneRow::m_bDecode8>(kIdTableDecode8),
+    RowFields::Check<&TablePage::m_bDecode9, &FiveToneRow::m_bDecode9>(kIdTableDecode9),
+    RowFields::Check<&TablePage::m_bDecode10, &FiveToneRow::m_bDecode10>(kIdTableDecode10),
+    RowFields::Check<&TablePage::m_bDecode11, &FiveToneRow::m_bDecode11>(kIdTableDecode11),
+    RowFields::Check<&TablePage::m_bDecode12, &FiveToneRow::m_bDecode12>(kIdTableDecode12),
+    RowFields::Check<&TablePage::m_bDecode13, &FiveToneRow::m_bDecode13>(kIdTableDecode13),
+    RowFields::Check<&TablePage::m_bDecode14, &FiveToneRow::m_bDecode14>(kIdTableDecode14),
+    RowFields::Check<&TablePage::m_bDecode15, &FiveToneRow::m_bDecode15>(kIdTableDecode15),
+    RowFields::Check<&TablePage::m_bDecode16, &FiveToneRow::m_bDecode16>(kIdTableDecode16),
+    RowFields::Check<&TablePage::m_bRxStatusCall, &FiveToneRow::m_bRxStatusCall>(kIdTableRxStatus),
 };
 // clang-format on
 
