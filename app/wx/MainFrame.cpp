@@ -226,12 +226,7 @@ void CMainFrame::OnSelcallData() {
     RunSelcallDataSheet(m_doc);
 }
 
-void CMainFrame::OnMenuOptions() {
-    CMenuListDialog dialog(m_doc);
-    dialog.DoModal();
-    // However the dialog was closed, the items are numbered 1 to 32 again.
-    RenumberMenuSequences(m_doc);
-}
+void CMainFrame::OnMenuOptions() { RunMenuOptions(m_doc); }
 
 void CMainFrame::OnHomePage() { wxLaunchDefaultBrowser(kHomePageUrl); }
 
