@@ -215,32 +215,32 @@ enum TableSelectionId {
 };
 
 constexpr int TableRowY(int row) { return 24 + row * 15; }
-constexpr int DecodeX(int k) { return 132 + (k % 3) * 32; }
+constexpr int DecodeX(int k) { return 150 + (k % 3) * 32; }
 constexpr int DecodeY(int k) { return 22 + (k / 3) * 13; }
 
 inline constexpr ControlTemplate kTableSelectionControls[] = {
-    GroupBox(" Encoder Table ", 5, 4, 120, 122),
+    GroupBox(" Encoder Table ", 5, 4, 138, 122),
     Label("Table # ", 42, 14, 35, 8),
     Label("Type", 82, 14, 35, 8),
     Label("Call 1:", 10, TableRowY(0) + 2, 30, 8),
     DropList(kIdTableCall1, 42, TableRowY(0), 36, 120),
-    DropList(kIdTableCall1Type, 82, TableRowY(0), 40, 60),
+    DropList(kIdTableCall1Type, 82, TableRowY(0), 58, 60),
     Label("Call 2:", 10, TableRowY(1) + 2, 30, 8),
     DropList(kIdTableCall2, 42, TableRowY(1), 36, 120),
-    DropList(kIdTableCall2Type, 82, TableRowY(1), 40, 60),
+    DropList(kIdTableCall2Type, 82, TableRowY(1), 58, 60),
     Label("Call 3:", 10, TableRowY(2) + 2, 30, 8),
     DropList(kIdTableCall3, 42, TableRowY(2), 36, 120),
-    DropList(kIdTableCall3Type, 82, TableRowY(2), 40, 60),
+    DropList(kIdTableCall3Type, 82, TableRowY(2), 58, 60),
     Label("Call 4:", 10, TableRowY(3) + 2, 30, 8),
     DropList(kIdTableCall4, 42, TableRowY(3), 36, 120),
-    DropList(kIdTableCall4Type, 82, TableRowY(3), 40, 60),
+    DropList(kIdTableCall4Type, 82, TableRowY(3), 58, 60),
     Label("PTT ANI :", 10, TableRowY(4) + 2, 30, 8),
     DropList(kIdTablePttAni, 42, TableRowY(4), 36, 120),
-    DropList(kIdTablePttAniType, 82, TableRowY(4), 40, 60),
+    DropList(kIdTablePttAniType, 82, TableRowY(4), 58, 60),
     Label("Signal Option Table", 10, TableRowY(5) + 3, 70, 8),
     DropList(kIdTableOption, 82, TableRowY(5) + 1, 40, 60),
     CheckBox(kIdTableRxStatus, "RX Status Call Enable", 10, TableRowY(6) + 3, 110, 10),
-    GroupBox("Decoder Table", 128, 4, 103, 122),
+    GroupBox("Decoder Table", 146, 4, 103, 122),
     CheckBox(kIdTableDecode1, "1", DecodeX(0), DecodeY(0), 28, 10),
     CheckBox(kIdTableDecode2, "2", DecodeX(1), DecodeY(1), 28, 10),
     CheckBox(kIdTableDecode3, "3", DecodeX(2), DecodeY(2), 28, 10),
@@ -257,8 +257,8 @@ inline constexpr ControlTemplate kTableSelectionControls[] = {
     CheckBox(kIdTableDecode14, "14", DecodeX(13), DecodeY(13), 28, 10),
     CheckBox(kIdTableDecode15, "15", DecodeX(14), DecodeY(14), 28, 10),
     CheckBox(kIdTableDecode16, "16", DecodeX(15), DecodeY(15), 28, 10),
-    PushButton(kIdTableAllDecode, "All Decode", 150, 106, 60, 14),
+    PushButton(kIdTableAllDecode, "All Decode", 168, 106, 60, 14),
 };
-inline constexpr DialogTemplate kTableSelectionTemplate{200, "Table Selections", 236, 130, kTableSelectionControls};
+inline constexpr DialogTemplate kTableSelectionTemplate{200, "Table Selections", 254, 130, kTableSelectionControls};
 
 }  // namespace zorvex
