@@ -303,13 +303,17 @@ bool CRecordset::ReadFields() {
 // the records are addressed by a name no column takes.
 bool CRecordset::ChooseRowIdName() {
     static constexpr const char* kNames[] = {"rowid", "oid", "_rowid_"};
-    const auto free = std::find_if(std::begin(kNames), std::end(kNames), [this](const char* name) {
-        return FindField(name) < 0;
-    });
+    const auto free =
+        std::find_if(std::begin(kNames), std::end(kNames), [this](const char* name) { return FindField(name) < 0; });
     const std::string what = "cannot address the records of " + m_table;
     if (free == std::end(kNames))
         return Fail(what, "its columns rowid, oid and _rowid_ hide the row id that tells its records apart");
     m_rowId = *free;
+    Statement view(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE");
+    if (view) {
+        sqlite3_bind_text(view.get(), 1, m_table.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(view.get()) == SQLITE_ROW) return Fail(what, "it is a view, whose records have no row id");
+    }
     Statement probe(m_db, std::string("SELECT ") + m_rowId + " FROM " + QuoteIdentifier(m_table) + " LIMIT 0");
     if (!probe) return Fail(what, "it has no row id (" + std::string(sqlite3_errmsg(m_db)) + ")");
     return true;
@@ -437,8 +441,7 @@ bool CRecordset::WriteRecord(const std::vector<std::pair<int, FieldValue>>& pend
     const int changed = sqlite3_changes(m_db);
     if (changed == 0) return rollback("the record is no longer in the file");
     if (changed != 1) return rollback(zorvex::FormatText("the write would change %d records", changed));
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return rollback(sqlite3_errmsg(m_db));
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback(sqlite3_errmsg(m_db));
     return true;
 }
 

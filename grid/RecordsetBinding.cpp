@@ -36,7 +36,7 @@ bool CGfxRecordsetBinding::InitColumnsFromRecordset() {
     std::vector<int> shown{0};
     const int fields = m_pRecordset->GetFieldCount();
     if (fields > kMaxBoundFields)
-        Report(zorvex::FormatText("%s has %d fields; the list shows the first %d of them", 
+        Report(zorvex::FormatText("%s has %d fields; the list shows the first %d of them",
                                   m_pRecordset->GetTableName().c_str(), fields, kMaxBoundFields));
     for (int field = 0; field < fields && field < kMaxBoundFields; ++field) {
         const FieldInfo& info = m_pRecordset->GetFieldInfo(field);

@@ -93,13 +93,20 @@ TEST(Recordset, ConversionOfTypedText) {
         bool ok;
     };
     const Case cases[] = {
-        {FieldType::Long, "12", true},         {FieldType::Long, "12x", false},
-        {FieldType::Long, "", false},          {FieldType::Byte, "256", false},
-        {FieldType::Integer, "-32768", true},  {FieldType::Double, "1.5e3", true},
-        {FieldType::Double, "1,5", false},     {FieldType::Boolean, "TRUE", true},
-        {FieldType::Boolean, "maybe", false},  {FieldType::Date, "2004-13-01", false},
-        {FieldType::Date, "2004-03-05", true}, {FieldType::Text, "", true},
-        {FieldType::Long, "2147483648", false}, {FieldType::BigInt, "-9223372036854775808", true},
+        {FieldType::Long, "12", true},
+        {FieldType::Long, "12x", false},
+        {FieldType::Long, "", false},
+        {FieldType::Byte, "256", false},
+        {FieldType::Integer, "-32768", true},
+        {FieldType::Double, "1.5e3", true},
+        {FieldType::Double, "1,5", false},
+        {FieldType::Boolean, "TRUE", true},
+        {FieldType::Boolean, "maybe", false},
+        {FieldType::Date, "2004-13-01", false},
+        {FieldType::Date, "2004-03-05", true},
+        {FieldType::Text, "", true},
+        {FieldType::Long, "2147483648", false},
+        {FieldType::BigInt, "-9223372036854775808", true},
         {FieldType::BigInt, "9223372036854775808", false},
     };
     for (const Case& c : cases) {
@@ -460,6 +467,7 @@ TEST(RecordsetRowIds, ATableWhoseRecordsCannotBeAddressedIsRefusedWithTheReason)
     const char* const kTables[] = {
         "CREATE TABLE T(rowid INTEGER, OID INTEGER, _rowid_ INTEGER, Name TEXT); INSERT INTO T VALUES(1, 1, 1, 'a');",
         "CREATE TABLE T(Id INTEGER PRIMARY KEY, Name TEXT) WITHOUT ROWID; INSERT INTO T VALUES(1, 'a');",
+        "CREATE TABLE U(Name TEXT); INSERT INTO U VALUES('a'); CREATE VIEW T AS SELECT Name FROM U;",
     };
     for (const char* sql : kTables) {
         SCOPED_TRACE(sql);
@@ -487,8 +495,7 @@ TEST(BoundGridFailures, AFailedWriteSaysWhyAndTheCellShowsWhatTheFileHolds) {
          "database is locked"},
         {"read-only", true, "UPDATE People SET Name = 'Zed' WHERE Name = 'Bob'", false, 1, "Robert", "Zed",
          "attempt to write a readonly database"},
-        {"deleted", false, "DELETE FROM People WHERE Name = 'Bob'", false, 1, "Robert", "",
-         "no longer in the file"},
+        {"deleted", false, "DELETE FROM People WHERE Name = 'Bob'", false, 1, "Robert", "", "no longer in the file"},
         {"no number", false, "UPDATE People SET Age = 36 WHERE Name = 'Bob'", false, 2, "old", "36",
          "\"old\" is not a value of Age"},
     };
