@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/event.h>
@@ -81,6 +82,11 @@ wxDECLARE_EVENT(GFX_EVT_GETDISPINFO, CGfxDispInfoEvent);
 // A double click, or Enter with GFXLS_ENTERDBLCLK (NM_DBLCLK); the event's id
 // is the list's control id, GetInt() the first selected row (-1 none).
 wxDECLARE_EVENT(GFX_EVT_DBLCLK, wxCommandEvent);
+// A record-set failure the user should know of (a value not written, a sort
+// that could not read the file, fields without a column), sent to the notify
+// window once the list is idle; GetString() holds the reasons, one a line.
+// Unless the owner handles it, the list shows them in a message box.
+wxDECLARE_EVENT(GFX_EVT_RECORDSET_ERROR, wxCommandEvent);
 
 class CGfxListCtrl : public wxWindow {
 public:
@@ -356,6 +362,8 @@ private:
     void OnUpdateColumnCommand(wxUpdateUIEvent& event);
     void OnHeaderRightUp(wxMouseEvent& event);
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
+    void ReportRecordsetError(const std::string& error);
+    void SendRecordsetErrors();
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
     void PaintRowLayout(wxDC& dc);
@@ -371,6 +379,7 @@ private:
     CGfxListTip* m_wndTip = nullptr;  // a child window, destroyed with the list
     std::unique_ptr<CGfxColumnManager> m_pColumnManager;
     CGfxRecordsetBinding m_binding{m_model, m_pColumnManager};
+    std::vector<std::string> m_recordsetErrors;  // reported once the list is idle
     bool m_bHeaderMenu = false;
     std::unique_ptr<CGfxCategoryManager> m_pCategoryManager;
     GFXCATEGORIZEITEMFN m_pfnCategorizeItem;
