@@ -151,27 +151,18 @@ public:
     // A drop-down list by whole text (channel numbers and the like).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListText;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBStringExact(pDX, control, page.*PageMember);
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(FieldKind::ListText, id, entries,
+                                                  [](CDataExchange* pDX, int control, int, Page& page) {
+                                                      DDX_CBStringExact(pDX, control, page.*PageMember);
+                                                  });
     }
 
     // A drop-down list by the entry that begins with the text.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListPrefix;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBString(pDX, control, page.*PageMember);
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(
+            FieldKind::ListPrefix, id, entries,
+            [](CDataExchange* pDX, int control, int, Page& page) { DDX_CBString(pDX, control, page.*PageMember); });
     }
 
     // A check box.
@@ -233,52 +224,45 @@ public:
 
     template <auto PageMember>
     static constexpr Entry Text(int id, int maxChars = 0) {
-        Entry entry = PageOnly(FieldKind::Text, id);
+        Entry entry =
+            PageOnly(FieldKind::Text, id, nullptr, [](CDataExchange* pDX, int control, int limit, Page& page) {
+                if (limit > 0) {
+                    DDX_Text(pDX, control, page.*PageMember, limit);
+                } else {
+                    DDX_Text(pDX, control, page.*PageMember);
+                }
+            });
         entry.maxChars = maxChars;
-        entry.exchange = [](CDataExchange* pDX, int control, int limit, Page& page) {
-            if (limit > 0) {
-                DDX_Text(pDX, control, page.*PageMember, limit);
-            } else {
-                DDX_Text(pDX, control, page.*PageMember);
-            }
-        };
         return entry;
     }
 
     template <auto PageMember>
     static constexpr Entry Check(int id) {
-        Entry entry = PageOnly(FieldKind::Check, id);
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+        Entry entry = PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_Check(pDX, control, page.*PageMember);
-        };
+        });
         entry.flag = [](const Page& page) { return static_cast<int>(page.*PageMember); };
         return entry;
     }
 
     template <auto PageMember>
     static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = PageOnly(FieldKind::Index, id);
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+        return PageOnly(FieldKind::Index, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_CBIndex(pDX, control, page.*PageMember);
-        };
-        return entry;
+        });
     }
 
     // A drop-down list by whole text.
     template <auto PageMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = PageOnly(FieldKind::ListText, id);
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+        return PageOnly(FieldKind::ListText, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_CBStringExact(pDX, control, page.*PageMember);
-        };
-        return entry;
+        });
     }
 
     template <auto PageMember>
     static constexpr Entry Radio(std::span<const RadioChoice> choices) {
-        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id);
+        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id, nullptr, nullptr);
         entry.choices = choices;
         entry.choiceMember = [](Page& page) -> int& { return page.*PageMember; };
         return entry;
@@ -406,12 +390,27 @@ public:
     }
 
 private:
-    static constexpr Entry PageOnly(FieldKind kind, int id) {
+    using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+
+    // A control only the page holds: nothing is copied in or back.
+    static constexpr Entry PageOnly(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
         Entry entry;
         entry.copyIn = [](Page&, const Source&) {};
         entry.copyBack = [](const Page&, Source&) {};
         entry.kind = kind;
         entry.id = id;
+        entry.entries = entries;
+        entry.exchange = exchange;
+        return entry;
+    }
+
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry TextList(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
+        Entry entry = ListText<PageMember, SourceMember>();
+        entry.kind = kind;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = exchange;
         return entry;
     }
 

@@ -2,7 +2,7 @@
 // list skeletons and the two-tone table with its row editor.
 #pragma once
 
-#include "grid/GridControl.h"
+#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
 

@@ -2,7 +2,7 @@
 // sheet's two pages and the tune row dialog.
 #pragma once
 
-#include "grid/GridControl.h"
+#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
 

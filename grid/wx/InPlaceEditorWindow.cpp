@@ -8,7 +8,7 @@
 #include "grid/wx/GfxPopupMenu.h"
 #include "grid/wx/GridText.h"
 #include "resources/Commands.h"
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 
 namespace zorvex {
 
