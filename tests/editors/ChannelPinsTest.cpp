@@ -1,5 +1,7 @@
 // Every binding of the channel sheet's two pages and of the channel range
 // tools, pinned from their control lists.
+#include <memory>
+
 #include "BindingPins.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
@@ -126,13 +128,10 @@ void CheckAutoEditPins(bool receive, const std::vector<AutoEditPin>& pins) {
             }
             d.Ok();
         });
-        if (receive) {
-            CAutoEditDialog dialog(&doc);
-            dialog.DoModal();
-        } else {
-            CTxAutoEditDialog dialog(&doc);
-            dialog.DoModal();
-        }
+        std::unique_ptr<AutoEditDialog> dialog;
+        if (receive) dialog = std::make_unique<CAutoEditDialog>(&doc);
+        if (!receive) dialog = std::make_unique<CTxAutoEditDialog>(&doc);
+        dialog->DoModal();
         RunParameters expected;
         pin.changes(expected);
         EXPECT_TRUE(doc.m_aChannels == ExpectedRun(expected, receive));
