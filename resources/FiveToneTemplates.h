@@ -2,9 +2,9 @@
 // list skeletons and the two-tone table with its row editor.
 #pragma once
 
-#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
+#include "resources/GridClass.h"
 
 namespace zorvex {
 

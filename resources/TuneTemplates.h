@@ -2,9 +2,9 @@
 // sheet's two pages and the tune row dialog.
 #pragma once
 
-#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
+#include "resources/GridClass.h"
 
 namespace zorvex {
 
