@@ -35,18 +35,6 @@ std::string ChannelLabel(const CZorvexDoc& doc, int row) {
     return FormatText("%d-%lld", group, channel - 1 + base);
 }
 
-void RenumberMenuSequences(CZorvexDoc& doc) {
-    auto& items = doc.m_aMenuItems;
-    std::vector<std::pair<int, int>> order;  // (key, item index)
-    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-        order.emplace_back(ClassicAtoi(items[i].m_strSequence), i);
-    }
-    std::sort(order.begin(), order.end());
-    for (size_t r = 0; r < order.size(); ++r) {
-        items[order[r].second].m_strSequence = FormatText("%d", static_cast<int>(r + 1));
-    }
-}
-
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     static const char* const kNoSplash[] = {"--nosplash", "/nosplash",   "-nosplash",  "/Embedding",
                                             "-Embedding", "/Automation", "-Automation"};

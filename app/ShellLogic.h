@@ -1,6 +1,5 @@
-// The shell's decisions that need no window: channel labels, the radio-menu
-// renumbering, the command line, the toolkit environment and the
-// accelerator lookup.
+// The shell's decisions that need no window: channel labels, the command
+// line, the toolkit environment and the accelerator lookup.
 #pragma once
 
 #include <optional>
@@ -15,10 +14,6 @@ namespace zorvex {
 // "group-channel" when channel groups are on; both count from 0 when the
 // channel start is zero.
 std::string ChannelLabel(const CZorvexDoc& doc, int row);
-
-// Renumbers the 32 radio-menu items 1 to 32, keeping the order of their old
-// sequence numbers (read as atoi reads them) with ties in item order.
-void RenumberMenuSequences(CZorvexDoc& doc);
 
 struct CommandLine {
     std::string fileToOpen;  // empty: start with a new document

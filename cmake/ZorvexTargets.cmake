@@ -50,15 +50,16 @@ function(zorvex_add_library name)
 endfunction()
 
 # zorvex_library(name [WX | WX_PART] [DEPS dep...] [WX_DEPS dep...] [EXCLUDE file...])
-#   WX:      the whole library links wxWidgets (app/).
+#   WX:      the whole library links wxWidgets.
 #   WX_PART: the folder's wx/ subfolder forms the library <name>_wx.
 function(zorvex_library name)
   cmake_parse_arguments(ARG "WX;WX_PART" "" "DEPS;WX_DEPS;EXCLUDE" ${ARGN})
   file(GLOB plain_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB wx_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wx/*.cpp)
   foreach(excluded ${ARG_EXCLUDE})
     list(REMOVE_ITEM plain_sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    list(REMOVE_ITEM wx_sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
-  file(GLOB wx_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/wx/*.cpp)
   if(ARG_WX)
     list(APPEND plain_sources ${wx_sources})
   endif()

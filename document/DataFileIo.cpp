@@ -1,14 +1,18 @@
 #include "document/DataFileIo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace zorvex {
 namespace {
@@ -69,11 +73,68 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+// Temporary files are named ".zorvex-PID-N.tmp": the saving process and a
+// counter within it.
+constexpr std::string_view kTemporaryPrefix = ".zorvex-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 // A short name for the temporary file in `folder`: it never depends on the
 // target's name, so it fits whatever name the target has.
 std::string TemporaryPathIn(const std::string& folder) {
     static std::atomic<unsigned> counter{0};
-    return folder + "/.zorvex-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    return folder + "/" + std::string(kTemporaryPrefix) + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
+           std::string(kTemporarySuffix);
+}
+
+// Reads a number written by std::to_string from the front of `text`: digits
+// only, no leading zero, no overflow. Returns false otherwise.
+template <typename Number>
+bool TakeNumber(std::string_view& text, Number& value) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const size_t digits = static_cast<size_t>(stop - text.data());
+    if (error != std::errc() || (text.front() == '0' && digits > 1)) return false;
+    text.remove_prefix(digits);
+    return true;
+}
+
+// The process that made the temporary file `name`, or 0 when `name` is not
+// exactly one of our temporary names.
+pid_t TemporaryFileOwner(std::string_view name) {
+    if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return 0;
+    name.remove_prefix(kTemporaryPrefix.size());
+    name.remove_suffix(kTemporarySuffix.size());
+    pid_t pid = 0;
+    unsigned counter = 0;
+    if (!TakeNumber(name, pid) || pid <= 0 || !name.starts_with('-')) return 0;
+    name.remove_prefix(1);
+    if (!TakeNumber(name, counter) || !name.empty()) return 0;
+    return pid;
+}
+
+// Removes the temporary files that saves killed just before their rename
+// left in `folder`. Only our own regular files are touched, and only those
+// whose process no longer exists: a live process (this one included) may
+// still be about to rename its file. Best effort; failures are ignored.
+void RemoveLeftoverTemporaries(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t pid = TemporaryFileOwner(entry->d_name);
+        if (pid == 0 || pid == ::getpid()) continue;
+        struct stat st {};
+        if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        // Only "no such process" proves it gone; EPERM means it lives.
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        ::unlinkat(fd, entry->d_name, 0);  // removes the name, never follows it
+    }
+    ::closedir(dir);  // closes fd too
 }
 
 // Creates a new named file in `folder` that no one else has opened.
@@ -175,6 +236,7 @@ bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes
     const std::string folder = FolderOf(target);
     struct stat oldStat {};
     const struct stat* old = ::stat(target.c_str(), &oldStat) == 0 ? &oldStat : nullptr;
+    RemoveLeftoverTemporaries(folder);
     std::string tempPath;
     const char* what = "Cannot write";
     auto fail = [&](const char* reason) {

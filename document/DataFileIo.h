@@ -27,7 +27,9 @@ enum class TemporaryName {
 // `path` is followed, so the file it names is the one replaced. The new file
 // gets the permissions of the file it replaces (a new file those of the
 // user's umask). On failure returns false, removes the temporary file,
-// leaves any old file untouched and puts the reason into `error`.
+// leaves any old file untouched and puts the reason into `error`. Each call
+// also removes the temporary files in that folder that saves of processes
+// which no longer exist left behind.
 bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                          TemporaryName temporary = TemporaryName::WhereSupported);
 

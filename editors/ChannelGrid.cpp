@@ -8,54 +8,16 @@
 #include "editors/ChannelPropSheet.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/NumText.h"
-#include "platform/PageBinding.h"
 
 namespace zorvex {
 
 namespace {
 
-using ChannelBindings = Bindings<CChannelPage, CChData>;
-
-// The fields an OK stores as the page holds them (lists that select nothing
-// keep the channel's text).
-const ChannelBindings::Entry kPlainFields[] = {
-    ChannelBindings::Value<&CChannelPage::m_strScan, &CChData::m_strScan>(),
-    ChannelBindings::Value<&CChannelPage::m_strBand, &CChData::m_strBand>(),
-    ChannelBindings::ListText<&CChannelPage::m_strSelcallTable, &CChData::m_strSelcallTable>(),
-    ChannelBindings::ListText<&CChannelPage::m_strPower, &CChData::m_strPower>(),
-    ChannelBindings::Value<&CChannelPage::m_bMonitor, &CChData::m_bMonitor>(),
-    ChannelBindings::Value<&CChannelPage::m_bScramble, &CChData::m_bScramble>(),
-    ChannelBindings::Value<&CChannelPage::m_strName, &CChData::m_strName>(),
-};
-
-// One direction of the channel: frequency, sub-tone and polarity.
-struct ChannelHalf {
-    std::string CChannelPage::*pageFreq;
-    std::string CChannelPage::*pageTone;
-    std::string CChannelPage::*pageInvert;
-    std::string CChData::*freq;
-    std::string CChData::*tone;
-    std::string CChData::*invert;
-    const char* outOfBandFormat;
-};
-
-constexpr ChannelHalf kReceive{&CChannelPage::m_strRxFreq,  &CChannelPage::m_strRxTone, &CChannelPage::m_strRxInvert,
-                               &CChData::m_strRxFreq,       &CChData::m_strRxTone,      &CChData::m_strRxInvert,
-                               " Rx Freqency over[%f - %f]"};
-constexpr ChannelHalf kTransmit{&CChannelPage::m_strTxFreq,  &CChannelPage::m_strTxTone, &CChannelPage::m_strTxInvert,
-                                &CChData::m_strTxFreq,       &CChData::m_strTxTone,      &CChData::m_strTxInvert,
-                                " Tx Freqency over[%f - %f]"};
-
-using CustomTone = std::string CChannelUserCtcssPage::*;
-using DocumentTone = std::string OptionValues::*;
-struct CustomToneField {
-    CustomTone page;
-    DocumentTone doc;
-};
-constexpr CustomToneField kCustomTones[] = {
-    {&CChannelUserCtcssPage::m_strCustomTone1, &OptionValues::m_strCustomTone1},
-    {&CChannelUserCtcssPage::m_strCustomTone2, &OptionValues::m_strCustomTone2},
-    {&CChannelUserCtcssPage::m_strCustomTone3, &OptionValues::m_strCustomTone3},
+// The document's custom tones, numbered 1 to 3 in their messages.
+constexpr std::string OptionValues::*kCustomTones[] = {
+    &OptionValues::m_strCustomTone1,
+    &OptionValues::m_strCustomTone2,
+    &OptionValues::m_strCustomTone3,
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -82,47 +44,40 @@ bool IsPlainNumber(std::string_view text) {
     return digit;
 }
 
-// Stores the typed frequency of one half; false when it was not accepted.
-bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, const CChannelPage& page, CChData& channel) {
-    const std::string& typed = page.*half.pageFreq;
-    const FrequencyVerdict verdict = CheckFrequencyText(typed, doc.m_dBandLow, doc.m_dBandHigh);
+// Checks the typed frequency of one half of `edited`: an accepted one is
+// normalised, any other emptied (with the band message when refused);
+// false when it was not accepted.
+bool CheckFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edited) {
+    std::string& text = edited.*half.freq;
+    const FrequencyVerdict verdict = CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh);
     if (verdict == FrequencyVerdict::Accepted) {
-        std::string text(Trimmed(typed));
+        text = std::string(Trimmed(text));
         NormalizeFrequencyText(text);
-        channel.*half.freq = text;
         return true;
     }
-    (channel.*half.freq).clear();
+    text.clear();
     if (verdict == FrequencyVerdict::Refused) {
-        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceive), MB_OK);
+        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceiveHalf), MB_OK);
     }
     return false;
 }
 
-// The sub-tone (a list that selected nothing keeps the channel's) and its
-// polarity, which only tones numbered above 38 keep.
-void StoreTone(const ChannelHalf& half, const CChannelPage& page, CChData& channel) {
-    if (!(page.*half.pageTone).empty()) channel.*half.tone = page.*half.pageTone;
-    channel.*half.invert = SubToneNumber(channel.*half.tone) > 38 ? page.*half.pageInvert : std::string();
+// Only tones numbered above 38 keep a polarity.
+void KeepPolarity(const ChannelHalf& half, CChData& edited) {
+    if (SubToneNumber(edited.*half.tone) <= 38) (edited.*half.invert).clear();
 }
 
 // A custom tone the radio cannot produce (its divisor does not fit 16 bits)
 // is refused and cleared.
-void StoreCustomTones(CZorvexDoc& doc, const CChannelUserCtcssPage& tones) {
+void CheckCustomTones(CZorvexDoc& doc) {
     int number = 0;
-    for (const CustomToneField& field : kCustomTones) {
+    for (std::string OptionValues::*tone : kCustomTones) {
         ++number;
-        const std::string& text = tones.*field.page;
-        const bool producible = ClassicAtof(text) == 0.0 || EncodeCustomTone(text).divisor != 0;
-        if (!producible) AfxMessageBox(FormatText(" Custom Tone %d Error ", number), MB_OK);
-        doc.*field.doc = producible ? text : std::string();
+        std::string& text = doc.*tone;
+        if (ClassicAtof(text) == 0.0 || EncodeCustomTone(text).divisor != 0) continue;
+        AfxMessageBox(FormatText(" Custom Tone %d Error ", number), MB_OK);
+        text.clear();
     }
-}
-
-void CopyHalfIn(const ChannelHalf& half, const CChData& channel, CChannelPage& page) {
-    page.*half.pageFreq = channel.*half.freq;
-    page.*half.pageTone = channel.*half.tone;
-    page.*half.pageInvert = channel.*half.invert;
 }
 
 }  // namespace
@@ -143,8 +98,8 @@ FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double hi
 }
 
 std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive) {
-    const ChannelHalf& half = receive ? kReceive : kTransmit;
-    return FormatText(half.outOfBandFormat, doc.m_dBandLow, doc.m_dBandHigh);
+    return FormatText(receive ? " Rx Freqency over[%f - %f]" : " Tx Freqency over[%f - %f]", doc.m_dBandLow,
+                      doc.m_dBandHigh);
 }
 
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
@@ -152,21 +107,24 @@ std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
 }
 
 void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page, CChannelUserCtcssPage& tones) {
-    CopyHalfIn(kReceive, channel, page);
-    CopyHalfIn(kTransmit, channel, page);
-    ChannelBindings::CopyIn(kPlainFields, page, channel);
-    for (const CustomToneField& field : kCustomTones) tones.*field.page = doc.*field.doc;
+    CopyIn(page, channel);
+    CopyIn(tones, doc);
 }
 
 void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones) {
+    CChData edited = channel;
+    CopyBack(page, edited);
     // Without a receive frequency the channel keeps every other field.
-    if (StoreFrequency(doc, kReceive, page, channel)) {
-        StoreFrequency(doc, kTransmit, page, channel);
-        StoreTone(kReceive, page, channel);
-        StoreTone(kTransmit, page, channel);
-        ChannelBindings::CopyBack(kPlainFields, page, channel);
+    if (CheckFrequency(doc, kReceiveHalf, edited)) {
+        CheckFrequency(doc, kTransmitHalf, edited);
+        KeepPolarity(kReceiveHalf, edited);
+        KeepPolarity(kTransmitHalf, edited);
+        channel = edited;
+    } else {
+        channel.m_strRxFreq.clear();
     }
-    StoreCustomTones(doc, tones);
+    CopyBack(tones, doc);
+    CheckCustomTones(doc);
 }
 
 bool EditChannel(CZorvexDoc& doc, int record) {

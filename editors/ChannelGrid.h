@@ -16,14 +16,23 @@
 #include <string>
 #include <string_view>
 
+#include "document/Records.h"
 #include "editors/TableGrid.h"
 
-class CChData;
 class CChannelPage;
 class CChannelUserCtcssPage;
 class CZorvexDoc;
 
 namespace zorvex {
+
+// One direction of a channel: its frequency, sub-tone and polarity texts.
+struct ChannelHalf {
+    std::string CChData::*freq;
+    std::string CChData::*tone;
+    std::string CChData::*invert;
+};
+inline constexpr ChannelHalf kReceiveHalf{&CChData::m_strRxFreq, &CChData::m_strRxTone, &CChData::m_strRxInvert};
+inline constexpr ChannelHalf kTransmitHalf{&CChData::m_strTxFreq, &CChData::m_strTxTone, &CChData::m_strTxInvert};
 
 // The stored form of an accepted frequency text: ".00000" appended when it
 // has no decimal point, then '0's up to 9 characters; texts of 9 or more

@@ -6,6 +6,7 @@
 #include "document/ZorvexDoc.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
+#include "platform/PageBinding.h"
 #include "resources/ChannelTemplates.h"
 
 using namespace zorvex;
@@ -23,58 +24,69 @@ ListEntries SubToneEntries() {
     return ListEntries(tones.begin(), tones.end());
 }
 
+ListEntries SelcallTableEntries() { return JoinEntries({{"Off"}, NumberedEntries(1, 26)}); }
+
 bool IsSubTone(const std::string& text) {
     const auto& tones = SubToneList();
     return std::find(tones.begin(), tones.end(), text) != tones.end();
 }
 
+// The lists show their texts: a tone or a power selects the first entry that
+// begins with it; table numbers select exactly (a stored "2" never selects
+// "26"). The power list depends on the document and is filled by the page.
+// Scan and the polarities are texts mirrored by their check boxes; the
+// bandwidth text follows the radio buttons, by the page's own handlers.
+using CP = CChannelPage;
+using ChannelFields = Bindings<CChannelPage, CChData>;
+// clang-format off
+const ChannelFields::Entry kChannelFields[] = {
+    ChannelFields::Text<&CP::m_strRxFreq, &CChData::m_strRxFreq>(kIdRxFreq, 9),
+    ChannelFields::Text<&CP::m_strTxFreq, &CChData::m_strTxFreq>(kIdTxFreq, 9),
+    ChannelFields::ListPrefix<&CP::m_strRxTone, &CChData::m_strRxTone>(kIdRxTone, &SubToneEntries),
+    ChannelFields::ListPrefix<&CP::m_strTxTone, &CChData::m_strTxTone>(kIdTxTone, &SubToneEntries),
+    ChannelFields::Mirror<&CP::m_bScan, &CP::m_strScan>(kIdScan, "Yes", "No"),
+    ChannelFields::ListText<&CP::m_strSelcallTable, &CChData::m_strSelcallTable>(kIdSelcallTable, &SelcallTableEntries),
+    ChannelFields::Mirror<&CP::m_bRxInvert, &CP::m_strRxInvert>(kIdRxInvert, "Invert", ""),
+    ChannelFields::Mirror<&CP::m_bTxInvert, &CP::m_strTxInvert>(kIdTxInvert, "Invert", ""),
+    ChannelFields::Check<&CP::m_bMonitor, &CChData::m_bMonitor>(kIdMonitor),
+    ChannelFields::ListPrefix<&CP::m_strPower, &CChData::m_strPower>(kIdTxPower),
+    ChannelFields::Check<&CP::m_bScramble, &CChData::m_bScramble>(kIdScramble),
+    ChannelFields::Text<&CP::m_strName, &CChData::m_strName>(kIdChannelName, 8),
+    ChannelFields::Hidden<&CP::m_strScan, &CChData::m_strScan>(),
+    ChannelFields::Hidden<&CP::m_strBand, &CChData::m_strBand>(),
+    ChannelFields::Hidden<&CP::m_strRxInvert, &CChData::m_strRxInvert>(),
+    ChannelFields::Hidden<&CP::m_strTxInvert, &CChData::m_strTxInvert>(),
+};
+// clang-format on
+
+using TP = CChannelUserCtcssPage;
+using ToneFields = Bindings<CChannelUserCtcssPage, OptionValues>;
+const ToneFields::Entry kToneFields[] = {
+    ToneFields::Text<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1, 5),
+    ToneFields::Text<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2, 5),
+    ToneFields::Text<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3, 5),
+};
+
 }  // namespace
 
 CChannelPage::CChannelPage() : CPropertyPage(kChannelPage) {
+    ChannelFields::BindHandlers(kChannelFields, *this);
     BindEditChange(kIdRxFreq, &CChannelPage::OnChangeRxFreq);
     BindKillFocus(kIdRxTone, &CChannelPage::OnKillfocusRxTone);
     BindKillFocus(kIdTxTone, &CChannelPage::OnKillfocusTxTone);
-    BindClicked(kIdScan, &CChannelPage::OnScan);
     BindClicked(kIdNarrow, &CChannelPage::OnNarrow);
     BindClicked(kIdWide, &CChannelPage::OnWide);
-    BindClicked(kIdRxInvert, &CChannelPage::OnRxInvert);
-    BindClicked(kIdTxInvert, &CChannelPage::OnTxInvert);
 }
 
-void CChannelPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, kIdRxFreq, m_strRxFreq, 9);
-    DDX_Text(pDX, kIdTxFreq, m_strTxFreq, 9);
-    DDX_CBString(pDX, kIdRxTone, m_strRxTone);
-    DDX_CBString(pDX, kIdTxTone, m_strTxTone);
-    DDX_Check(pDX, kIdScan, m_bScan);
-    // Table numbers: a stored "2" must never select "26".
-    DDX_CBStringExact(pDX, kIdSelcallTable, m_strSelcallTable);
-    DDX_Check(pDX, kIdRxInvert, m_bRxInvert);
-    DDX_Check(pDX, kIdTxInvert, m_bTxInvert);
-    DDX_Check(pDX, kIdMonitor, m_bMonitor);
-    DDX_CBString(pDX, kIdTxPower, m_strPower);
-    DDX_Check(pDX, kIdScramble, m_bScramble);
-    DDX_Text(pDX, kIdChannelName, m_strName, 8);
-}
-
-void CChannelPage::FillLists() {
-    const ListEntries tones = SubToneEntries();
-    FillList(*Controls(), kIdRxTone, tones);
-    FillList(*Controls(), kIdTxTone, tones);
-    FillList(*Controls(), kIdSelcallTable, JoinEntries({{"Off"}, NumberedEntries(1, 26)}));
-    const bool midPower = m_pDoc && m_pDoc->m_bMidPower;
-    FillList(*Controls(), kIdTxPower, midPower ? ListEntries{"Low", "Mid", "High"} : ListEntries{"Low", "High"});
-}
+void CChannelPage::DoDataExchange(CDataExchange* pDX) { ChannelFields::Exchange(kChannelFields, pDX, *this); }
 
 bool CChannelPage::OnInitDialog() {
     m_strShownRxFreq.clear();
     CPropertyPage::OnInitDialog();
-    FillLists();
-    m_bScan = m_strScan == "Yes" ? 1 : 0;
+    const bool midPower = m_pDoc && m_pDoc->m_bMidPower;
+    FillList(*Controls(), kIdTxPower, midPower ? ListEntries{"Low", "Mid", "High"} : ListEntries{"Low", "High"});
     CheckRadioButton(kIdNarrow, kIdWide, m_strBand == "Narrow" ? kIdNarrow : kIdWide);
-    m_bTxInvert = m_strTxInvert == "Invert" ? 1 : 0;
-    m_bRxInvert = m_strRxInvert == "Invert" ? 1 : 0;
-    UpdateData(false);
+    ChannelFields::Open(kChannelFields, *this);
     if (m_strRxFreq.empty()) {
         for (int id : kFollowRxFreq) GetDlgItem(id)->EnableWindow(false);
         GetDlgItem(kIdMonitor)->EnableWindow(false);
@@ -110,29 +122,24 @@ void CChannelPage::OnKillfocusTxTone() {
     if (!IsSubTone(m_strTxTone)) m_strTxTone = "Off";
 }
 
-void CChannelPage::OnScan() {
-    UpdateData(true);
-    m_strScan = m_bScan ? "Yes" : "No";
-}
-
 void CChannelPage::OnNarrow() { m_strBand = "Narrow"; }
 
 void CChannelPage::OnWide() { m_strBand = "Wide"; }
 
-void CChannelPage::OnRxInvert() {
-    UpdateData(true);
-    m_strRxInvert = m_bRxInvert ? "Invert" : "";
-}
-
-void CChannelPage::OnTxInvert() {
-    UpdateData(true);
-    m_strTxInvert = m_bTxInvert ? "Invert" : "";
-}
-
 CChannelUserCtcssPage::CChannelUserCtcssPage() : CPropertyPage(kCustomTonePage) {}
 
-void CChannelUserCtcssPage::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, kIdCustomTone1, m_strCustomTone1, 5);
-    DDX_Text(pDX, kIdCustomTone2, m_strCustomTone2, 5);
-    DDX_Text(pDX, kIdCustomTone3, m_strCustomTone3, 5);
+void CChannelUserCtcssPage::DoDataExchange(CDataExchange* pDX) { ToneFields::Exchange(kToneFields, pDX, *this); }
+
+namespace zorvex {
+
+void CopyIn(CChannelPage& page, const CChData& channel) { ChannelFields::CopyIn(kChannelFields, page, channel); }
+void CopyBack(const CChannelPage& page, CChData& channel) { ChannelFields::CopyBack(kChannelFields, page, channel); }
+
+void CopyIn(CChannelUserCtcssPage& page, const OptionValues& options) {
+    ToneFields::CopyIn(kToneFields, page, options);
 }
+void CopyBack(const CChannelUserCtcssPage& page, OptionValues& options) {
+    ToneFields::CopyBack(kToneFields, page, options);
+}
+
+}  // namespace zorvex

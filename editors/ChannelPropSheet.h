@@ -11,7 +11,8 @@
 //     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
 //     sheet.AddPage(&channel);
 //     sheet.AddPage(&tones);
-//     ... fill the members, DoModal, read them back on IDOK ...
+//     zorvex::CopyIn(channel, record);     // and zorvex::CopyIn(tones, doc)
+//     ... DoModal; on IDOK zorvex::CopyBack, then the grid's rules ...
 #pragma once
 
 #include <string>
@@ -33,7 +34,7 @@ public:
     // scramble) decide what the page offers; set by the opener.
     CZorvexDoc* m_pDoc = nullptr;
 
-    std::string m_strRxInvert;  // "Invert" or ""; changes only when 1022 is clicked
+    std::string m_strRxInvert;  // "Invert" or ""; changes only when its check box is clicked
     std::string m_strTxInvert;
     std::string m_strBand;  // "Narrow" or "Wide"; changes only when clicked
     std::string m_strScan;  // "Yes" or "No"; changes only when clicked
@@ -59,17 +60,13 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    void FillLists();
     void OnChangeRxFreq();
     void OnKillfocusRxTone();
     void OnKillfocusTxTone();
-    void OnScan();
     void OnNarrow();
     void OnWide();
-    void OnRxInvert();
-    void OnTxInvert();
 
-    std::string m_strShownRxFreq;  // what edit 1014 showed last
+    std::string m_strShownRxFreq;  // what the receive frequency edit showed last
 };
 
 class CChannelUserCtcssPage : public CPropertyPage {
@@ -84,3 +81,20 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
+
+class CChData;
+
+namespace zorvex {
+
+struct OptionValues;
+
+// The page's values from the channel record, and back as the page holds
+// them (a list that selected nothing keeps the record's text); what an OK
+// keeps of them is the channel grid's rule.
+void CopyIn(CChannelPage& page, const CChData& channel);
+void CopyBack(const CChannelPage& page, CChData& channel);
+// The document's three custom tones, in and back as typed.
+void CopyIn(CChannelUserCtcssPage& page, const OptionValues& options);
+void CopyBack(const CChannelUserCtcssPage& page, OptionValues& options);
+
+}  // namespace zorvex

@@ -10,6 +10,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 #include "resources/ChannelTemplates.h"
 #include "resources/Commands.h"
 
@@ -17,25 +18,38 @@ namespace zorvex {
 
 namespace {
 
-// Frequency, sub-tone and polarity of one direction of a channel.
-struct HalfFields {
-    std::string CChData::*freq;
-    std::string CChData::*tone;
-    std::string CChData::*invert;
-};
-constexpr HalfFields kReceiveFields{&CChData::m_strRxFreq, &CChData::m_strRxTone, &CChData::m_strRxInvert};
-constexpr HalfFields kTransmitFields{&CChData::m_strTxFreq, &CChData::m_strTxTone, &CChData::m_strTxInvert};
-
-// Runs `change` on the channel table; the document is marked modified when
-// a channel came out different.
 // Models whose channels are wide by default.
 bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model == 15; }
+
+// The auto edits' parameters; the Rx dialog adds its scan check.
+constexpr RadioChoice kBandChoices[] = {{kIdNarrow, 0}, {kIdWide, 1}};
+using AutoEditFields = Bindings<AutoEditDialog, NoSource>;
+const AutoEditFields::Entry kAutoEditFields[] = {
+    AutoEditFields::Text<&AutoEditDialog::m_strStartChannel>(kIdStartChannel, 3),
+    AutoEditFields::Text<&AutoEditDialog::m_strEndChannel>(kIdEndChannel, 3),
+    AutoEditFields::Text<&AutoEditDialog::m_strStartFreq>(kIdStartFreq, 9),
+    AutoEditFields::Text<&AutoEditDialog::m_strStep>(kIdFreqStep, 9),
+    AutoEditFields::Radio<&AutoEditDialog::m_bWide>(kBandChoices),
+};
+
+using RxAutoEditFields = Bindings<CAutoEditDialog, NoSource>;
+const RxAutoEditFields::Entry kRxAutoEditFields[] = {RxAutoEditFields::Check<&CAutoEditDialog::m_bScan>(kIdScan)};
+
+// Select copy: the direction and the channel range, as list indexes.
+constexpr RadioChoice kCopyChoices[] = {{kIdCopyRxToTx, 1}, {kIdCopyTxToRx, 0}};
+ListEntries ChannelNumbers() { return NumberedEntries(1, CZorvexDoc::kChannelCount); }
+using CopyFields = Bindings<CChannelcopyOption, NoSource>;
+const CopyFields::Entry kCopyFields[] = {
+    CopyFields::Index<&CChannelcopyOption::m_nStartChannel>(kIdCopyStart, &ChannelNumbers),
+    CopyFields::Index<&CChannelcopyOption::m_nEndChannel>(kIdCopyEnd, &ChannelNumbers),
+    CopyFields::Radio<&CChannelcopyOption::m_bRxToTx>(kCopyChoices),
+};
 
 }  // namespace
 
 void CopyChannelHalves(CZorvexDoc& doc, int first, int last, bool receiveToTransmit) {
-    const HalfFields& from = receiveToTransmit ? kReceiveFields : kTransmitFields;
-    const HalfFields& to = receiveToTransmit ? kTransmitFields : kReceiveFields;
+    const ChannelHalf& from = receiveToTransmit ? kReceiveHalf : kTransmitHalf;
+    const ChannelHalf& to = receiveToTransmit ? kTransmitHalf : kReceiveHalf;
     first = std::max(first, 0);
     last = std::min(last, CZorvexDoc::kChannelCount - 1);
     CommitEdit(doc, [&] {
@@ -65,16 +79,10 @@ void RegisterChannelCommands(CommandTable& commands, CZorvexDoc& doc) {
 
 AutoEditDialog::AutoEditDialog(const DialogTemplate& dialogTemplate, std::string CChData::*frequency, CZorvexDoc* doc)
     : CDialog(dialogTemplate), m_pDoc(doc), m_frequency(frequency) {
-    BindClicked(kIdNarrow, &AutoEditDialog::OnNarrow);
-    BindClicked(kIdWide, &AutoEditDialog::OnWide);
+    AutoEditFields::BindHandlers(kAutoEditFields, *this);
 }
 
-void AutoEditDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, kIdStartChannel, m_strStartChannel, 3);
-    DDX_Text(pDX, kIdEndChannel, m_strEndChannel, 3);
-    DDX_Text(pDX, kIdStartFreq, m_strStartFreq, 9);
-    DDX_Text(pDX, kIdFreqStep, m_strStep, 9);
-}
+void AutoEditDialog::DoDataExchange(CDataExchange* pDX) { AutoEditFields::Exchange(kAutoEditFields, pDX, *this); }
 
 bool AutoEditDialog::OnInitDialog() {
     m_strStartFreq = m_pDoc ? FormatText("%0.5f", m_pDoc->m_dBandLow) : std::string();
@@ -82,8 +90,8 @@ bool AutoEditDialog::OnInitDialog() {
     m_strStartChannel = "1";
     m_strEndChannel = FormatText("%d", CZorvexDoc::kChannelCount);
     m_bWide = m_pDoc && WideByDefault(m_pDoc->m_nModel) ? 1 : 0;
-    CheckRadioButton(kIdNarrow, kIdWide, m_bWide ? kIdWide : kIdNarrow);
-    return CDialog::OnInitDialog();
+    AutoEditFields::Open(kAutoEditFields, *this);
+    return true;
 }
 
 void AutoEditDialog::OnOK() {
@@ -124,7 +132,7 @@ CAutoEditDialog::CAutoEditDialog(CZorvexDoc* doc)
 
 void CAutoEditDialog::DoDataExchange(CDataExchange* pDX) {
     AutoEditDialog::DoDataExchange(pDX);
-    DDX_Check(pDX, zorvex::kIdScan, m_bScan);
+    zorvex::RxAutoEditFields::Exchange(zorvex::kRxAutoEditFields, pDX, *this);
 }
 
 bool CAutoEditDialog::OnInitDialog() {
@@ -138,23 +146,19 @@ CTxAutoEditDialog::CTxAutoEditDialog(CZorvexDoc* doc)
     : AutoEditDialog(zorvex::kTxAutoEditDialog, &CChData::m_strTxFreq, doc) {}
 
 CChannelcopyOption::CChannelcopyOption(CZorvexDoc* doc) : CDialog(zorvex::kChannelCopyDialog), m_pDoc(doc) {
-    BindClicked(zorvex::kIdCopyRxToTx, &CChannelcopyOption::OnRxToTx);
-    BindClicked(zorvex::kIdCopyTxToRx, &CChannelcopyOption::OnTxToRx);
+    zorvex::CopyFields::BindHandlers(zorvex::kCopyFields, *this);
 }
 
 void CChannelcopyOption::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, zorvex::kIdCopyStart, m_nStartChannel);
-    DDX_CBIndex(pDX, zorvex::kIdCopyEnd, m_nEndChannel);
+    zorvex::CopyFields::Exchange(zorvex::kCopyFields, pDX, *this);
 }
 
 bool CChannelcopyOption::OnInitDialog() {
-    const zorvex::ListEntries channels = zorvex::NumberedEntries(1, CZorvexDoc::kChannelCount);
-    zorvex::FillList(*Controls(), zorvex::kIdCopyStart, channels);
-    zorvex::FillList(*Controls(), zorvex::kIdCopyEnd, channels);
     m_nEndChannel = 89;
     m_nStartChannel = 0;
-    OnRxToTx();
-    return CDialog::OnInitDialog();
+    m_bRxToTx = 1;
+    zorvex::CopyFields::Open(zorvex::kCopyFields, *this);
+    return true;
 }
 
 void CChannelcopyOption::OnOK() {
@@ -166,14 +170,4 @@ void CChannelcopyOption::OnOK() {
         zorvex::CopyChannelHalves(*m_pDoc, m_nStartChannel, m_nEndChannel, m_bRxToTx != 0);
     }
     EndDialog(IDOK);
-}
-
-void CChannelcopyOption::OnRxToTx() {
-    CheckRadioButton(zorvex::kIdCopyRxToTx, zorvex::kIdCopyTxToRx, zorvex::kIdCopyRxToTx);
-    m_bRxToTx = 1;
-}
-
-void CChannelcopyOption::OnTxToRx() {
-    CheckRadioButton(zorvex::kIdCopyRxToTx, zorvex::kIdCopyTxToRx, zorvex::kIdCopyTxToRx);
-    m_bRxToTx = 0;
 }

@@ -59,8 +59,6 @@ protected:
 
 private:
     void WriteRun();
-    void OnNarrow() { m_bWide = 0; }
-    void OnWide() { m_bWide = 1; }
 
     std::string CChData::*m_frequency;
 };
@@ -102,8 +100,4 @@ protected:
     // Copies when the start lies below the end, else says " Selected
     // channels Error "; closes with IDOK in both cases.
     void OnOK() override;
-
-private:
-    void OnRxToTx();
-    void OnTxToRx();
 };

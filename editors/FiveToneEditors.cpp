@@ -10,49 +10,81 @@
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 #include "resources/Commands.h"
 
-using zorvex::FormatText;
-using zorvex::ListEntries;
+using namespace zorvex;
 
 namespace {
 
 const ListEntries kSelcallDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E"};
 
+// ---- Five tone option ----
+
+using F = CFiveOptionDialog;
+using FiveOptionFields = Bindings<CFiveOptionDialog, OptionValues>;
+ListEntries RingToneTypes() { return {"1", "2", "3", "4"}; }
+ListEntries SelcallDigits() { return kSelcallDigits; }
+const FiveOptionFields::Entry kFiveOptionFields[] = {
+    FiveOptionFields::ListText<&F::m_strGroupTone, &OptionValues::m_strGroupTone>(kIdGroupTone, &SelcallDigits),
+    FiveOptionFields::ListText<&F::m_strRingToneType, &OptionValues::m_strRingToneType>(kIdRingToneType,
+                                                                                        &RingToneTypes),
+};
+
+// ---- Code Setting ----
+
+using C = CFiveCodePage;
+using CodeFields = Bindings<CFiveCodePage, NoSource>;
+const CodeFields::Entry kCodeFields[] = {
+    CodeFields::Text<&C::m_strRxIdNumber>(kIdFiveRxIdNumber),
+    CodeFields::Text<&C::m_strTxIdNumber>(kIdFiveTxIdNumber),
+    CodeFields::Text<&C::m_strRxResetCode>(kIdFiveRxResetCode),
+    CodeFields::Text<&C::m_strAckToResetCode>(kIdFiveAckToResetCode),
+    CodeFields::Text<&C::m_strAckToCallCode>(kIdFiveAckToCallCode),
+    CodeFields::Text<&C::m_strAutomaticIdCode>(kIdFiveAutomaticIdCode),
+    CodeFields::Text<&C::m_strRepeaterAccessCode>(kIdFiveRepeaterAccessCode),
+};
+
 // ---- Option Setting ----
 
-struct OptionList {
-    int id;
-    std::string CFiveOptionPage::*text;
-    ListEntries (*entries)();
-};
 using O = CFiveOptionPage;
-ListEntries Delays() { return zorvex::NumberedEntries(50, 2500, "%d", 50); }
+using OptionFields = Bindings<CFiveOptionPage, NoSource>;
+ListEntries AutoIdentFormats() { return {"Off", "Pre", "Post"}; }
+ListEntries Standards() { return {"CCIR", "CCIR-2", "EEA", "ZVEI", "ZVEI-S", "ZVEI-D", "ZVEI-P", "EIA", "USER"}; }
+ListEntries ToneLengths() { return {"20", "33", "40", "70", "100"}; }
+ListEntries Delays() { return NumberedEntries(50, 2500, "%d", 50); }
+ListEntries ResetTimes() { return JoinEntries({{"Off"}, NumberedEntries(1, 250)}); }
+ListEntries LeadTones() { return JoinEntries({{"Off"}, kSelcallDigits}); }
+// Each switch mirrors its text: anything but "Off" (an empty text too)
+// shows it on, and a click writes "On" or "Off".
+constexpr MirrorShows kOnUnlessOff = MirrorShows::UnlessOff;
 // clang-format off
-constexpr OptionList kOptionLists[] = {
-    {1063, &O::m_strAutoIdentFormat, [] { return ListEntries{"Off", "Pre", "Post"}; }},
-    {1064, &O::m_strStandard,
-     [] { return ListEntries{"CCIR", "CCIR-2", "EEA", "ZVEI", "ZVEI-S", "ZVEI-D", "ZVEI-P", "EIA", "USER"}; }},
-    {1065, &O::m_strToneLength, [] { return ListEntries{"20", "33", "40", "70", "100"}; }},
-    {1066, &O::m_strLeadInDelay, &Delays},
-    {1067, &O::m_strLeadOutDelay, &Delays},
-    {1068, &O::m_strTranspondDelay, &Delays},
-    {1069, &O::m_strAutoResetTime, [] { return zorvex::JoinEntries({{"Off"}, zorvex::NumberedEntries(1, 250)}); }},
-    {1070, &O::m_strLeadToneNumber, [] { return zorvex::JoinEntries({{"Off"}, kSelcallDigits}); }},
+const OptionFields::Entry kOptionFields[] = {
+    OptionFields::ListText<&O::m_strAutoIdentFormat>(kIdFiveAutoIdentFormat, &AutoIdentFormats),
+    OptionFields::ListText<&O::m_strStandard>(kIdFiveStandard, &Standards),
+    OptionFields::ListText<&O::m_strToneLength>(kIdFiveToneLength, &ToneLengths),
+    OptionFields::ListText<&O::m_strLeadInDelay>(kIdFiveLeadInDelay, &Delays),
+    OptionFields::ListText<&O::m_strLeadOutDelay>(kIdFiveLeadOutDelay, &Delays),
+    OptionFields::ListText<&O::m_strTranspondDelay>(kIdFiveTranspondDelay, &Delays),
+    OptionFields::ListText<&O::m_strAutoResetTime>(kIdFiveAutoResetTime, &ResetTimes),
+    OptionFields::ListText<&O::m_strLeadToneNumber>(kIdFiveLeadToneNumber, &LeadTones),
+    OptionFields::Mirror<&O::m_bIdentRepeat, &O::m_strIdentRepeat>(kIdFiveIdentRepeat, "On", "Off", kOnUnlessOff),
+    OptionFields::Mirror<&O::m_bAutocall, &O::m_strAutocall>(kIdFiveAutocall, "On", "Off", kOnUnlessOff),
+    OptionFields::Mirror<&O::m_bAutocallRepeat, &O::m_strAutocallRepeat>(kIdFiveAutocallRepeat, "On", "Off", kOnUnlessOff),
+    OptionFields::Mirror<&O::m_bAutoIdentAfterTx, &O::m_strAutoIdentAfterTx>(kIdFiveAutoIdentAfterTx, "On", "Off", kOnUnlessOff),
+    OptionFields::Mirror<&O::m_bPostLeadToneGap, &O::m_strPostLeadToneGap>(kIdFivePostLeadToneGap, "On", "Off", kOnUnlessOff),
 };
 // clang-format on
 
-struct OptionSwitch {
-    int id;
-    int CFiveOptionPage::*check;
-    std::string CFiveOptionPage::*mirror;
-};
-constexpr OptionSwitch kOptionSwitches[] = {
-    {1060, &O::m_bIdentRepeat, &O::m_strIdentRepeat},
-    {1072, &O::m_bAutocall, &O::m_strAutocall},
-    {1073, &O::m_bAutocallRepeat, &O::m_strAutocallRepeat},
-    {1074, &O::m_bAutoIdentAfterTx, &O::m_strAutoIdentAfterTx},
-    {1075, &O::m_bPostLeadToneGap, &O::m_strPostLeadToneGap},
+// ---- 2Tone Freq ----
+
+using T = CTowToneOption;
+using TwoToneFields = Bindings<CTowToneOption, CTowToneData>;
+const TwoToneFields::Entry kTwoToneFields[] = {
+    TwoToneFields::Text<&T::m_strTone1, &CTowToneData::m_strTone1>(kIdTwoTone1, kTwoToneMaxChars),
+    TwoToneFields::Text<&T::m_strTone2, &CTowToneData::m_strTone2>(kIdTwoTone2, kTwoToneMaxChars),
+    TwoToneFields::Mirror<&T::m_bSubTone, &T::m_strSubTone>(kIdTwoToneSubTone, "Yes", "No"),
+    TwoToneFields::Hidden<&T::m_strSubTone, &CTowToneData::m_strSubTone>(),
 };
 
 // ---- the two-tone grid's columns ----
@@ -73,35 +105,23 @@ constexpr zorvex::ColumnDef<TwoToneRow> kTwoToneColumns[] = {
 
 bool CFiveOptionDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    zorvex::FillList(*Controls(), 1076, {"1", "2", "3", "4"});
-    zorvex::FillList(*Controls(), 1077, kSelcallDigits);
-    UpdateData(false);
+    FiveOptionFields::Open(kFiveOptionFields, *this);
     return true;
 }
 
 void CFiveOptionDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBStringExact(pDX, 1077, m_strGroupTone);
-    DDX_CBStringExact(pDX, 1076, m_strRingToneType);
+    FiveOptionFields::Exchange(kFiveOptionFields, pDX, *this);
 }
 
 // ---- Code Setting ----
 
-void CFiveCodePage::DoDataExchange(CDataExchange* pDX) {
-    std::string* const codes[] = {&m_strRxIdNumber,        &m_strTxIdNumber,    &m_strRxResetCode,
-                                  &m_strAckToResetCode,    &m_strAckToCallCode, &m_strAutomaticIdCode,
-                                  &m_strRepeaterAccessCode};
-    for (int k = 0; k < static_cast<int>(std::size(codes)); ++k) {
-        DDX_Text(pDX, zorvex::kFiveCodeFirstId + k, *codes[k]);
-    }
-}
+void CFiveCodePage::DoDataExchange(CDataExchange* pDX) { CodeFields::Exchange(kCodeFields, pDX, *this); }
 
 // ---- Option Setting ----
 
-CFiveOptionPage::CFiveOptionPage() : CPropertyPage(zorvex::kFiveOptionPage) {
-    BindSelChange(1064, &CFiveOptionPage::OnSelchangeStandard);
-    for (const OptionSwitch& option : kOptionSwitches) {
-        BindFunction(zorvex::ControlEvent::Clicked, option.id, [this, id = option.id] { OnSwitch(id); });
-    }
+CFiveOptionPage::CFiveOptionPage() : CPropertyPage(kFiveOptionPage) {
+    OptionFields::BindHandlers(kOptionFields, *this);
+    BindSelChange(kIdFiveStandard, &CFiveOptionPage::OnSelchangeStandard);
 }
 
 std::string CFiveOptionPage::ToneLengthOfStandard(int standard) {
@@ -113,55 +133,30 @@ std::string CFiveOptionPage::ToneLengthOfStandard(int standard) {
 
 bool CFiveOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    for (const OptionList& list : kOptionLists) zorvex::FillList(*Controls(), list.id, list.entries());
-    // Anything but "Off" (an empty text too) shows the switch on.
-    for (const OptionSwitch& option : kOptionSwitches) this->*option.check = this->*option.mirror != "Off" ? 1 : 0;
-    UpdateData(false);
+    OptionFields::Open(kOptionFields, *this);
     return true;
 }
 
-void CFiveOptionPage::DoDataExchange(CDataExchange* pDX) {
-    for (const OptionList& list : kOptionLists) DDX_CBStringExact(pDX, list.id, this->*list.text);
-    for (const OptionSwitch& option : kOptionSwitches) DDX_Check(pDX, option.id, this->*option.check);
-}
+void CFiveOptionPage::DoDataExchange(CDataExchange* pDX) { OptionFields::Exchange(kOptionFields, pDX, *this); }
 
 void CFiveOptionPage::OnSelchangeStandard() {
     UpdateData(true);
-    const std::string length = ToneLengthOfStandard(Controls()->GetCurSel(1064));
+    const std::string length = ToneLengthOfStandard(Controls()->GetCurSel(kIdFiveStandard));
     if (!length.empty()) m_strToneLength = length;
     UpdateData(false);
 }
 
-void CFiveOptionPage::OnSwitch(int id) {
-    UpdateData(true);
-    for (const OptionSwitch& option : kOptionSwitches) {
-        if (option.id == id) this->*option.mirror = this->*option.check ? "On" : "Off";
-    }
-}
-
 // ---- 2Tone Freq ----
 
-CTowToneOption::CTowToneOption() : CDialog(zorvex::kTwoToneFreqDialog) {
-    BindClicked(1052, &CTowToneOption::OnSubToneRequired);
-}
+CTowToneOption::CTowToneOption() : CDialog(kTwoToneFreqDialog) { TwoToneFields::BindHandlers(kTwoToneFields, *this); }
 
 bool CTowToneOption::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_bSubTone = m_strSubTone == "Yes" ? 1 : 0;
-    UpdateData(false);
+    TwoToneFields::Open(kTwoToneFields, *this);
     return true;
 }
 
-void CTowToneOption::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1050, m_strTone1, zorvex::kTwoToneMaxChars);
-    DDX_Text(pDX, 1051, m_strTone2, zorvex::kTwoToneMaxChars);
-    DDX_Check(pDX, 1052, m_bSubTone);
-}
-
-void CTowToneOption::OnSubToneRequired() {
-    UpdateData(true);
-    m_strSubTone = m_bSubTone ? "Yes" : "No";
-}
+void CTowToneOption::DoDataExchange(CDataExchange* pDX) { TwoToneFields::Exchange(kTwoToneFields, pDX, *this); }
 
 // ---- the two-tone grid and its dialog ----
 
@@ -170,16 +165,14 @@ int CRdx2ToneCtrl::RecordCount() const { return CZorvexDoc::kTwoToneCount; }
 bool CRdx2ToneCtrl::EditRecord(int record) {
     CTowToneData& row = m_pDoc->m_aTwoTones[static_cast<size_t>(record)];
     CTowToneOption dialog;
-    dialog.m_strTone1 = row.m_strTone1;
-    dialog.m_strTone2 = row.m_strTone2;
-    dialog.m_strSubTone = row.m_strSubTone;
+    TwoToneFields::CopyIn(kTwoToneFields, dialog, row);
     if (dialog.DoModal() != IDOK) return false;
     const CTowToneData before = row;
+    TwoToneFields::CopyBack(kTwoToneFields, dialog, row);
     // A tone outside 300-4000 Hz is emptied without a word.
-    auto tone = [](const std::string& text) { return zorvex::IsTwoToneFrequency(text) ? text : std::string(); };
-    row.m_strTone1 = tone(dialog.m_strTone1);
-    row.m_strTone2 = tone(dialog.m_strTone2);
-    row.m_strSubTone = dialog.m_strSubTone;
+    for (std::string* tone : {&row.m_strTone1, &row.m_strTone2}) {
+        if (!IsTwoToneFrequency(*tone)) tone->clear();
+    }
     return !(row == before);
 }
 
@@ -209,14 +202,10 @@ bool IsTwoToneFrequency(const std::string& hertzText) {
 
 void RunFiveToneOption(CZorvexDoc& doc) {
     CFiveOptionDialog dialog;
-    dialog.m_strGroupTone = doc.m_strGroupTone;
-    dialog.m_strRingToneType = doc.m_strRingToneType;
+    FiveOptionFields::CopyIn(kFiveOptionFields, dialog, doc);
     if (dialog.DoModal() != IDOK) return;
-    CommitEdit(doc, [&] {
-        // A list with nothing chosen keeps the document's text.
-        if (!dialog.m_strGroupTone.empty()) doc.m_strGroupTone = dialog.m_strGroupTone;
-        if (!dialog.m_strRingToneType.empty()) doc.m_strRingToneType = dialog.m_strRingToneType;
-    });
+    // A list with nothing chosen keeps the document's text.
+    CommitEdit(doc, [&] { FiveOptionFields::CopyBack(kFiveOptionFields, dialog, doc); });
 }
 
 void RegisterFiveToneCommands(CommandTable& commands, CZorvexDoc& doc) {

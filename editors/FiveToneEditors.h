@@ -75,9 +75,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnSelchangeStandard();
-
-private:
-    void OnSwitch(int id);
 };
 
 // "Contate List" and "Contate Table": shells without data.
@@ -104,7 +101,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnSubToneRequired();
 };
 
 // The two-tone grid: Enter or a double click edits the row in "2Tone Freq";

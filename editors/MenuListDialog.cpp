@@ -1,10 +1,13 @@
 #include "editors/MenuListDialog.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "document/ZorvexDoc.h"
 #include "grid/ColumnTable.h"
-#include "platform/DataExchange.h"
-#include "platform/ListFill.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 
 const char* const g_strMenuItemNames[32] = {
     // clang-format off
@@ -39,11 +42,25 @@ constexpr zorvex::ColumnDef<MenuRow> kMenuColumns[] = {
     {0, "No.", 40, LVCFMT_CENTER, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH, &NumberText},
     {1, "Item", 200, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &ItemText},
     {2, "Enable", 70, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &EnableText},
-    {3, "Menu Alias", 100, LVCFMT_LEFT, GFXCOL_NOSORTMARK, &AliasText},
+    {3, "Menu Alias", 110, LVCFMT_LEFT, GFXCOL_NOSORTMARK, &AliasText},
     {4, "Sequence", 100, LVCFMT_CENTER, GFXCOL_NOSORTMARK, &SequenceText},
 };
 
 constexpr int kMenuRowHeight = 17;
+
+zorvex::ListEntries MenuSequenceEntries() { return zorvex::NumberedEntries(1, CZorvexDoc::kMenuItemCount); }
+
+using MenuItemFields = zorvex::Bindings<CMenuOptionDialog, CMenuOptionData>;
+// clang-format off
+const MenuItemFields::Entry kMenuItemFields[] = {
+    MenuItemFields::Check<&CMenuOptionDialog::m_bEnable, &CMenuOptionData::m_bEnable>(zorvex::kIdMenuItemAdd),
+    MenuItemFields::Text<&CMenuOptionDialog::m_strAlias, &CMenuOptionData::m_strAlias>(zorvex::kIdMenuItemAlias,
+        zorvex::kMenuAliasMaxChars),
+    // A position is selected by its whole number: "3" never picks "30".
+    MenuItemFields::ListText<&CMenuOptionDialog::m_strSequence, &CMenuOptionData::m_strSequence>(
+        zorvex::kIdMenuItemSequence, &MenuSequenceEntries),
+};
+// clang-format on
 
 }  // namespace
 
@@ -51,17 +68,11 @@ constexpr int kMenuRowHeight = 17;
 
 bool CMenuOptionDialog::OnInitDialog() {
     CDialog::OnInitDialog();
-    zorvex::FillList(*Controls(), 1026, zorvex::NumberedEntries(1, CZorvexDoc::kMenuItemCount));
-    UpdateData(false);
+    MenuItemFields::Open(kMenuItemFields, *this);
     return true;
 }
 
-void CMenuOptionDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, 1040, m_bEnable);
-    DDX_Text(pDX, 1089, m_strAlias, zorvex::kMenuAliasMaxChars);
-    // A position is selected by its whole number: "3" never picks "30".
-    DDX_CBStringExact(pDX, 1026, m_strSequence);
-}
+void CMenuOptionDialog::DoDataExchange(CDataExchange* pDX) { MenuItemFields::Exchange(kMenuItemFields, pDX, *this); }
 
 // ---- the menu grid ----
 
@@ -70,16 +81,11 @@ int CRdxMenuListCtrl::RecordCount() const { return CZorvexDoc::kMenuItemCount; }
 bool CRdxMenuListCtrl::EditRecord(int record) {
     CMenuOptionData& item = m_pDoc->m_aMenuItems[record];
     CMenuOptionDialog dialog;
-    dialog.m_bEnable = item.m_bEnable;
-    dialog.m_strAlias = item.m_strAlias;
-    dialog.m_strSequence = item.m_strSequence;
+    zorvex::CopyIn(dialog, item);
     if (dialog.DoModal() != IDOK) return false;
 
     const CMenuOptionData before = item;
-    // A check or list that reads back as it went in keeps the stored value.
-    if ((item.m_bEnable != 0) != (dialog.m_bEnable != 0)) item.m_bEnable = dialog.m_bEnable;
-    item.m_strAlias = dialog.m_strAlias;
-    if (!dialog.m_strSequence.empty()) item.m_strSequence = dialog.m_strSequence;
+    zorvex::CopyBack(dialog, item);
     if (IsFixedOff(record)) item.m_bEnable = 0;
     return !(item == before);
 }
@@ -105,3 +111,37 @@ bool CMenuListDialog::OnInitDialog() {
     grid->SetRows(CZorvexDoc::kMenuItemCount);
     return true;
 }
+
+namespace zorvex {
+
+void CopyIn(CMenuOptionDialog& dialog, const CMenuOptionData& item) {
+    MenuItemFields::CopyIn(kMenuItemFields, dialog, item);
+}
+
+void CopyBack(const CMenuOptionDialog& dialog, CMenuOptionData& item) {
+    const BOOL enable = item.m_bEnable;
+    MenuItemFields::CopyBack(kMenuItemFields, dialog, item);
+    // A check that reads back as it went in keeps the stored value.
+    if ((enable != 0) == (dialog.m_bEnable != 0)) item.m_bEnable = enable;
+}
+
+void RenumberMenuSequences(CZorvexDoc& doc) {
+    auto& items = doc.m_aMenuItems;
+    std::vector<std::pair<int, int>> order;  // (key, item index)
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        order.emplace_back(ClassicAtoi(items[i].m_strSequence), i);
+    }
+    std::sort(order.begin(), order.end());
+    for (size_t r = 0; r < order.size(); ++r) {
+        items[order[r].second].m_strSequence = FormatText("%d", static_cast<int>(r + 1));
+    }
+}
+
+void RunMenuOptions(CZorvexDoc& doc) {
+    CMenuListDialog dialog(doc);
+    dialog.DoModal();
+    // However the dialog was closed, the items are numbered 1 to 32 again.
+    RenumberMenuSequences(doc);
+}
+
+}  // namespace zorvex

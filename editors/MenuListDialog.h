@@ -1,10 +1,10 @@
 // The radio-menu editors: "Menu Options" lists the radio's 32 menu items in
 // a grid; Enter or a double click on a row opens "Menu Dialog" for that item
 // (whether it is in the menu, its alias, its position), stored on its OK.
+// When "Menu Options" closes, however it closed, the items are numbered 1 to
+// 32 again:
 //
-//     CMenuListDialog dialog(doc);
-//     dialog.DoModal();
-//     zorvex::RenumberMenuSequences(doc);   // the main frame, however it closed
+//     zorvex::RunMenuOptions(doc);   // the main frame's "Menu Options"
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@
 #include "resources/MenuEditorTemplates.h"
 
 class CZorvexDoc;
+class CMenuOptionData;
 
 // The names of the radio's menu items by row; rows 16 and 31 ("Non") are
 // the two that never go into the radio's menu.
@@ -59,3 +60,21 @@ private:
     CZorvexDoc& m_doc;
     CRdxMenuListCtrl m_list;
 };
+
+namespace zorvex {
+
+// An item's values into "Menu Dialog", and back after its OK: the alias as
+// typed, a sequence left with nothing selected keeps the item's, and the
+// check keeps the stored value when it reads back as it went in.
+void CopyIn(CMenuOptionDialog& dialog, const CMenuOptionData& item);
+void CopyBack(const CMenuOptionDialog& dialog, CMenuOptionData& item);
+
+// Renumbers the 32 radio-menu items 1 to 32, keeping the order of their old
+// sequence numbers (read as atoi reads them) with ties in item order. The
+// document is not marked modified.
+void RenumberMenuSequences(CZorvexDoc& doc);
+
+// "Menu Options": runs the list, then renumbers the items however it closed.
+void RunMenuOptions(CZorvexDoc& doc);
+
+}  // namespace zorvex

@@ -11,13 +11,6 @@
 
 namespace zorvex {
 
-// A record of a table and the row that shows it.
-template <class Record>
-struct TableRow {
-    int row;
-    const Record& record;
-};
-
 std::span<const ColumnDef<TableRow<CFiveToneData>>> FiveToneColumns();
 std::span<const ColumnDef<TableRow<CSignalEncodeData>>> EncodeColumns();
 std::span<const ColumnDef<TableRow<CSignalDecodeData>>> DecodeColumns();
@@ -33,13 +26,4 @@ std::span<const char* const> ToneLengthTexts();  // "33" ... "2000"
 // The name of `index` in `names`, or the number itself when it has none.
 std::string NameOrNumber(std::span<const char* const> names, int index);
 
-// The text of a cell of a table grid: column `columnId` of the record at
-// item data - 1 of `row`. Empty when the table has no record for the row;
-// a column the table lacks shows "<data>, <column>".
-template <class Record, size_t N>
-std::string TableCellText(ColumnTable<TableRow<Record>> columns, const std::array<Record, N>& table, int row,
-                          intptr_t data, int columnId);
-
 }  // namespace zorvex
-
-#include "editors/SelcallColumns.inl"

@@ -1,9 +1,10 @@
 #include "editors/SelcallRowEditors.h"
 
+#include "document/Records.h"
 #include "editors/SelcallColumns.h"
-#include "platform/DataExchange.h"
-#include "platform/ListFill.h"
+#include "platform/DialogText.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 #include "resources/SelcallTemplates.h"
 
 using namespace zorvex;
@@ -20,29 +21,97 @@ ListEntries Milliseconds(int first, int last) {
     return GeneratedEntries(first, last, [](int i) { return FormatText("%d", 50 * i); });
 }
 
-struct OptionList {
-    int id;
-    ListEntries (*entries)();
-};
+ListEntries ToneDigits() { return NumberedEntries(0, 14, "%X"); }
+ListEntries CodesOffTo60() { return OffThenNumbers(60); }
+ListEntries ToneLengths() { return Names(ToneLengthTexts()); }
 
-// The lists of "Option Personality", each exchanged as its index.
+using DecodeFields = Bindings<CSignalDecodeDialog, CSignalDecodeData>;
+using DecodeDlg = CSignalDecodeDialog;
+using DecodeRow = CSignalDecodeData;
 // clang-format off
-const OptionList kOptionLists[] = {
-    {1028, [] { return JoinEntries({{"27"}, Milliseconds(1, 254)}); }},
-    {1026, [] { return Milliseconds(0, 254); }},
-    {1027, [] { return JoinEntries({{"Lead In"}, Milliseconds(1, 254)}); }},
-    {1039, [] { return NumberedEntries(0, 14, "%X"); }},
-    {1043, [] { return NumberedEntries(0, 14, "%X"); }},
-    {1033, [] { return OffThenNumbers(60); }},
-    {1032, [] { return OffThenNumbers(254); }},
-    {1044, [] { return OffThenNumbers(60); }},
-    {1034, [] { return OffThenNumbers(60); }},
-    {1031, [] { return Milliseconds(0, 15); }},
-    {1037, [] { return Names(ToneLengthTexts()); }},
-    {1045, [] { return Names(ToneLengthTexts()); }},
-    {1038, [] { return Names(StandardNames()); }},
-    {1029, [] { return NumberedEntries(0, 15); }},
-    {1030, [] { return JoinEntries({NumberedEntries(0, 14, "%X"), {"Off"}}); }},
+const DecodeFields::Entry kDecodeFields[] = {
+    DecodeFields::Text<&DecodeDlg::m_strNumber, &DecodeRow::m_strNumber>(kIdDecodeCode, kSelcallCodeMaxChars),
+    DecodeFields::Text<&DecodeDlg::m_strAlias, &DecodeRow::m_strAlias>(kIdDecodeAlias, kSelcallAliasMaxChars),
+    DecodeFields::Index<&DecodeDlg::m_nDecodeType, &DecodeRow::m_nDecodeType>(kIdDecodeType,
+        [] { return Names(DecodeTypeNames()); }),
+    DecodeFields::Check<&DecodeDlg::m_nAlertType, &DecodeRow::m_nAlertType>(kIdDecodeAlertType),
+};
+// clang-format on
+
+using EncodeFields = Bindings<CSignalEncodeDialog, CSignalEncodeData>;
+using EncodeDlg = CSignalEncodeDialog;
+using EncodeRow = CSignalEncodeData;
+// clang-format off
+const EncodeFields::Entry kEncodeFields[] = {
+    EncodeFields::Text<&EncodeDlg::m_strNumber, &EncodeRow::m_strNumber>(kIdEncodeCode, kSelcallCodeMaxChars),
+    EncodeFields::Text<&EncodeDlg::m_strAlias, &EncodeRow::m_strAlias>(kIdEncodeAlias, kSelcallAliasMaxChars),
+    EncodeFields::Check<&EncodeDlg::m_bContactList, &EncodeRow::m_bContactList>(kIdEncodeContactList),
+};
+// clang-format on
+
+using StatusFields = Bindings<CSignalStatusDialog, CSignalStatusData>;
+using StatusDlg = CSignalStatusDialog;
+using StatusRow = CSignalStatusData;
+// clang-format off
+const StatusFields::Entry kStatusFields[] = {
+    StatusFields::Text<&StatusDlg::m_strNumber, &StatusRow::m_strNumber>(kIdStatusCode, kStatusCodeMaxChars),
+    StatusFields::Text<&StatusDlg::m_strAlias, &StatusRow::m_strAlias>(kIdStatusAlias, kStatusAliasMaxChars),
+};
+// clang-format on
+
+// "Option Personality": every list is exchanged as its index, the value the
+// record keeps; "Whose calling" and "Caller ID after TX call" are enabled by
+// "Caller ID ANI" (a greyed box keeps its state and is stored); the two
+// periods have no control and pass through.
+using OptionFields = Bindings<CSignalOptionDialog, CSignalOptionData>;
+using OptionDlg = CSignalOptionDialog;
+using OptionRow = CSignalOptionData;
+// clang-format off
+const OptionFields::Entry kOptionFields[] = {
+    OptionFields::Check<&OptionDlg::m_bOpenCall, &OptionRow::m_bOpenCall>(kIdSignalOptionOpenCall),
+    OptionFields::Check<&OptionDlg::m_bAck, &OptionRow::m_bAck>(kIdSignalOptionAck),
+    OptionFields::Check<&OptionDlg::m_bWhoseCalling, &OptionRow::m_bWhoseCalling>(kIdSignalOptionWhoseCalling)
+        .EnabledBy(kIdSignalOptionCallerIdAni),
+    OptionFields::Check<&OptionDlg::m_bCallerIdAni, &OptionRow::m_bCallerIdAni>(kIdSignalOptionCallerIdAni),
+    OptionFields::Check<&OptionDlg::m_bAutoCall, &OptionRow::m_bAutoCall>(kIdSignalOptionAutoCall),
+    OptionFields::Check<&OptionDlg::m_bCallerIdAfterTx, &OptionRow::m_bCallerIdAfterTx>(kIdSignalOptionCallerIdAfterTx)
+        .EnabledBy(kIdSignalOptionCallerIdAni),
+    OptionFields::Check<&OptionDlg::m_bLeadToneGap, &OptionRow::m_bLeadToneGap>(kIdSignalOptionLeadToneGap),
+    OptionFields::Check<&OptionDlg::m_bLcdLampWhenCalled, &OptionRow::m_bLcdLampWhenCalled>(kIdSignalOptionLcdLamp),
+    OptionFields::Check<&OptionDlg::m_bPttAniPre, &OptionRow::m_bPttAniPre>(kIdSignalOptionPttAniPre),
+    OptionFields::Check<&OptionDlg::m_bPttAniPost, &OptionRow::m_bPttAniPost>(kIdSignalOptionPttAniPost),
+    OptionFields::Check<&OptionDlg::m_bDecodeWithSubtone, &OptionRow::m_bDecodeWithSubtone>(
+        kIdSignalOptionDecodeWithSubtone),
+    OptionFields::Check<&OptionDlg::m_bPttWithoutAckDecode, &OptionRow::m_bPttWithoutAckDecode>(
+        kIdSignalOptionPttWithoutAckDecode),
+    OptionFields::Index<&OptionDlg::m_nLeadInDelay, &OptionRow::m_nLeadInDelay>(kIdSignalOptionLeadInDelay,
+        [] { return JoinEntries({{"27"}, Milliseconds(1, 254)}); }),
+    OptionFields::Index<&OptionDlg::m_nLeadOutDelay, &OptionRow::m_nLeadOutDelay>(kIdSignalOptionLeadOutDelay,
+        [] { return Milliseconds(0, 254); }),
+    OptionFields::Index<&OptionDlg::m_nLeadDelay, &OptionRow::m_nLeadDelay>(kIdSignalOptionLeadDelay,
+        [] { return JoinEntries({{"Lead In"}, Milliseconds(1, 254)}); }),
+    OptionFields::Index<&OptionDlg::m_nGroupTone, &OptionRow::m_nGroupTone>(kIdSignalOptionGroupTone, &ToneDigits),
+    OptionFields::Index<&OptionDlg::m_nRepeatTone, &OptionRow::m_nRepeatTone>(kIdSignalOptionRepeatTone, &ToneDigits),
+    OptionFields::Index<&OptionDlg::m_nResetCode, &OptionRow::m_nResetCode>(kIdSignalOptionResetCode, &CodesOffTo60),
+    OptionFields::Index<&OptionDlg::m_nAutoResetTime, &OptionRow::m_nAutoResetTime>(kIdSignalOptionAutoResetTime,
+        [] { return OffThenNumbers(254); }),
+    OptionFields::Index<&OptionDlg::m_nRepeaterAccessCode, &OptionRow::m_nRepeaterAccessCode>(
+        kIdSignalOptionRepeaterAccessCode, &CodesOffTo60),
+    OptionFields::Index<&OptionDlg::m_nAckCallCode, &OptionRow::m_nAckCallCode>(kIdSignalOptionAckCallCode,
+        &CodesOffTo60),
+    OptionFields::Index<&OptionDlg::m_nTranspondDelay, &OptionRow::m_nTranspondDelay>(kIdSignalOptionTranspondDelay,
+        [] { return Milliseconds(0, 15); }),
+    OptionFields::Index<&OptionDlg::m_nToneLength, &OptionRow::m_nToneLength>(kIdSignalOptionToneLength, &ToneLengths),
+    OptionFields::Index<&OptionDlg::m_nFirstToneLength, &OptionRow::m_nFirstToneLength>(kIdSignalOptionFirstToneLength,
+        &ToneLengths),
+    OptionFields::Index<&OptionDlg::m_nStandard, &OptionRow::m_nStandard>(kIdSignalOptionStandard,
+        [] { return Names(StandardNames()); }),
+    OptionFields::Index<&OptionDlg::m_nCallAlerts, &OptionRow::m_nCallAlerts>(kIdSignalOptionCallAlerts,
+        [] { return NumberedEntries(0, 15); }),
+    OptionFields::Index<&OptionDlg::m_nLeadToneNumber, &OptionRow::m_nLeadToneNumber>(kIdSignalOptionLeadToneNumber,
+        [] { return JoinEntries({ToneDigits(), {"Off"}}); }),
+    OptionFields::Hidden<&OptionDlg::m_nGenerationPeriod, &OptionRow::m_nGenerationPeriod>(),
+    OptionFields::Hidden<&OptionDlg::m_nPausePeriod, &OptionRow::m_nPausePeriod>(),
 };
 // clang-format on
 
@@ -52,18 +121,12 @@ const OptionList kOptionLists[] = {
 
 CSignalDecodeDialog::CSignalDecodeDialog() : CDialog(kDecodeDialogTemplate) {}
 
-void CSignalDecodeDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1089, m_strNumber, 7);
-    DDX_Text(pDX, 1090, m_strAlias, 8);
-    DDX_CBIndex(pDX, 1027, m_nDecodeType);
-    DDX_Check(pDX, 1040, m_nAlertType);
-}
+void CSignalDecodeDialog::DoDataExchange(CDataExchange* pDX) { DecodeFields::Exchange(kDecodeFields, pDX, *this); }
 
 bool CSignalDecodeDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
-    FillList(*Controls(), 1027, Names(DecodeTypeNames()));
-    UpdateData(false);
+    DecodeFields::Open(kDecodeFields, *this);
     return true;
 }
 
@@ -71,11 +134,7 @@ bool CSignalDecodeDialog::OnInitDialog() {
 
 CSignalEncodeDialog::CSignalEncodeDialog() : CDialog(kEncodeDialogTemplate) {}
 
-void CSignalEncodeDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1089, m_strNumber, 7);
-    DDX_Text(pDX, 1090, m_strAlias, 8);
-    DDX_Check(pDX, 1040, m_bContactList);
-}
+void CSignalEncodeDialog::DoDataExchange(CDataExchange* pDX) { EncodeFields::Exchange(kEncodeFields, pDX, *this); }
 
 bool CSignalEncodeDialog::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -87,10 +146,7 @@ bool CSignalEncodeDialog::OnInitDialog() {
 
 CSignalStatusDialog::CSignalStatusDialog() : CDialog(kStatusDialogTemplate) {}
 
-void CSignalStatusDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1089, m_strNumber, 2);
-    DDX_Text(pDX, 1090, m_strAlias, 6);
-}
+void CSignalStatusDialog::DoDataExchange(CDataExchange* pDX) { StatusFields::Exchange(kStatusFields, pDX, *this); }
 
 bool CSignalStatusDialog::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -101,8 +157,8 @@ bool CSignalStatusDialog::OnInitDialog() {
 // ---- signal option ----
 
 CSignalOptionDialog::CSignalOptionDialog() : CDialog(kOptionDialogTemplate) {
-    BindSelChange(1038, &CSignalOptionDialog::OnSelchangeStandard);
-    BindClicked(1046, &CSignalOptionDialog::OnCallerIdAni);
+    OptionFields::BindHandlers(kOptionFields, *this);
+    BindSelChange(kIdSignalOptionStandard, &CSignalOptionDialog::OnSelchangeStandard);
 }
 
 int CSignalOptionDialog::ToneLengthOfStandard(int standard) {
@@ -112,42 +168,12 @@ int CSignalOptionDialog::ToneLengthOfStandard(int standard) {
     return kLengths[standard];
 }
 
-void CSignalOptionDialog::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, 1040, m_bOpenCall);
-    DDX_Check(pDX, 1041, m_bAck);
-    DDX_Check(pDX, 1042, m_bWhoseCalling);
-    DDX_Check(pDX, 1046, m_bCallerIdAni);
-    DDX_Check(pDX, 1047, m_bAutoCall);
-    DDX_Check(pDX, 1048, m_bCallerIdAfterTx);
-    DDX_Check(pDX, 1049, m_bLeadToneGap);
-    DDX_Check(pDX, 1050, m_bLcdLampWhenCalled);
-    DDX_Check(pDX, 1051, m_bPttAniPre);
-    DDX_Check(pDX, 1052, m_bPttAniPost);
-    DDX_Check(pDX, 1148, m_bDecodeWithSubtone);
-    DDX_Check(pDX, 1150, m_bPttWithoutAckDecode);
-    DDX_CBIndex(pDX, 1028, m_nLeadInDelay);
-    DDX_CBIndex(pDX, 1026, m_nLeadOutDelay);
-    DDX_CBIndex(pDX, 1027, m_nLeadDelay);
-    DDX_CBIndex(pDX, 1039, m_nGroupTone);
-    DDX_CBIndex(pDX, 1043, m_nRepeatTone);
-    DDX_CBIndex(pDX, 1033, m_nResetCode);
-    DDX_CBIndex(pDX, 1032, m_nAutoResetTime);
-    DDX_CBIndex(pDX, 1044, m_nRepeaterAccessCode);
-    DDX_CBIndex(pDX, 1034, m_nAckCallCode);
-    DDX_CBIndex(pDX, 1031, m_nTranspondDelay);
-    DDX_CBIndex(pDX, 1037, m_nToneLength);
-    DDX_CBIndex(pDX, 1045, m_nFirstToneLength);
-    DDX_CBIndex(pDX, 1038, m_nStandard);
-    DDX_CBIndex(pDX, 1029, m_nCallAlerts);
-    DDX_CBIndex(pDX, 1030, m_nLeadToneNumber);
-}
+void CSignalOptionDialog::DoDataExchange(CDataExchange* pDX) { OptionFields::Exchange(kOptionFields, pDX, *this); }
 
 bool CSignalOptionDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
-    for (const OptionList& list : kOptionLists) FillList(*Controls(), list.id, list.entries());
-    EnableControls();
-    UpdateData(false);
+    OptionFields::Open(kOptionFields, *this);
     return true;
 }
 
@@ -159,12 +185,39 @@ void CSignalOptionDialog::OnSelchangeStandard() {
     UpdateData(false);
 }
 
-void CSignalOptionDialog::OnCallerIdAni() {
-    UpdateData(true);
-    EnableControls();
+// ---- copy in / back ----
+
+namespace zorvex {
+
+void CopyIn(CSignalDecodeDialog& dialog, const CSignalDecodeData& row) {
+    DecodeFields::CopyIn(kDecodeFields, dialog, row);
+}
+void CopyBack(const CSignalDecodeDialog& dialog, CSignalDecodeData& row) {
+    DecodeFields::CopyBack(kDecodeFields, dialog, row);
+    constexpr int kTwoTone = 7;
+    if (row.m_nDecodeType == kTwoTone) row.m_strNumber = row.m_strNumber.substr(0, 2);
+    row.m_strAlias = ToUpper1252(row.m_strAlias);
 }
 
-void CSignalOptionDialog::EnableControls() {
-    GetDlgItem(1042)->EnableWindow(m_bCallerIdAni != 0);
-    GetDlgItem(1048)->EnableWindow(m_bCallerIdAni != 0);
+void CopyIn(CSignalEncodeDialog& dialog, const CSignalEncodeData& row) {
+    EncodeFields::CopyIn(kEncodeFields, dialog, row);
 }
+void CopyBack(const CSignalEncodeDialog& dialog, CSignalEncodeData& row) {
+    EncodeFields::CopyBack(kEncodeFields, dialog, row);
+}
+
+void CopyIn(CSignalStatusDialog& dialog, const CSignalStatusData& row) {
+    StatusFields::CopyIn(kStatusFields, dialog, row);
+}
+void CopyBack(const CSignalStatusDialog& dialog, CSignalStatusData& row) {
+    StatusFields::CopyBack(kStatusFields, dialog, row);
+}
+
+void CopyIn(CSignalOptionDialog& dialog, const CSignalOptionData& row) {
+    OptionFields::CopyIn(kOptionFields, dialog, row);
+}
+void CopyBack(const CSignalOptionDialog& dialog, CSignalOptionData& row) {
+    OptionFields::CopyBack(kOptionFields, dialog, row);
+}
+
+}  // namespace zorvex

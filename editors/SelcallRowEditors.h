@@ -1,11 +1,16 @@
 // The row editors of the decoder, encoder, signal option and status call
-// tables. The table grid that opens one sets m_strCaption and the value
-// members, runs it and reads the members back after IDOK.
+// tables. The table grid that opens one sets m_strCaption, copies its record
+// in (CopyIn), runs it and copies the members back after IDOK (CopyBack).
 #pragma once
 
 #include <string>
 
 #include "platform/Dialog.h"
+
+class CSignalDecodeData;
+class CSignalEncodeData;
+class CSignalOptionData;
+class CSignalStatusData;
 
 class CSignalDecodeDialog : public CDialog {
 public:
@@ -88,6 +93,21 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnSelchangeStandard();
-    void OnCallerIdAni();
-    void EnableControls();
 };
+
+namespace zorvex {
+
+// A record's values into its editor's members, and back after IDOK. The
+// decoder's code is cut to two characters for a "Two Tone" row and its alias
+// is turned to capitals; a list left with nothing selected keeps the
+// record's value.
+void CopyIn(CSignalDecodeDialog& dialog, const CSignalDecodeData& row);
+void CopyBack(const CSignalDecodeDialog& dialog, CSignalDecodeData& row);
+void CopyIn(CSignalEncodeDialog& dialog, const CSignalEncodeData& row);
+void CopyBack(const CSignalEncodeDialog& dialog, CSignalEncodeData& row);
+void CopyIn(CSignalStatusDialog& dialog, const CSignalStatusData& row);
+void CopyBack(const CSignalStatusDialog& dialog, CSignalStatusData& row);
+void CopyIn(CSignalOptionDialog& dialog, const CSignalOptionData& row);
+void CopyBack(const CSignalOptionDialog& dialog, CSignalOptionData& row);
+
+}  // namespace zorvex

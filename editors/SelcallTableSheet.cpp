@@ -1,7 +1,6 @@
 #include "editors/SelcallTableSheet.h"
 
 #include "document/ZorvexDoc.h"
-#include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/NumText.h"
 #include "platform/PageBinding.h"
@@ -11,39 +10,52 @@ using namespace zorvex;
 
 namespace {
 
-using P = CSignalTablePage;
-using B = Bindings<P, CFiveToneData>;
+ListEntries EncoderTableEntries() { return JoinEntries({{"Off"}, NumberedEntries(1, 60)}); }
+ListEntries CallTypeEntries() { return {"Selcall", "DTMF", "Two Tone"}; }
+ListEntries OptionTableEntries() { return NumberedEntries(1, 5); }
 
-const B::Entry kRowBindings[] = {
-    B::Index<&P::m_nCall1, &CFiveToneData::m_nCall1>(),
-    B::Index<&P::m_nCall2, &CFiveToneData::m_nCall2>(),
-    B::Index<&P::m_nCall3, &CFiveToneData::m_nCall3>(),
-    B::Index<&P::m_nCall4, &CFiveToneData::m_nCall4>(),
-    B::Index<&P::m_nPttAni, &CFiveToneData::m_nPttAni>(),
-    B::Index<&P::m_nOptionTable, &CFiveToneData::m_nOptionTable>(),
-    B::Index<&P::m_nCall1Type, &CFiveToneData::m_nCall1Type>(),
-    B::Index<&P::m_nCall2Type, &CFiveToneData::m_nCall2Type>(),
-    B::Index<&P::m_nCall3Type, &CFiveToneData::m_nCall3Type>(),
-    B::Index<&P::m_nCall4Type, &CFiveToneData::m_nCall4Type>(),
-    B::Index<&P::m_nPttAniType, &CFiveToneData::m_nPttAniType>(),
-    B::Value<&P::m_bRxStatusCall, &CFiveToneData::m_bRxStatusCall>(),
-    B::Value<&P::m_bDecode1, &CFiveToneData::m_bDecode1>(),
-    B::Value<&P::m_bDecode2, &CFiveToneData::m_bDecode2>(),
-    B::Value<&P::m_bDecode3, &CFiveToneData::m_bDecode3>(),
-    B::Value<&P::m_bDecode4, &CFiveToneData::m_bDecode4>(),
-    B::Value<&P::m_bDecode5, &CFiveToneData::m_bDecode5>(),
-    B::Value<&P::m_bDecode6, &CFiveToneData::m_bDecode6>(),
-    B::Value<&P::m_bDecode7, &CFiveToneData::m_bDecode7>(),
-    B::Value<&P::m_bDecode8, &CFiveToneData::m_bDecode8>(),
-    B::Value<&P::m_bDecode9, &CFiveToneData::m_bDecode9>(),
-    B::Value<&P::m_bDecode10, &CFiveToneData::m_bDecode10>(),
-    B::Value<&P::m_bDecode11, &CFiveToneData::m_bDecode11>(),
-    B::Value<&P::m_bDecode12, &CFiveToneData::m_bDecode12>(),
-    B::Value<&P::m_bDecode13, &CFiveToneData::m_bDecode13>(),
-    B::Value<&P::m_bDecode14, &CFiveToneData::m_bDecode14>(),
-    B::Value<&P::m_bDecode15, &CFiveToneData::m_bDecode15>(),
-    B::Value<&P::m_bDecode16, &CFiveToneData::m_bDecode16>(),
+// Every list is exchanged as its index: the Table lists store the encoder
+// table entry (0 = "Off"), the option table list the table number - 1. The
+// record's PTT number and type and its five flag words have no control and
+// stay as they are.
+using TablePage = CSignalTablePage;
+using FiveToneRow = CFiveToneData;
+using RowFields = Bindings<TablePage, FiveToneRow>;
+// clang-format off
+const RowFields::Entry kRowFields[] = {
+    RowFields::Index<&TablePage::m_nCall1, &FiveToneRow::m_nCall1>(kIdTableCall1, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall1Type, &FiveToneRow::m_nCall1Type>(kIdTableCall1Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall2, &FiveToneRow::m_nCall2>(kIdTableCall2, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall2Type, &FiveToneRow::m_nCall2Type>(kIdTableCall2Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall3, &FiveToneRow::m_nCall3>(kIdTableCall3, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall3Type, &FiveToneRow::m_nCall3Type>(kIdTableCall3Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nCall4, &FiveToneRow::m_nCall4>(kIdTableCall4, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nCall4Type, &FiveToneRow::m_nCall4Type>(kIdTableCall4Type, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nPttAni, &FiveToneRow::m_nPttAni>(kIdTablePttAni, &EncoderTableEntries),
+    RowFields::Index<&TablePage::m_nPttAniType, &FiveToneRow::m_nPttAniType>(kIdTablePttAniType, &CallTypeEntries),
+    RowFields::Index<&TablePage::m_nOptionTable, &FiveToneRow::m_nOptionTable>(kIdTableOption, &OptionTableEntries),
+    RowFields::Check<&TablePage::m_bDecode1, &FiveToneRow::m_bDecode1>(kIdTableDecode1),
+    RowFields::Check<&TablePage::m_bDecode2, &FiveToneRow::m_bDecode2>(kIdTableDecode2),
+    RowFields::Check<&TablePage::m_bDecode3, &FiveToneRow::m_bDecode3>(kIdTableDecode3),
+    RowFields::Check<&TablePage::m_bDecode4, &FiveToneRow::m_bDecode4>(kIdTableDecode4),
+    RowFields::Check<&TablePage::m_bDecode5, &FiveToneRow::m_bDecode5>(kIdTableDecode5),
+    RowFields::Check<&TablePage::m_bDecode6, &FiveToneRow::m_bDecode6>(kIdTableDecode6),
+    RowFields::Check<&TablePage::m_bDecode7, &FiveToneRow::m_bDecode7>(kIdTableDecode7),
+    RowFields::Check<&TablePage::m_bDecode8, &FiveToneRow::m_bDecode8>(kIdTableDecode8),
+    RowFields::Check<&TablePage::m_bDecode9, &FiveToneRow::m_bDecode9>(kIdTableDecode9),
+    RowFields::Check<&TablePage::m_bDecode10, &FiveToneRow::m_bDecode10>(kIdTableDecode10),
+    RowFields::Check<&TablePage::m_bDecode11, &FiveToneRow::m_bDecode11>(kIdTableDecode11),
+    RowFields::Check<&TablePage::m_bDecode12, &FiveToneRow::m_bDecode12>(kIdTableDecode12),
+    RowFields::Check<&TablePage::m_bDecode13, &FiveToneRow::m_bDecode13>(kIdTableDecode13),
+    RowFields::Check<&TablePage::m_bDecode14, &FiveToneRow::m_bDecode14>(kIdTableDecode14),
+    RowFields::Check<&TablePage::m_bDecode15, &FiveToneRow::m_bDecode15>(kIdTableDecode15),
+    RowFields::Check<&TablePage::m_bDecode16, &FiveToneRow::m_bDecode16>(kIdTableDecode16),
+    RowFields::Check<&TablePage::m_bRxStatusCall, &FiveToneRow::m_bRxStatusCall>(kIdTableRxStatus),
 };
+// clang-format on
+
+// The check box of decoder table k (0-15).
+int DecodeCheckId(int k) { return kIdTableDecode1 + k; }
 
 }  // namespace
 
@@ -51,49 +63,28 @@ CSignalTablePage::CSignalTablePage(const CZorvexDoc& doc) : CPropertyPage(kTable
     BindClicked(kIdTableAllDecode, &CSignalTablePage::OnAllDecode);
 }
 
-void CSignalTablePage::CopyIn(const CFiveToneData& record) { B::CopyIn(kRowBindings, *this, record); }
+void CSignalTablePage::CopyIn(const CFiveToneData& record) { RowFields::CopyIn(kRowFields, *this, record); }
 
-void CSignalTablePage::CopyBack(CFiveToneData& record) const { B::CopyBack(kRowBindings, *this, record); }
-
-std::array<int*, 16> CSignalTablePage::DecodeMembers() {
-    return {&m_bDecode1,  &m_bDecode2,  &m_bDecode3,  &m_bDecode4,  &m_bDecode5,  &m_bDecode6,
-            &m_bDecode7,  &m_bDecode8,  &m_bDecode9,  &m_bDecode10, &m_bDecode11, &m_bDecode12,
-            &m_bDecode13, &m_bDecode14, &m_bDecode15, &m_bDecode16};
-}
+void CSignalTablePage::CopyBack(CFiveToneData& record) const { RowFields::CopyBack(kRowFields, *this, record); }
 
 bool CSignalTablePage::DecoderCoded(int k) const { return !m_doc.m_aSignalDecodes[k].m_strNumber.empty(); }
 
-void CSignalTablePage::DoDataExchange(CDataExchange* pDX) {
-    int* calls[] = {&m_nCall1, &m_nCall2, &m_nCall3, &m_nCall4, &m_nPttAni};
-    int* types[] = {&m_nCall1Type, &m_nCall2Type, &m_nCall3Type, &m_nCall4Type, &m_nPttAniType};
-    for (int i = 0; i < 5; ++i) {
-        DDX_CBIndex(pDX, kTableCallListIds[i], *calls[i]);
-        DDX_CBIndex(pDX, kTableTypeListIds[i], *types[i]);
-    }
-    DDX_CBIndex(pDX, kIdTableOption, m_nOptionTable);
-    const std::array<int*, 16> decodes = DecodeMembers();
-    for (int k = 0; k < 16; ++k) DDX_Check(pDX, kIdTableFirstDecode + k, *decodes[k]);
-    DDX_Check(pDX, kIdTableRxStatus, m_bRxStatusCall);
-}
+void CSignalTablePage::DoDataExchange(CDataExchange* pDX) { RowFields::Exchange(kRowFields, pDX, *this); }
 
 bool CSignalTablePage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    for (int k = 0; k < 16; ++k) GetDlgItem(kIdTableFirstDecode + k)->EnableWindow(DecoderCoded(k));
-    const ListEntries tables = JoinEntries({{"Off"}, NumberedEntries(1, 60)});
-    for (int id : kTableCallListIds) FillList(*Controls(), id, tables);
-    FillList(*Controls(), kIdTableOption, NumberedEntries(1, 5));
-    for (int id : kTableTypeListIds) FillList(*Controls(), id, {"Selcall", "DTMF", "Two Tone"});
-    UpdateData(false);
+    // Only the decoder tables that have a code can be chosen; a greyed box
+    // keeps the record's state.
+    for (int k = 0; k < 16; ++k) GetDlgItem(DecodeCheckId(k))->EnableWindow(DecoderCoded(k));
+    RowFields::Open(kRowFields, *this);
     return true;
 }
 
+// Checks every decoder table that has a code; none is cleared.
 void CSignalTablePage::OnAllDecode() {
-    UpdateData(true);
-    const std::array<int*, 16> decodes = DecodeMembers();
     for (int k = 0; k < 16; ++k) {
-        if (DecoderCoded(k)) *decodes[k] = 1;
+        if (DecoderCoded(k)) Controls()->SetCheck(DecodeCheckId(k), 1);
     }
-    UpdateData(false);
 }
 
 namespace zorvex {

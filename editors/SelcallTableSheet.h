@@ -4,7 +4,6 @@
 // the received status calls.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "platform/PropertySheet.h"
@@ -41,7 +40,6 @@ protected:
     void OnAllDecode();
 
 private:
-    std::array<int*, 16> DecodeMembers();
     // Decoder table k (0-15) has a code.
     bool DecoderCoded(int k) const;
 

@@ -9,93 +9,112 @@
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 #include "resources/Commands.h"
 
-using zorvex::OptionValues;
+using namespace zorvex;
 
 namespace {
 
+using V = OptionValues;
+
 // The document's user tones in digit order 0-9, A-E.
-constexpr std::string OptionValues::*kUserTones[zorvex::kUserToneCount] = {
-    &OptionValues::m_strUserTone0, &OptionValues::m_strUserTone1, &OptionValues::m_strUserTone2,
-    &OptionValues::m_strUserTone3, &OptionValues::m_strUserTone4, &OptionValues::m_strUserTone5,
-    &OptionValues::m_strUserTone6, &OptionValues::m_strUserTone7, &OptionValues::m_strUserTone8,
-    &OptionValues::m_strUserTone9, &OptionValues::m_strUserToneA, &OptionValues::m_strUserToneB,
-    &OptionValues::m_strUserToneC, &OptionValues::m_strUserToneD, &OptionValues::m_strUserToneE,
+constexpr std::string OptionValues::*kUserTones[kUserToneCount] = {
+    &V::m_strUserTone0, &V::m_strUserTone1, &V::m_strUserTone2, &V::m_strUserTone3, &V::m_strUserTone4,
+    &V::m_strUserTone5, &V::m_strUserTone6, &V::m_strUserTone7, &V::m_strUserTone8, &V::m_strUserTone9,
+    &V::m_strUserToneA, &V::m_strUserToneB, &V::m_strUserToneC, &V::m_strUserToneD, &V::m_strUserToneE,
 };
 
-// The two-tone timing lists: entry i shows step x (i + offset) ms.
-struct TimingList {
-    int id;
-    int step;
-    int offset;
-    int32_t OptionValues::*member;
-};
+using U = CFiveUserDialog;
+using UserToneFields = Bindings<CFiveUserDialog, OptionValues>;
+constexpr int kToneChars = kUserToneMaxChars;
 // clang-format off
-constexpr TimingList kTimingLists[] = {
-    {1026, 82, 4, &OptionValues::m_nTwoToneDecode1},
-    {1027, 82, 4, &OptionValues::m_nTwoToneDecode2},
-    {1028, 82, 6, &OptionValues::m_nTwoToneDecodeGroup},
-    {1029, 100, 0, &OptionValues::m_nTwoToneEncode1},
-    {1030, 100, 0, &OptionValues::m_nTwoToneEncode2},
+const UserToneFields::Entry kUserToneFields[] = {
+    UserToneFields::Text<&U::m_strTone0, &V::m_strUserTone0>(kIdUserTone0, kToneChars),
+    UserToneFields::Text<&U::m_strTone1, &V::m_strUserTone1>(kIdUserTone1, kToneChars),
+    UserToneFields::Text<&U::m_strTone2, &V::m_strUserTone2>(kIdUserTone2, kToneChars),
+    UserToneFields::Text<&U::m_strTone3, &V::m_strUserTone3>(kIdUserTone3, kToneChars),
+    UserToneFields::Text<&U::m_strTone4, &V::m_strUserTone4>(kIdUserTone4, kToneChars),
+    UserToneFields::Text<&U::m_strTone5, &V::m_strUserTone5>(kIdUserTone5, kToneChars),
+    UserToneFields::Text<&U::m_strTone6, &V::m_strUserTone6>(kIdUserTone6, kToneChars),
+    UserToneFields::Text<&U::m_strTone7, &V::m_strUserTone7>(kIdUserTone7, kToneChars),
+    UserToneFields::Text<&U::m_strTone8, &V::m_strUserTone8>(kIdUserTone8, kToneChars),
+    UserToneFields::Text<&U::m_strTone9, &V::m_strUserTone9>(kIdUserTone9, kToneChars),
+    UserToneFields::Text<&U::m_strToneA, &V::m_strUserToneA>(kIdUserToneA, kToneChars),
+    UserToneFields::Text<&U::m_strToneB, &V::m_strUserToneB>(kIdUserToneB, kToneChars),
+    UserToneFields::Text<&U::m_strToneC, &V::m_strUserToneC>(kIdUserToneC, kToneChars),
+    UserToneFields::Text<&U::m_strToneD, &V::m_strUserToneD>(kIdUserToneD, kToneChars),
+    UserToneFields::Text<&U::m_strToneE, &V::m_strUserToneE>(kIdUserToneE, kToneChars),
 };
 // clang-format on
-constexpr int kTimingEntries = 256;
 
-// The variable decode display digits 1-7.
-constexpr BOOL OptionValues::*kVarDisplayDigits[7] = {
-    &OptionValues::m_bVarDisplayDigit1, &OptionValues::m_bVarDisplayDigit2, &OptionValues::m_bVarDisplayDigit3,
-    &OptionValues::m_bVarDisplayDigit4, &OptionValues::m_bVarDisplayDigit5, &OptionValues::m_bVarDisplayDigit6,
-    &OptionValues::m_bVarDisplayDigit7,
+// The two-tone timing lists: 256 entries each, entry i showing
+// Step x (i + Offset) ms; the index is the value stored.
+template <int Step, int Offset>
+ListEntries Timing() {
+    return GeneratedEntries(0, 255, [](int i) { return FormatText("%dms", Step * (i + Offset)); });
+}
+
+using S = CSignal2ToneOption;
+using TimingFields = Bindings<CSignal2ToneOption, OptionValues>;
+// clang-format off
+const TimingFields::Entry kTimingFields[] = {
+    TimingFields::Index<&S::m_nDecode1, &V::m_nTwoToneDecode1>(kIdDecode1Time, &Timing<82, 4>),
+    TimingFields::Index<&S::m_nDecode2, &V::m_nTwoToneDecode2>(kIdDecode2Time, &Timing<82, 4>),
+    TimingFields::Index<&S::m_nDecodeGroup, &V::m_nTwoToneDecodeGroup>(kIdDecodeGroupTime, &Timing<82, 6>),
+    TimingFields::Index<&S::m_nEncode1, &V::m_nTwoToneEncode1>(kIdEncode1Time, &Timing<100, 0>),
+    TimingFields::Index<&S::m_nEncode2, &V::m_nTwoToneEncode2>(kIdEncode2Time, &Timing<100, 0>),
+};
+// clang-format on
+
+using C = CVariableCodeOption;
+using VariableFields = Bindings<CVariableCodeOption, OptionValues>;
+ListEntries LeadingDigits() { return {"Off", "1", "2", "3", "4", "5", "6"}; }
+// The checks keep a stored flag other than 1 that reads back as set.
+// clang-format off
+const VariableFields::Entry kVariableFields[] = {
+    VariableFields::Text<&C::m_strCode, &V::m_strVariableCode>(kIdVariableCode, kVariableCodeMaxChars),
+    VariableFields::Index<&C::m_nFixedLeadingDigits, &V::m_nFixedLeadingDigits>(kIdFixedLeadingDigits, &LeadingDigits),
+    VariableFields::Flag<&C::m_bDisplayDigit1, &V::m_bVarDisplayDigit1>(kIdVarDisplayDigit1),
+    VariableFields::Flag<&C::m_bDisplayDigit2, &V::m_bVarDisplayDigit2>(kIdVarDisplayDigit2),
+    VariableFields::Flag<&C::m_bDisplayDigit3, &V::m_bVarDisplayDigit3>(kIdVarDisplayDigit3),
+    VariableFields::Flag<&C::m_bDisplayDigit4, &V::m_bVarDisplayDigit4>(kIdVarDisplayDigit4),
+    VariableFields::Flag<&C::m_bDisplayDigit5, &V::m_bVarDisplayDigit5>(kIdVarDisplayDigit5),
+    VariableFields::Flag<&C::m_bDisplayDigit6, &V::m_bVarDisplayDigit6>(kIdVarDisplayDigit6),
+    VariableFields::Flag<&C::m_bDisplayDigit7, &V::m_bVarDisplayDigit7>(kIdVarDisplayDigit7),
+    VariableFields::Flag<&C::m_bAliasDisplayDisable, &V::m_bAliasDisplayDisable>(kIdAliasDisplayDisable),
+    VariableFields::Flag<&C::m_bContactListCodeEdit, &V::m_bContactListCodeEdit>(kIdContactListCodeEdit),
+};
+// clang-format on
+
+using StatusFields = Bindings<CStatusFix, OptionValues>;
+const StatusFields::Entry kStatusFields[] = {
+    StatusFields::Text<&CStatusFix::m_strPrefix, &V::m_strStatusPrefix>(kIdStatusPrefix, kStatusPrefixLength),
 };
 
 }  // namespace
 
 // ---- the dialogs ----
 
-void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) {
-    for (int k = 0; k < zorvex::kUserToneCount; ++k) {
-        DDX_Text(pDX, zorvex::kUserToneFirstId + k, m_strTone[k], zorvex::kUserToneMaxChars);
-    }
-}
+void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) { UserToneFields::Exchange(kUserToneFields, pDX, *this); }
 
 bool CSignal2ToneOption::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (const TimingList& list : kTimingLists) {
-        zorvex::FillList(*Controls(), list.id, zorvex::GeneratedEntries(0, kTimingEntries - 1, [&list](int i) {
-            return zorvex::TwoToneTimingText(list.id, i);
-        }));
-    }
-    UpdateData(false);
+    TimingFields::Open(kTimingFields, *this);
     return true;
 }
 
-void CSignal2ToneOption::DoDataExchange(CDataExchange* pDX) {
-    DDX_CBIndex(pDX, 1026, m_nDecode1);
-    DDX_CBIndex(pDX, 1027, m_nDecode2);
-    DDX_CBIndex(pDX, 1028, m_nDecodeGroup);
-    DDX_CBIndex(pDX, 1029, m_nEncode1);
-    DDX_CBIndex(pDX, 1030, m_nEncode2);
-}
+void CSignal2ToneOption::DoDataExchange(CDataExchange* pDX) { TimingFields::Exchange(kTimingFields, pDX, *this); }
 
 bool CVariableCodeOption::OnInitDialog() {
     CDialog::OnInitDialog();
-    zorvex::FillList(*Controls(), 1026, {"Off", "1", "2", "3", "4", "5", "6"});
-    UpdateData(false);
+    VariableFields::Open(kVariableFields, *this);
     return true;
 }
 
-void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, 1149, m_strCode, zorvex::kVariableCodeMaxChars);
-    DDX_CBIndex(pDX, 1026, m_nFixedLeadingDigits);
-    for (int d = 0; d < static_cast<int>(m_bDisplayDigit.size()); ++d) {
-        DDX_Check(pDX, zorvex::kVarDisplayFirstId + d, m_bDisplayDigit[d]);
-    }
-    DDX_Check(pDX, 1110, m_bAliasDisplayDisable);
-    DDX_Check(pDX, 1111, m_bContactListCodeEdit);
-}
+void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) { VariableFields::Exchange(kVariableFields, pDX, *this); }
 
-void CStatusFix::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, 1089, m_strPrefix, zorvex::kStatusPrefixLength); }
+void CStatusFix::DoDataExchange(CDataExchange* pDX) { StatusFields::Exchange(kStatusFields, pDX, *this); }
 
 namespace zorvex {
 
@@ -106,71 +125,43 @@ bool IsUsableUserTone(std::string_view hertzText) {
     return EncodeUserTone(hertzText).words.divisor != 0;
 }
 
-std::string TwoToneTimingText(int id, int index) {
-    for (const TimingList& list : kTimingLists) {
-        if (list.id == id) return FormatText("%dms", list.step * (index + list.offset));
-    }
-    return {};
-}
+std::string TwoToneTimingText(int id, int index) { return TimingFields::EntryText(kTimingFields, id, index); }
 
 // ---- the commands ----
 
 void RunUserToneTable(CZorvexDoc& doc) {
     CFiveUserDialog dialog;
-    for (int k = 0; k < kUserToneCount; ++k) dialog.m_strTone[k] = doc.*kUserTones[k];
+    UserToneFields::CopyIn(kUserToneFields, dialog, doc);
     if (dialog.DoModal() != IDOK) return;
     CommitEdit(doc, [&] {
-        for (int k = 0; k < kUserToneCount; ++k) {
-            std::string& tone = doc.*kUserTones[k];
-            tone = dialog.m_strTone[k];
-            if (!IsUsableUserTone(tone)) tone.clear();
+        UserToneFields::CopyBack(kUserToneFields, dialog, doc);
+        for (std::string OptionValues::*tone : kUserTones) {
+            if (!IsUsableUserTone(doc.*tone)) (doc.*tone).clear();
         }
     });
 }
 
 void RunTwoToneTiming(CZorvexDoc& doc) {
     CSignal2ToneOption dialog;
-    int* const indexes[] = {&dialog.m_nDecode1, &dialog.m_nDecode2, &dialog.m_nDecodeGroup, &dialog.m_nEncode1,
-                            &dialog.m_nEncode2};
-    for (size_t i = 0; i < std::size(kTimingLists); ++i) *indexes[i] = doc.*kTimingLists[i].member;
+    TimingFields::CopyIn(kTimingFields, dialog, doc);
     if (dialog.DoModal() != IDOK) return;
-    CommitEdit(doc, [&] {
-        // A list with nothing selected keeps the document's value.
-        for (size_t i = 0; i < std::size(kTimingLists); ++i) {
-            if (*indexes[i] != -1) doc.*kTimingLists[i].member = *indexes[i];
-        }
-    });
+    // A list with nothing selected keeps the document's value.
+    CommitEdit(doc, [&] { TimingFields::CopyBack(kTimingFields, dialog, doc); });
 }
 
 void RunVariableSelcallCode(CZorvexDoc& doc) {
     CVariableCodeOption dialog;
-    dialog.m_strCode = doc.m_strVariableCode;
-    dialog.m_nFixedLeadingDigits = doc.m_nFixedLeadingDigits;
-    for (size_t d = 0; d < dialog.m_bDisplayDigit.size(); ++d) dialog.m_bDisplayDigit[d] = doc.*kVarDisplayDigits[d];
-    dialog.m_bAliasDisplayDisable = doc.m_bAliasDisplayDisable;
-    dialog.m_bContactListCodeEdit = doc.m_bContactListCodeEdit;
+    VariableFields::CopyIn(kVariableFields, dialog, doc);
     // Without a code nothing at all is stored.
     if (dialog.DoModal() != IDOK || dialog.m_strCode.empty()) return;
-    CommitEdit(doc, [&] {
-        doc.m_strVariableCode = dialog.m_strCode;
-        if (dialog.m_nFixedLeadingDigits != -1) doc.m_nFixedLeadingDigits = dialog.m_nFixedLeadingDigits;
-        // A check that reads back as it went in keeps the stored value.
-        auto store = [](BOOL& stored, int check) {
-            if ((stored != 0) != (check != 0)) stored = check;
-        };
-        for (size_t d = 0; d < dialog.m_bDisplayDigit.size(); ++d) {
-            store(doc.*kVarDisplayDigits[d], dialog.m_bDisplayDigit[d]);
-        }
-        store(doc.m_bAliasDisplayDisable, dialog.m_bAliasDisplayDisable);
-        store(doc.m_bContactListCodeEdit, dialog.m_bContactListCodeEdit);
-    });
+    CommitEdit(doc, [&] { VariableFields::CopyBack(kVariableFields, dialog, doc); });
 }
 
 void RunStatusCallPrefix(CZorvexDoc& doc) {
     CStatusFix dialog;
-    dialog.m_strPrefix = doc.m_strStatusPrefix;
+    StatusFields::CopyIn(kStatusFields, dialog, doc);
     if (dialog.DoModal() != IDOK || dialog.m_strPrefix.size() != kStatusPrefixLength) return;
-    CommitEdit(doc, [&] { doc.m_strStatusPrefix = dialog.m_strPrefix; });
+    CommitEdit(doc, [&] { StatusFields::CopyBack(kStatusFields, dialog, doc); });
 }
 
 void RegisterSignallingCommands(CommandTable& commands, CZorvexDoc& doc) {

@@ -6,7 +6,6 @@
 //     zorvex::RunUserToneTable(doc);   // "User Tone Table"
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,9 @@ class CZorvexDoc;
 class CFiveUserDialog : public CDialog {
 public:
     CFiveUserDialog() : CDialog(zorvex::kUserToneDialog) {}
-    std::array<std::string, zorvex::kUserToneCount> m_strTone;
+    std::string m_strTone0, m_strTone1, m_strTone2, m_strTone3, m_strTone4;
+    std::string m_strTone5, m_strTone6, m_strTone7, m_strTone8, m_strTone9;
+    std::string m_strToneA, m_strToneB, m_strToneC, m_strToneD, m_strToneE;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -47,7 +48,13 @@ public:
     CVariableCodeOption() : CDialog(zorvex::kVariableCodeDialog) {}
     std::string m_strCode;
     int m_nFixedLeadingDigits = -1;
-    std::array<int, 7> m_bDisplayDigit{};
+    int m_bDisplayDigit1 = 0;
+    int m_bDisplayDigit2 = 0;
+    int m_bDisplayDigit3 = 0;
+    int m_bDisplayDigit4 = 0;
+    int m_bDisplayDigit5 = 0;
+    int m_bDisplayDigit6 = 0;
+    int m_bDisplayDigit7 = 0;
     int m_bAliasDisplayDisable = 0;
     int m_bContactListCodeEdit = 0;
 

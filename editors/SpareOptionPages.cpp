@@ -28,14 +28,14 @@ const AudioFields::Entry kAudioFields[] = {
 using B = CBatteryOptionPage;
 constexpr RadioChoice kBatteryChoices[] = {{kIdBatteryNiMH, 0}, {kIdBatteryLiIon, 1}};
 ListEntries BatteryLevelEntries() { return {"5 Display", "2 Level"}; }
-using BatteryFields = Bindings<CBatteryOptionPage, CZorvexDoc>;
+using BatteryFields = Bindings<CBatteryOptionPage, NoSource>;
 const BatteryFields::Entry kBatteryFields[] = {
     BatteryFields::Radio<&B::m_nBatteryType>(kBatteryChoices),
     BatteryFields::Index<&B::m_nDisplayLevel>(kIdBatteryDisplayLevel, &BatteryLevelEntries),
 };
 
 using M = CMenuOptionPage;
-using MenuFields = Bindings<CMenuOptionPage, CZorvexDoc>;
+using MenuFields = Bindings<CMenuOptionPage, NoSource>;
 // clang-format off
 const MenuFields::Entry kMenuFields[] = {
     MenuFields::Check<At<&M::m_bItem, 0>>(kIdMenuMissedCall),
@@ -100,7 +100,7 @@ constexpr MenuEnableRow kMenuEnableRows[] = {
 
 int FunctionColumn(int radioFunction) { return radioFunction >= 1 && radioFunction <= 4 ? radioFunction - 1 : 4; }
 
-using Misc2Fields = Bindings<CMiscallaneous2Option, CZorvexDoc>;
+using Misc2Fields = Bindings<CMiscallaneous2Option, NoSource>;
 const Misc2Fields::Entry kMisc2Fields[] = {
     Misc2Fields::Check<&CMiscallaneous2Option::m_bChannelStartZero>(kIdMisc2ChannelStartZero),
 };

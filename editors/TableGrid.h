@@ -10,9 +10,9 @@
 //     class CRdxSignalDecodeCtrl : public zorvex::TableGrid {
 //     protected:
 //         bool EditRecord(int record) override;   // copy in, DoModal, copy back on IDOK
-//         void ResetRecord(int record) override { m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData(); }
+//         bool ResetRecord(int record) override;  // the record's defaults; true
 //     };
-//     // in the page's constructor:  m_list.Attach(*this, 1127);
+//     // in the page's constructor:  m_list.Attach(*this, kIdDecodeGrid);
 //
 // A grid outside a dialog (the channel view's) attaches to its GridControl
 // directly: m_list.Attach(grid).

@@ -11,12 +11,11 @@
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
 #include "platform/NumText.h"
+#include "platform/PageBinding.h"
 #include "platform/Profile.h"
 #include "resources/Commands.h"
 
-using zorvex::FormatText;
-using zorvex::OptionValues;
-using zorvex::TuneMilliVolts;
+using namespace zorvex;
 
 namespace {
 
@@ -24,20 +23,15 @@ std::string DbEntry(double db, int i) { return FormatText("-%2.1fdB:%d", db, i);
 std::string MilliVoltEntry(long long level, int i) { return FormatText("%dmV:%d", TuneMilliVolts(level), i); }
 std::string NumberEntry(int i) { return FormatText("%d", i); }
 
-// One list: its control, the value it shows (page or dialog member and the
-// document or record member), its length and its entries.
-template <class Window, class Source>
-struct LevelList {
-    int id;
-    int Window::*shown;
-    int32_t Source::*stored;
-    int count;
-    std::string (*entry)(int i);
-};
+// A list of `Count` level entries, entry i reading Text(i).
+template <int Count, std::string (*Text)(int)>
+zorvex::ListEntries Levels() {
+    return zorvex::GeneratedEntries(0, Count - 1, Text);
+}
 
-using PageList = LevelList<CTuneOptionPage, OptionValues>;
 using P = CTuneOptionPage;
 using V = OptionValues;
+using PageFields = zorvex::Bindings<CTuneOptionPage, OptionValues>;
 
 std::string PageToneMod(int i) { return DbEntry((15 - i) * 0.4 + 6.4, i); }
 std::string PageAudioMod(int i) { return DbEntry((15 - i) * 0.2 + 3.2, i); }
@@ -51,39 +45,46 @@ std::string RssiRef(int i) { return MilliVoltEntry(i + 20, i); }
 std::string Power(int i) { return FormatText("%dmV:%d", 5000 * i / 16, i); }
 std::string Level(int i) { return MilliVoltEntry(i, i); }
 
-constexpr PageList kPageLists[] = {
-    {1026, &P::m_nTuneToneModWide, &V::m_nTuneToneModWide, 16, &PageToneMod},
-    {1031, &P::m_nTuneToneModNarrow, &V::m_nTuneToneModNarrow, 16, &PageToneMod},
-    {1029, &P::m_nTuneAudioModWide, &V::m_nTuneAudioModWide, 16, &PageAudioMod},
-    {1032, &P::m_nTuneAudioModNarrow, &V::m_nTuneAudioModNarrow, 16, &PageAudioMod},
-    {1030, &P::m_nTuneRxAudioWide, &V::m_nTuneRxAudioWide, 16, &NumberEntry},
-    {1033, &P::m_nTuneRxAudioNarrow, &V::m_nTuneRxAudioNarrow, 16, &NumberEntry},
-    {1034, &P::m_nTuneBatOff, &V::m_nTuneBatOff, 232, &BatOff},
-    {1035, &P::m_nTuneVoxRef, &V::m_nTuneVoxRef, 200, &VoxRef},
-    {1036, &P::m_nTuneSqRefWide, &V::m_nTuneSqRefWide, 256, &SqRef},
-    {1043, &P::m_nTuneSqRefNarrow, &V::m_nTuneSqRefNarrow, 256, &SqRef},
-    {1038, &P::m_nTuneHighPower, &V::m_nTuneHighPower, 16, &Power},
-    {1041, &P::m_nTuneLowPower, &V::m_nTuneLowPower, 16, &Power},
-    {1040, &P::m_nTuneBpfRef, &V::m_nTuneBpfRef, 256, &Level},
-    {1039, &P::m_nTuneRssiRefWide, &V::m_nTuneRssiRefWide, 256, &RssiRef},
-    {1044, &P::m_nTuneRssiRefNarrow, &V::m_nTuneRssiRefNarrow, 256, &RssiRef},
+// Each list's index is the value stored; the checks keep a stored flag
+// other than 1 that reads back as set.
+// clang-format off
+const PageFields::Entry kPageFields[] = {
+    PageFields::Index<&P::m_nTuneToneModWide, &V::m_nTuneToneModWide>(kIdTuneToneModWide, &Levels<16, &PageToneMod>),
+    PageFields::Index<&P::m_nTuneToneModNarrow, &V::m_nTuneToneModNarrow>(kIdTuneToneModNarrow, &Levels<16, &PageToneMod>),
+    PageFields::Index<&P::m_nTuneAudioModWide, &V::m_nTuneAudioModWide>(kIdTuneAudioModWide, &Levels<16, &PageAudioMod>),
+    PageFields::Index<&P::m_nTuneAudioModNarrow, &V::m_nTuneAudioModNarrow>(kIdTuneAudioModNarrow, &Levels<16, &PageAudioMod>),
+    PageFields::Index<&P::m_nTuneRxAudioWide, &V::m_nTuneRxAudioWide>(kIdTuneRxAudioWide, &Levels<16, &NumberEntry>),
+    PageFields::Index<&P::m_nTuneRxAudioNarrow, &V::m_nTuneRxAudioNarrow>(kIdTuneRxAudioNarrow, &Levels<16, &NumberEntry>),
+    PageFields::Index<&P::m_nTuneBatOff, &V::m_nTuneBatOff>(kIdTuneBatOff, &Levels<232, &BatOff>),
+    PageFields::Index<&P::m_nTuneVoxRef, &V::m_nTuneVoxRef>(kIdTuneVoxRef, &Levels<200, &VoxRef>),
+    PageFields::Index<&P::m_nTuneSqRefWide, &V::m_nTuneSqRefWide>(kIdTuneSqRefWide, &Levels<256, &SqRef>),
+    PageFields::Index<&P::m_nTuneSqRefNarrow, &V::m_nTuneSqRefNarrow>(kIdTuneSqRefNarrow, &Levels<256, &SqRef>),
+    PageFields::Index<&P::m_nTuneHighPower, &V::m_nTuneHighPower>(kIdTuneHighPower, &Levels<16, &Power>),
+    PageFields::Index<&P::m_nTuneLowPower, &V::m_nTuneLowPower>(kIdTuneLowPower, &Levels<16, &Power>),
+    PageFields::Index<&P::m_nTuneBpfRef, &V::m_nTuneBpfRef>(kIdTuneBpfRef, &Levels<256, &Level>),
+    PageFields::Index<&P::m_nTuneRssiRefWide, &V::m_nTuneRssiRefWide>(kIdTuneRssiRefWide, &Levels<256, &RssiRef>),
+    PageFields::Index<&P::m_nTuneRssiRefNarrow, &V::m_nTuneRssiRefNarrow>(kIdTuneRssiRefNarrow, &Levels<256, &RssiRef>),
     // The gain is a byte: every value can be shown and survives OK.
-    {1042, &P::m_nTuneDefInGain, &V::m_nTuneDefInGain, 256, &NumberEntry},
-    {1037, &P::m_nTuneSqHys, &V::m_nTuneSqHys, 16, &Level},
-    {1047, &P::m_nTuneRssiHys, &V::m_nTuneRssiHys, 16, &Level},
-    {1045, &P::m_nTuneSqToRssi, &V::m_nTuneSqToRssi, 256, &Level},
-    {1046, &P::m_nTuneRssiClose, &V::m_nTuneRssiClose, 256, &Level},
+    PageFields::Index<&P::m_nTuneDefInGain, &V::m_nTuneDefInGain>(kIdTuneDefInGain, &Levels<256, &NumberEntry>),
+    PageFields::Index<&P::m_nTuneSqHys, &V::m_nTuneSqHys>(kIdTuneSqHys, &Levels<16, &Level>),
+    PageFields::Index<&P::m_nTuneRssiHys, &V::m_nTuneRssiHys>(kIdTuneRssiHys, &Levels<16, &Level>),
+    PageFields::Index<&P::m_nTuneSqToRssi, &V::m_nTuneSqToRssi>(kIdTuneSqToRssi, &Levels<256, &Level>),
+    PageFields::Index<&P::m_nTuneRssiClose, &V::m_nTuneRssiClose>(kIdTuneRssiClose, &Levels<256, &Level>),
+    PageFields::Flag<&P::m_bCompand, &V::m_bCompand>(kIdTuneCompand),
+    PageFields::Flag<&P::m_bTuneBit7, &V::m_bTuneBit7>(kIdTuneBit7),
+    PageFields::Flag<&P::m_bTuneBit6, &V::m_bTuneBit6>(kIdTuneBit6),
+    PageFields::Flag<&P::m_bTuneBit5, &V::m_bTuneBit5>(kIdTuneBit5),
+    PageFields::Flag<&P::m_bTuneBit4, &V::m_bTuneBit4>(kIdTuneBit4),
+    PageFields::Flag<&P::m_bTuneBit3, &V::m_bTuneBit3>(kIdTuneBit3),
+    PageFields::Flag<&P::m_bTuneBit2, &V::m_bTuneBit2>(kIdTuneBit2),
+    PageFields::Flag<&P::m_bTuneBit1, &V::m_bTuneBit1>(kIdTuneBit1),
+    PageFields::Flag<&P::m_bTuneBit0, &V::m_bTuneBit0>(kIdTuneBit0),
 };
+// clang-format on
 
-constexpr int kBitFirstId = 1111;  // "7"; "0" is 1118
-constexpr BOOL OptionValues::*kTuneBits[8] = {
-    &V::m_bTuneBit7, &V::m_bTuneBit6, &V::m_bTuneBit5, &V::m_bTuneBit4,
-    &V::m_bTuneBit3, &V::m_bTuneBit2, &V::m_bTuneBit1, &V::m_bTuneBit0,
-};
-
-using RowList = LevelList<CTuneChDialog, CTuneChData>;
 using D = CTuneChDialog;
 using R = CTuneChData;
+using RowFields = zorvex::Bindings<CTuneChDialog, CTuneChData>;
 
 // The row's modulation and tone levels are 5 bits: 0 to 31.
 std::string RowToneMod(int i) { return DbEntry((31 - i) * 0.4, i); }
@@ -91,63 +92,31 @@ std::string RowAudioMod(int i) { return DbEntry((31 - i) * 0.2, i); }
 
 constexpr int kFiveBits = 32;
 constexpr int kByte = 256;
-constexpr RowList kRowLists[] = {
-    {1026, &D::m_nToneMod, &R::m_nToneMod, kFiveBits, &RowToneMod},
-    {1028, &D::m_nAudioMod, &R::m_nAudioMod, kFiveBits, &RowAudioMod},
-    {1029, &D::m_nAuxLevel, &R::m_nAuxLevel, kByte, &Level},
-    {1030, &D::m_nLowPower, &R::m_nLowPower, kByte, &Level},
-    {1037, &D::m_nMidPower, &R::m_nMidPower, kByte, &Level},
-    {1038, &D::m_nHighPower, &R::m_nHighPower, kByte, &Level},
-    {1027, &D::m_nRxBpf, &R::m_nRxBpf, kByte, &Level},
-    {1031, &D::m_nCtc1, &R::m_nCtc1, kFiveBits, &RowToneMod},
-    {1032, &D::m_nCtc2, &R::m_nCtc2, kFiveBits, &RowToneMod},
-    {1033, &D::m_nCtc3, &R::m_nCtc3, kFiveBits, &RowToneMod},
-    {1034, &D::m_nCtc4, &R::m_nCtc4, kFiveBits, &RowToneMod},
-    {1035, &D::m_nCtc5, &R::m_nCtc5, kFiveBits, &RowToneMod},
-    {1036, &D::m_nDcs, &R::m_nDcs, kFiveBits, &RowToneMod},
+// clang-format off
+const RowFields::Entry kRowFields[] = {
+    RowFields::Index<&D::m_nToneMod, &R::m_nToneMod>(kIdRowToneMod, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nAudioMod, &R::m_nAudioMod>(kIdRowAudioMod, &Levels<kFiveBits, &RowAudioMod>),
+    RowFields::Index<&D::m_nAuxLevel, &R::m_nAuxLevel>(kIdRowAuxLevel, &Levels<kByte, &Level>),
+    RowFields::Index<&D::m_nLowPower, &R::m_nLowPower>(kIdRowLowPower, &Levels<kByte, &Level>),
+    RowFields::Index<&D::m_nMidPower, &R::m_nMidPower>(kIdRowMidPower, &Levels<kByte, &Level>),
+    RowFields::Index<&D::m_nHighPower, &R::m_nHighPower>(kIdRowHighPower, &Levels<kByte, &Level>),
+    RowFields::Index<&D::m_nRxBpf, &R::m_nRxBpf>(kIdRowRxBpf, &Levels<kByte, &Level>),
+    RowFields::Index<&D::m_nCtc1, &R::m_nCtc1>(kIdRowCtc1, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nCtc2, &R::m_nCtc2>(kIdRowCtc2, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nCtc3, &R::m_nCtc3>(kIdRowCtc3, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nCtc4, &R::m_nCtc4>(kIdRowCtc4, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nCtc5, &R::m_nCtc5>(kIdRowCtc5, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Index<&D::m_nDcs, &R::m_nDcs>(kIdRowDcs, &Levels<kFiveBits, &RowToneMod>),
+    RowFields::Flag<&D::m_bRxPllPort, &R::m_bRxPllPort>(kIdRowRxPllPort),
+    RowFields::Flag<&D::m_bTxPllPort, &R::m_bTxPllPort>(kIdRowTxPllPort),
+    RowFields::Flag<&D::m_bRxBandPort, &R::m_bRxBandPort>(kIdRowRxBandPort),
+    RowFields::Flag<&D::m_bTxBandPort, &R::m_bTxBandPort>(kIdRowTxBandPort),
+    RowFields::Flag<&D::m_bTxDaPort, &R::m_bTxDaPort>(kIdRowTxDaPort),
 };
+// clang-format on
 
-struct RowCheck {
-    int id;
-    int D::*shown;
-    int32_t R::*stored;
-};
-constexpr RowCheck kRowChecks[] = {
-    {1040, &D::m_bRxPllPort, &R::m_bRxPllPort},   {1041, &D::m_bTxPllPort, &R::m_bTxPllPort},
-    {1042, &D::m_bRxBandPort, &R::m_bRxBandPort}, {1043, &D::m_bTxBandPort, &R::m_bTxBandPort},
-    {1044, &D::m_bTxDaPort, &R::m_bTxDaPort},
-};
-
-template <class Window, class Source, size_t N>
-const LevelList<Window, Source>* FindList(const LevelList<Window, Source> (&lists)[N], int id) {
-    for (const auto& list : lists) {
-        if (list.id == id) return &list;
-    }
-    return nullptr;
-}
-
-template <class Window, class Source, size_t N>
-std::string EntryOf(const LevelList<Window, Source> (&lists)[N], int id, int index) {
-    const auto* list = FindList(lists, id);
-    if (!list || index < 0 || index >= list->count) return {};
-    return list->entry(index);
-}
-
-template <class Window, class Source, size_t N>
-void FillLists(zorvex::DialogControls& controls, const LevelList<Window, Source> (&lists)[N]) {
-    for (const auto& list : lists) {
-        zorvex::FillList(controls, list.id, zorvex::GeneratedEntries(0, list.count - 1, list.entry));
-    }
-}
-
-// A check read back as it went in keeps the stored value.
-void StoreCheck(int32_t& stored, int check) {
-    if ((stored != 0) != (check != 0)) stored = check;
-}
-// A list with nothing selected keeps the stored value.
-void StoreIndex(int32_t& stored, int index) {
-    if (index != -1) stored = index;
-}
+using PassFields = zorvex::Bindings<CTunepass, zorvex::NoSource>;
+const PassFields::Entry kPassFields[] = {PassFields::Text<&CTunepass::m_strAccessCode>(kTunePassEditId)};
 
 // ---- the tune grid's columns ----
 
@@ -188,22 +157,17 @@ constexpr size_t kShownTuneColumns = 15;
 
 // ---- Tune pass ----
 
-void CTunepass::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, zorvex::kTunePassEditId, m_strAccessCode); }
+void CTunepass::DoDataExchange(CDataExchange* pDX) { PassFields::Exchange(kPassFields, pDX, *this); }
 
 // ---- Tune page ----
 
 bool CTuneOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    FillLists(*Controls(), kPageLists);
-    UpdateData(false);
+    PageFields::Open(kPageFields, *this);
     return true;
 }
 
-void CTuneOptionPage::DoDataExchange(CDataExchange* pDX) {
-    for (const PageList& list : kPageLists) DDX_CBIndex(pDX, list.id, this->*list.shown);
-    DDX_Check(pDX, 1110, m_bCompand);
-    for (int k = 0; k < 8; ++k) DDX_Check(pDX, kBitFirstId + k, m_bTuneBit[static_cast<size_t>(k)]);
-}
+void CTuneOptionPage::DoDataExchange(CDataExchange* pDX) { PageFields::Exchange(kPageFields, pDX, *this); }
 
 // ---- tune grid and its page ----
 
@@ -213,12 +177,10 @@ bool CRdxTuneCtrl::EditRecord(int record) {
     CTuneChData& row = m_pDoc->m_aTuneChannels[static_cast<size_t>(record)];
     CTuneChDialog dialog(*m_pDoc);
     dialog.m_strCaption = FormatText("Channel Tune %d: %dMHz~%dMHz ", record + 1, row.m_nBandStart, row.m_nBandEnd);
-    for (const RowList& list : kRowLists) dialog.*list.shown = row.*list.stored;
-    for (const RowCheck& check : kRowChecks) dialog.*check.shown = row.*check.stored;
+    RowFields::CopyIn(kRowFields, dialog, row);
     if (dialog.DoModal() != IDOK) return false;
     const CTuneChData before = row;
-    for (const RowList& list : kRowLists) StoreIndex(row.*list.stored, dialog.*list.shown);
-    for (const RowCheck& check : kRowChecks) StoreCheck(row.*check.stored, dialog.*check.shown);
+    RowFields::CopyBack(kRowFields, dialog, row);
     return !(row == before);
 }
 
@@ -236,22 +198,20 @@ std::string CTuneChPage::GetCellText(int row, int columnId, intptr_t data) const
 // ---- Channel tune ----
 
 CTuneChDialog::CTuneChDialog(const CZorvexDoc& doc) : CDialog(zorvex::kTuneChDialog), m_doc(doc) {
-    for (const RowList& list : kRowLists) BindSelChange(list.id, &CTuneChDialog::UpdateLevelTexts);
+    for (const RowFields::Entry& field : kRowFields) {
+        if (field.kind == zorvex::FieldKind::Index) BindSelChange(field.id, &CTuneChDialog::UpdateLevelTexts);
+    }
 }
 
 bool CTuneChDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
-    FillLists(*Controls(), kRowLists);
-    UpdateData(false);
+    RowFields::Open(kRowFields, *this);
     UpdateLevelTexts();
     return true;
 }
 
-void CTuneChDialog::DoDataExchange(CDataExchange* pDX) {
-    for (const RowList& list : kRowLists) DDX_CBIndex(pDX, list.id, this->*list.shown);
-    for (const RowCheck& check : kRowChecks) DDX_Check(pDX, check.id, this->*check.shown);
-}
+void CTuneChDialog::DoDataExchange(CDataExchange* pDX) { RowFields::Exchange(kRowFields, pDX, *this); }
 
 void CTuneChDialog::UpdateLevelTexts() {
     UpdateData(true);
@@ -265,15 +225,15 @@ void CTuneChDialog::UpdateLevelTexts() {
     auto milliVolts = [&](int id, int32_t global, int index) {
         SetDlgItemText(id, index < 0 ? std::string() : FormatText("%d", TuneMilliVolts(sum(global, index))));
     };
-    modulation(1091, d.m_nTuneToneModNarrow, m_nToneMod, 0.4);
-    modulation(1096, d.m_nTuneToneModWide, m_nToneMod, 0.4);
-    modulation(1092, d.m_nTuneAudioModNarrow, m_nAudioMod, 0.2);
-    modulation(1097, d.m_nTuneAudioModWide, m_nAudioMod, 0.2);
-    milliVolts(1093, d.m_nTuneHighPower, m_nAuxLevel);
-    milliVolts(1094, d.m_nTuneHighPower, m_nLowPower);
-    milliVolts(1110, d.m_nTuneHighPower, m_nMidPower);
-    milliVolts(1111, d.m_nTuneHighPower, m_nHighPower);
-    milliVolts(1095, d.m_nTuneBpfRef, m_nRxBpf);
+    modulation(zorvex::kIdRowToneModNarrowText, d.m_nTuneToneModNarrow, m_nToneMod, 0.4);
+    modulation(zorvex::kIdRowToneModWideText, d.m_nTuneToneModWide, m_nToneMod, 0.4);
+    modulation(zorvex::kIdRowAudioModNarrowText, d.m_nTuneAudioModNarrow, m_nAudioMod, 0.2);
+    modulation(zorvex::kIdRowAudioModWideText, d.m_nTuneAudioModWide, m_nAudioMod, 0.2);
+    milliVolts(zorvex::kIdRowAuxLevelText, d.m_nTuneHighPower, m_nAuxLevel);
+    milliVolts(zorvex::kIdRowLowPowerText, d.m_nTuneHighPower, m_nLowPower);
+    milliVolts(zorvex::kIdRowMidPowerText, d.m_nTuneHighPower, m_nMidPower);
+    milliVolts(zorvex::kIdRowHighPowerText, d.m_nTuneHighPower, m_nHighPower);
+    milliVolts(zorvex::kIdRowRxBpfText, d.m_nTuneBpfRef, m_nRxBpf);
     // CTC1 to CTC5 show the level in dB; DCS adds the sum as the others.
     const int tones[] = {m_nCtc1, m_nCtc2, m_nCtc3, m_nCtc4, m_nCtc5, m_nDcs};
     for (int k = 0; k < 6; ++k) {
@@ -292,8 +252,8 @@ namespace zorvex {
 
 int TuneMilliVolts(long long level) { return static_cast<int>(level * 5000 / 255); }
 
-std::string TuneOptionEntry(int id, int index) { return EntryOf(kPageLists, id, index); }
-std::string TuneRowEntry(int id, int index) { return EntryOf(kRowLists, id, index); }
+std::string TuneOptionEntry(int id, int index) { return PageFields::EntryText(kPageFields, id, index); }
+std::string TuneRowEntry(int id, int index) { return RowFields::EntryText(kRowFields, id, index); }
 
 std::string TunerAccessCode(const Profile* profile) {
     if (!profile) return kDefaultTunerCode;
@@ -316,16 +276,9 @@ void RunTunerEdit(CZorvexDoc& doc) {
     CTuneChPage channels(doc);
     sheet.AddPage(&option);
     sheet.AddPage(&channels);
-    for (const PageList& list : kPageLists) option.*list.shown = doc.*list.stored;
-    option.m_bCompand = doc.m_bCompand;
-    for (size_t k = 0; k < 8; ++k) option.m_bTuneBit[k] = doc.*kTuneBits[k];
+    PageFields::CopyIn(kPageFields, option, doc);
     if (sheet.DoModal() != IDOK) return;
-
-    CommitEdit(doc, [&] {
-        for (const PageList& list : kPageLists) StoreIndex(doc.*list.stored, option.*list.shown);
-        StoreCheck(doc.m_bCompand, option.m_bCompand);
-        for (size_t k = 0; k < 8; ++k) StoreCheck(doc.*kTuneBits[k], option.m_bTuneBit[k]);
-    });
+    CommitEdit(doc, [&] { PageFields::CopyBack(kPageFields, option, doc); });
 }
 
 void RegisterTunerCommands(CommandTable& commands, CZorvexDoc& doc, const Profile* profile) {

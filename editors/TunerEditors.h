@@ -7,7 +7,6 @@
 //     zorvex::RunTunerEdit(doc);             // nothing while locked
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -53,8 +52,14 @@ public:
     int m_nTuneSqToRssi = -1;
     int m_nTuneRssiClose = -1;
     int m_bCompand = 0;
-    // Bits 7 to 0.
-    std::array<int, 8> m_bTuneBit{};
+    int m_bTuneBit7 = 0;
+    int m_bTuneBit6 = 0;
+    int m_bTuneBit5 = 0;
+    int m_bTuneBit4 = 0;
+    int m_bTuneBit3 = 0;
+    int m_bTuneBit2 = 0;
+    int m_bTuneBit1 = 0;
+    int m_bTuneBit0 = 0;
 
 protected:
     bool OnInitDialog() override;

@@ -67,14 +67,15 @@ void LayoutHeaderRow(const GridModel& model, const CGfxCategory& category, int r
 }
 
 // A category's row: the normal row, with column 0 turned into the gutter.
-void LayoutMemberRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, ColorRef categoryBk,
-                     int clipLeft, int clipRight, RowLayout& layout) {
-    LayoutRow(model, row, ctrlId, colours, clipLeft, clipRight, layout);
+void LayoutMemberRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
+                     ColorRef categoryBk, int clipLeft, int clipRight, RowLayout& layout) {
+    LayoutRow(model, row, ctrlId, colours, images, clipLeft, clipRight, layout);
     layout.preview = false;
     if (model.GetColumnCount() == 0) return;
     int gutterRight = layout.bounds.left + model.GetColumnWidth(0) - 2;
     std::erase_if(layout.pieces, [&](const RowPiece& piece) {
-        return piece.kind == RowPiece::Kind::Text && piece.rect.right <= gutterRight + 2;
+        return (piece.kind == RowPiece::Kind::Text && piece.rect.right <= gutterRight + 2) ||
+               (piece.kind == RowPiece::Kind::Image && piece.firstColumn);
     });
     std::erase_if(layout.lines,
                   [&](const GridRect& line) { return line.Width() == 1 && line.right <= gutterRight + 2; });
@@ -86,12 +87,13 @@ void LayoutMemberRow(const GridModel& model, int row, int ctrlId, const RowColou
 }  // namespace
 
 void LayoutCategoryRow(const GridModel& model, const CGfxCategoryManager& categories, int row, int ctrlId,
-                       const RowColours& colours, ColorRef categoryBk, int clipLeft, int clipRight, RowLayout& layout) {
+                       const RowColours& colours, const RowImages& images, ColorRef categoryBk, int clipLeft,
+                       int clipRight, RowLayout& layout) {
     int category = categories.IsCategoryItem(model.GetItemData(row));
     if (category >= 0) {
         LayoutHeaderRow(model, categories.GetCategory(category), row, colours, categoryBk, layout);
     } else {
-        LayoutMemberRow(model, row, ctrlId, colours, categoryBk, clipLeft, clipRight, layout);
+        LayoutMemberRow(model, row, ctrlId, colours, images, categoryBk, clipLeft, clipRight, layout);
     }
 }
 

@@ -10,6 +10,7 @@
 //     std::string text = zorvex::ColumnText<CSignalDecodeData>(kDecodeColumns, columnId, record);
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "grid/GfxColumnManager.h"
 #include "grid/GfxDefs.h"
+#include "platform/NumText.h"
 
 namespace zorvex {
 
@@ -65,5 +67,26 @@ std::vector<GridColumnSpec> ColumnSpecs(ColumnTable<Row> table, double scale = 1
 
 // Defines `columns` in a column manager and shows them all in table order.
 void DefineColumns(CGfxColumnManager& manager, std::span<const GridColumnSpec> columns);
+
+// A record of a table and the row that shows it.
+template <class Record>
+struct TableRow {
+    int row;
+    const Record& record;
+};
+
+// The text of a cell of a table grid: column `columnId` of the record at
+// item data - 1 of `row`. Empty when the table has no record for the row;
+// a column the table lacks shows "<data>, <column>".
+template <class Record, size_t N>
+std::string TableCellText(ColumnTable<TableRow<Record>> columns, const std::array<Record, N>& table, int row,
+                          intptr_t data, int columnId) {
+    if (row < 0 || static_cast<size_t>(row) >= N) return {};
+    if (data < 1 || static_cast<size_t>(data) > N) return {};
+    for (const ColumnDef<TableRow<Record>>& column : columns) {
+        if (column.id == columnId) return column.text(TableRow<Record>{row, table[static_cast<size_t>(data - 1)]});
+    }
+    return FormatText("%d, %d", static_cast<int>(data), columnId);
+}
 
 }  // namespace zorvex

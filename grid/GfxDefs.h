@@ -52,6 +52,17 @@ inline constexpr unsigned LVIS_FOCUSED = 0x0001;
 inline constexpr unsigned LVIS_SELECTED = 0x0002;
 inline constexpr unsigned LVIS_CUT = 0x0004;
 inline constexpr unsigned LVIS_DROPHILITED = 0x0008;
+// The row's overlay image (bits 8-11) and state image (bits 12-15, image
+// index + 1; 0 none).
+inline constexpr unsigned LVIS_OVERLAYMASK = 0x0F00;
+inline constexpr unsigned LVIS_STATEIMAGEMASK = 0xF000;
+constexpr unsigned INDEXTOOVERLAYMASK(unsigned overlay) { return (overlay & 0xF) << 8; }
+constexpr unsigned INDEXTOSTATEIMAGEMASK(unsigned image) { return (image & 0xF) << 12; }
+
+// ---- Image lists of the list ----------------------------------------------
+inline constexpr int LVSIL_NORMAL = 0;
+inline constexpr int LVSIL_SMALL = 1;
+inline constexpr int LVSIL_STATE = 2;
 
 // ---- Cell-information requests (CGfxCellInfo::m_nKind) ---------------------
 inline constexpr int GFXCELL_FORMAT = 0;

@@ -26,13 +26,11 @@
 
 #include "grid/ColumnTable.h"
 #include "platform/DialogControls.h"
+#include "resources/GridClass.h"
 
 namespace zorvex {
 
 class Profile;
-
-// The class name of grid controls in dialog templates.
-inline constexpr const char* kGridControlClass = "GfxListCtrl";
 
 // What a host sets a grid up with, in the system's set-up order: columns,
 // the saved layout by its profile name, the grid style bits, the row height.

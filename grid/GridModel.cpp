@@ -77,6 +77,14 @@ void GridModel::SetItemState(int row, unsigned state, unsigned mask) {
     SetRowStates(row, state, mask);
 }
 
+int GridModel::GetItemImage(int row) const { return ValidRow(row) ? m_rows[row].image : -1; }
+
+void GridModel::SetItemImage(int row, int image) {
+    if (!ValidRow(row) || m_rows[row].image == image) return;
+    m_rows[row].image = image;
+    InvalidateRow(row);
+}
+
 int GridModel::GetNextItem(int start, unsigned state) const {
     for (int r = std::max(start + 1, 0); r < GetItemCount(); ++r) {
         if ((m_rows[r].state & state) == state) return r;

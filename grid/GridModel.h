@@ -74,6 +74,9 @@ public:
     intptr_t GetItemData(int row) const;
     unsigned GetItemState(int row, unsigned mask) const;
     void SetItemState(int row, unsigned state, unsigned mask);
+    // The row's image in the small image list (0 for a new row).
+    int GetItemImage(int row) const;
+    void SetItemImage(int row, int image);
     // First row at or after `start` + 1 whose state has all bits of `state`
     // (start -1 searches from row 0); -1 when none.
     int GetNextItem(int start, unsigned state) const;
@@ -318,6 +321,7 @@ private:
     struct Row {
         intptr_t data = 0;
         unsigned state = 0;
+        int image = 0;
         std::map<int, std::string> texts;  // stored texts by column id
     };
     bool ValidRow(int row) const { return row >= 0 && row < GetItemCount(); }

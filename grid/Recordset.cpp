@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 
@@ -64,6 +66,7 @@ constexpr IntRange kIntRanges[] = {
     {FieldType::Byte, 0, 255},
     {FieldType::Integer, -32768, 32767},
     {FieldType::Long, -2147483648LL, 2147483647LL},
+    {FieldType::BigInt, INT64_MIN, INT64_MAX},
 };
 
 const IntRange* IntRangeOf(FieldType type) {
@@ -116,42 +119,25 @@ std::string CurrencyText(long long units) {
     return text;
 }
 
-bool IsWhole(FieldType type) { return type == FieldType::Boolean || IntRangeOf(type) != nullptr; }
-bool IsFloating(FieldType type) {
-    return type == FieldType::Single || type == FieldType::Double || type == FieldType::Currency;
-}
-
-}  // namespace
-
-FieldType FieldTypeFromDeclared(const std::string& declared) {
-    const std::string t = Lower(declared);
-    struct Rule {
-        const char* part;
-        FieldType type;
-    };
-    // Checked in order: "bigint" is an integer before "int" is; "datetime" a date.
-    static constexpr Rule kRules[] = {
-        {"bool", FieldType::Boolean},   {"bit", FieldType::Boolean},      {"tinyint", FieldType::Byte},
-        {"byte", FieldType::Byte},      {"smallint", FieldType::Integer}, {"short", FieldType::Integer},
-        {"int", FieldType::Long},       {"long", FieldType::Long},        {"currency", FieldType::Currency},
-        {"money", FieldType::Currency}, {"single", FieldType::Single},    {"float", FieldType::Single},
-        {"double", FieldType::Double},  {"real", FieldType::Double},      {"date", FieldType::Date},
-        {"time", FieldType::Date},      {"blob", FieldType::Binary},      {"binary", FieldType::Binary},
-    };
-    for (const Rule& rule : kRules)
-        if (Contains(t, rule.part)) return rule.type;
-    return FieldType::Text;
-}
-
-bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text) {
-    if (value.IsNull() || type == FieldType::Binary) return false;
-    if (type == FieldType::Text) {
-        text = value.kind == FieldValue::Kind::Text ? value.text
-               : value.kind == FieldValue::Kind::Integer
-                   ? zorvex::FormatText("%lld", static_cast<long long>(value.integer))
-                   : zorvex::FormatText("%f", value.real);
-        return true;
+// A value as the file holds it: whole numbers in full, floating ones in the
+// fewest digits that read back, text as it is.
+std::string StoredText(const FieldValue& value) {
+    switch (value.kind) {
+    case FieldValue::Kind::Integer: return zorvex::FormatText("%lld", static_cast<long long>(value.integer));
+    case FieldValue::Kind::Real: {
+        std::array<char, 32> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.real);
+        return std::string(buffer.data(), result.ptr);
     }
+    case FieldValue::Kind::Text: return value.text;
+    case FieldValue::Kind::Null: break;
+    }
+    return {};
+}
+
+// The text of a value that fits its (non-text) field type; false when it
+// does not fit.
+bool TypedText(FieldType type, const FieldValue& value, std::string& text) {
     if (type == FieldType::Date) {
         std::chrono::year_month_day date;
         if (value.kind != FieldValue::Kind::Text || !ParseDate(value.text, date)) return false;
@@ -168,7 +154,7 @@ bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text
     if (const IntRange* range = IntRangeOf(type)) {
         if (value.kind != FieldValue::Kind::Integer || value.integer < range->low || value.integer > range->high)
             return false;
-        text = zorvex::FormatText("%d", static_cast<int>(value.integer));
+        text = zorvex::FormatText("%lld", static_cast<long long>(value.integer));
         return true;
     }
     if (type == FieldType::Currency) {
@@ -178,6 +164,40 @@ bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text
         return true;
     }
     text = zorvex::FormatText("%f", real);
+    return true;
+}
+
+bool IsWhole(FieldType type) { return type == FieldType::Boolean || IntRangeOf(type) != nullptr; }
+bool IsFloating(FieldType type) {
+    return type == FieldType::Single || type == FieldType::Double || type == FieldType::Currency;
+}
+
+}  // namespace
+
+FieldType FieldTypeFromDeclared(const std::string& declared) {
+    const std::string t = Lower(declared);
+    struct Rule {
+        const char* part;
+        FieldType type;
+    };
+    // Checked in order: "tinyint" and "smallint" before "int" (any other
+    // integer, 64 bits as SQLite keeps them); "datetime" is a date.
+    static constexpr Rule kRules[] = {
+        {"bool", FieldType::Boolean},   {"bit", FieldType::Boolean},      {"tinyint", FieldType::Byte},
+        {"byte", FieldType::Byte},      {"smallint", FieldType::Integer}, {"short", FieldType::Integer},
+        {"int", FieldType::BigInt},     {"long", FieldType::Long},        {"currency", FieldType::Currency},
+        {"money", FieldType::Currency}, {"single", FieldType::Single},    {"float", FieldType::Single},
+        {"double", FieldType::Double},  {"real", FieldType::Double},      {"date", FieldType::Date},
+        {"time", FieldType::Date},      {"blob", FieldType::Binary},      {"binary", FieldType::Binary},
+    };
+    for (const Rule& rule : kRules)
+        if (Contains(t, rule.part)) return rule.type;
+    return FieldType::Text;
+}
+
+bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text) {
+    if (value.IsNull() || type == FieldType::Binary) return false;
+    if (type == FieldType::Text || !TypedText(type, value, text)) text = StoredText(value);
     return true;
 }
 
@@ -225,10 +245,16 @@ std::string QuoteIdentifier(const std::string& name) {
 CRecordset::CRecordset() = default;
 CRecordset::~CRecordset() { Close(); }
 
-bool CRecordset::Fail(const std::string& what) {
-    m_error = what;
-    if (m_db) m_error += ": " + std::string(sqlite3_errmsg(m_db));
+bool CRecordset::Fail(const std::string& what) { return Fail(what, m_db ? sqlite3_errmsg(m_db) : ""); }
+
+bool CRecordset::Fail(const std::string& what, const std::string& reason) {
+    m_error = reason.empty() ? what : what + ": " + reason;
     return false;
+}
+
+void CRecordset::SetBusyTimeout(int milliseconds) {
+    m_busyTimeout = milliseconds;
+    if (m_db) sqlite3_busy_timeout(m_db, milliseconds);
 }
 
 void CRecordset::Close() {
@@ -242,14 +268,15 @@ void CRecordset::Close() {
 
 bool CRecordset::Open(const std::string& path, const std::string& table) {
     Close();
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         Fail("cannot open " + path);
         Close();
         return false;
     }
+    sqlite3_busy_timeout(m_db, m_busyTimeout);
     m_table = table;
     m_sortField.clear();
-    if (!ReadFields() || !Requery()) {
+    if (!ReadFields() || !ChooseRowIdName() || !Requery()) {
         const std::string error = m_error;
         Close();
         m_error = error;
@@ -272,6 +299,26 @@ bool CRecordset::ReadFields() {
     return true;
 }
 
+// A column of the table's own may take a name of the row id and hide it;
+// the records are addressed by a name no column takes.
+bool CRecordset::ChooseRowIdName() {
+    static constexpr const char* kNames[] = {"rowid", "oid", "_rowid_"};
+    const auto free =
+        std::find_if(std::begin(kNames), std::end(kNames), [this](const char* name) { return FindField(name) < 0; });
+    const std::string what = "cannot address the records of " + m_table;
+    if (free == std::end(kNames))
+        return Fail(what, "its columns rowid, oid and _rowid_ hide the row id that tells its records apart");
+    m_rowId = *free;
+    Statement view(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE");
+    if (view) {
+        sqlite3_bind_text(view.get(), 1, m_table.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(view.get()) == SQLITE_ROW) return Fail(what, "it is a view, whose records have no row id");
+    }
+    Statement probe(m_db, std::string("SELECT ") + m_rowId + " FROM " + QuoteIdentifier(m_table) + " LIMIT 0");
+    if (!probe) return Fail(what, "it has no row id (" + std::string(sqlite3_errmsg(m_db)) + ")");
+    return true;
+}
+
 int CRecordset::FindField(const std::string& name) const {
     const std::string wanted = Lower(name);
     for (int i = 0; i < GetFieldCount(); ++i)
@@ -289,11 +336,11 @@ bool CRecordset::SetSort(const std::string& field, bool descending) {
 bool CRecordset::Requery() {
     if (!m_db) return false;
     CancelUpdate();
-    std::string sql = "SELECT rowid";
+    std::string sql = std::string("SELECT ") + m_rowId;
     for (const FieldInfo& f : m_fields) sql += ", " + QuoteIdentifier(f.name);
     sql += " FROM " + QuoteIdentifier(m_table) + " ORDER BY ";
     if (!m_sortField.empty()) sql += QuoteIdentifier(m_sortField) + (m_sortDescending ? " DESC, " : " ASC, ");
-    sql += "rowid";
+    sql += m_rowId;
     Statement stmt(m_db, sql);
     if (!stmt) return Fail("cannot read " + m_table);
     std::vector<Row> rows;
@@ -360,17 +407,58 @@ bool CRecordset::Update() {
     const auto pending = std::move(m_pending);
     CancelUpdate();
     if (pending.empty()) return true;
+    if (!WriteRecord(pending)) {
+        RefreshRecord();
+        return false;
+    }
+    for (const auto& [field, value] : pending) m_rows[m_pos].values[field] = value;
+    RefreshRecord();
+    return true;
+}
+
+// One UPDATE of the current record inside a transaction of its own, kept
+// only when it changed exactly that record.
+bool CRecordset::WriteRecord(const std::vector<std::pair<int, FieldValue>>& pending) {
+    const std::string what = "cannot write " + m_table;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(what);
+    // The reason is taken before the rollback, which would replace it.
+    auto rollback = [this, &what](const std::string& reason) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return Fail(what, reason);
+    };
     std::string sql = "UPDATE " + QuoteIdentifier(m_table) + " SET ";
     for (size_t i = 0; i < pending.size(); ++i)
         sql += (i ? ", " : "") + QuoteIdentifier(m_fields[pending[i].first].name) + " = ?";
-    sql += " WHERE rowid = ?";
+    sql += std::string(" WHERE ") + m_rowId + " = ?";
+    {
+        Statement stmt(m_db, sql);
+        if (!stmt) return rollback(sqlite3_errmsg(m_db));
+        int index = 1;
+        for (const auto& [field, value] : pending) BindValue(stmt.get(), index++, value);
+        sqlite3_bind_int64(stmt.get(), index, m_rows[m_pos].rowid);
+        if (sqlite3_step(stmt.get()) != SQLITE_DONE) return rollback(sqlite3_errmsg(m_db));
+    }
+    const int changed = sqlite3_changes(m_db);
+    if (changed == 0) return rollback("the record is no longer in the file");
+    if (changed != 1) return rollback(zorvex::FormatText("the write would change %d records", changed));
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback(sqlite3_errmsg(m_db));
+    return true;
+}
+
+bool CRecordset::RefreshRecord() {
+    if (IsBOF() || IsEOF()) return false;
+    std::string sql = "SELECT ";
+    for (int i = 0; i < GetFieldCount(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(m_fields[i].name);
+    sql += " FROM " + QuoteIdentifier(m_table) + " WHERE " + m_rowId + " = ?";
     Statement stmt(m_db, sql);
-    if (!stmt) return Fail("cannot write " + m_table);
-    int index = 1;
-    for (const auto& [field, value] : pending) BindValue(stmt.get(), index++, value);
-    sqlite3_bind_int64(stmt.get(), index, m_rows[m_pos].rowid);
-    if (sqlite3_step(stmt.get()) != SQLITE_DONE) return Fail("cannot write " + m_table);
-    for (const auto& [field, value] : pending) m_rows[m_pos].values[field] = value;
+    if (!stmt) return false;
+    sqlite3_bind_int64(stmt.get(), 1, m_rows[m_pos].rowid);
+    std::vector<FieldValue> values(m_fields.size());  // no record: nulls
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        for (int i = 0; i < GetFieldCount(); ++i) values[i] = ColumnValue(stmt.get(), i);
+    m_rows[m_pos].values = std::move(values);
     return true;
 }
 

@@ -1,8 +1,15 @@
 // A small record set over one table of an SQLite database: the records in
-// a stable order (rowid, or a sort field), a current position, typed field
+// a stable order (row id, or a sort field), a current position, typed field
 // values, and editing that writes one field back with its text converted to
 // the field's type. Every statement binds its values as parameters and
 // quotes its identifiers; no SQL text is ever made from data.
+//
+// Records are addressed by the table's row id, under whichever of its names
+// (rowid, oid, _rowid_) no column of the table takes; a table whose columns
+// take all three, or that has no row id, is refused. Other programs may use
+// the file meanwhile: a write changes exactly its one record or nothing,
+// waits a moment for another program's lock, and afterwards the record
+// holds what the file holds.
 //
 //     CRecordset set;
 //     if (!set.Open("people.db", "People")) report(set.GetLastError());
@@ -30,6 +37,7 @@ enum class FieldType {
     Date = 8,
     Binary = 9,
     Text = 10,
+    BigInt = 16,  // SQLite's INTEGER: 64 bits
 };
 
 struct FieldInfo {
@@ -58,9 +66,10 @@ FieldType FieldTypeFromDeclared(const std::string& declared);
 // A value as a cell shows it: whole numbers "%d", floating "%f", currency
 // rounded to its four decimals and shown with two to four ("1234.50",
 // "0.1235"; '.' whatever the locale, no grouping, so it reads back), dates
-// as "Friday, March 05, 2004", Booleans "true" or "false", text as it is;
-// false (text untouched) for null, binary data or a value that does not
-// fit its type.
+// as "Friday, March 05, 2004", Booleans "true" or "false", text as it is.
+// A value that does not fit its type (text in a number field, a number
+// beyond the field's range, a date that is no day) shows as the file holds
+// it. False (text untouched) for null and binary data.
 bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text);
 // Text typed by the user as a value of the field type; false when it is not
 // one ("12x" for a number, "maybe" for a Boolean, "2004-13-01" for a date).
@@ -74,12 +83,20 @@ public:
     CRecordset(const CRecordset&) = delete;
     CRecordset& operator=(const CRecordset&) = delete;
 
-    // Opens `table` of the database file and reads its records; false (and
-    // closed) when the file, the table or its columns cannot be read.
+    // Opens `table` of the database file (a path, or a "file:" URI such as
+    // "file:people.db?mode=ro") and reads its records; false (and closed)
+    // when the file, the table or its columns cannot be read, or its records
+    // have no row id to address them by.
     bool Open(const std::string& path, const std::string& table);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
+    const std::string& GetTableName() const { return m_table; }
+    // Why the last operation failed, SQLite's reason included ("cannot write
+    // People: database is locked").
     const std::string& GetLastError() const { return m_error; }
+    // How long a statement waits for another program's lock before it fails.
+    static constexpr int kDefaultBusyTimeout = 1000;  // milliseconds
+    void SetBusyTimeout(int milliseconds);
 
     int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
     const FieldInfo& GetFieldInfo(int index) const { return m_fields.at(index); }
@@ -89,7 +106,10 @@ public:
     // Sort order for the next Requery: a field name (ascending unless
     // `descending`), "" for the table's own order. False for an unknown field.
     bool SetSort(const std::string& field, bool descending = false);
-    // Reads the records again; the position goes to the first record.
+    const std::string& GetSortField() const { return m_sortField; }
+    bool IsSortDescending() const { return m_sortDescending; }
+    // Reads the records again; the position goes to the first record. False,
+    // with the records and position as they were, when they cannot be read.
     bool Requery();
 
     int GetRecordCount() const { return static_cast<int>(m_rows.size()); }
@@ -106,7 +126,7 @@ public:
     // Moves to record `position` (from 0); false, staying put, when there is none.
     bool SetAbsolutePosition(int position);
     int GetAbsolutePosition() const { return IsBOF() || IsEOF() ? -1 : m_pos; }
-    // The stored identity of the record at `position` (the table's rowid),
+    // The stored identity of the record at `position` (the table's row id),
     // which a requery in another order keeps; nullopt outside the records.
     std::optional<int64_t> GetRecordId(int position) const;
     // The position of the record with that identity; -1 when none has it.
@@ -118,10 +138,16 @@ public:
 
     // Editing the current record: Edit, then SetFieldValue (text converted to
     // the field's type), then Update writes the changed fields. False, with
-    // nothing written, when a text does not convert or the write fails.
+    // nothing written, when a text does not convert or the write fails; a
+    // write that would change no record (another program deleted it) or more
+    // than one fails too, and the record is read again from the file.
     bool Edit();
     bool SetFieldValue(int field, const std::string& text);
     bool Update();
+    // Reads the current record again from the file; a record no longer in
+    // the file has only nulls. False, keeping the values, when the file
+    // cannot be read.
+    bool RefreshRecord();
     void CancelUpdate() {
         m_pending.clear();
         m_editing = false;
@@ -134,10 +160,14 @@ public:
 
 private:
     bool Fail(const std::string& what);
+    bool Fail(const std::string& what, const std::string& reason);
     bool ReadFields();
+    bool ChooseRowIdName();
+    bool WriteRecord(const std::vector<std::pair<int, FieldValue>>& pending);
 
     sqlite3* m_db = nullptr;
     std::string m_table;
+    const char* m_rowId = "rowid";  // a name of the row id that no column takes
     std::string m_sortField;
     bool m_sortDescending = false;
     std::vector<FieldInfo> m_fields;
@@ -150,6 +180,7 @@ private:
     bool m_editing = false;
     std::vector<std::pair<int, FieldValue>> m_pending;
     std::string m_error;
+    int m_busyTimeout = kDefaultBusyTimeout;
 };
 
 // An identifier in double quotes, every double quote in it doubled.

@@ -2,14 +2,18 @@
 
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "platform/NumText.h"
 
 namespace {
 
 constexpr int kBoundColumnWidth = 120;
+// Column ids run from 0 to 31 and id 0 has no field.
+constexpr int kMaxBoundFields = 31;
 
 uint32_t FlagsOfField(FieldType type) {
     if (type == FieldType::Boolean) return GFXCOL_DROPLIST;
-    if (type >= FieldType::Byte && type <= FieldType::Double) return GFXCOL_NUMERIC | GFXCOL_EDIT;
+    if ((type >= FieldType::Byte && type <= FieldType::Double) || type == FieldType::BigInt)
+        return GFXCOL_NUMERIC | GFXCOL_EDIT;
     return GFXCOL_EDIT;
 }
 
@@ -30,8 +34,11 @@ bool CGfxRecordsetBinding::InitColumnsFromRecordset() {
     auto manager = std::make_unique<CGfxColumnManager>();
     manager->DefineColumn(0, "", nullptr, LVCFMT_LEFT, 0, GFXCOL_NOSORTMARK | GFXCOL_FIXEDWIDTH);
     std::vector<int> shown{0};
-    // Column ids are 0-31: fields beyond the 31st get no column.
-    for (int field = 0; field < m_pRecordset->GetFieldCount() && field < 31; ++field) {
+    const int fields = m_pRecordset->GetFieldCount();
+    if (fields > kMaxBoundFields)
+        Report(zorvex::FormatText("%s has %d fields; the list shows the first %d of them",
+                                  m_pRecordset->GetTableName().c_str(), fields, kMaxBoundFields));
+    for (int field = 0; field < fields && field < kMaxBoundFields; ++field) {
         const FieldInfo& info = m_pRecordset->GetFieldInfo(field);
         manager->DefineColumn(field + 1, info.name.c_str(), nullptr, LVCFMT_LEFT, kBoundColumnWidth,
                               FlagsOfField(info.type));
@@ -78,20 +85,28 @@ bool CGfxRecordsetBinding::SortByColumn(int position, bool ascending) {
     if (!IsBound() || position < 0 || position >= m_list.GetColumnCount()) return false;
     const int field = m_list.GetColumnId(position) - 1;
     if (field < 0 || field >= m_pRecordset->GetFieldCount()) return false;
-    // The field is named by the record set's own field list, never by text
-    // from elsewhere; the record set quotes it.
-    if (!m_pRecordset->SetSort(m_pRecordset->GetFieldInfo(field).name, !ascending)) return false;
     const std::vector<int64_t> selected = MarkedRecords(LVIS_SELECTED);
     const std::vector<int64_t> focused = MarkedRecords(LVIS_FOCUSED);
+    // The field is named by the record set's own field list, never by text
+    // from elsewhere; the record set quotes it. Rows, sort order and the
+    // header's mark stay as they were when the records cannot be read.
+    const std::string previousField = m_pRecordset->GetSortField();
+    const bool previousDescending = m_pRecordset->IsSortDescending();
+    if (!m_pRecordset->SetSort(m_pRecordset->GetFieldInfo(field).name, !ascending)) return false;
+    if (!m_pRecordset->Requery()) {
+        const std::string error = m_pRecordset->GetLastError();
+        m_pRecordset->SetSort(previousField, previousDescending);
+        Report(error);
+        return false;
+    }
     m_list.Header().SetSortColumn(position, ascending);
-    bool read = false;
-    m_list.Reorder([&] { read = m_pRecordset->Requery() && LoadRecordset(); });
+    m_list.Reorder([&] { LoadRecordset(); });
     for (int row = 0; row < m_list.GetItemCount(); ++row) m_list.SetItemState(row, 0, LVIS_SELECTED | LVIS_FOCUSED);
     MarkRecords(selected, LVIS_SELECTED);
     MarkRecords(focused, LVIS_FOCUSED);
     const int first = m_list.GetFirstSelected();
     if (first >= 0) m_list.EnsureVisible(first);
-    return read;
+    return true;
 }
 
 const CGfxRecordsetBinding::Lookup* CGfxRecordsetBinding::LookupOf(int columnId) const {
@@ -143,11 +158,20 @@ void CGfxRecordsetBinding::Trace(const std::string& line) const {
     if (m_trace) m_trace(line);
 }
 
+void CGfxRecordsetBinding::Report(const std::string& error) const {
+    if (m_report) m_report(error);
+}
+
+// A value not written leaves the record as the file holds it, and the user
+// is told why.
 bool CGfxRecordsetBinding::WriteField(int field, const std::string& text) {
     const bool written = m_pRecordset->Edit() && m_pRecordset->SetFieldValue(field, text) && m_pRecordset->Update();
     if (!written) {
         m_pRecordset->CancelUpdate();
+        const std::string error = m_pRecordset->GetLastError();
+        m_pRecordset->RefreshRecord();
         Trace("Error setting value (3)\n");
+        Report(error);
         return false;
     }
     Trace("Setting value to " + text + "\n");

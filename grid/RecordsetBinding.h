@@ -42,22 +42,26 @@ public:
     bool ColumnCommandsEnabled() const { return m_pColumnManager && !IsBound(); }
 
     // Columns from the fields: a new column manager, the list's columns
-    // replaced. False when not bound.
+    // replaced. False when not bound. Column ids end at 31: of a table with
+    // more fields the first 31 get columns, and a message says so.
     bool InitColumnsFromRecordset();
     // One row per record; false when not bound. An empty set gives 0 rows.
     bool LoadRecordset();
     // Sorts the rows through the record set: its sort order becomes the
     // field of the column at `position` (ascending or descending), the
-    // records are read again and the rows reloaded. Selected and focused
-    // rows follow their records; in category mode the rows are grouped
-    // again. False, changing nothing, when not bound or for column 0 or a
-    // column without a field; false too when the records cannot be read
-    // again.
+    // records are read again, the rows reloaded and the column marked in
+    // the header. Selected and focused rows follow their records; in
+    // category mode the rows are grouped again. False, changing nothing,
+    // when not bound or for column 0 or a column without a field; false too,
+    // with the reason reported and rows, order and mark as they were, when
+    // the records cannot be read again (a file another program locks).
     bool SortByColumn(int position, bool ascending);
     // A cell's text; unchanged for column 0, a missing record or a value
     // that has no text.
     void GetFieldText(int row, int position, intptr_t data, std::string& text) const;
-    // Choices and end of edit for a bound list; false for anything else.
+    // Choices and end of edit for a bound list; false for anything else. An
+    // end of edit writes the text through; a write that fails is reported
+    // and the record read again, so that the cell shows what the file holds.
     bool OnRecordsetCellInfo(CGfxCellInfo* info);
 
     // Makes field `field`'s column a drop list showing `display` of the
@@ -74,6 +78,11 @@ public:
     CRecordset* GetRecordset() const { return m_pRecordset; }
     // Where the diagnostic lines go ("Setting value to ...", "Error setting value (n)").
     void SetTrace(std::function<void(const std::string&)> trace) { m_trace = std::move(trace); }
+    // Where the user is told why something failed: a value not written (the
+    // reason from SQLite, such as "database is locked", or a text that is no
+    // value of the field), a sort that could not read the records, fields
+    // beyond the last column.
+    void SetErrorReport(std::function<void(const std::string&)> report) { m_report = std::move(report); }
 
 private:
     struct Lookup {
@@ -89,6 +98,7 @@ private:
     std::vector<int64_t> MarkedRecords(unsigned state) const;
     void MarkRecords(const std::vector<int64_t>& ids, unsigned state);
     void Trace(const std::string& line) const;
+    void Report(const std::string& error) const;
 
     zorvex::GridModel& m_list;
     CRecordset* m_pRecordset = nullptr;
@@ -96,4 +106,5 @@ private:
     std::unique_ptr<CGfxColumnManager>& m_pColumnManager;
     std::map<int, Lookup> m_lookups;  // by column id
     std::function<void(const std::string&)> m_trace;
+    std::function<void(const std::string&)> m_report;
 };

@@ -21,20 +21,55 @@ struct RowColours {
     ColorRef textBk = 0;         // fill of other rows and of the current cell (m_crTextBk)
     ColorRef highlightText = 0;  // text of highlighted rows
     ColorRef btnText = 0;        // every other text
+    ColorRef bk = 0;             // the list's background (m_crBk): image colour of cut rows
 };
 
-// A fill or a text, painted in the order of the layout.
+// The size of one image list's images; `present` false: the list has none.
+struct ImageListSize {
+    bool present = false;
+    int width = 0;
+    int height = 0;
+};
+
+// What the list draws images with: the background bitmap (m_sizeBk), whether
+// highlighted rows show it blended, and its state, small and cell image lists.
+struct RowImages {
+    ImageListSize background;
+    bool blendSelection = true;  // m_bBlendSelection
+    ImageListSize state;         // its width is m_nStateImageWidth
+    ImageListSize smallIcons;
+    ImageListSize cell;  // m_pCellImageList
+};
+
+// Where an image piece's image comes from.
+enum class RowImageSource { Background, State, Small, Cell };
+// How an image is mixed with the piece's colour: not at all, a quarter or
+// half of each pixel's colour.
+enum class ImageBlend { None, Blend25, Blend50 };
+
+// A fill, a text or an image, painted in the order of the layout.
 struct RowPiece {
-    enum class Kind { Fill, Text };
+    enum class Kind { Fill, Text, Image };
     Kind kind = Kind::Fill;
-    GridRect rect;        // the fill, or the rectangle the text is aligned in
-    ColorRef colour = 0;  // fill colour or text colour
+    // The fill, the rectangle the text is aligned in, or the image's place:
+    // its top-left corner and the extent drawn of it (an image is cut, never
+    // stretched).
+    GridRect rect;
+    ColorRef colour = 0;  // fill colour, text colour, or the colour an image is blended with
     // Texts only.
     std::string text;
     int format = 0;         // LVCFMT_* alignment
     bool ellipsis = false;  // cut with "..." when too wide
     CellFont font = CellFont::Normal;
     const wxFont* recordFont = nullptr;  // CellFont::Record: the owner's font
+    // Images only. Images are drawn transparently; an index outside the
+    // list draws nothing.
+    RowImageSource source = RowImageSource::Background;
+    int index = 0;
+    int overlay = 0;  // overlay image (1-15) drawn over it; 0 none
+    ImageBlend blend = ImageBlend::None;
+    GridRect clip;             // background tiles: the area they are cut to
+    bool firstColumn = false;  // an image of column position 0 (state, small or cell image)
 };
 
 struct RowLayout {
@@ -67,9 +102,16 @@ struct RowLayout {
 // Lays out `row` of `model` for a paint clipped to [clipLeft, clipRight)
 // horizontally; asks the owner for cell texts and formats as a paint does.
 // `ctrlId` is the id the list reports in cell-information records.
-void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,
-               RowLayout& layout);
-RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft,
-                    int clipRight);
+//
+// With a background bitmap its tiles lie under the row, starting at row 0's
+// top-left corner (so the bitmap scrolls with the rows), across the client
+// width and, for the last row, down to the client area's bottom; only tiles
+// within the clip are listed. A highlighted row then shows the bitmap
+// blended with the highlight (RowImages::blendSelection), others show it
+// as it is.
+void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
+               int clipLeft, int clipRight, RowLayout& layout);
+RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,
+                    const RowImages& images = {});
 
 }  // namespace zorvex

@@ -1,5 +1,7 @@
 #include "link/ProgWrite.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "document/ZorvexDoc.h"
@@ -26,6 +28,19 @@ constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWr
                                         zorvex::kIdProgCom1, zorvex::kIdProgCom2};
 
 }  // namespace
+
+std::string zorvex::PortSettingErrorText(const PortOpenFailure& failure) {
+    std::string text = " Port Setting Error ";
+    if (failure.device.empty()) return text;
+    text += "\n" + failure.device + ": " + std::system_category().message(failure.error);
+    switch (failure.error) {
+    case EACCES:
+    case EPERM: text += "\nAdd your user to the dialout group, then log out and in again."; break;
+    case EBUSY: text += "\nAnother program has the port open: close it, then try again."; break;
+    default: break;
+    }
+    return text;
+}
 
 CProgWrite::CProgWrite(CZorvexDoc& doc, const zorvex::Profile* profile, zorvex::UiPost post,
                        zorvex::MessageSink& portMessages)
@@ -116,7 +131,9 @@ void CProgWrite::OnVerify() {
 
 void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrder)[5]) {
     if (!OpenPort()) {
-        AfxMessageBox(" Port Setting Error ", MB_OK);
+        const zorvex::PortOpenFailure failure =
+            m_pDoc->m_nComPort == 0 ? zorvex::PortOpenFailure{} : m_link->LastOpenFailure();
+        AfxMessageBox(zorvex::PortSettingErrorText(failure), MB_OK);
         return;
     }
     m_bRunning = true;

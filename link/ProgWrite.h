@@ -46,6 +46,8 @@ public:
     // and COM2, or a device that cannot be opened.
     virtual bool OpenComPort(int comPort) = 0;
     virtual bool IsConnected() const = 0;
+    // Why the last OpenComPort failed; empty when no device was tried.
+    virtual PortOpenFailure LastOpenFailure() const { return {}; }
 };
 
 // ProgramPort over the serial port.
@@ -54,6 +56,7 @@ public:
     explicit SerialProgramPort(CSerialPort& port) : m_port(port) {}
     bool OpenComPort(int comPort) override { return m_port.OpenComPort(comPort); }
     bool IsConnected() const override { return m_port.IsConnected(); }
+    PortOpenFailure LastOpenFailure() const override { return m_port.LastOpenFailure(); }
     bool WriteComm(const std::uint8_t* bytes, std::size_t length) override { return m_port.WriteComm(bytes, length); }
     bool ReadByte(std::uint8_t* out) override { return m_port.ReadByte(out); }
     bool WaitForByte(int ms) override { return m_port.WaitForByte(ms); }
@@ -62,6 +65,12 @@ public:
 private:
     CSerialPort& m_port;
 };
+
+// What Write, Read and Verify show when the port does not open: " Port
+// Setting Error ", then the device and the system's reason, then what to do
+// about the two usual reasons (no access to the device, another program
+// holding it). The first line alone when no device was tried.
+std::string PortSettingErrorText(const PortOpenFailure& failure);
 
 // Runs a function later on the user-interface thread; callable from any
 // thread.

@@ -62,7 +62,11 @@ CSerialPort::CSerialPort(const zorvex::Profile* profile, zorvex::MessageSink* si
 CSerialPort::~CSerialPort() { ClosePort(); }
 
 bool CSerialPort::OpenComPort(int comPort) {
-    if (comPort == 0) return false;
+    if (comPort == 0) {
+        std::lock_guard lock(m_openClose);
+        m_lastFailure = {};
+        return false;
+    }
     // The watch thread must have stopped before the queue is cleared.
     ClosePort();
     m_QueueRead.Clear();
@@ -72,20 +76,31 @@ bool CSerialPort::OpenComPort(int comPort) {
 bool CSerialPort::OpenPort(const std::string& portName, int baudRate, int /*portNumber*/) {
     std::lock_guard lock(m_openClose);
     CloseLocked();
+    m_lastFailure = {};
 
     const std::optional<speed_t> speed = SpeedFor(baudRate);
     const int number = PortNumberOf(portName);
     if (!speed || number == 0) return false;
     const std::optional<std::string> device = zorvex::ResolveComPort(number, m_profile);
     if (!device) return false;
+    auto fail = [&](int error) {
+        m_lastFailure = {*device, error};
+        return false;
+    };
 
     const int fd = open(device->c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return fail(errno);
     // Exclusive: TIOCEXCL keeps other users out, the lock another copy of
     // this program (which TIOCEXCL lets through when run as root).
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd, *speed)) {
+    int error = 0;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = errno == EWOULDBLOCK ? EBUSY : errno;
+    } else if (ioctl(fd, TIOCEXCL) != 0 || !ConfigureLine(fd, *speed)) {
+        error = errno;
+    }
+    if (error != 0) {
         close(fd);
-        return false;
+        return fail(error);
     }
     // Not every device has modem lines; a pseudo-terminal refuses this.
     int lines = TIOCM_DTR | TIOCM_RTS;
@@ -94,9 +109,10 @@ bool CSerialPort::OpenPort(const std::string& portName, int baudRate, int /*port
 
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wake < 0) {
+        error = errno;
         ioctl(fd, TIOCNXCL);
         close(fd);
-        return false;
+        return fail(error);
     }
     {
         std::lock_guard writeLock(m_write);
@@ -108,12 +124,17 @@ bool CSerialPort::OpenPort(const std::string& portName, int baudRate, int /*port
     m_bConnected.store(true);
     try {
         m_hWatchThread = std::thread(&CSerialPort::ThreadWatchComm, this);
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& e) {
         m_bConnected.store(false);
         ReleaseDevice();
-        return false;
+        return fail(e.code().value());
     }
     return true;
+}
+
+zorvex::PortOpenFailure CSerialPort::LastOpenFailure() const {
+    std::lock_guard lock(m_openClose);
+    return m_lastFailure;
 }
 
 void CSerialPort::ClosePort() {

@@ -21,6 +21,16 @@
 namespace zorvex {
 class MessageSink;
 class Profile;
+
+// Why a port did not open: the device it maps to and the system's error
+// number. Empty (no device) when no device was tried: no port chosen, or a
+// port that maps to none.
+struct PortOpenFailure {
+    std::string device;
+    int error = 0;
+
+    bool operator==(const PortOpenFailure&) const = default;
+};
 }  // namespace zorvex
 
 class CSerialPort : public zorvex::LinkPort {
@@ -58,6 +68,9 @@ public:
     void PurgeRx();
 
     bool IsConnected() const { return m_bConnected.load(); }
+    // Why the last open failed; empty after one that succeeded. A port that
+    // another open holds reports EBUSY, whichever lock refused it.
+    zorvex::PortOpenFailure LastOpenFailure() const;
     // The device of the open port; empty when closed.
     std::string DevicePath() const;
 
@@ -80,6 +93,7 @@ private:
     int m_hWake = -1;  // eventfd that wakes the watch thread and a pending write
     int m_nBaudRate = kLinkBaudRate;
     std::string m_devicePath;
+    zorvex::PortOpenFailure m_lastFailure;
     std::thread m_hWatchThread;
     mutable std::mutex m_openClose;  // OpenPort and ClosePort
     std::mutex m_write;              // WriteComm and the release of the descriptors

@@ -48,28 +48,28 @@ bool ArchiveReader::Get(uint64_t& value, int size) {
 }
 
 bool ArchiveReader::ReadInt(int32_t& value) {
-    uint64_t raw;
+    uint64_t raw = 0;
     if (!Get(raw, 4)) return false;
     value = static_cast<int32_t>(static_cast<uint32_t>(raw));
     return true;
 }
 
 bool ArchiveReader::ReadUInt(uint32_t& value) {
-    uint64_t raw;
+    uint64_t raw = 0;
     if (!Get(raw, 4)) return false;
     value = static_cast<uint32_t>(raw);
     return true;
 }
 
 bool ArchiveReader::ReadDouble(double& value) {
-    uint64_t raw;
+    uint64_t raw = 0;
     if (!Get(raw, 8)) return false;
     value = std::bit_cast<double>(raw);
     return true;
 }
 
 bool ArchiveReader::ReadString(std::string& text) {
-    uint64_t length;
+    uint64_t length = 0;
     if (!Get(length, 1)) return false;
     if (length == 0xFF) {
         if (!Get(length, 2)) return false;

@@ -17,10 +17,13 @@
 //     OnInitDialog:    B::Open(kScanFields, *this);           // lists, controls, radios, enabling
 //     the opener:      B::CopyIn(kScanFields, page, doc); ... B::CopyBack(kScanFields, page, doc);
 //
+// A table of fields that only the page holds (no source: the opener or the
+// page's own rules give and take the values) uses the entries with one
+// member, `Bindings<Page, NoSource>`.
+//
 // A table may name an element of an array member (At<&Page::m_array, i>)
-// wherever it names a member; a rule may decide what goes back (Text,
-// ListText and Index with a Rule); a control only the page holds has an
-// entry without a source member.
+// wherever it names a member, and a rule may decide what goes back (Text,
+// ListText and Index with a Rule).
 //
 // Lists: a list shows its value as an index (source value - offset) or as a
 // text. A list that reads back with nothing selected (index -1, or an empty
@@ -60,6 +63,15 @@ struct Element {
 template <auto ArrayMember, size_t I>
 inline constexpr Element<ArrayMember, I> At{};
 
+// The source of a table whose fields only the page holds.
+struct NoSource {};
+
+// How a mirror check box reads its text when the page opens.
+enum class MirrorShows {
+    WhenOn,     // checked only for the "on" text
+    UnlessOff,  // checked for any text but the "off" one (an empty text too)
+};
+
 template <class Page, class Source>
 class Bindings {
 public:
@@ -75,6 +87,12 @@ public:
         int& (*choiceMember)(Page& page) = nullptr;  // radio groups: the member clicks store into
         int (*flag)(const Page& page) = nullptr;     // checks: the page's value, for enable rules
         int enabledBy = kNoId;                       // the check box that enables the control
+        // Mirrors: the text member a check box shows, and its two texts.
+        std::string& (*mirrorText)(Page& page) = nullptr;
+        int& (*mirrorCheck)(Page& page) = nullptr;
+        const char* onText = nullptr;
+        const char* offText = nullptr;
+        bool onUnlessOff = false;  // checked for any text but `offText`
 
         // The control is enabled only while check box `checkId` is checked.
         constexpr Entry EnabledBy(int checkId) const {
@@ -150,34 +168,28 @@ public:
         entry.kind = FieldKind::Index;
         entry.id = id;
         entry.entries = entries;
-        entry.exchange = &ExchangeIndex<PageMember>;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+        };
         return entry;
     }
 
     // A drop-down list by whole text (channel numbers and the like).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListText;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(FieldKind::ListText, id, entries,
+                                                  [](CDataExchange* pDX, int control, int, Page& page) {
+                                                      DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
+                                                  });
     }
 
     // A drop-down list by the entry that begins with the text.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = FieldKind::ListPrefix;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBString(pDX, control, Ref<PageMember>(page));
-        };
-        return entry;
+        return TextList<PageMember, SourceMember>(FieldKind::ListPrefix, id, entries,
+                                                  [](CDataExchange* pDX, int control, int, Page& page) {
+                                                      DDX_CBString(pDX, control, Ref<PageMember>(page));
+                                                  });
     }
 
     // A check box.
@@ -186,8 +198,10 @@ public:
         Entry entry = Value<PageMember, SourceMember>();
         entry.kind = FieldKind::Check;
         entry.id = id;
-        entry.exchange = &ExchangeCheck<PageMember>;
-        entry.flag = &CheckFlag<PageMember>;
+        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Check(pDX, control, Ref<PageMember>(page));
+        };
+        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
         return entry;
     }
 
@@ -200,7 +214,7 @@ public:
         entry.kind = FieldKind::Radio;
         entry.id = choices.empty() ? kNoId : choices.front().id;
         entry.choices = choices;
-        entry.choiceMember = &ChoiceMember<PageMember>;
+        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
         return entry;
     }
 
@@ -218,6 +232,18 @@ public:
             } else {
                 DDX_Text(pDX, control, Ref<PageMember>(page));
             }
+        };
+        return entry;
+    }
+
+    // A check box over a flag that may hold any non-zero value: read back
+    // with the truth it went in with, the source keeps its value.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry Flag(int id) {
+        Entry entry = Check<PageMember, SourceMember>(id);
+        entry.copyBack = [](const Page& page, Source& source) {
+            if ((Ref<SourceMember>(source) != 0) != (Ref<PageMember>(page) != 0))
+                Assign(Ref<SourceMember>(source), Ref<PageMember>(page));
         };
         return entry;
     }
@@ -242,32 +268,6 @@ public:
             Index<PageMember, SourceMember, Offset>(id, entries));
     }
 
-    // ---- Controls whose value only the page holds (no source member) ----
-    // The table exchanges, fills, shows and enables them; copying in and
-    // back leaves them as the page has them.
-
-    template <auto PageMember>
-    static constexpr Entry Check(int id) {
-        Entry entry = PageOnly(FieldKind::Check, id);
-        entry.exchange = &ExchangeCheck<PageMember>;
-        entry.flag = &CheckFlag<PageMember>;
-        return entry;
-    }
-    template <auto PageMember>
-    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = PageOnly(FieldKind::Index, id);
-        entry.entries = entries;
-        entry.exchange = &ExchangeIndex<PageMember>;
-        return entry;
-    }
-    template <auto PageMember>
-    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
-        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id);
-        entry.choices = choices;
-        entry.choiceMember = &ChoiceMember<PageMember>;
-        return entry;
-    }
-
     // A track bar's position; the page sets its range.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Slider(int id) {
@@ -277,6 +277,69 @@ public:
         entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_Slider(pDX, control, Ref<PageMember>(page));
         };
+        return entry;
+    }
+
+    // ---- Entries the page alone holds (nothing is copied in or back) ----
+
+    template <auto PageMember>
+    static constexpr Entry Text(int id, int maxChars = 0) {
+        Entry entry =
+            PageOnly(FieldKind::Text, id, nullptr, [](CDataExchange* pDX, int control, int limit, Page& page) {
+                if (limit > 0) {
+                    DDX_Text(pDX, control, Ref<PageMember>(page), limit);
+                } else {
+                    DDX_Text(pDX, control, Ref<PageMember>(page));
+                }
+            });
+        entry.maxChars = maxChars;
+        return entry;
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Check(int id) {
+        Entry entry = PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_Check(pDX, control, Ref<PageMember>(page));
+        });
+        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
+        return entry;
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+        return PageOnly(FieldKind::Index, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+        });
+    }
+
+    // A drop-down list by whole text.
+    template <auto PageMember>
+    static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
+        return PageOnly(FieldKind::ListText, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
+            DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
+        });
+    }
+
+    template <auto PageMember>
+    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
+        Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id, nullptr, nullptr);
+        entry.choices = choices;
+        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
+        return entry;
+    }
+
+    // A check box that mirrors a text member: when the page opens it shows
+    // the text as `shows` says, and a click stores `on` or `off` in the
+    // text; the text changes only by a click. The check box's own member
+    // is the page's working value.
+    template <auto CheckMember, auto TextMember>
+    static constexpr Entry Mirror(int id, const char* on, const char* off, MirrorShows shows = MirrorShows::WhenOn) {
+        Entry entry = Check<CheckMember>(id);
+        entry.mirrorText = [](Page& page) -> std::string& { return Ref<TextMember>(page); };
+        entry.mirrorCheck = [](Page& page) -> int& { return Ref<CheckMember>(page); };
+        entry.onText = on;
+        entry.offText = off;
+        entry.onUnlessOff = shows == MirrorShows::UnlessOff;
         return entry;
     }
 
@@ -303,6 +366,13 @@ public:
     static void BindHandlers(std::span<const Entry> entries, Page& page) {
         for (const Entry& entry : entries) {
             if (entry.kind == FieldKind::Radio) BindRadioChoices(page, entry.choices, entry.choiceMember(page));
+        }
+        for (const Entry& entry : entries) {
+            if (!entry.mirrorText) continue;
+            page.BindFunction(ControlEvent::Clicked, entry.id, [&entry, &page] {
+                page.UpdateData(true);
+                entry.mirrorText(page) = entry.mirrorCheck(page) ? entry.onText : entry.offText;
+            });
         }
         for (const Entry& entry : entries) {
             if (entry.kind != FieldKind::Check || !EnablesOthers(entries, entry.id)) continue;
@@ -343,13 +413,32 @@ public:
         }
     }
 
+    // Sets each mirror check box's member from its text.
+    static void ReadMirrors(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (!entry.mirrorText) continue;
+            const std::string& text = entry.mirrorText(page);
+            entry.mirrorCheck(page) = (entry.onUnlessOff ? text != entry.offText : text == entry.onText) ? 1 : 0;
+        }
+    }
+
     // OnInitDialog, after the base's: fills the lists, shows the members,
-    // the radio groups and the enabling.
+    // the mirrors, the radio groups and the enabling.
     static void Open(std::span<const Entry> entries, Page& page) {
         FillLists(entries, *page.Controls());
+        ReadMirrors(entries, page);
         page.UpdateData(false);
         ShowRadios(entries, page);
         Enable(entries, page);
+    }
+
+    // The text of entry `index` of the list of control `id` as the table
+    // fills it; "" outside the list or for a list the table does not fill.
+    static std::string EntryText(std::span<const Entry> entries, int id, int index) {
+        const Entry* entry = Find(entries, id);
+        if (!entry || !entry->entries || index < 0) return {};
+        const ListEntries list = entry->entries();
+        return index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : std::string();
     }
 
     // The entry of control `id`, or nullptr.
@@ -372,32 +461,6 @@ private:
         }
     }
 
-    template <auto PageMember>
-    static void ExchangeIndex(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_CBIndex(pDX, control, Ref<PageMember>(page));
-    }
-    template <auto PageMember>
-    static void ExchangeCheck(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_Check(pDX, control, Ref<PageMember>(page));
-    }
-    template <auto PageMember>
-    static int CheckFlag(const Page& page) {
-        return static_cast<int>(Ref<PageMember>(page));
-    }
-    template <auto PageMember>
-    static int& ChoiceMember(Page& page) {
-        return Ref<PageMember>(page);
-    }
-
-    static constexpr Entry PageOnly(FieldKind kind, int id) {
-        Entry entry;
-        entry.copyIn = [](Page&, const Source&) {};
-        entry.copyBack = [](const Page&, Source&) {};
-        entry.kind = kind;
-        entry.id = id;
-        return entry;
-    }
-
     template <auto PageMember, auto SourceMember, auto Rule, int Offset = 0>
     static constexpr Entry StoredUnder(Entry entry) {
         entry.copyBack = [](const Page& page, Source& source) {
@@ -413,6 +476,30 @@ private:
                 Assign(Ref<SourceMember>(source), Rule(value));
             }
         };
+        return entry;
+    }
+
+    using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+
+    // A control only the page holds: nothing is copied in or back.
+    static constexpr Entry PageOnly(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
+        Entry entry;
+        entry.copyIn = [](Page&, const Source&) {};
+        entry.copyBack = [](const Page&, Source&) {};
+        entry.kind = kind;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = exchange;
+        return entry;
+    }
+
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry TextList(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
+        Entry entry = ListText<PageMember, SourceMember>();
+        entry.kind = kind;
+        entry.id = id;
+        entry.entries = entries;
+        entry.exchange = exchange;
         return entry;
     }
 

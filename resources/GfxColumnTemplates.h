@@ -51,7 +51,7 @@ inline constexpr ControlTemplate kFormatColumnControls[] = {
     Label("Width:", 127, 80, 22, 8),
     EditBox(kWidthEdit, 171, 79, 50, 11),
     Label("chars", 228, 80, 19, 8),
-    Label("Alignment:", 126, 111, 35, 8),
+    Label("Alignment:", 126, 111, 40, 8),
     RadioButton(kLeftRadio, "&left", 170, 101, 26, 10, kGroup),
     RadioButton(kCenterRadio, "&center", 170, 113, 36, 10),
     RadioButton(kRightRadio, "&right", 170, 125, 31, 10),

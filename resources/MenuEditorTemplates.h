@@ -2,7 +2,7 @@
 // "Menu Dialog" that edits one of them.
 #pragma once
 
-#include "grid/GridControl.h"
+#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
 
@@ -19,12 +19,18 @@ inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 288, 202, k
 
 inline constexpr int kMenuAliasMaxChars = 8;
 
+enum MenuOptionDialogId {
+    kIdMenuItemAdd = 1040,
+    kIdMenuItemAlias = 1089,
+    kIdMenuItemSequence = 1026,
+};
+
 inline constexpr ControlTemplate kMenuOptionControls[] = {
-    CheckBox(1040, "Add to Menu", 10, 10, 80, 10),
+    CheckBox(kIdMenuItemAdd, "Add to Menu", 10, 10, 80, 10),
     Label("Menu Alias :", 10, 30, 62, 8),
-    EditBox(1089, 74, 28, 62, 12, kUpperCase, kMenuAliasMaxChars),
+    EditBox(kIdMenuItemAlias, 74, 28, 62, 12, kUpperCase, kMenuAliasMaxChars),
     Label("Menu Sequence  :", 10, 50, 62, 8),
-    DropList(1026, 74, 48, 40, 120),
+    DropList(kIdMenuItemSequence, 74, 48, 40, 120),
     DefPushButton(IDOK, "OK", 15, 74, 50, 14),
     PushButton(IDCANCEL, "Cancel", 79, 74, 50, 14),
 };

@@ -10,9 +10,26 @@
 
 namespace zorvex {
 
-// ---- "User Tone Table" (159): edits 1075 + k for five-tone digit k ----
+// ---- "User Tone Table" (159): an edit for each five-tone digit ----
 
-inline constexpr int kUserToneFirstId = 1075;
+enum UserToneId {
+    kIdUserTone0 = 1075,
+    kIdUserTone1 = 1076,
+    kIdUserTone2 = 1077,
+    kIdUserTone3 = 1078,
+    kIdUserTone4 = 1079,
+    kIdUserTone5 = 1080,
+    kIdUserTone6 = 1081,
+    kIdUserTone7 = 1082,
+    kIdUserTone8 = 1083,
+    kIdUserTone9 = 1084,
+    kIdUserToneA = 1085,
+    kIdUserToneB = 1086,
+    kIdUserToneC = 1087,
+    kIdUserToneD = 1088,
+    kIdUserToneE = 1089,
+};
+inline constexpr int kUserToneFirstId = kIdUserTone0;  // digit k: kUserToneFirstId + k
 inline constexpr int kUserToneCount = 15;
 inline constexpr int kUserToneMaxChars = 4;
 
@@ -41,18 +58,26 @@ inline constexpr DialogTemplate kUserToneDialog{159, "User Tone Table", 162, 132
 
 // ---- "Two Tone Timing" (251) ----
 
+enum TwoToneTimingId {
+    kIdDecode1Time = 1026,
+    kIdDecode2Time = 1027,
+    kIdDecodeGroupTime = 1028,
+    kIdEncode1Time = 1029,
+    kIdEncode2Time = 1030,
+};
+
 // clang-format off
 inline constexpr ControlTemplate kTwoToneTimingControls[] = {
     Label("Decode time - 1st tone", 10, 12, 90, 8),
-    DropList(1026, 105, 10, 60, 120),
+    DropList(kIdDecode1Time, 105, 10, 60, 120),
     Label("Decode time - 2nd tone", 10, 30, 90, 8),
-    DropList(1027, 105, 28, 60, 120),
+    DropList(kIdDecode2Time, 105, 28, 60, 120),
     Label("Decode time - Group", 10, 48, 90, 8),
-    DropList(1028, 105, 46, 60, 120),
+    DropList(kIdDecodeGroupTime, 105, 46, 60, 120),
     Label("Encode time - 1st tone", 10, 66, 90, 8),
-    DropList(1029, 105, 64, 60, 120),
+    DropList(kIdEncode1Time, 105, 64, 60, 120),
     Label("Encode time - 2nd tone", 10, 84, 90, 8),
-    DropList(1030, 105, 82, 60, 120),
+    DropList(kIdEncode2Time, 105, 82, 60, 120),
     DefPushButton(IDOK, "OK", 30, 106, 50, 14),
     PushButton(IDCANCEL, "Cancel", 95, 106, 50, 14),
 };
@@ -61,24 +86,38 @@ inline constexpr DialogTemplate kTwoToneTimingDialog{251, "Two Tone Timing", 175
 
 // ---- "Variable Selcall Code" (294) ----
 
+enum VariableCodeId {
+    kIdFixedLeadingDigits = 1026,
+    kIdVarDisplayDigit1 = 1040,
+    kIdVarDisplayDigit2 = 1041,
+    kIdVarDisplayDigit3 = 1042,
+    kIdVarDisplayDigit4 = 1043,
+    kIdVarDisplayDigit5 = 1044,
+    kIdVarDisplayDigit6 = 1045,
+    kIdVarDisplayDigit7 = 1046,
+    kIdAliasDisplayDisable = 1110,
+    kIdContactListCodeEdit = 1111,
+    kIdVariableCode = 1149,
+};
+
 inline constexpr int kVariableCodeMaxChars = 7;
-inline constexpr int kVarDisplayFirstId = 1040;
+inline constexpr int kVarDisplayFirstId = kIdVarDisplayDigit1;
 
 inline constexpr ControlTemplate kVariableCodeControls[] = {
     Label("Variable Selcall Code :", 10, 12, 85, 8),
-    EditBox(1149, 100, 10, 60, 12, kSelcallDigits, kVariableCodeMaxChars),
+    EditBox(kIdVariableCode, 100, 10, 60, 12, kSelcallDigits, kVariableCodeMaxChars),
     Label("Fixed leading digits", 10, 30, 85, 8),
-    DropList(1026, 100, 28, 40, 100),
+    DropList(kIdFixedLeadingDigits, 100, 28, 40, 100),
     GroupBox(" Variable Decode Display ", 7, 46, 170, 30),
-    CheckBox(1040, "1", 16, 59, 20, 10),
-    CheckBox(1041, "2", 38, 59, 20, 10),
-    CheckBox(1042, "3", 60, 59, 20, 10),
-    CheckBox(1043, "4", 82, 59, 20, 10),
-    CheckBox(1044, "5", 104, 59, 20, 10),
-    CheckBox(1045, "6", 126, 59, 20, 10),
-    CheckBox(1046, "7", 148, 59, 20, 10),
-    CheckBox(1110, "Alias Display Disable", 10, 86, 120, 10),
-    CheckBox(1111, "Contact List Code Edit", 10, 102, 120, 10),
+    CheckBox(kIdVarDisplayDigit1, "1", 16, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit2, "2", 38, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit3, "3", 60, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit4, "4", 82, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit5, "5", 104, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit6, "6", 126, 59, 20, 10),
+    CheckBox(kIdVarDisplayDigit7, "7", 148, 59, 20, 10),
+    CheckBox(kIdAliasDisplayDisable, "Alias Display Disable", 10, 86, 120, 10),
+    CheckBox(kIdContactListCodeEdit, "Contact List Code Edit", 10, 102, 120, 10),
     DefPushButton(IDOK, "OK", 35, 130, 50, 14),
     PushButton(IDCANCEL, "Cancel", 99, 130, 50, 14),
 };
@@ -86,12 +125,14 @@ inline constexpr DialogTemplate kVariableCodeDialog{294, "Variable Selcall Code"
 
 // ---- "Status Call Prefix" (299) ----
 
+enum StatusPrefixId { kIdStatusPrefix = 1089 };
+
 inline constexpr int kStatusPrefixLength = 2;
 
 // clang-format off
 inline constexpr ControlTemplate kStatusPrefixControls[] = {
     Label("Status Call Prefix Code", 10, 12, 90, 8),
-    EditBox(1089, 105, 10, 30, 12, kHexDigits, kStatusPrefixLength),
+    EditBox(kIdStatusPrefix, 105, 10, 30, 12, kHexDigits, kStatusPrefixLength),
     Label("( 2 characters)", 105, 26, 65, 8),
     DefPushButton(IDOK, "OK", 30, 50, 50, 14),
     PushButton(IDCANCEL, "Cancel", 97, 50, 50, 14),

@@ -1,5 +1,7 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
@@ -53,6 +55,18 @@ int CGfxHeaderCtrl::HalfCursorWidth() {
 }
 
 int CGfxHeaderCtrl::PreferredHeight() const { return GetCharHeight() + 8; }
+
+std::pair<int, int> CGfxHeaderCtrl::TextSpan(int x, int width, int o, bool sorted) {
+    const int right = x + width - (sorted ? 3 * o : 0) - o;
+    return {x + o, right};
+}
+
+int CGfxHeaderCtrl::TextRoom(int item) const {
+    if (item < 0 || item >= m_model.GetColumnCount()) return 0;
+    const int o = 2 * m_list->GetTextExtent(" ").x;
+    const auto [left, right] = TextSpan(0, m_model.GetColumn(item).width, o, item == m_header.SortItem());
+    return std::max(0, right - left);
+}
 
 void CGfxHeaderCtrl::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
@@ -126,11 +140,7 @@ void CGfxHeaderCtrl::DrawItem(wxDC& dc, int item, const wxRect& itemRect, bool p
                                rect.y + (rect.height - imageHeight) / 2, wxIMAGELIST_DRAW_TRANSPARENT);
         }
     } else {
-        bool sorted = item == m_header.SortItem();
-        int right = rect.GetRight() + 1;
-        if (sorted) right -= 3 * o;
-        int left = rect.x + o;
-        right -= o;
+        const auto [left, right] = TextSpan(rect.x, rect.width, o, item == m_header.SortItem());
         if (left < right) {
             // Header and list alignments share their values (HDF_* = LVCFMT_*).
             const zorvex::GridRect textRect{left, rect.y, right, rect.y + rect.height};

@@ -6,6 +6,8 @@
 
 #include <wx/window.h>
 
+#include <utility>
+
 #include "grid/GridScheme.h"
 #include "grid/wx/BackBuffer.h"
 #include "grid/wx/CellTextPainter.h"
@@ -38,6 +40,9 @@ public:
     static int HalfCursorWidth();
     // Height the header wants for its font.
     int PreferredHeight() const;
+    // The width the text of `item` has in the list's font: the item less two
+    // spaces' width either side, and three more for the sorted column's mark.
+    int TextRoom(int item) const;
 
     bool AcceptsFocus() const override { return false; }
     bool AcceptsFocusFromKeyboard() const override { return false; }
@@ -53,6 +58,9 @@ private:
     void OnLeftDClick(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void DrawItem(wxDC& dc, int item, const wxRect& rect, bool pressed);
+    // The text's span [left, right) in an item at [x, x + width), `o` being
+    // two spaces' width.
+    static std::pair<int, int> TextSpan(int x, int width, int o, bool sorted);
     void EndTracking();
 
     CGfxListCtrl* m_list;

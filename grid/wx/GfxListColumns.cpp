@@ -1,15 +1,18 @@
 // CGfxListCtrl's column commands (the customise and format dialogs, the
 // header's menu) and its record-set binding.
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/log.h>
 #include <wx/settings.h>
 
 #include "grid/GfxColumnDialogs.h"
+#include "grid/GfxToolbar.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GfxPopupMenu.h"
 #include "grid/wx/GridText.h"
-#include "resources/GfxToolbar.h"
+#include "platform/DialogMessageBox.h"
 
 namespace {
 
@@ -23,6 +26,8 @@ constexpr HeaderMenuItem kHeaderMenu[] = {
 };
 
 }  // namespace
+
+wxDEFINE_EVENT(GFX_EVT_RECORDSET_ERROR, wxCommandEvent);
 
 // ---- Column dialogs ---------------------------------------------------------------
 
@@ -75,6 +80,7 @@ void CGfxListCtrl::OnHeaderRightUp(wxMouseEvent& event) {
 
 bool CGfxListCtrl::SetRecordset(CRecordset* recordset) {
     m_binding.SetTrace([](const std::string& line) { wxLogTrace("gfxlist", "%s", zorvex::TextToWx(line)); });
+    m_binding.SetErrorReport([this](const std::string& error) { ReportRecordsetError(error); });
     const bool done = m_binding.SetRecordset(recordset);
     m_model.InvalidateAll();
     SyncWithModel();
@@ -107,4 +113,25 @@ bool CGfxListCtrl::SetColumnLookupByName(const std::string& field, CRecordset* l
     m_model.InvalidateAll();
     SyncWithModel();
     return done;
+}
+
+// Failures come in the middle of an edit's end or a sort, and an edit of
+// every selected row may fail once for each: the reasons are collected and
+// reach the owner, each once, when the list is idle again.
+void CGfxListCtrl::ReportRecordsetError(const std::string& error) {
+    if (std::find(m_recordsetErrors.begin(), m_recordsetErrors.end(), error) != m_recordsetErrors.end()) return;
+    m_recordsetErrors.push_back(error);
+    if (m_recordsetErrors.size() == 1) CallAfter(&CGfxListCtrl::SendRecordsetErrors);
+}
+
+void CGfxListCtrl::SendRecordsetErrors() {
+    std::string text;
+    for (const std::string& error : m_recordsetErrors) text += (text.empty() ? "" : "\n") + error;
+    m_recordsetErrors.clear();
+    if (text.empty()) return;
+    wxCommandEvent event(GFX_EVT_RECORDSET_ERROR, GetCtrlId());
+    event.SetEventObject(this);
+    event.SetString(zorvex::TextToWx(text));
+    wxWindow* target = NotifyWindow();
+    if (!target || !target->GetEventHandler()->ProcessEvent(event)) AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }

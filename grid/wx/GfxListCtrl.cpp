@@ -5,7 +5,9 @@
 #include <wx/clipbrd.h>
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/imaglist.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -88,6 +90,9 @@ bool CGfxListCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, c
     SubclassHeader();
 
     Bind(wxEVT_PAINT, &CGfxListCtrl::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CGfxListCtrl::OnEraseBkgnd, this);
+    Bind(wxEVT_QUERY_NEW_PALETTE, &CGfxListCtrl::OnQueryNewPalette, this);
+    Bind(wxEVT_PALETTE_CHANGED, &CGfxListCtrl::OnPaletteChanged, this);
     Bind(wxEVT_SIZE, &CGfxListCtrl::OnSize, this);
     Bind(wxEVT_CHAR_HOOK, &CGfxListCtrl::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CGfxListCtrl::OnKeyDownEvent, this);
@@ -279,6 +284,125 @@ void CGfxListCtrl::SetCellImage(int row, int position, int image) {
     SyncWithModel();
 }
 
+void CGfxListCtrl::SetItemImage(int row, int image) {
+    m_model.SetItemImage(row, image);
+    SyncWithModel();
+}
+
+// ---- Images ------------------------------------------------------------------------------
+
+wxImageList* CGfxListCtrl::SetImageList(wxImageList* images, int which) {
+    wxImageList** slot = which == LVSIL_STATE ? &m_pStateImages : which == LVSIL_SMALL ? &m_pSmallImages : nullptr;
+    if (!slot) return nullptr;
+    wxImageList* old = *slot;
+    *slot = images;
+    if (which == LVSIL_STATE) m_nStateImageWidth = images ? std::max(images->GetSize().x, 0) : 0;
+    RefreshIfCreated();
+    return old;
+}
+
+wxImageList* CGfxListCtrl::GetImageList(int which) const {
+    return which == LVSIL_STATE ? m_pStateImages : which == LVSIL_SMALL ? m_pSmallImages : nullptr;
+}
+
+void CGfxListCtrl::SetCellImageList(wxImageList* images) {
+    m_pCellImageList = images;
+    RefreshIfCreated();
+}
+
+// ---- Background bitmap -------------------------------------------------------------------
+
+void CGfxListCtrl::RemoveBkImage() {
+    m_bmpBk = wxNullBitmap;
+    m_sizeBk = wxSize();
+    m_imlBk.reset();
+    m_palBk = wxNullPalette;
+    m_palBkEntries = {};
+    m_bkTiles.Reset();
+}
+
+bool CGfxListCtrl::SetBkImage(int id) {
+    if (id != -1) return LoadBkImage(zorvex::FindBitmapResource(id));
+    RemoveBkImage();
+    RefreshIfCreated();
+    return true;
+}
+
+bool CGfxListCtrl::SetBkImage(std::string_view name) { return LoadBkImage(zorvex::FindBitmapResource(name)); }
+
+bool CGfxListCtrl::LoadBkImage(const std::optional<zorvex::DibBitmap>& dib) {
+    RemoveBkImage();
+    if (!dib || dib->width <= 0 || dib->height <= 0) {
+        RefreshIfCreated();
+        return false;
+    }
+    wxImage image(dib->width, dib->height);
+    for (int y = 0; y < dib->height; ++y) {
+        for (int x = 0; x < dib->width; ++x) {
+            const auto rgb = dib->Pixel(x, y);
+            image.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
+        }
+    }
+    m_bmpBk = wxBitmap(image, 24);
+    m_sizeBk = wxSize(dib->width, dib->height);
+    m_imlBk = std::make_unique<wxImageList>(dib->width, dib->height, false, 1);
+    m_imlBk->Add(m_bmpBk);
+    m_palBkEntries = zorvex::MakeBackgroundPalette(*dib);
+    std::vector<unsigned char> red, green, blue;
+    for (const zorvex::PaletteEntry& entry : m_palBkEntries.entries) {
+        red.push_back(entry.red);
+        green.push_back(entry.green);
+        blue.push_back(entry.blue);
+    }
+    if (!red.empty()) m_palBk.Create(static_cast<int>(red.size()), red.data(), green.data(), blue.data());
+    RefreshIfCreated();
+    return true;
+}
+
+void CGfxListCtrl::SetBlendSelection(bool blend) {
+    m_bBlendSelection = blend;
+    RefreshIfCreated();
+}
+
+void CGfxListCtrl::OnEraseBkgnd(wxEraseEvent& event) {
+    // The rows paint the background bitmap themselves.
+    if (HasBkImage()) return;
+    if (wxDC* dc = event.GetDC()) {
+        dc->SetBackground(wxBrush(ToWxColour(m_crBk)));
+        dc->Clear();
+        return;
+    }
+    event.Skip();
+}
+
+int CGfxListCtrl::RealizeBkPalette() {
+    if (!m_palBk.IsOk() || !GetHandle()) return -1;
+    wxClientDC dc(this);
+    // A palette display has at most 256 colours; a true-colour display
+    // shows every colour of the bitmap as it is and has no palette to set.
+    if (dc.GetDepth() <= 0 || dc.GetDepth() > 8) return -1;
+    dc.SetPalette(m_palBk);
+    // The toolkit maps the palette's colours itself and tells nothing of
+    // the entries it changed: every entry counts as changed.
+    const int changed = m_palBk.GetColoursCount();
+    if (changed > 0) Refresh();
+    return changed;
+}
+
+void CGfxListCtrl::OnQueryNewPalette(wxQueryNewPaletteEvent& event) {
+    const int changed = RealizeBkPalette();
+    if (changed < 0) {
+        event.Skip();
+        return;
+    }
+    event.SetPaletteRealized(changed > 0);
+}
+
+void CGfxListCtrl::OnPaletteChanged(wxPaletteChangedEvent& event) {
+    event.Skip();
+    if (event.GetChangedWindow() != this) RealizeBkPalette();
+}
+
 // ---- Columns ---------------------------------------------------------------------------
 
 void CGfxListCtrl::DeleteAllColumns() {
@@ -458,11 +582,15 @@ void CGfxListCtrl::PaintList(wxDC& dc, const wxRect& clip) {
                                   : m_model.GetItemRect(0).right;
         dc.SetBrush(wxBrush(ToWxColour(m_crBk)));
         dc.DrawRectangle(0, 0, client.x, headerHeight);
-        if (rowsBottom < client.y) dc.DrawRectangle(0, rowsBottom, client.x, client.y - rowsBottom);
-        if (rowsRight < client.x)
+        // With a background bitmap the rows' tiles cover the client area
+        // right of them and, the last row's, below them.
+        const bool bitmap = HasBkImage();
+        if (rowsBottom < client.y && !bitmap) dc.DrawRectangle(0, rowsBottom, client.x, client.y - rowsBottom);
+        if (rowsRight < client.x && !bitmap)
             dc.DrawRectangle(rowsRight, headerHeight, client.x - rowsRight, rowsBottom - headerHeight);
         for (int row = m_model.TopIndex(); row <= last; ++row) {
             GridRect bounds = m_model.GetItemRect(row);
+            if (bitmap && row == GetItemCount() - 1) bounds.bottom = std::max(bounds.bottom, client.y);
             if (bounds.bottom <= clip.y || bounds.top > clip.GetBottom()) continue;
             DrawItem(dc, row, clip);
         }
@@ -483,7 +611,36 @@ zorvex::RowColours CGfxListCtrl::RowColours() const {
     colours.textBk = m_crTextBk;
     colours.highlightText = m_scheme.highlightText;
     colours.btnText = m_scheme.btnText;
+    colours.bk = m_crBk;
     return colours;
+}
+
+namespace {
+
+zorvex::ImageListSize SizeOf(const wxImageList* images) {
+    zorvex::ImageListSize size;
+    if (!images) return size;
+    size.present = true;
+    size.width = images->GetSize().x;
+    size.height = images->GetSize().y;
+    return size;
+}
+
+}  // namespace
+
+zorvex::RowImages CGfxListCtrl::RowImages() const {
+    zorvex::RowImages images;
+    if (HasBkImage()) images.background = {true, m_sizeBk.x, m_sizeBk.y};
+    images.blendSelection = m_bBlendSelection;
+    images.state = SizeOf(m_pStateImages);
+    images.state.width = m_nStateImageWidth;
+    images.smallIcons = SizeOf(m_pSmallImages);
+    images.cell = SizeOf(m_pCellImageList);
+    return images;
+}
+
+zorvex::RowImageLists CGfxListCtrl::RowImageLists() const {
+    return zorvex::RowImageLists{m_imlBk.get(), m_pStateImages, m_pSmallImages, m_pCellImageList};
 }
 
 void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
@@ -491,20 +648,19 @@ void CGfxListCtrl::DrawItem(wxDC& dc, int row, const wxRect& clip) {
         DrawItemCategory(dc, row, clip);
         return;
     }
-    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), clip.x, clip.x + clip.width, m_rowLayout);
+    zorvex::LayoutRow(m_model, row, GetCtrlId(), RowColours(), RowImages(), clip.x, clip.x + clip.width, m_rowLayout);
     PaintRowLayout(dc);
 }
 
 void CGfxListCtrl::DrawItemCategory(wxDC& dc, int row, const wxRect& clip) {
-    zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), m_scheme.btnFace, clip.x,
-                              clip.x + clip.width, m_rowLayout);
+    zorvex::LayoutCategoryRow(m_model, *m_pCategoryManager, row, GetCtrlId(), RowColours(), RowImages(),
+                              m_scheme.btnFace, clip.x, clip.x + clip.width, m_rowLayout);
     PaintRowLayout(dc);
 }
 
 void CGfxListCtrl::PaintRowLayout(wxDC& dc) {
-    zorvex::RowPainter(m_textPainter, m_fonts).Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
-        return SendCellInfo(info);
-    });
+    zorvex::RowPainter(m_textPainter, m_fonts, RowImageLists(), m_bkTiles)
+        .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) { return SendCellInfo(info); });
 }
 
 wxBitmap CGfxListCtrl::RenderToBitmap() {

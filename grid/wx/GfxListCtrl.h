@@ -9,12 +9,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/event.h>
 #include <wx/font.h>
+#include <wx/palette.h>
 #include <wx/window.h>
 
+#include "grid/BackgroundImage.h"
 #include "grid/GfxCategoryManager.h"
 #include "grid/GfxCellInfo.h"
 #include "grid/GfxColumnManager.h"
@@ -76,6 +82,11 @@ wxDECLARE_EVENT(GFX_EVT_GETDISPINFO, CGfxDispInfoEvent);
 // A double click, or Enter with GFXLS_ENTERDBLCLK (NM_DBLCLK); the event's id
 // is the list's control id, GetInt() the first selected row (-1 none).
 wxDECLARE_EVENT(GFX_EVT_DBLCLK, wxCommandEvent);
+// A record-set failure the user should know of (a value not written, a sort
+// that could not read the file, fields without a column), sent to the notify
+// window once the list is idle; GetString() holds the reasons, one a line.
+// Unless the owner handles it, the list shows them in a message box.
+wxDECLARE_EVENT(GFX_EVT_RECORDSET_ERROR, wxCommandEvent);
 
 class CGfxListCtrl : public wxWindow {
 public:
@@ -148,6 +159,41 @@ public:
     void SetCellText(int row, int position, intptr_t data, const std::string& text);
     void ResetCellText(int row, int position, intptr_t data);
     void SetCellImage(int row, int position, int image);
+    // The row's image in the small image list.
+    void SetItemImage(int row, int image);
+    int GetItemImage(int row) const { return m_model.GetItemImage(row); }
+
+    // ---- Images -------------------------------------------------------------------
+    // The small (LVSIL_SMALL) or state (LVSIL_STATE) image list; not owned.
+    // Returns the list it replaces. Rows show their small image after their
+    // state image (state bits 12-15: image + 1), both before column 0's text;
+    // an OverlayImageList gives them overlays (state bits 8-11).
+    wxImageList* SetImageList(wxImageList* images, int which);
+    wxImageList* GetImageList(int which) const;
+    // The images of image columns (GFXLS_IMAGECOLUMNS): a cell shows the
+    // image whose index is its text's number. Not owned.
+    void SetCellImageList(wxImageList* images);
+    wxImageList* GetCellImageList() const { return m_pCellImageList; }
+
+    // ---- Background bitmap --------------------------------------------------------
+    // The bitmap resource `id` (resources/BitmapResources.h) becomes the
+    // list's background, tiled under the rows; -1 removes it (TRUE). FALSE
+    // when the bitmap cannot be loaded, and the list is left without one.
+    bool SetBkImage(int id);
+    bool SetBkImage(std::string_view name);
+    bool HasBkImage() const { return m_bmpBk.IsOk(); }
+    wxSize GetBkImageSize() const { return m_sizeBk; }
+    // The palette the background is shown with on a palette display.
+    const zorvex::BackgroundPalette& GetBkPalette() const { return m_palBkEntries; }
+    bool HasBkPalette() const { return m_palBk.IsOk(); }
+    // Highlighted rows show the background blended with the highlight
+    // instead of a plain fill (on by default).
+    void SetBlendSelection(bool blend);
+    bool GetBlendSelection() const { return m_bBlendSelection; }
+    // Realizes the background's palette on a palette display; the number of
+    // entries that changed, or -1 on a true-colour display or without a
+    // palette (the default handling).
+    int RealizeBkPalette();
 
     // ---- Columns ---------------------------------------------------------------
     int GetColumnId(int position) const { return m_model.GetColumnId(position); }
@@ -291,6 +337,13 @@ private:
 
     void Init();
     void OnPaint(wxPaintEvent& event);
+    void OnEraseBkgnd(wxEraseEvent& event);
+    void OnQueryNewPalette(wxQueryNewPaletteEvent& event);
+    void OnPaletteChanged(wxPaletteChangedEvent& event);
+    void RemoveBkImage();
+    bool LoadBkImage(const std::optional<zorvex::DibBitmap>& dib);
+    zorvex::RowImages RowImages() const;
+    zorvex::RowImageLists RowImageLists() const;
     void OnSize(wxSizeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnKeyDownEvent(wxKeyEvent& event);
@@ -309,6 +362,8 @@ private:
     void OnUpdateColumnCommand(wxUpdateUIEvent& event);
     void OnHeaderRightUp(wxMouseEvent& event);
     void OnUpdateSortCommand(wxUpdateUIEvent& event);
+    void ReportRecordsetError(const std::string& error);
+    void SendRecordsetErrors();
 
     void DrawItem(wxDC& dc, int row, const wxRect& clip);
     void PaintRowLayout(wxDC& dc);
@@ -324,6 +379,7 @@ private:
     CGfxListTip* m_wndTip = nullptr;  // a child window, destroyed with the list
     std::unique_ptr<CGfxColumnManager> m_pColumnManager;
     CGfxRecordsetBinding m_binding{m_model, m_pColumnManager};
+    std::vector<std::string> m_recordsetErrors;  // reported once the list is idle
     bool m_bHeaderMenu = false;
     std::unique_ptr<CGfxCategoryManager> m_pCategoryManager;
     GFXCATEGORIZEITEMFN m_pfnCategorizeItem;
@@ -339,5 +395,19 @@ private:
     bool m_bSyncing = false;
     zorvex::CellTextPainter m_textPainter;
     zorvex::RowLayout m_rowLayout;  // reused from row to row
+    // Images of the rows.
+    wxImageList* m_pSmallImages = nullptr;
+    wxImageList* m_pStateImages = nullptr;
+    int m_nStateImageWidth = 0;
+    wxImageList* m_pCellImageList = nullptr;
+    // The background bitmap, its size, itself as a one-image list for the
+    // blended selection, and its palette.
+    wxBitmap m_bmpBk;
+    wxSize m_sizeBk;
+    std::unique_ptr<wxImageList> m_imlBk;
+    wxPalette m_palBk;
+    zorvex::BackgroundPalette m_palBkEntries;
+    bool m_bBlendSelection = true;
+    zorvex::BackgroundTiles m_bkTiles;
     zorvex::BackBuffer m_backBuffer;
 };

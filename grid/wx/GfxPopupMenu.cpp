@@ -9,7 +9,7 @@
 #include <wx/settings.h>
 
 #include "grid/wx/GridText.h"
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 
 using zorvex::ToWxColour;
 

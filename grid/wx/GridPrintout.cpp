@@ -1,5 +1,6 @@
 #include "grid/wx/GridPrintout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <wx/control.h>
@@ -79,7 +80,7 @@ void DrawPrintText(wxDC& dc, const PrintCell& cell, const GridPrintResources& re
 }  // namespace
 
 GridPrintout::GridPrintout(const GridModel& list, uint32_t flags, std::string title, int ctrlId)
-    : wxPrintout("Gfx list Control"), m_list(list), m_nCtrlId(ctrlId == -1 ? list.CtrlId() : ctrlId), m_clock(Today) {
+    : PagePrintout("Gfx list Control"), m_list(list), m_nCtrlId(ctrlId == -1 ? list.CtrlId() : ctrlId), m_clock(Today) {
     m_job.flags = flags;
     m_job.title = std::move(title);
 }
@@ -87,6 +88,7 @@ GridPrintout::GridPrintout(const GridModel& list, uint32_t flags, std::string ti
 GridPrintout::GridPrintout(const CGfxListCtrl& list, uint32_t flags, std::string title)
     : GridPrintout(list.GetModel(), flags, std::move(title), list.GetCtrlId()) {
     SetHeaderImages(list.GetHeaderImageList());
+    SetCellImages(list.GetCellImageList());
     SetImageBackground(list.GetBkColor());
 }
 
@@ -96,8 +98,10 @@ void GridPrintout::Measure(wxDC& dc) {
     if (ppiX <= 0 || ppiY <= 0) ppiX = ppiY = 72;
     const wxSize size = dc.GetSize();
     auto mm = [](int millimetres, int ppi) { return static_cast<int>(millimetres * 100LL * ppi / 2540); };
-    m_job.page = {mm(m_margins.left, ppiX), mm(m_margins.top, ppiY), size.GetWidth() - mm(m_margins.right, ppiX),
-                  size.GetHeight() - mm(m_margins.bottom, ppiY)};
+    const PrintInsets page = MarginInsets();
+    m_job.page = {std::max(mm(m_margins.left, ppiX), page.left), std::max(mm(m_margins.top, ppiY), page.top),
+                  size.GetWidth() - std::max(mm(m_margins.right, ppiX), page.right),
+                  size.GetHeight() - std::max(mm(m_margins.bottom, ppiY), page.bottom)};
 
     // 9 point for the printer: the device's pixels per inch make the size.
     m_resources.unitsPerPoint = ppiY / 72.0;

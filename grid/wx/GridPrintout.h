@@ -15,6 +15,7 @@
 #include "grid/GridModel.h"
 #include "grid/GridPrintLayout.h"
 #include "grid/wx/RowPainter.h"
+#include "platform/wx/PagePrintout.h"
 
 class CGfxListCtrl;
 class wxImageList;
@@ -30,15 +31,17 @@ struct GridPrintResources {
     ColorRef imageBackground = Rgb(255, 255, 255);  // under the images' transparent parts
 };
 
-class GridPrintout : public wxPrintout {
+class GridPrintout : public PagePrintout {
 public:
     // `ctrlId` is the id the cell-format records carry (-1: the list's own).
     GridPrintout(const GridModel& list, uint32_t flags = 0, std::string title = "Gfx list Control", int ctrlId = -1);
-    // A list window: its model, its header's images, its background colour
+    // A list window: its model, its header's and cell images, its background colour
     // under the images and its control id.
     GridPrintout(const CGfxListCtrl& list, uint32_t flags = 0, std::string title = "Gfx list Control");
 
-    // Left, top, right and bottom margins in millimetres.
+    // Left, top, right and bottom margins in millimetres from the printable
+    // area's edges; the page setup's margins (SetPageMargins) from the
+    // paper's edges hold as well.
     void SetMargins(const GridRect& millimetres) { m_margins = millimetres; }
     // Today's date; the system clock unless set.
     void SetClock(std::function<PrintDate()> clock) { m_clock = std::move(clock); }

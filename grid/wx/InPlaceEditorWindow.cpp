@@ -3,12 +3,13 @@
 #include <wx/clipbrd.h>
 #include <wx/utils.h>
 
+#include "grid/GfxToolbar.h"
 #include "grid/InPlaceEditors.h"
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GfxPopupMenu.h"
 #include "grid/wx/GridText.h"
+#include "platform/wx/WxText.h"
 #include "resources/Commands.h"
-#include "resources/GfxToolbar.h"
 
 namespace zorvex {
 
@@ -80,6 +81,7 @@ void BuildEditContextMenu(CGfxPopupMenu& menu, wxTextCtrl& edit) {
 }
 
 void AttachEditContextMenu(wxTextCtrl& edit) {
+    KeepControlCharactersFromPastes(edit);
     wxTextCtrl* control = &edit;
     edit.Bind(wxEVT_CONTEXT_MENU,
               [control](wxContextMenuEvent& event) { ShowEditContextMenu(*control, event.GetPosition()); });

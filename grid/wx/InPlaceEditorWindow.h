@@ -1,6 +1,7 @@
 // What the grid's in-place editor windows share: their key codes, where the
 // caret goes when a click opened them, how an editor window leaves, its
-// double click, and the Italian context menu of their text parts.
+// double click, and the Italian context menu of their text parts (whose
+// pastes keep control characters out).
 //
 //   zorvex::AttachEditContextMenu(*textPart);       // right click, menu key
 //   zorvex::RetireEditor(this, list, GFXNAV_NEXT, item, subItem);

@@ -1,5 +1,7 @@
 #include "grid/wx/WxGridControl.h"
 
+#include <algorithm>
+
 #include "grid/GfxColumnManager.h"
 #include "grid/wx/GridText.h"
 #include "platform/Profile.h"
@@ -19,7 +21,12 @@ WxGridControl::WxGridControl(wxWindow* parent, const wxRect& rect, wxWindowID id
 
 void WxGridControl::SetUp(const GridSetup& setup) {
     CGfxColumnManager* columns = CreateColumnManager();
-    DefineColumns(*columns, setup.columns);
+    // The table's widths follow the font; a layout saved in the profile is
+    // the user's and stays as it was.
+    std::vector<GridColumnSpec> scaled = setup.columns;
+    const double scale = ColumnWidthScale(*this);
+    for (GridColumnSpec& column : scaled) column.width = static_cast<int>(column.width * scale + 0.5);
+    DefineColumns(*columns, scaled);
     if (const Profile* profile = GridLayoutProfile(); profile && !setup.layoutName.empty()) {
         columns->ReadFromProfile(*profile, setup.layoutName);
     }
@@ -91,6 +98,8 @@ void WxGridControl::OnSelectionMaybeChanged() {
     m_lastSelected = selected;
     Notify(ControlEvent::SelChange);
 }
+
+double ColumnWidthScale(const wxWindow& grid) { return std::max(1.0, (grid.GetTextExtent("301.01250").x + 12) / 70.0); }
 
 void RegisterWxGridControl() {
     WxControls::RegisterCustom(kGridControlClass, [](wxWindow* parent, const wxRect& rect, const ControlTemplate&) {

@@ -33,6 +33,13 @@ private:
     int m_lastSelected = -1;
 };
 
+// The factor by which a grid's column widths grow with its font. The column
+// tables give widths in pixels for a small font, in which a frequency
+// ("301.01250") fits a 70-pixel column with its margins; a wider font widens
+// every column by the same factor, so that its header and texts still fit.
+// Never below 1.
+double ColumnWidthScale(const wxWindow& grid);
+
 // Lets the dialog builder make grid controls; the program calls it once at
 // start-up (GUI tests too).
 void RegisterWxGridControl();

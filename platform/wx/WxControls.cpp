@@ -1,7 +1,6 @@
 #include "platform/wx/WxControls.h"
 
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
@@ -331,14 +330,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
     });
     window->Bind(wxEVT_TEXT_PASTE, [this, id, entry](wxClipboardTextEvent& event) {
         wxString pasted;
-        if (wxTheClipboard->Open()) {
-            wxTextDataObject data;
-            if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
-                wxTheClipboard->GetData(data);
-                pasted = data.GetText();
-            }
-            wxTheClipboard->Close();
-        } else {
+        if (!ClipboardText(pasted)) {
             event.Skip();
             return;
         }

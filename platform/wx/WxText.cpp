@@ -1,5 +1,9 @@
 #include "platform/wx/WxText.h"
 
+#include <wx/clipbrd.h>
+#include <wx/textentry.h>
+#include <wx/window.h>
+
 namespace zorvex {
 
 namespace {
@@ -46,6 +50,39 @@ std::string TextFromWx(const wxString& text) {
         result.push_back(b < 0 ? '?' : static_cast<char>(b));
     }
     return result;
+}
+
+}  // namespace zorvex
+
+namespace zorvex {
+
+bool ClipboardText(wxString& text) {
+    text.clear();
+    if (!wxTheClipboard->Open()) return false;
+    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
+        wxTextDataObject data;
+        wxTheClipboard->GetData(data);
+        text = data.GetText();
+    }
+    wxTheClipboard->Close();
+    return true;
+}
+
+void KeepControlCharactersFromPastes(wxWindow& textControl) {
+    auto* entry = dynamic_cast<wxTextEntry*>(&textControl);
+    if (!entry) return;
+    textControl.Bind(wxEVT_TEXT_PASTE, [entry](wxClipboardTextEvent& event) {
+        wxString pasted;
+        if (!ClipboardText(pasted)) {
+            event.Skip();
+            return;
+        }
+        wxString kept;
+        for (wxUniChar c : pasted) {
+            if (c >= 0x20 && c != 0x7F) kept += c;
+        }
+        if (!kept.empty()) entry->WriteText(kept);
+    });
 }
 
 }  // namespace zorvex

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 namespace zorvex {
 
 wxString TextToWx(std::string_view text);
@@ -14,5 +16,12 @@ wxString TextToWx(std::string_view text);
 std::string TextFromWx(const wxString& text);
 // The Windows-1252 byte of `c`, or -1 when it has none.
 int CharTo1252(wxUniChar c);
+
+// The clipboard's text, for a paste; false when the clipboard cannot be
+// opened (the paste is then left to the control).
+bool ClipboardText(wxString& text);
+// Lets a text control paste only characters that could be typed into it:
+// control characters never enter (a dialog's edits filter further).
+void KeepControlCharactersFromPastes(wxWindow& textControl);
 
 }  // namespace zorvex

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/DataFile.h"
@@ -65,6 +66,24 @@ protected:
     static void Write(const std::string& path, const FileBytes& bytes) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Saves 1 MiB to `path` in a child process that the file size limit
+    // kills in the middle of the write. Returns the child's id and status.
+    static std::pair<pid_t, int> SaveKilledMidway(const std::string& path, TemporaryName temporary) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            const rlimit small{4096, 4096};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::setrlimit(RLIMIT_FSIZE, &small);
+            std::string error;
+            ReplaceFileContents(path, FileBytes(1 << 20, 0x55), error, temporary);
+            ::_exit(0);
+        }
+        int status = 0;
+        if (child < 0 || ::waitpid(child, &status, 0) != child) return {-1, 0};
+        return {child, status};
     }
 
     std::string m_dir;
@@ -203,23 +222,79 @@ TEST_F(DataFileIo, ASaveKilledMidwayLeavesTheOldFileAlone) {
     ::close(probe);
     const std::string path = PathOf("radio.vdl");
     Write(path, {1, 2, 3});
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        const rlimit small{4096, 4096};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        std::string error;
-        ReplaceFileContents(path, FileBytes(1 << 20, 0x55), error);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const auto [child, status] = SaveKilledMidway(path, TemporaryName::WhereSupported);
+    ASSERT_GT(child, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(Contents(path), (FileBytes{1, 2, 3}));
     EXPECT_EQ(Names(), std::vector<std::string>{"radio.vdl"});
+}
+
+// A save killed after its file got a name leaves ".zorvex-PID-N.tmp"
+// behind; the next save into that folder removes such files of processes
+// that are gone, and nothing else.
+TEST_F(DataFileIo, ASaveRemovesTheTemporaryFilesOfProcessesThatAreGone) {
+    // A real leftover: a save with a named temporary file killed while it
+    // writes.
+    const auto [child, status] = SaveKilledMidway(PathOf("radio.vdl"), TemporaryName::Always);
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut short";
+    const std::string gone = std::to_string(child);
+    const std::vector<std::string> leftover = Names();
+    ASSERT_EQ(leftover.size(), 1u);
+    ASSERT_EQ(leftover[0].rfind(".zorvex-" + gone + "-", 0), 0u) << leftover[0];
+
+    // Names made up here carry counters far above the leftover's.
+    const std::string self = std::to_string(::getpid());
+    auto temporary = [](const std::string& pid, const std::string& n) { return ".zorvex-" + pid + "-" + n + ".tmp"; };
+
+    const std::vector<std::string> removed = {temporary(gone, "100000"), temporary(gone, "100017")};
+    std::vector<std::string> kept = {
+        "radio.vdl",
+        "victim.vdl",
+        temporary(self, "5"),  // this process may still rename it
+        temporary("1", "0"),   // a live process (of another user when not root)
+        // Look-alikes, all of a process that is gone.
+        temporary(gone, "0") + "~",
+        temporary(gone, "0") + ".vdl",
+        temporary(gone, "x"),
+        temporary(gone, ""),
+        temporary(gone, "-1"),
+        temporary(gone, "01"),
+        temporary("0" + gone, "0"),
+        temporary("0", "0"),   // kill(0) would mean our own process group
+        temporary("-1", "0"),  // kill(-1) would mean every process
+        temporary("99999999999999999999", "0"),
+        temporary(gone, "99999999999999999999"),
+        ".zorvex-" + gone + ".tmp",
+        ".zorvex-" + gone + "-0.TMP",
+        "zorvex-" + gone + "-0.tmp",
+        ".Zorvex-" + gone + "-0.tmp",
+    };
+    for (const std::string& name : removed) Write(PathOf(name), {9});
+    for (const std::string& name : kept) Write(PathOf(name), {7});
+    // Names of ours that are not regular files: a link (whose target must
+    // survive), a dangling link and a folder.
+    ASSERT_EQ(::symlink("victim.vdl", PathOf(temporary(gone, "100001")).c_str()), 0);
+    ASSERT_EQ(::symlink("missing.vdl", PathOf(temporary(gone, "100002")).c_str()), 0);
+    ASSERT_EQ(::mkdir(PathOf(temporary(gone, "100003")).c_str(), 0755), 0);
+    kept.insert(kept.end(), {temporary(gone, "100001"), temporary(gone, "100002"), temporary(gone, "100003")});
+    // Root may remove any user's file: one of another user stays.
+    if (::geteuid() == 0) {
+        const std::string foreign = temporary(gone, "100004");
+        Write(PathOf(foreign), {7});
+        ASSERT_EQ(::chown(PathOf(foreign).c_str(), 65534, 65534), 0);
+        kept.push_back(foreign);
+    }
+
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(PathOf("radio.vdl"), FileBytes{1, 2}, error)) << error;
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
+    EXPECT_EQ(Contents(PathOf("victim.vdl")), FileBytes{7});
+    EXPECT_EQ(Contents(PathOf("radio.vdl")), (FileBytes{1, 2}));
 }
 
 // A file that does not open, is not a data file or is damaged leaves the

@@ -67,6 +67,7 @@ struct Pin {
     long long base = 0, mark = 1, change = 2;
     std::string baseText, markText, changeText;
     std::vector<RadioChoice> choices;  // Radio
+    bool click = false;                // Check: changed by a click, as the user does
 };
 
 template <auto M, class Source>
@@ -95,6 +96,19 @@ template <auto M, class Source>
 Pin<Source> Slider(int id, long long base = 10, long long mark = 20, long long change = 30) {
     Pin<Source> pin = Index<M, Source>(id, 0, base, mark, change);
     pin.shows = Shows::Slider;
+    return pin;
+}
+
+// A check box that mirrors a text member: `off` shows it clear, `on`
+// checked, and a click on the clear box stores `on` (a radio button over a
+// text, such as "Narrow" / "Wide", pins the same way on its "on" button).
+template <auto M, class Source>
+Pin<Source> Mirror(int id, std::string off, std::string on) {
+    Pin<Source> pin = Check<M, Source>(id);
+    pin.baseText = std::move(off);
+    pin.markText = on;
+    pin.changeText = std::move(on);
+    pin.click = true;
     return pin;
 }
 
@@ -176,8 +190,14 @@ void Change(const Pin<Source>& pin, DialogControls& c) {
             c.SetCurSel(pin.id, c.FindStringExact(pin.id, -1, pin.changeText));
         }
         return;
-    case Shows::Check: c.SetCheck(pin.id, static_cast<int>(pin.change)); return;
     case Shows::Slider: c.SetPos(pin.id, static_cast<int>(pin.change)); return;
+    case Shows::Check:
+        if (pin.click) {
+            c.UserClick(pin.id);
+        } else {
+            c.SetCheck(pin.id, static_cast<int>(pin.change));
+        }
+        return;
     case Shows::Radio:
         for (const RadioChoice& choice : pin.choices) {
             if (choice.value == pin.change) c.UserClick(choice.id);
@@ -189,7 +209,7 @@ void Change(const Pin<Source>& pin, DialogControls& c) {
 // What the stored value of a changed pin must read.
 template <class Source>
 std::string Changed(const Pin<Source>& pin) {
-    if (pin.shows == Shows::Text) return pin.changeText;
+    if (pin.shows == Shows::Text || pin.member.text) return pin.changeText;
     return std::to_string(pin.change + (pin.shows == Shows::Index ? pin.offset : 0));
 }
 

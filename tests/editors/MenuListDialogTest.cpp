@@ -155,4 +155,25 @@ TEST_F(MenuListDialogTest, CancelInTheRowEditorChangesNothing) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+TEST(RenumberMenuSequences, KeepsOrderOfOldNumbersWithTiesByItem) {
+    CZorvexDoc doc;
+    for (int i = 0; i < 32; ++i) doc.m_aMenuItems[i].m_strSequence = std::to_string(100 + i);
+    doc.m_aMenuItems[0].m_strSequence = "3";
+    doc.m_aMenuItems[1].m_strSequence = "1";
+    doc.m_aMenuItems[2].m_strSequence = "1";
+    doc.m_aMenuItems[3].m_strSequence = "";
+    doc.m_aMenuItems[4].m_strSequence = "  -5";
+    doc.m_aMenuItems[5].m_strSequence = "x9";
+    doc.m_aMenuItems[6].m_strSequence = "2abc";
+    RenumberMenuSequences(doc);
+    // Keys: item4 -5; items 3, 5 -> 0; items 1, 2 -> 1; item 6 -> 2; item 0 -> 3.
+    const char* expected[] = {"7", "4", "5", "2", "1", "3", "6"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(doc.m_aMenuItems[i].m_strSequence, expected[i]) << i;
+    EXPECT_EQ(doc.m_aMenuItems[31].m_strSequence, "32");
+
+    for (auto& item : doc.m_aMenuItems) item.m_strSequence = "7";
+    RenumberMenuSequences(doc);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(doc.m_aMenuItems[i].m_strSequence, std::to_string(i + 1));
+}
+
 }  // namespace

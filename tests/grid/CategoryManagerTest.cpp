@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "grid/CategoryRowLayout.h"
 #include "grid/GfxCategoryManager.h"
 #include "grid/GfxListSorter.h"
 
@@ -333,6 +334,33 @@ TEST_F(Categories, DeletedAndInsertedRowsChangeTheHeaderCounts) {
 
     ASSERT_TRUE(Enable(false));
     EXPECT_EQ(Rows(), (std::vector<intptr_t>{1, 3, 5, 6, 7, 4, 1}));
+}
+
+TEST_F(Categories, TheGutterShowsNoImagesTheBackgroundStays) {
+    ASSERT_TRUE(Enable(true));
+    GridModel::ColumnMasks masks;
+    masks.image = 1u << 1;
+    list.SetMasks(masks);
+    list.ModifyStyle(0, GFXLS_IMAGECOLUMNS);
+    list.SetDispInfo([](int, int, intptr_t, std::string& text) { text = "3"; });
+    ASSERT_TRUE(manager->Toggle(list, 0));  // the first category opens
+    const int member = 1;
+    ASSERT_LT(manager->IsCategoryItem(list.GetItemData(member)), 0);
+    list.SetItemState(member, INDEXTOSTATEIMAGEMASK(1), LVIS_STATEIMAGEMASK);
+    zorvex::RowImages images;
+    images.background = {true, 16, 16};
+    images.state = {true, 12, 12};
+    images.smallIcons = {true, 16, 16};
+    images.cell = {true, 10, 10};
+    zorvex::RowLayout layout;
+    zorvex::LayoutCategoryRow(list, *manager, member, 1000, {}, images, 0, 0, 300, layout);
+    std::vector<zorvex::RowImageSource> sources;
+    for (const zorvex::RowPiece& piece : layout.pieces) {
+        if (piece.kind != zorvex::RowPiece::Kind::Image) continue;
+        if (sources.empty() || sources.back() != piece.source) sources.push_back(piece.source);
+    }
+    EXPECT_EQ(sources,
+              (std::vector<zorvex::RowImageSource>{zorvex::RowImageSource::Background, zorvex::RowImageSource::Cell}));
 }
 
 TEST_F(Categories, NoListTipInTheGutterOrOnHeaderRows) {

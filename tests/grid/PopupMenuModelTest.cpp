@@ -6,7 +6,7 @@
 #include "grid/GfxDefs.h"
 #include "grid/GfxMenu.h"
 #include "resources/Commands.h"
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 
 using zorvex::GfxMenu;
 using zorvex::GfxMenuModel;

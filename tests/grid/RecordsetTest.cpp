@@ -1,7 +1,10 @@
 // The record set over SQLite and a grid bound to it, on a temporary file.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <thread>
 
 #include "grid/GfxCategoryManager.h"
 #include "grid/GfxDefs.h"
@@ -30,7 +33,9 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
     const Case types[] = {{"BOOLEAN", FieldType::Boolean},
                           {"TINYINT", FieldType::Byte},
                           {"SMALLINT", FieldType::Integer},
-                          {"INTEGER", FieldType::Long},
+                          {"INTEGER", FieldType::BigInt},
+                          {"BIGINT", FieldType::BigInt},
+                          {"LONG", FieldType::Long},
                           {"CURRENCY", FieldType::Currency},
                           {"FLOAT", FieldType::Single},
                           {"DOUBLE", FieldType::Double},
@@ -44,10 +49,16 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         FieldType type;
         FieldValue value;
         const char* text;  // nullptr: no text, the old one stays
+        // A value that does not fit its field's type shows as the file holds it.
     };
     const Text texts[] = {
         {FieldType::Long, FieldValue::Int(-42), "-42"},
-        {FieldType::Integer, FieldValue::Int(70000), nullptr},
+        {FieldType::Integer, FieldValue::Int(70000), "70000"},
+        {FieldType::Long, FieldValue::Int(5000000000), "5000000000"},
+        {FieldType::BigInt, FieldValue::Int(INT64_MIN), "-9223372036854775808"},
+        {FieldType::Long, FieldValue::Text("abc"), "abc"},
+        {FieldType::Long, FieldValue::Real(2.5), "2.5"},
+        {FieldType::Boolean, FieldValue::Text("yes"), "yes"},
         {FieldType::Byte, FieldValue::Int(200), "200"},
         {FieldType::Double, FieldValue::Real(2.5), "2.500000"},
         {FieldType::Single, FieldValue::Int(3), "3.000000"},
@@ -57,9 +68,9 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         {FieldType::Currency, FieldValue::Real(-0.001), "-0.001"},
         {FieldType::Currency, FieldValue::Real(0.1 + 0.2), "0.30"},  // no binary residue shows
         {FieldType::Currency, FieldValue::Real(-12345678901.23), "-12345678901.23"},
-        {FieldType::Currency, FieldValue::Real(1e16), nullptr},  // beyond a currency's range
+        {FieldType::Currency, FieldValue::Real(1e16), "1e+16"},  // beyond a currency's range
         {FieldType::Date, FieldValue::Text("2004-03-05"), "Friday, March 05, 2004"},
-        {FieldType::Date, FieldValue::Text("2004-02-30"), nullptr},
+        {FieldType::Date, FieldValue::Text("2004-02-30"), "2004-02-30"},
         {FieldType::Boolean, FieldValue::Int(1), "true"},
         {FieldType::Boolean, FieldValue::Int(0), "false"},
         {FieldType::Text, FieldValue::Text("O'Neil"), "O'Neil"},
@@ -82,12 +93,21 @@ TEST(Recordset, ConversionOfTypedText) {
         bool ok;
     };
     const Case cases[] = {
-        {FieldType::Long, "12", true},         {FieldType::Long, "12x", false},
-        {FieldType::Long, "", false},          {FieldType::Byte, "256", false},
-        {FieldType::Integer, "-32768", true},  {FieldType::Double, "1.5e3", true},
-        {FieldType::Double, "1,5", false},     {FieldType::Boolean, "TRUE", true},
-        {FieldType::Boolean, "maybe", false},  {FieldType::Date, "2004-13-01", false},
-        {FieldType::Date, "2004-03-05", true}, {FieldType::Text, "", true},
+        {FieldType::Long, "12", true},
+        {FieldType::Long, "12x", false},
+        {FieldType::Long, "", false},
+        {FieldType::Byte, "256", false},
+        {FieldType::Integer, "-32768", true},
+        {FieldType::Double, "1.5e3", true},
+        {FieldType::Double, "1,5", false},
+        {FieldType::Boolean, "TRUE", true},
+        {FieldType::Boolean, "maybe", false},
+        {FieldType::Date, "2004-13-01", false},
+        {FieldType::Date, "2004-03-05", true},
+        {FieldType::Text, "", true},
+        {FieldType::Long, "2147483648", false},
+        {FieldType::BigInt, "-9223372036854775808", true},
+        {FieldType::BigInt, "9223372036854775808", false},
     };
     for (const Case& c : cases) {
         FieldValue value;
@@ -164,16 +184,38 @@ TEST(Recordset, NavigationEditSortAndRequery) {
     EXPECT_FALSE(missing.IsOpen());
 }
 
-class BoundGrid : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The first column of every row a query gives, each followed by ";"; read
+// afresh through a connection of its own.
+std::string Query(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    std::string texts;
+    sqlite3_exec(
+        db, sql,
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0] ? values[0] : "NULL") + ";";
+            return 0;
+        },
+        &texts, nullptr);
+    sqlite3_close(db);
+    return texts;
+}
+
+// People on a file of its own, bound to a list; `readOnly` opens the file
+// for reading only. Locks of other programs are waited for only briefly.
+class BoundPeople {
+public:
+    explicit BoundPeople(bool readOnly = false) {
         list.SetHasHeader(true);
-        ASSERT_TRUE(people.Open(db.path, "People"));
-        ASSERT_TRUE(teams.Open(db.path, "Teams"));
+        EXPECT_TRUE(people.Open(readOnly ? "file:" + db.path + "?mode=ro" : db.path, "People"))
+            << people.GetLastError();
+        EXPECT_TRUE(teams.Open(db.path, "Teams"));
+        people.SetBusyTimeout(50);
         binding.SetRecordset(&people);
-        ASSERT_TRUE(binding.InitColumnsFromRecordset());
-        ASSERT_TRUE(binding.LoadRecordset());
+        EXPECT_TRUE(binding.InitColumnsFromRecordset());
+        EXPECT_TRUE(binding.LoadRecordset());
         binding.SetTrace([this](const std::string& line) { trace += line; });
+        binding.SetErrorReport([this](const std::string& error) { errors.push_back(error); });
     }
     std::string Text(int row, int position) {
         std::string text;
@@ -207,7 +249,10 @@ protected:
     zorvex::GridModel list;
     CGfxRecordsetBinding binding{list};
     std::string trace;
+    std::vector<std::string> errors;
 };
+
+class BoundGrid : public ::testing::Test, public BoundPeople {};
 
 TEST_F(BoundGrid, ColumnsFromFieldsAndCellTexts) {
     ASSERT_EQ(list.GetColumnCount(), 7);
@@ -385,6 +430,186 @@ TEST(BoundGridEmpty, EmptySetLoadsNoRowsAndUnboundRefuses) {
     info.m_nColumn = 1;
     EXPECT_TRUE(binding.SetColumnLookup(0, &empty, 0, 0));
     EXPECT_FALSE(binding.OnRecordsetCellInfo(&info));  // an empty look-up set offers nothing
+}
+
+// ---- Files that other programs share ----------------------------------------------
+
+TEST(RecordsetRowIds, AnEditWritesItsOwnRecordWhateverTheColumnsAreNamed) {
+    // Each table holds a, b and c; columns of their own named like the row
+    // id hold the same value in every record.
+    const char* const kTables[] = {
+        "CREATE TABLE T(rowid INTEGER, Name TEXT); INSERT INTO T VALUES(7, 'a'), (7, 'b'), (7, 'c');",
+        "CREATE TABLE T(OID TEXT, Name TEXT); INSERT INTO T VALUES('k', 'a'), ('k', 'b'), ('k', 'c');",
+        "CREATE TABLE T(_ROWID_ INTEGER, Name TEXT); INSERT INTO T VALUES(1, 'a'), (1, 'b'), (1, 'c');",
+        "CREATE TABLE T(RowId INTEGER, oid INTEGER, Name TEXT); INSERT INTO T VALUES(1, 1, 'a'), (1, 1, 'b'), (1, 1, "
+        "'c');",
+        "CREATE TABLE T(Id INTEGER PRIMARY KEY, Name TEXT); INSERT INTO T VALUES(5, 'a'), (3, 'b'), (9, 'c');",
+    };
+    for (const char* sql : kTables) {
+        SCOPED_TRACE(sql);
+        TempDatabase db(sql);
+        CRecordset set;
+        ASSERT_TRUE(set.Open(db.path, "T")) << set.GetLastError();
+        const int name = set.FindField("Name");
+        ASSERT_TRUE(set.SetSort("Name"));
+        ASSERT_TRUE(set.Requery());
+        EXPECT_NE(set.GetRecordId(0), set.GetRecordId(1));
+        EXPECT_NE(set.GetRecordId(1), set.GetRecordId(2));
+        ASSERT_TRUE(set.SetAbsolutePosition(1));
+        ASSERT_TRUE(set.Edit());
+        ASSERT_TRUE(set.SetFieldValue(name, "x"));
+        EXPECT_TRUE(set.Update()) << set.GetLastError();
+        EXPECT_EQ(Query(db.path, "SELECT Name FROM T ORDER BY Name"), "a;c;x;");
+    }
+}
+
+TEST(RecordsetRowIds, ATableWhoseRecordsCannotBeAddressedIsRefusedWithTheReason) {
+    const char* const kTables[] = {
+        "CREATE TABLE T(rowid INTEGER, OID INTEGER, _rowid_ INTEGER, Name TEXT); INSERT INTO T VALUES(1, 1, 1, 'a');",
+        "CREATE TABLE T(Id INTEGER PRIMARY KEY, Name TEXT) WITHOUT ROWID; INSERT INTO T VALUES(1, 'a');",
+        "CREATE TABLE U(Name TEXT); INSERT INTO U VALUES('a'); CREATE VIEW T AS SELECT Name FROM U;",
+    };
+    for (const char* sql : kTables) {
+        SCOPED_TRACE(sql);
+        TempDatabase db(sql);
+        CRecordset set;
+        EXPECT_FALSE(set.Open(db.path, "T"));
+        EXPECT_FALSE(set.IsOpen());
+        EXPECT_NE(set.GetLastError().find("row id"), std::string::npos) << set.GetLastError();
+    }
+}
+
+TEST(BoundGridFailures, AFailedWriteSaysWhyAndTheCellShowsWhatTheFileHolds) {
+    struct Case {
+        const char* what;
+        bool readOnly;
+        const char* meanwhile;  // what another program does after loading
+        bool locked;            // it then holds a write lock
+        int column;
+        const char* typed;
+        const char* shown;
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"locked", false, "UPDATE People SET Name = 'Zed' WHERE Name = 'Bob'", true, 1, "Robert", "Zed",
+         "database is locked"},
+        {"read-only", true, "UPDATE People SET Name = 'Zed' WHERE Name = 'Bob'", false, 1, "Robert", "Zed",
+         "attempt to write a readonly database"},
+        {"deleted", false, "DELETE FROM People WHERE Name = 'Bob'", false, 1, "Robert", "", "no longer in the file"},
+        {"no number", false, "UPDATE People SET Age = 36 WHERE Name = 'Bob'", false, 2, "old", "36",
+         "\"old\" is not a value of Age"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        BoundPeople bound(c.readOnly);
+        OtherProgram other(bound.db.path);
+        other.Exec(c.meanwhile);
+        if (c.locked) other.LockForWriting();
+        const std::string before = Query(bound.db.path, "SELECT Name || Age FROM People ORDER BY rowid");
+        EXPECT_FALSE(bound.EndEdit(2, c.column, c.typed));
+        EXPECT_EQ(bound.Text(2, c.column), c.shown);
+        EXPECT_EQ(Query(bound.db.path, "SELECT Name || Age FROM People ORDER BY rowid"), before);
+        ASSERT_EQ(bound.errors.size(), 1u);
+        EXPECT_NE(bound.errors[0].find(c.reason), std::string::npos) << bound.errors[0];
+        EXPECT_EQ(bound.trace, "Error setting value (3)\n");
+        if (c.locked) other.Release();
+    }
+}
+
+TEST_F(BoundGrid, AWriteWaitsForALockAnotherProgramHoldsForAMoment) {
+    people.SetBusyTimeout(60000);
+    OtherProgram other(db.path);
+    other.LockForWriting();
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        other.Release();
+    });
+    EXPECT_FALSE(EndEdit(2, 2, "36"));
+    release.join();
+    EXPECT_EQ(Text(2, 2), "36");
+    EXPECT_EQ(Query(db.path, "SELECT Age FROM People WHERE Name = 'Bob'"), "36;");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BoundGrid, ASortThatCannotReadKeepsRowsAndMarkAndSaysWhy) {
+    list.ModifyStyle(0, GFXLS_SORT);
+    ASSERT_TRUE(Click(2));  // Age ascending
+    ASSERT_EQ(Names(), "O'Neil;Bob;Ann;");
+    OtherProgram other(db.path);
+    other.LockExclusively();
+    EXPECT_FALSE(Click(2));  // descending, were the file readable
+    EXPECT_FALSE(Click(1));
+    EXPECT_EQ(Names(), "O'Neil;Bob;Ann;");
+    EXPECT_EQ(list.Header().SortItem(), 2);
+    EXPECT_TRUE(list.Header().IsSortAscending(2));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("database is locked"), std::string::npos) << errors[0];
+    other.Release();
+    // The record set keeps its order; the next click asks for the same direction again.
+    ASSERT_TRUE(people.Requery());
+    ASSERT_TRUE(binding.LoadRecordset());
+    EXPECT_EQ(Names(), "O'Neil;Bob;Ann;");
+    ASSERT_TRUE(Click(2));
+    EXPECT_EQ(Names(), "Ann;Bob;O'Neil;");
+}
+
+TEST(BoundGridValues, WholeNumbersBeyond32BitsAndTextInNumberColumnsShowAndWriteBack) {
+    TempDatabase db(
+        "CREATE TABLE Big(N INTEGER, S SMALLINT, B BOOLEAN, D DATE);"
+        "INSERT INTO Big VALUES(5000000000, 70000, 'yes', 'soon'), ('abc', 5, 1, '2004-03-05');");
+    CRecordset set;
+    ASSERT_TRUE(set.Open(db.path, "Big"));
+    zorvex::GridModel list;
+    list.SetHasHeader(true);
+    CGfxRecordsetBinding binding(list);
+    binding.SetRecordset(&set);
+    ASSERT_TRUE(binding.InitColumnsFromRecordset());
+    ASSERT_TRUE(binding.LoadRecordset());
+    EXPECT_NE(list.Masks().numeric & (1u << 1), 0u);
+    auto text = [&](int row, int position) {
+        std::string t;
+        binding.GetFieldText(row, position, list.GetItemData(row), t);
+        return t;
+    };
+    EXPECT_EQ(text(0, 1), "5000000000");
+    EXPECT_EQ(text(0, 2), "70000");
+    EXPECT_EQ(text(0, 3), "yes");
+    EXPECT_EQ(text(0, 4), "soon");
+    EXPECT_EQ(text(1, 1), "abc");
+    CGfxCellInfo info;
+    info.m_nKind = GFXCELL_ENDEDIT;
+    info.m_nColumn = 1;
+    info.m_lParam = 1;
+    info.m_strText = "-9000000000000000000";
+    binding.OnRecordsetCellInfo(&info);
+    EXPECT_EQ(text(1, 1), "-9000000000000000000");
+    EXPECT_EQ(Query(db.path, "SELECT N FROM Big ORDER BY rowid"), "5000000000;-9000000000000000000;");
+}
+
+TEST(BoundGridWide, FieldsBeyondTheColumnIdsAreNamedInAMessage) {
+    for (int fields : {31, 40}) {
+        SCOPED_TRACE(fields);
+        std::string sql = "CREATE TABLE Wide(";
+        for (int i = 1; i <= fields; ++i) sql += (i > 1 ? ", F" : "F") + std::to_string(i) + " TEXT";
+        TempDatabase db((sql + ");").c_str());
+        CRecordset set;
+        ASSERT_TRUE(set.Open(db.path, "Wide"));
+        zorvex::GridModel list;
+        list.SetHasHeader(true);
+        CGfxRecordsetBinding binding(list);
+        std::vector<std::string> errors;
+        binding.SetErrorReport([&](const std::string& error) { errors.push_back(error); });
+        binding.SetRecordset(&set);
+        ASSERT_TRUE(binding.InitColumnsFromRecordset());
+        EXPECT_EQ(list.GetColumnCount(), 32);
+        if (fields == 31) {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("40 fields"), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find("first 31"), std::string::npos) << errors[0];
+        }
+    }
 }
 
 }  // namespace

@@ -6,13 +6,16 @@
 using zorvex::ColorRef;
 using zorvex::GridModel;
 using zorvex::GridRect;
+using zorvex::ImageBlend;
+using zorvex::RowImages;
+using zorvex::RowImageSource;
 using zorvex::RowLayout;
 using zorvex::RowPiece;
 
 namespace {
 
-constexpr ColorRef kHighlight = 1, kTextBk = 2, kHighlightText = 3, kBtnText = 4, kOwner = 5;
-const zorvex::RowColours kColours{kHighlight, kTextBk, kHighlightText, kBtnText};
+constexpr ColorRef kHighlight = 1, kTextBk = 2, kHighlightText = 3, kBtnText = 4, kOwner = 5, kBk = 6;
+const zorvex::RowColours kColours{kHighlight, kTextBk, kHighlightText, kBtnText, kBk};
 
 // Three columns (ids 0, 1, 2) of 40, 60 and 50 pixels below a 20-pixel
 // header, rows of 20 pixels, texts "<row>.<id>" (row 1 column 2 empty).
@@ -32,8 +35,22 @@ protected:
         });
         list.ModifyStyle(~0u, GFXLS_VERTGRID | GFXLS_HORZGRID | GFXLS_CURRENTCELL);
     }
-    RowLayout Lay(int row, int clipLeft = 0, int clipRight = 300) const {
-        return zorvex::LayoutRow(list, row, 1000, kColours, clipLeft, clipRight);
+    RowLayout Lay(int row, int clipLeft = 0, int clipRight = 300, const RowImages& images = {}) const {
+        return zorvex::LayoutRow(list, row, 1000, kColours, clipLeft, clipRight, images);
+    }
+    static std::vector<const RowPiece*> Images(const RowLayout& layout, RowImageSource source) {
+        std::vector<const RowPiece*> images;
+        for (const RowPiece& piece : layout.pieces) {
+            if (piece.kind == RowPiece::Kind::Image && piece.source == source) images.push_back(&piece);
+        }
+        return images;
+    }
+    static std::vector<const RowPiece*> Fills(const RowLayout& layout, const GridRect& rect) {
+        std::vector<const RowPiece*> fills;
+        for (const RowPiece& piece : layout.pieces) {
+            if (piece.kind == RowPiece::Kind::Fill && piece.rect == rect) fills.push_back(&piece);
+        }
+        return fills;
     }
     static std::vector<const RowPiece*> Texts(const RowLayout& layout) {
         std::vector<const RowPiece*> texts;
@@ -176,6 +193,204 @@ TEST_F(Layout, ImageColumnsShowNoText) {
     list.ModifyStyle(0, GFXLS_IMAGECOLUMNS);
     row = Lay(0);
     EXPECT_EQ(Texts(row).size(), 2u);
+}
+
+// A 16 x 16 background bitmap.
+RowImages Background(bool blendSelection = true) {
+    RowImages images;
+    images.background = {true, 16, 16};
+    images.blendSelection = blendSelection;
+    return images;
+}
+
+TEST_F(Layout, BackgroundTilesStartAtRowZeroAndCoverTheClientWidth) {
+    struct Case {
+        const char* what;
+        int top;          // top index
+        int clientWidth;  // scrolled sideways by 10 when narrower than the columns
+        int clientHeight;
+        int row;
+        int clipLeft, clipRight;
+        GridRect area;     // where the tiles are cut
+        GridRect first;    // the first tile
+        int across, down;  // tiles per line, lines
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"row 0", 0, 300, 200, 0, 0, 300, {0, 20, 300, 40}, {0, 20, 16, 36}, 19, 2},
+        {"row 1: from row 0's corner", 0, 300, 200, 1, 0, 300, {0, 40, 300, 60}, {0, 36, 16, 52}, 19, 2},
+        {"last row: to the bottom", 0, 300, 200, 3, 0, 300, {0, 80, 300, 200}, {0, 68, 16, 84}, 19, 9},
+        {"scrolled a row down", 1, 300, 60, 1, 0, 300, {0, 20, 300, 40}, {0, 16, 16, 32}, 19, 2},
+        {"scrolled sideways", 0, 120, 200, 0, 0, 120, {-10, 20, 140, 40}, {-10, 20, 6, 36}, 9, 2},
+        {"clipped to 100-140", 0, 300, 200, 0, 100, 140, {0, 20, 300, 40}, {96, 20, 112, 36}, 3, 2},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        list.SetClientSize(c.clientWidth, c.clientHeight);
+        list.SetTopIndex(c.top);
+        list.SetScrollX(c.clientWidth < 150 ? 10 : 0);
+        RowLayout row = Lay(c.row, c.clipLeft, c.clipRight, Background());
+        auto tiles = Images(row, RowImageSource::Background);
+        ASSERT_EQ(tiles.size(), static_cast<size_t>(c.across * c.down)) << c.what;
+        EXPECT_EQ(tiles[0]->rect, c.first) << c.what;
+        EXPECT_EQ(tiles[0]->clip, c.area) << c.what;
+        EXPECT_EQ(tiles.back()->rect.left, c.first.left + (c.across - 1) * 16) << c.what;
+        EXPECT_EQ(tiles.back()->rect.top, c.first.top + (c.down - 1) * 16) << c.what;
+        for (const RowPiece* tile : tiles) EXPECT_EQ(tile->blend, ImageBlend::None) << c.what;
+        EXPECT_TRUE(Fills(row, row.bounds).empty()) << c.what << ": the row is not filled over the bitmap";
+    }
+}
+
+TEST_F(Layout, HighlightOverTheBackground) {
+    struct Case {
+        const char* what;
+        bool selected;
+        bool bitmap;
+        bool blend;
+        const ColorRef* fill;  // the bounds' fill, nullptr none
+        size_t blended;        // blended tiles
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"plain row", false, false, true, &kTextBk, 0},
+        {"highlighted row", true, false, true, &kHighlight, 0},
+        {"plain row over the bitmap", false, true, true, nullptr, 0},
+        {"highlight blended into the bitmap", true, true, true, nullptr, 10 * 2},
+        {"blending off: plain highlight", true, true, false, &kHighlight, 0},
+    };
+    // clang-format on
+    list.SetHasFocus(true);
+    for (const Case& c : cases) {
+        list.SetItemState(2, c.selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+        RowImages images = c.bitmap ? Background(c.blend) : RowImages{};
+        RowLayout row = Lay(2, 0, 300, images);
+        auto fills = Fills(row, row.bounds);
+        ASSERT_EQ(fills.size(), c.fill ? 1u : 0u) << c.what;
+        if (c.fill) {
+            EXPECT_EQ(fills[0]->colour, *c.fill) << c.what;
+        }
+        size_t blended = 0;
+        for (const RowPiece* tile : Images(row, RowImageSource::Background)) {
+            if (tile->blend == ImageBlend::None) continue;
+            ++blended;
+            EXPECT_EQ(tile->blend, ImageBlend::Blend25);
+            EXPECT_EQ(tile->colour, kHighlight);
+            EXPECT_EQ(tile->clip, row.bounds) << "cut to the row, not to the client width";
+            EXPECT_LT(tile->rect.left, row.bounds.right);
+        }
+        EXPECT_EQ(blended, c.blended) << c.what;
+    }
+    // The preview strip is not filled over the bitmap.
+    list.SetPreviewHeight(6);
+    RowLayout row = Lay(0, 0, 300, Background());
+    EXPECT_TRUE(row.preview);
+    EXPECT_TRUE(Fills(row, row.previewRect).empty());
+    EXPECT_EQ(Images(row, RowImageSource::Background)[0]->clip, (GridRect{0, 20, 300, 46})) << "strip included";
+}
+
+// State images 12 x 14, small images 16 x 16, cell images 10 x 12.
+RowImages RowImageLists(bool state = true, bool small = true, bool cell = true) {
+    RowImages images;
+    if (state) images.state = {true, 12, 14};
+    if (small) images.smallIcons = {true, 16, 16};
+    if (cell) images.cell = {true, 10, 12};
+    return images;
+}
+
+TEST_F(Layout, StateAndSmallImagesBeforeTheLabel) {
+    struct Case {
+        const char* what;
+        unsigned state;
+        RowImages images;
+        int stateIndex;    // -1: no state image
+        int smallLeft;     // -1: no small image
+        ImageBlend blend;  // of the small image
+        ColorRef colour;
+        int overlay;
+        int textLeft;  // column 0's text
+    };
+    const unsigned kSelected = LVIS_SELECTED | LVIS_FOCUSED;
+    // clang-format off
+    const Case cases[] = {
+        {"state image 3", INDEXTOSTATEIMAGEMASK(3), RowImageLists(), 2, 12, ImageBlend::None, 0, 0, 30},
+        {"no state image", 0, RowImageLists(), -1, 12, ImageBlend::None, 0, 0, 30},
+        {"no state list", INDEXTOSTATEIMAGEMASK(3), RowImageLists(false), -1, 0, ImageBlend::None, 0, 0, 18},
+        {"no lists", INDEXTOSTATEIMAGEMASK(3), RowImageLists(false, false), -1, -1, ImageBlend::None, 0, 0, 2},
+        {"highlighted", kSelected, RowImageLists(), -1, 12, ImageBlend::Blend50, kHighlight, 0, 30},
+        {"cut", LVIS_CUT, RowImageLists(), -1, 12, ImageBlend::Blend50, kBk, 0, 30},
+        {"cut wins over highlighted", LVIS_CUT | kSelected, RowImageLists(), -1, 12, ImageBlend::Blend50, kBk, 0, 30},
+        {"overlay 2", INDEXTOOVERLAYMASK(2), RowImageLists(), -1, 12, ImageBlend::None, 0, 2, 30},
+    };
+    // clang-format on
+    list.SetHasFocus(true);
+    list.SetItemImage(1, 5);
+    for (const Case& c : cases) {
+        list.SetItemState(1, c.state, ~0u);
+        RowLayout row = Lay(1, 0, 300, c.images);
+        auto state = Images(row, RowImageSource::State);
+        ASSERT_EQ(state.size(), c.stateIndex < 0 ? 0u : 1u) << c.what;
+        if (c.stateIndex >= 0) {
+            EXPECT_EQ(state[0]->index, c.stateIndex) << c.what;
+            EXPECT_EQ(state[0]->rect, (GridRect{0, 40, 12, 54})) << c.what;
+            EXPECT_EQ(state[0]->blend, ImageBlend::None) << c.what;
+        }
+        auto small = Images(row, RowImageSource::Small);
+        ASSERT_EQ(small.size(), c.smallLeft < 0 ? 0u : 1u) << c.what;
+        if (c.smallLeft >= 0) {
+            EXPECT_EQ(small[0]->index, 5) << c.what;
+            EXPECT_EQ(small[0]->rect, (GridRect{c.smallLeft, 40, c.smallLeft + 16, 59})) << c.what;
+            EXPECT_EQ(small[0]->blend, c.blend) << c.what;
+            EXPECT_EQ(small[0]->colour, c.colour) << c.what;
+            EXPECT_EQ(small[0]->overlay, c.overlay) << c.what;
+        }
+        auto texts = Texts(row);
+        ASSERT_FALSE(texts.empty()) << c.what;
+        EXPECT_EQ(texts[0]->rect, (GridRect{c.textLeft, 40, 38, 60})) << c.what;
+    }
+}
+
+TEST_F(Layout, CellImagesInImageColumns) {
+    GridModel::ColumnMasks masks;
+    masks.image = (1u << 0) | (1u << 1);
+    list.SetMasks(masks);
+    list.ModifyStyle(0, GFXLS_IMAGECOLUMNS);
+    std::string first = "4", second = "12";
+    list.SetDispInfo([&](int, int position, intptr_t, std::string& text) {
+        text = position == 0 ? first : position == 1 ? second : "text";
+    });
+    RowLayout row = Lay(0, 0, 300, RowImageLists(false, false));
+    auto cells = Images(row, RowImageSource::Cell);
+    ASSERT_EQ(cells.size(), 2u);
+    // Column 0: at the text's top-left, 16 wide, one pixel short of the text's height.
+    EXPECT_EQ(cells[0]->index, 4);
+    EXPECT_EQ(cells[0]->rect, (GridRect{2, 20, 18, 39}));
+    EXPECT_TRUE(cells[0]->firstColumn);
+    // Column 1: centred in the text rectangle 46-94 x 20-40, its own width,
+    // one pixel short of its height.
+    EXPECT_EQ(cells[1]->index, 12);
+    EXPECT_EQ(cells[1]->rect, (GridRect{65, 24, 75, 35}));
+    EXPECT_FALSE(cells[1]->firstColumn);
+    EXPECT_EQ(Texts(row).size(), 1u) << "only column 2 shows text";
+
+    // A highlighted row blends them; an overlay goes with them.
+    list.SetHasFocus(true);
+    list.SetItemState(0, LVIS_SELECTED | INDEXTOOVERLAYMASK(1), ~0u);
+    row = Lay(0, 0, 300, RowImageLists(false, false));
+    for (const RowPiece* cell : Images(row, RowImageSource::Cell)) {
+        EXPECT_EQ(cell->blend, ImageBlend::Blend50);
+        EXPECT_EQ(cell->colour, kHighlight);
+        EXPECT_EQ(cell->overlay, 1);
+    }
+
+    // Empty text, no cell image list or a clip elsewhere: no image.
+    first.clear();
+    second.clear();
+    EXPECT_TRUE(Images(Lay(0, 0, 300, RowImageLists(false, false)), RowImageSource::Cell).empty());
+    first = "4";
+    second = "12";
+    EXPECT_TRUE(Images(Lay(0, 0, 300, RowImageLists(false, false, false)), RowImageSource::Cell).empty());
+    EXPECT_TRUE(Texts(Lay(0, 0, 300, RowImageLists(false, false, false))).size() == 1u);
+    EXPECT_EQ(Images(Lay(0, 100, 300, RowImageLists(false, false)), RowImageSource::Cell).size(), 0u);
 }
 
 TEST(GridModelRepaint, SettersSayWhatChangedOnScreen) {

@@ -1,9 +1,10 @@
 // The Program dialog headless: in-memory controls, recording bars, the
 // simulated radio behind a fake port, virtual time, and the worker's UI
 // calls queued until the test runs them as the UI thread would.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -441,11 +442,9 @@ TEST_F(ProgWriteTest, EndingTheDialogDuringAReadWithdrawsTheHandOff) {
 // The program's dialog gives its serial port somewhere to report: a flooded
 // receive queue reaches the message sink from the watch thread.
 TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(master, 0);
-    ASSERT_EQ(0, grantpt(master));
-    ASSERT_EQ(0, unlockpt(master));
-    setenv("ZORVEX_COM1", ptsname(master), 1);
+    PseudoTerminal terminal;
+    ASSERT_FALSE(terminal.path.empty());
+    setenv("ZORVEX_COM1", terminal.path.c_str(), 1);
 
     CZorvexDoc doc;
     doc.m_nComPort = 1;
@@ -458,7 +457,7 @@ TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (messages.Texts().empty() && std::chrono::steady_clock::now() < limit) {
         if (sent < flood.size()) {
-            const ssize_t n = write(master, flood.data() + sent, flood.size() - sent);
+            const ssize_t n = write(terminal.master, flood.data() + sent, flood.size() - sent);
             if (n > 0) sent += static_cast<std::size_t>(n);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -466,7 +465,97 @@ TEST(ProgWritePort, WatchThreadReportsReachTheMessageSink) {
     EXPECT_EQ(std::vector<std::string>{"m_QueueRead FULL!"}, messages.Texts());
     dialog.m_port.ClosePort();
     unsetenv("ZORVEX_COM1");
-    close(master);
+}
+
+// Splits a message box's text into its lines.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+// Clicks Write, Read and Verify with COM1 on `device` (the real serial
+// port) and returns the lines of each message box. A port that does not open
+// leaves the buttons enabled, sends nothing and reports nothing else.
+std::vector<std::vector<std::string>> PortMessagesFor(const std::string& device) {
+    setenv("ZORVEX_COM1", device.c_str(), 1);
+    CZorvexDoc doc;
+    SetUpModel27(doc);
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    doc.m_nComPort = 1;
+    RecordingMessageSink messages;
+    PostQueue posts;
+    CProgWrite dialog(doc, nullptr, posts.Poster(), messages);
+    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    std::vector<std::vector<std::string>> shown;
+    dialogs.Expect([&](DialogDriver& d) {
+        for (int button : {kIdProgWrite, kIdProgRead, kIdProgVerify}) d.Click(button);
+        for (const MessageBoxRequest& box : boxes.Requests()) {
+            shown.push_back(LinesOf(box.text));
+            EXPECT_EQ(MessageIcon::None, box.Icon());
+        }
+        for (int id : kButtons) EXPECT_TRUE(d.Controls().IsEnabled(id)) << id;
+        EXPECT_FALSE(dialog.IsBusy());
+        EXPECT_FALSE(dialog.m_port.IsConnected());
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(messages.Texts().empty());
+    unsetenv("ZORVEX_COM1");
+    return shown;
+}
+
+// A missing device, and one that another open holds: the device COM1 maps
+// to and the system's reason under the old first line, and for a held port
+// what to do about it.
+TEST(ProgWritePort, AMissingOrHeldPortSaysWhy) {
+    PseudoTerminal held;
+    ASSERT_FALSE(held.path.empty());
+    CSerialPort holder;  // another program's open
+    setenv("ZORVEX_COM2", held.path.c_str(), 1);
+    ASSERT_TRUE(holder.OpenComPort(2));
+    unsetenv("ZORVEX_COM2");
+
+    const std::string missing = "/dev/zorvex-missing-ttyUSB7";
+    const std::vector<std::string> missingLines = {" Port Setting Error ", missing + ": No such file or directory"};
+    EXPECT_EQ(PortMessagesFor(missing), decltype(PortMessagesFor(missing))(3, missingLines));
+
+    const std::vector<std::string> heldLines = {" Port Setting Error ", held.path + ": Device or resource busy",
+                                                "Another program has the port open: close it, then try again."};
+    EXPECT_EQ(PortMessagesFor(held.path), decltype(PortMessagesFor(missing))(3, heldLines));
+    EXPECT_TRUE(held.Drain(50).empty()) << "nothing reached the held port";
+    EXPECT_TRUE(holder.IsConnected()) << "the other program keeps its port";
+    holder.ClosePort();
+}
+
+TEST(ProgWritePort, APortTheUserMayNotOpenPointsToTheDialoutGroup) {
+    PseudoTerminal locked;
+    ASSERT_FALSE(locked.path.empty());
+    ASSERT_EQ(0, chmod(locked.path.c_str(), 0));
+    const std::vector<std::string> lines = {" Port Setting Error ", locked.path + ": Permission denied",
+                                            "Add your user to the dialout group, then log out and in again."};
+    const std::vector<std::vector<std::string>> expected(3, lines);
+    if (geteuid() != 0) {
+        EXPECT_EQ(PortMessagesFor(locked.path), expected);
+    } else {
+        // Root opens a device whatever its mode: the dialog runs in a child
+        // process with the rights of an ordinary user.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            _exit(PortMessagesFor(locked.path) == expected ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: other messages, 2: no ordinary user";
+    }
+    EXPECT_TRUE(locked.Drain(50).empty());
 }
 
 }  // namespace

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "platform/ComPorts.h"
 #include "platform/MessageSink.h"
 #include "platform/Profile.h"
+#include "support/LinkTestSupport.h"
 
 namespace {
 
@@ -31,31 +31,7 @@ int OpenDescriptors() {
     return count;
 }
 
-// The far end of a pseudo-terminal; the port opens `path`.
-struct Terminal {
-    Terminal() {
-        master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) path = ptsname(master);
-    }
-    ~Terminal() {
-        if (master >= 0) close(master);
-    }
-    // Reads what arrives within `ms` milliseconds.
-    std::vector<std::uint8_t> Drain(int ms) {
-        std::vector<std::uint8_t> bytes;
-        const auto until = Clock::now() + std::chrono::milliseconds(ms);
-        while (Clock::now() < until) {
-            pollfd fd{master, POLLIN, 0};
-            if (poll(&fd, 1, 10) <= 0) continue;
-            std::uint8_t buffer[256];
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-        }
-        return bytes;
-    }
-    int master = -1;
-    std::string path;
-};
+using Terminal = zorvex::PseudoTerminal;
 
 struct PortRig {
     explicit PortRig(const std::string& device) {
@@ -80,16 +56,20 @@ TEST(SerialPort, FailedOpenReleasesEverything) {
         const char* device;
         const char* name;
         int comPort;
+        zorvex::PortOpenFailure failure;  // what both opens report
     };
     // A missing device, a file that is no terminal, a port that does not
-    // exist, and no port at all.
-    for (const Case& c : {Case{"/nonexistent/ttyS9", "COM1", 1}, Case{"/dev/null", "COM1", 1},
-                          Case{"/dev/null", "COM3", 3}, Case{"/dev/null", "", 0}}) {
+    // exist, and no port at all (no device tried: nothing to report).
+    for (const Case& c : {Case{"/nonexistent/ttyS9", "COM1", 1, {"/nonexistent/ttyS9", ENOENT}},
+                          Case{"/dev/null", "COM1", 1, {"/dev/null", ENOTTY}}, Case{"/dev/null", "COM3", 3, {}},
+                          Case{"/dev/null", "", 0, {}}}) {
         SCOPED_TRACE(std::string(c.device) + " " + c.name);
         PortRig rig(c.device);
         const int before = OpenDescriptors();
         EXPECT_FALSE(rig.port.OpenPort(c.name));
+        EXPECT_EQ(rig.port.LastOpenFailure(), c.failure);
         EXPECT_FALSE(rig.port.OpenComPort(c.comPort));
+        EXPECT_EQ(rig.port.LastOpenFailure(), c.failure);
         EXPECT_FALSE(rig.port.IsConnected());
         EXPECT_EQ(OpenDescriptors(), before);
         rig.port.ClosePort();
@@ -127,10 +107,15 @@ TEST(SerialPort, OpensExclusivelyAndAgainAfterClose) {
     PortRig first(terminal.path);
     PortRig second(terminal.path);
     ASSERT_TRUE(first.port.OpenComPort(1));
+    EXPECT_EQ(first.port.LastOpenFailure(), zorvex::PortOpenFailure{});
     EXPECT_FALSE(second.port.OpenComPort(1));
     EXPECT_FALSE(second.port.IsConnected());
+    // As root TIOCEXCL lets the open through and the lock refuses it: busy
+    // either way.
+    EXPECT_EQ(second.port.LastOpenFailure(), (zorvex::PortOpenFailure{terminal.path, EBUSY}));
     first.port.ClosePort();
     EXPECT_TRUE(second.port.OpenComPort(1));
+    EXPECT_EQ(second.port.LastOpenFailure(), zorvex::PortOpenFailure{}) << "a success clears it";
     second.port.ClosePort();
 }
 

@@ -1,9 +1,36 @@
 #include "LinkTestSupport.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <thread>
 
 namespace zorvex {
+
+PseudoTerminal::PseudoTerminal() {
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0) path = ptsname(master);
+}
+
+PseudoTerminal::~PseudoTerminal() {
+    if (master >= 0) close(master);
+}
+
+std::vector<std::uint8_t> PseudoTerminal::Drain(int ms) {
+    std::vector<std::uint8_t> bytes;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd fd{master, POLLIN, 0};
+        if (poll(&fd, 1, 10) <= 0) continue;
+        std::uint8_t buffer[256];
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return bytes;
+}
 
 void FakeLinkClock::Sleep(int milliseconds) {
     if (onSleep) onSleep(milliseconds);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -11,6 +12,19 @@
 #include "link/LinkRunner.h"
 
 namespace zorvex {
+
+// A pseudo-terminal whose far end the test holds; a port opens `path`.
+struct PseudoTerminal {
+    PseudoTerminal();
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+    // What arrives at the far end within `ms` milliseconds.
+    std::vector<std::uint8_t> Drain(int ms);
+
+    int master = -1;
+    std::string path;
+};
 
 // Virtual time: Sleep advances it at once and is logged. `onSleep` runs on
 // the sleeping thread before the time advances (tests use it to press

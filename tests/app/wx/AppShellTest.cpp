@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/fileconf.h>
-#include <wx/generic/printps.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -12,16 +11,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/AboutDlg.h"
-#include "app/AnimationWindow.h"
-#include "app/AppShell.h"
+#include "app/wx/AboutDlg.h"
+#include "app/wx/AnimationWindow.h"
+#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
-#include "app/LayoutPrintout.h"
-#include "app/MainFrame.h"
-#include "app/RdxCtrl.h"
-#include "app/SplashWnd.h"
-#include "app/ToolbarArt.h"
-#include "app/ZorvexView.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/RdxCtrl.h"
+#include "app/wx/SplashWnd.h"
+#include "app/wx/ToolbarArt.h"
+#include "app/wx/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
@@ -392,7 +391,7 @@ TEST_F(AppShellTest, CtrlPPrintsTheFrequencyTableOfTheDocument) {
     for (auto& channel : doc.m_aChannels) channel.m_strRxFreq = "301.00000";
     std::vector<size_t> pages;
     wxString title;
-    shell->View()->SetPrintRunner([&](wxPrintout& printout) {
+    shell->View()->SetPrintRunner([&](PagePrintout& printout) {
         title = printout.GetTitle();
         if (auto* layout = dynamic_cast<LayoutPrintout*>(&printout)) pages.push_back(layout->Layout().size());
     });
@@ -400,44 +399,6 @@ TEST_F(AppShellTest, CtrlPPrintsTheFrequencyTableOfTheDocument) {
     EXPECT_EQ(title, "Pc programmer");
     EXPECT_EQ(pages, std::vector<size_t>{6});  // 255 lines, 46 a page
     EXPECT_FALSE(doc.IsModified());
-}
-
-TEST_F(AppShellTest, FrequencyTablePrintsToPostScript) {
-    CZorvexDoc doc;
-    for (auto& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
-    for (int i = 0; i < 47; ++i) {
-        CChData& channel = doc.m_aChannels[static_cast<size_t>(i + 2)];
-        channel.m_strRxFreq = "30" + std::to_string(i % 10) + ".01250";
-        channel.m_strTxFreq = "300.50000";
-        channel.m_strRxTone = "012:100.0";
-        channel.m_strBand = "Wide";
-    }
-    const fs::path file = dir / "table.ps";
-    wxPrintData data;
-    data.SetPrintMode(wxPRINT_MODE_FILE);
-    data.SetFilename(file.string());
-    data.SetPaperId(wxPAPER_A4);
-    wxPrintDialogData dialogData(data);
-    dialogData.SetFromPage(1);
-    dialogData.SetToPage(99);  // all the printout has
-    wxPostScriptPrinter printer(&dialogData);
-    LayoutPrintout printout(FrequencyTableLayout(doc));
-    ASSERT_TRUE(printer.Print(nullptr, &printout, false));
-
-    std::ifstream in(file);
-    const std::string postscript((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t pageCount = 0;
-    for (size_t at = postscript.find("%%Page:"); at != std::string::npos; at = postscript.find("%%Page:", at + 1)) {
-        ++pageCount;
-    }
-    EXPECT_EQ(pageCount, 2u);  // 46 lines, then the 47th alone
-    for (const char* text : {"( Frequency Table )", "(Rx-Invert)", "(N/W)", "(CH: 3)", "(CH:48)", "(CH:49)",
-                             "(301.01250)", "(012:100.0)"}) {
-        EXPECT_NE(postscript.find(text), std::string::npos) << text;
-    }
-    EXPECT_GT(postscript.find("(CH:49)"), postscript.rfind("%%Page:"));  // on the second page
-    if (const char* shots = getenv("ZORVEX_SCREENSHOTS"))
-        fs::copy_file(file, fs::path(shots) / "frequency-table.ps", fs::copy_options::overwrite_existing);
 }
 
 TEST_F(AppShellTest, SplashClosesOnItsTimer) {

@@ -9,11 +9,11 @@
 #include <filesystem>
 
 #include "RunningShell.h"
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
-#include "app/MainFrame.h"
-#include "app/RdxCtrl.h"
-#include "app/ZorvexView.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/RdxCtrl.h"
+#include "app/wx/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"

@@ -5,9 +5,9 @@
 #include <wx/notebook.h>
 
 #include "RunningShell.h"
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
-#include "app/MainFrame.h"
+#include "app/wx/MainFrame.h"
 #include "document/ZorvexDoc.h"
 #include "editors/KeyPicture.h"
 #include "platform/MessageSink.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
-#include "app/MainFrame.h"
-#include "app/ZorvexView.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "platform/MessageSink.h"
 #include "platform/wx/WxDialogHost.h"

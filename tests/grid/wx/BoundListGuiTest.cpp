@@ -11,6 +11,8 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxInCombo.h"
 #include "grid/wx/GfxListCtrl.h"
+#include "platform/DialogMessageBox.h"
+#include "platform/wx/WxText.h"
 #include "support/wx/GuiTestSupport.h"
 
 // A namespace of its own: test sources are built in unity batches.
@@ -137,6 +139,53 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     pickNext(kTeam, "Red", "Blue");
     EXPECT_EQ(Stored(db.path, "Bob", "Team"), "2");
     Capture(*frame, "bound-list-edited");
+    frame->Destroy();
+    YieldFor(100);
+}
+
+TEST(BoundListGui, FailuresOnAFileAnotherProgramLocksReachTheOwnerWithTheirReason) {
+    TempDatabase db(kCrew);
+    auto* frame = new BoundList(db.path);
+    frame->crew.SetBusyTimeout(50);
+    CGfxListCtrl* list = frame->list;
+    FocusTopLevel(*frame);
+    LetItPaint();
+    zorvex::ScriptedMessageBoxes boxes;
+    OtherProgram other(db.path);
+
+    // A sort that cannot read the file: rows and header mark stay, a box says why.
+    other.LockExclusively();
+    ClickHeader(*list, kAge);
+    ASSERT_TRUE(YieldUntil([&] { return !boxes.Texts().empty(); }, 5));
+    EXPECT_NE(boxes.Texts()[0].find("database is locked"), std::string::npos) << boxes.Texts()[0];
+    EXPECT_EQ(list->GetModel().Header().SortItem(), -1);
+    EXPECT_EQ(frame->Column(kName), "Ann;Carl;Bob;Dora;");
+    other.Release();
+
+    // A drop-list pick that cannot be written: the owner handles the report
+    // (no box), and the cell shows what the file holds.
+    std::vector<std::string> reported;
+    frame->Bind(GFX_EVT_RECORDSET_ERROR,
+                [&](wxCommandEvent& event) { reported.push_back(zorvex::TextFromWx(event.GetString())); });
+    other.Exec("UPDATE Crew SET Active = 0 WHERE Name = 'Bob'");
+    other.LockForWriting();
+    ClickCell(*list, 2, kName);
+    ClickCell(*list, 2, kActive);
+    ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
+    EXPECT_EQ(frame->Combo()->ShownText(), "true");
+    PressKey(WXK_DOWN);
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return !reported.empty(); }, 5));
+    EXPECT_NE(reported[0].find("database is locked"), std::string::npos) << reported[0];
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(frame->Cell(2, kActive), "false");
+    Capture(*frame, "bound-list-locked");
+    other.Release();
+
+    // Once the lock is gone the same click sorts.
+    ClickHeader(*list, kAge);
+    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Carl;Bob;Ann;Dora;"; }, 5)) << frame->Column(kName);
+    EXPECT_EQ(list->GetModel().Header().SortItem(), kAge);
     frame->Destroy();
     YieldFor(100);
 }

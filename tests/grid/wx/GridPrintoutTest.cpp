@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
@@ -172,6 +173,45 @@ TEST_F(GridPrintoutTest, APageDrawnIntoABitmapShowsImagesRulesAndOwnerColours) {
     ASSERT_EQ(black.text, "r198c1");
     EXPECT_FALSE(HasColour(image, black.rect, wxColour(0, 160, 0)));
     EXPECT_TRUE(HasColour(image, black.rect, *wxBLACK));
+}
+
+// The page's rectangle keeps the printout's own margins from the printable
+// area's edges and the page setup's margins from the paper's: a device that
+// reports the whole sheet printable (no paper rectangle known, or one as
+// large as the page) gets the page setup's, and a border of its own counts
+// towards them. At 72 pixels an inch 6 mm are 17 pixels and 10 mm 28.
+TEST_F(GridPrintoutTest, ThePageKeepsToItsOwnAndThePageSetupsMargins) {
+    struct Case {
+        const char* what;
+        GridRect own;
+        PageMargins page;
+        wxRect paper;
+        GridRect expected;
+    } cases[] = {
+        {"page setup's", {0, 0, 0, 0}, kDefaultPageMargins, wxRect(), {17, 17, 603, 863}},
+        {"sheet printable", {0, 0, 0, 0}, kDefaultPageMargins, wxRect(0, 0, 620, 880), {17, 17, 603, 863}},
+        {"own wider", {10, 10, 10, 10}, kDefaultPageMargins, wxRect(), {28, 28, 592, 852}},
+        {"none", {0, 0, 0, 0}, {0, 0, 0, 0}, wxRect(), {0, 0, 620, 880}},
+        {"border of 10", {0, 0, 0, 0}, kDefaultPageMargins, wxRect(-10, -10, 640, 900), {7, 7, 613, 873}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxBitmap sheet(620, 880, 24);
+        wxMemoryDC dc(sheet);
+        GridPrintout printout(m_list);
+        printout.SetMargins(c.own);
+        printout.SetPageMargins(c.page);
+        printout.SetDC(&dc);
+        printout.SetPPIPrinter(72, 72);
+        printout.SetPageSizePixels(620, 880);
+        printout.SetPaperRectPixels(c.paper);
+        printout.OnBeginPrinting();
+        const GridRect page = printout.Job().page;
+        EXPECT_EQ(std::tuple(page.left, page.top, page.right, page.bottom),
+                  std::tuple(c.expected.left, c.expected.top, c.expected.right, c.expected.bottom));
+        printout.OnEndPrinting();
+        printout.SetDC(nullptr);
+    }
 }
 
 TEST(GridPrintoutOfAList, TakesTheHeaderImagesTheBackgroundColourAndTheControlId) {

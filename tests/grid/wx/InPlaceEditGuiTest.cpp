@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <wx/clipbrd.h>
 #include <wx/frame.h>
 
 #include "grid/GfxColumnManager.h"
@@ -98,6 +99,17 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     YieldFor(100);
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"25w", "no"}));
     EXPECT_EQ(list->GetFirstSelected(), 2);
+
+    // A paste keeps control characters out, with Ctrl+V as with the menu.
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("a\x01\tb\x7f\r\n")));
+    wxTheClipboard->Close();
+    PressKey('v', wxMOD_CONTROL);
+    EXPECT_EQ(grid->Editor()->GetValue(), "ab");
+    PressKey(WXK_ESCAPE);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
     grid->Destroy();
 }
 

@@ -10,7 +10,7 @@
 #include "grid/GfxDefs.h"
 #include "grid/wx/GfxPopupMenu.h"
 #include "resources/Commands.h"
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 #include "support/wx/GuiTestSupport.h"
 
 namespace {

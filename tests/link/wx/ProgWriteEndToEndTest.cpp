@@ -13,7 +13,9 @@
 #include "link/wx/ProgWriteWx.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/wx/WxDialogHost.h"
+#include "platform/wx/WxMessageBoxes.h"
 #include "resources/ProgWriteTemplate.h"
+#include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
 #include "tools/radiosim/RadioSimServer.h"
 
@@ -146,6 +148,36 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_FALSE(dialog.m_port.IsConnected());
+}
+
+// Another program holds the port COM1 maps to: the box on screen says so
+// under its old first line and tells what to do; the dialog stays as it was.
+TEST_F(ProgWriteEndToEnd, APortThatIsHeldSaysWhyOnScreen) {
+    CSerialPort holder;
+    ASSERT_TRUE(holder.OpenComPort(1));
+    WxMessageBoxes onScreen;
+    std::string shown;
+    size_t colours = 0;
+    GtkWindowWatch watch("GtkMessageDialog", nullptr, [&](void* box) {
+        shown = GtkTextProperty(box, "text");
+        colours = CaptureRect(GtkWindowRect(box), "port-setting-error-busy");
+        RespondToGtkDialog(box, kGtkResponseOk);
+    });
+    doc.m_nComPort = 1;
+    host.Expect([&](DialogDriver& d, wxDialog&) {
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        EXPECT_TRUE(watch.Done());
+        EXPECT_EQ("Ready", Status());
+        EXPECT_TRUE(AllEnabled(d, true));
+        d.Cancel();
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(" Port Setting Error \n" + server.DevicePath() +
+                  ": Device or resource busy\nAnother program has the port open: close it, then try again.",
+              shown);
+    EXPECT_GT(colours, 2u) << "the box was on screen";
+    EXPECT_TRUE(holder.IsConnected());
+    holder.ClosePort();
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
     wxDialog* window = NewWindow();
     WxControls controls(window, exchange_cases::kTemplate, window);
     window->Show();
+    ASSERT_TRUE(gui_test::MapKeySymbol(0xE9));   // "\xE9", as on a French or German keyboard
+    ASSERT_TRUE(gui_test::MapKeySymbol(0x1B1));  // a-ogonek, as on a Polish one
     gui_test::FocusTopLevel(*window);
     struct Case {
         int edit;
@@ -160,10 +162,13 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         {kFrequencyEdit, "12.345", 1, 3, ' ', wxMOD_NONE, "12.345", 1, 3},
         {kDigitsEdit,    "123",    0, 3, 'x', wxMOD_NONE, "123",    0, 3},
         {kCodeEdit,      "12ABC",  2, 5, 'z', wxMOD_NONE, "12ABC",  2, 5},
+        {kDigitsEdit,    "123",    0, 3, 0xE9, wxMOD_NONE, "123",    0, 3},  // a non-ASCII letter
+        {kPlainEdit,     "abc",    0, 3, 0x1B1, wxMOD_NONE, "abc",   0, 3},  // one Windows-1252 cannot hold
         {kUpperEdit,     "ABCDEFGH", 8, 8, 'x', wxMOD_NONE, "ABCDEFGH", 8, 8},  // full
         // Keys the filter takes still replace the selection.
         {kFrequencyEdit, "12.345", 0, 6, '7', wxMOD_NONE, "7", 1, 1},
         {kCodeEdit,      "12ABC",  2, 5, 'd', wxMOD_NONE, "12D",  3, 3},
+        {kUpperEdit,     "AB",     0, 2, 0xE9, wxMOD_NONE, "\xC9", 1, 1},  // typed as the capital
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -181,6 +186,24 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         EXPECT_EQ(from, c.afterFrom);
         EXPECT_EQ(to, c.afterTo);
     }
+    // A dead key composes a character the key-down could not see: the
+    // selcall code edit takes 'e' but not the composed "\xE9".
+    {
+        auto* code = dynamic_cast<wxTextCtrl*>(controls.Window(kCodeEdit));
+        ASSERT_NE(code, nullptr);
+        code->SetFocus();
+        gui_test::YieldUntil([code] { return wxWindow::FindFocus() == code; }, 2);
+        code->ChangeValue("12ABC");
+        code->SetSelection(2, 5);
+        ASSERT_TRUE(gui_test::PressKeySymbol(0xFE51));  // dead acute
+        PressKey('e');
+        gui_test::YieldFor(50);
+        EXPECT_EQ(TextFromWx(code->GetValue()), "12ABC");
+        long from = -1, to = -1;
+        code->GetSelection(&from, &to);
+        EXPECT_EQ(from, 2);
+        EXPECT_EQ(to, 5);
+    }
     // Pastes keep what the edit could have been typed into it; control
     // characters never enter.
     struct Paste {
@@ -190,7 +213,10 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         const char* shown;
     };
     const Paste pastes[] = {
-        {kPlainEdit, "a\x01\x02\x7f" "b", 'v', wxMOD_CONTROL, "ab"},
+        {kPlainEdit,
+         "a\x01\x02\x7f"
+         "b",
+         'v', wxMOD_CONTROL, "ab"},
         {kPlainEdit, "\x01\x02\x7f", WXK_INSERT, wxMOD_SHIFT, ""},
         {kFrequencyEdit, "3x2\t8.1", 'v', wxMOD_CONTROL, "328.1"},
     };

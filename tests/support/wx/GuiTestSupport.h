@@ -67,6 +67,60 @@ inline void SyncWithServer() {
     }
 }
 
+// Gives X key symbol `keysym` (for a Latin-1 letter: its code) a key of the
+// server's keyboard when it has none, so that a letter the test keyboard
+// lacks (such as "\xE9") can be pressed with PressKey. False if it cannot.
+inline bool MapKeySymbol(unsigned long keysym) {
+    using Display = void* (*)();
+    using ToKeycode = unsigned char (*)(void*, unsigned long);
+    using Keycodes = int (*)(void*, int*, int*);
+    using GetMapping = unsigned long* (*)(void*, unsigned char, int, int*);
+    using ChangeMapping = int (*)(void*, int, int, unsigned long*, int);
+    using Free = int (*)(void*);
+    auto display = reinterpret_cast<Display>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    auto toKeycode = reinterpret_cast<ToKeycode>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    auto keycodes = reinterpret_cast<Keycodes>(dlsym(RTLD_DEFAULT, "XDisplayKeycodes"));
+    auto getMapping = reinterpret_cast<GetMapping>(dlsym(RTLD_DEFAULT, "XGetKeyboardMapping"));
+    auto changeMapping = reinterpret_cast<ChangeMapping>(dlsym(RTLD_DEFAULT, "XChangeKeyboardMapping"));
+    auto xfree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "XFree"));
+    if (!display || !toKeycode || !keycodes || !getMapping || !changeMapping || !xfree) return false;
+    void* x = display();
+    if (toKeycode(x, keysym) != 0) return true;
+    int first = 0, last = 0;
+    keycodes(x, &first, &last);
+    for (int code = last; code >= first; --code) {
+        int perCode = 0;
+        unsigned long* symbols = getMapping(x, static_cast<unsigned char>(code), 1, &perCode);
+        bool unused = true;
+        for (int i = 0; symbols && i < perCode; ++i) unused = unused && symbols[i] == 0;
+        if (symbols) xfree(symbols);
+        if (!unused) continue;
+        unsigned long mapped[2] = {keysym, keysym};
+        changeMapping(x, code, 2, mapped, 1);
+        SyncWithServer();
+        YieldFor(100);  // GDK takes the new keyboard map
+        return toKeycode(x, keysym) != 0;
+    }
+    return false;
+}
+
+// Presses and releases the key that carries X key symbol `keysym` (see
+// MapKeySymbol), for keys wx has no code of its own for, such as dead keys.
+inline bool PressKeySymbol(unsigned long keysym) {
+    using Display = void* (*)();
+    using ToKeycode = unsigned char (*)(void*, unsigned long);
+    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
+    auto display = reinterpret_cast<Display>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
+    auto toKeycode = reinterpret_cast<ToKeycode>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
+    auto fakeKey = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
+    if (!display || !toKeycode || !fakeKey || !MapKeySymbol(keysym)) return false;
+    const unsigned code = toKeycode(display(), keysym);
+    fakeKey(display(), code, 1, 0);
+    fakeKey(display(), code, 0, 0);
+    SyncWithServer();
+    return true;
+}
+
 // Presses and releases `key` (a WXK_ code or a character) with `modifiers`
 // (wxMOD_SHIFT, wxMOD_CONTROL, wxMOD_ALT) as the X server delivers it, to
 // whatever has the focus; returns once the events have been handled.
@@ -75,12 +129,11 @@ inline void PressKey(int key, int modifiers = wxMOD_NONE) {
     SyncWithServer();
 }
 
-// Captures `window` from the screen; saved as <name>.png when
+// Captures `rect` of the screen as it is now; saved as <name>.png when
 // ZORVEX_SCREENSHOTS names a directory. The number of colours in it. GDK
 // reads the screen afresh each time (wxScreenDC keeps showing the first
 // picture it took on GTK 3); its functions are looked up, not linked.
-inline size_t Capture(wxWindow& window, const char* name) {
-    LetItPaint();
+inline size_t CaptureRect(const wxRect& rect, const char* name) {
     using RootWindow = void* (*)();
     using FromWindow = void* (*)(void*, int, int, int, int);
     using PixbufInt = int (*)(void*);
@@ -93,7 +146,6 @@ inline size_t Capture(wxWindow& window, const char* name) {
     auto pixels = reinterpret_cast<PixbufPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
     auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
     if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref) return 0;
-    const wxRect rect = window.GetScreenRect();
     void* pixbuf = fromWindow(root(), rect.x, rect.y, rect.width, rect.height);
     if (!pixbuf) return 0;
     wxImage image(rect.width, rect.height);
@@ -113,6 +165,12 @@ inline size_t Capture(wxWindow& window, const char* name) {
         image.SaveFile(wxString::Format("%s/%s.png", dir, name), wxBITMAP_TYPE_PNG);
     }
     return colours.size();
+}
+
+// Captures `window` once it has painted.
+inline size_t Capture(wxWindow& window, const char* name) {
+    LetItPaint();
+    return CaptureRect(window.GetScreenRect(), name);
 }
 
 }  // namespace zorvex::gui_test

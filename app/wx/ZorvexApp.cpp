@@ -1,8 +1,8 @@
-#include "app/ZorvexApp.h"
+#include "app/wx/ZorvexApp.h"
 
 #include <wx/filename.h>
 
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
 #include "app/ShellLogic.h"
 #include "platform/MessageSink.h"

@@ -1,15 +1,15 @@
-#include "app/AppShell.h"
+#include "app/wx/AppShell.h"
 
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
-#include "app/AboutDlg.h"
+#include "app/wx/AboutDlg.h"
 #include "app/DocumentFiles.h"
-#include "app/LayoutPrintout.h"
-#include "app/MainFrame.h"
-#include "app/SplashWnd.h"
-#include "app/WxFileDialogs.h"
-#include "app/ZorvexView.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/wx/MainFrame.h"
+#include "app/wx/SplashWnd.h"
+#include "app/wx/WxFileDialogs.h"
+#include "app/wx/ZorvexView.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"
@@ -56,7 +56,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pDialogs = dialogs ? std::move(dialogs) : std::make_unique<WxFileDialogs>(m_pFrame);
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
-    m_pView->SetPrintRunner([this](wxPrintout& printout) { PrintWithDialog(m_pFrame, m_printData, printout); });
+    m_pView->SetPrintRunner([this](PagePrintout& printout) { PrintWithDialog(m_pFrame, m_pageSetup, printout); });
     // The shell handles the application's commands (File, About) and the
     // closing of the frame; wx unbinds them when the shell goes.
     CMainFrame& frame = *m_pFrame;
@@ -165,10 +165,10 @@ void AppShell::OnFileSaveAs() {
 }
 
 void AppShell::OnFilePrintSetup() {
-    wxPageSetupDialogData setup(m_printData);
+    wxPageSetupDialogData setup(m_pageSetup);
     setup.EnableMargins(false);
     wxPageSetupDialog dialog(m_pFrame, &setup);
-    if (dialog.ShowModal() == wxID_OK) m_printData = dialog.GetPageSetupData().GetPrintData();
+    if (dialog.ShowModal() == wxID_OK) m_pageSetup = dialog.GetPageSetupData();
 }
 
 void AppShell::OnFileMru(size_t index) {

@@ -1,4 +1,4 @@
-#include "app/ZorvexView.h"
+#include "app/wx/ZorvexView.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,10 +11,10 @@
 #include <wx/utils.h>
 
 #include "app/ChannelColumns.h"
-#include "app/LayoutPrintout.h"
-#include "app/MainFrame.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/wx/MainFrame.h"
 #include "app/PrintLayout.h"
-#include "app/RdxCtrl.h"
+#include "app/wx/RdxCtrl.h"
 #include "app/ShellLogic.h"
 #include "document/ModelTable.h"
 #include "document/ZorvexDoc.h"
@@ -103,11 +103,7 @@ void CZorvexView::SetUpChannelList() {
     CRdxCtrl& list = *m_wndChannelList;
     list.m_pDoc = &m_doc;
     CGfxColumnManager* columns = list.CreateColumnManager();
-    // The widths are meant for a small font; with a wider desktop font every
-    // column grows by the same factor, so that a frequency still fits its
-    // 70-pixel column.
-    const double scale = std::max(1.0, (list.GetTextExtent("301.01250").x + 12) / 70.0);
-    DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), scale));
+    DefineColumns(*columns, ColumnSpecs<ChannelRow>(ChannelColumns(), ColumnWidthScale(list)));
     list.SubclassHeader();
     // One row at a time: Copy and Paste act on the first selected row, so a
     // Ctrl or Shift click selects just the clicked row, like a plain click.

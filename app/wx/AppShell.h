@@ -11,6 +11,7 @@
 #include <wx/weakref.h>
 
 #include "app/ShellLogic.h"
+#include "platform/wx/PagePrintout.h"
 
 class CMainFrame;
 class CZorvexDoc;
@@ -50,8 +51,9 @@ public:
     RecentFiles& Recent() { return *m_pRecent; }
     WxProfile& Profile() { return *m_pProfile; }
     WxDialogHost& DialogHost() { return *m_pDialogHost; }
-    // The printer settings that Print Setup and every printout share.
-    wxPrintData& PrintData() { return m_printData; }
+    // The page setup (printer settings and margins) that Print Setup and
+    // every printout share.
+    wxPageSetupDialogData& PageSetup() { return m_pageSetup; }
 
     void OnAppAbout();
     void OnFileNew();
@@ -81,7 +83,7 @@ private:
     std::unique_ptr<FileDialogs> m_pDialogs;
     std::unique_ptr<RecentFiles> m_pRecent;
     std::unique_ptr<DocumentFiles> m_pFiles;
-    wxPrintData m_printData;
+    wxPageSetupDialogData m_pageSetup = DefaultPageSetup();
     CMainFrame* m_pFrame = nullptr;  // null once the frame is closing
     wxWeakRef<wxFrame> m_frameWindow;
     CZorvexView* m_pView = nullptr;

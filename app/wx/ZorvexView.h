@@ -21,10 +21,10 @@ class CProgWrite;
 class CTxAutoEditDialog;
 class CRdxCtrl;
 class CZorvexDoc;
-class wxPrintout;
 namespace zorvex {
+class PagePrintout;
 class Profile;
-}
+}  // namespace zorvex
 
 class CZorvexView : public wxPanel, public CDocumentObserver {
 public:
@@ -63,9 +63,9 @@ public:
     void OnFilePrint();
     void OnTunerPrint();
 
-    // What prints a printout: the shell's print dialog on its printer
-    // settings; tests put their own. Without one nothing is printed.
-    using PrintRunner = std::function<void(wxPrintout&)>;
+    // What prints a printout: the shell's print dialog on its page setup;
+    // tests put their own. Without one nothing is printed.
+    using PrintRunner = std::function<void(zorvex::PagePrintout&)>;
     void SetPrintRunner(PrintRunner runner) { m_printRunner = std::move(runner); }
 
 private:

@@ -1,4 +1,4 @@
-#include "app/MainFrame.h"
+#include "app/wx/MainFrame.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/ShellLogic.h"
-#include "app/ToolbarArt.h"
+#include "app/wx/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
 #include "editors/MenuListDialog.h"
 #include "editors/SelcallDataSheet.h"
@@ -226,12 +226,7 @@ void CMainFrame::OnSelcallData() {
     RunSelcallDataSheet(m_doc);
 }
 
-void CMainFrame::OnMenuOptions() {
-    CMenuListDialog dialog(m_doc);
-    dialog.DoModal();
-    // However the dialog was closed, the items are numbered 1 to 32 again.
-    RenumberMenuSequences(m_doc);
-}
+void CMainFrame::OnMenuOptions() { RunMenuOptions(m_doc); }
 
 void CMainFrame::OnHomePage() { wxLaunchDefaultBrowser(kHomePageUrl); }
 

@@ -1,5 +1,5 @@
 #include "app/ShellLogic.h"
-#include "app/ZorvexApp.h"
+#include "app/wx/ZorvexApp.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CZorvexApp);
 

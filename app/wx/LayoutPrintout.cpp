@@ -1,6 +1,7 @@
-#include "app/LayoutPrintout.h"
+#include "app/wx/LayoutPrintout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/dc.h>
 
@@ -33,7 +34,7 @@ void SetTextFont(wxDC& dc) {
 
 }  // namespace
 
-LayoutPrintout::LayoutPrintout(PrintLayout layout) : wxPrintout(kDocumentName), m_layout(std::move(layout)) {}
+LayoutPrintout::LayoutPrintout(PrintLayout layout) : PagePrintout(kDocumentName), m_layout(std::move(layout)) {}
 
 bool LayoutPrintout::HasPage(int page) { return page >= 1 && page <= static_cast<int>(m_layout.size()); }
 
@@ -56,22 +57,27 @@ bool LayoutPrintout::OnPrintPage(int page) {
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     SetTextFont(*dc);
+    // The layout's origin, moved in to the margins where it lies within them.
+    const PrintInsets insets = MarginInsets();
+    const int originX = ppiX > 0 ? static_cast<int>(std::lround(insets.left * kUnitsPerInch / ppiX)) : 0;
+    const int originY = ppiY > 0 ? static_cast<int>(std::lround(insets.top * kUnitsPerInch / ppiY)) : 0;
     // y grows upwards in the layout and downwards on the DC.
     for (const PrintText& text : m_layout[static_cast<size_t>(page - 1)]) {
-        dc->DrawText(TextToWx(text.text), text.x, -text.y);
+        dc->DrawText(TextToWx(text.text), originX + text.x, originY - text.y);
     }
     return true;
 }
 
-void PrintWithDialog(wxWindow* parent, wxPrintData& printData, wxPrintout& printout) {
-    wxPrintDialogData dialogData(printData);
+void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePrintout& printout) {
+    printout.SetPageMargins(MarginsOf(pageSetup));
+    wxPrintDialogData dialogData(pageSetup.GetPrintData());
     dialogData.EnablePageNumbers(false);
     dialogData.EnableSelection(false);
     dialogData.EnablePrintToFile(false);
     wxPrinter printer(&dialogData);
     // A cancelled dialog prints nothing; printer errors are the printing
     // system's to report.
-    if (printer.Print(parent, &printout, true)) printData = printer.GetPrintDialogData().GetPrintData();
+    if (printer.Print(parent, &printout, true)) pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
 }
 
 }  // namespace zorvex

@@ -1,4 +1,4 @@
-#include "app/ToolbarArt.h"
+#include "app/wx/ToolbarArt.h"
 
 #include <wx/image.h>
 

@@ -1,4 +1,4 @@
-#include "app/WxFileDialogs.h"
+#include "app/wx/WxFileDialogs.h"
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>

@@ -1,6 +1,6 @@
-#include "app/AboutDlg.h"
+#include "app/wx/AboutDlg.h"
 
-#include "app/AnimationWindow.h"
+#include "app/wx/AnimationWindow.h"
 #include "platform/DataExchange.h"
 #include "resources/AboutTemplate.h"
 #include "resources/Artwork.h"

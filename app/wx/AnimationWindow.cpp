@@ -1,4 +1,4 @@
-#include "app/AnimationWindow.h"
+#include "app/wx/AnimationWindow.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,9 +1,9 @@
-#include "app/SplashWnd.h"
+#include "app/wx/SplashWnd.h"
 
 #include <wx/app.h>
 #include <wx/eventfilter.h>
 
-#include "app/AnimationWindow.h"
+#include "app/wx/AnimationWindow.h"
 #include "resources/Artwork.h"
 
 bool CSplashWnd::s_bSplashEnabled = false;

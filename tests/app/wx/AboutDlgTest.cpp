@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AboutDlg.h"
+#include "app/wx/AboutDlg.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryControls.h"
 #include "resources/AboutTemplate.h"

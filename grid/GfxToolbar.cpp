@@ -1,4 +1,4 @@
-#include "resources/GfxToolbar.h"
+#include "grid/GfxToolbar.h"
 
 #include <array>
 

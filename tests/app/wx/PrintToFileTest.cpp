@@ -1,0 +1,212 @@
+// Printing to a file: as a Linux user keeps a table (Ctrl+P, GTK's print
+// dialog, "Print to File", read back with poppler's pdftotext), and through
+// wx's PostScript output.
+#include <gtest/gtest.h>
+#include <stdio.h>
+
+#include <wx/generic/printps.h>
+#include <wx/gtk/print.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RunningShell.h"
+#include "app/wx/LayoutPrintout.h"
+#include "app/PrintLayout.h"
+#include "platform/wx/PagePrintout.h"
+#include "support/wx/GtkWindows.h"
+
+using namespace zorvex;
+using namespace zorvex::gui_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PdfWord {
+    double xMin, yMin;  // points from the page's top-left corner
+    std::string text;
+};
+
+// What a shell command writes to its standard output.
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The words of page `page` with their boxes.
+std::vector<PdfWord> WordsOf(const fs::path& pdf, int page) {
+    const std::string html = OutputOf("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                      " '" + pdf.string() + "' - 2>/dev/null");
+    static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (std::sregex_iterator at(html.begin(), html.end(), word), end; at != end; ++at) {
+        words.push_back({std::stod((*at)[1]), std::stod((*at)[2]), (*at)[3]});
+    }
+    return words;
+}
+
+bool HasPoppler() { return std::system("pdftotext -v >/dev/null 2>&1") == 0; }
+
+class PrintToFile : public RunningShellTest {
+protected:
+    void SetUp() override {
+        // Only the file backend: no printing system to wait for.
+        auto settings = GtkFunction<void* (*)()>("gtk_settings_get_default");
+        auto set = GtkFunction<void (*)(void*, const char*, ...)>("g_object_set");
+        ASSERT_TRUE(settings && set);
+        set(settings(), "gtk-print-backends", "file", nullptr);
+        RunningShellTest::SetUp();
+    }
+
+    // Points the page setup's printer at "Print to File", writing `pdf`.
+    void PrintToPdf(const fs::path& pdf) {
+        wxPrintData& data = shell->PageSetup().GetPrintData();
+        data.SetPaperId(wxPAPER_A4);
+        data.SetPrinterName("Print to File");
+        data.ConvertToNative();
+        auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+        auto set = GtkFunction<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
+        set(native->GetPrintConfig(), "output-uri", ("file://" + pdf.string()).c_str());
+        set(native->GetPrintConfig(), "output-file-format", "pdf");
+    }
+};
+
+// The table starts at the page setup's margins: nothing inside them, the
+// first column and the title right at them.
+TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    const fs::path pdf = fs::temp_directory_path() / "frequency-table.pdf";
+    fs::remove(pdf);
+    PrintToPdf(pdf);
+    const PageMargins margins{15, 12, 6, 6};
+    shell->PageSetup().SetMarginTopLeft(wxPoint(margins.left, margins.top));
+
+    auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+    GtkWindowWatch watch(
+        "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
+        [&](void* dialog) {
+            CaptureRect(GtkWindowRect(dialog), "print-dialog-to-file");
+            RespondToGtkDialog(dialog, kGtkResponseOk);
+        });
+    PressKey('P', wxMOD_CONTROL);
+    ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }, 30));
+    // The file backend writes the file from the event loop.
+    ASSERT_TRUE(YieldUntil([&] { return WordsOf(pdf, 6).size() > 0; }, 30)) << pdf;
+
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const double left = margins.left * kPointsPerMm, top = margins.top * kPointsPerMm;
+    const std::vector<PdfWord> words = WordsOf(pdf, 1);
+    ASSERT_GT(words.size(), 100u);
+    double minX = 1e9, minY = 1e9;
+    std::string inside;
+    for (const PdfWord& word : words) {
+        // A glyph's box may start a hair before the text's position.
+        if (word.xMin < left - 0.5 || word.yMin < top - 0.5) inside += " " + word.text;
+        minX = std::min(minX, word.xMin);
+        minY = std::min(minY, word.yMin);
+    }
+    EXPECT_EQ(inside, "") << "words inside the margins";
+    EXPECT_LT(minX, left + kPointsPerMm) << "\"Channel\" and \"CH:\" start at the margin";
+    EXPECT_LT(minY, top + kPointsPerMm) << "the title starts at the margin";
+    EXPECT_EQ(words.front().text, "Frequency");
+
+    if (const char* shots = getenv("ZORVEX_SCREENSHOTS")) {
+        // Page 1 as an image, to look at.
+        std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + shots +
+                     "/frequency-table-page1' 2>/dev/null")
+                        .c_str());
+    }
+}
+
+// `layout` printed through wx's PostScript output on A4, with the
+// printout's default margins.
+std::string PrintedPostScript(const PrintLayout& layout, const fs::path& file) {
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(file.string());
+    data.SetPaperId(wxPAPER_A4);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(99);  // all the printout has
+    wxPostScriptPrinter printer(&dialogData);
+    LayoutPrintout printout(layout);
+    if (!printer.Print(nullptr, &printout, false)) return "";
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(PrintToPostScript, TheFrequencyTableHasItsTextsOnItsPages) {
+    CZorvexDoc doc;
+    for (auto& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
+    for (int i = 0; i < 47; ++i) {
+        CChData& channel = doc.m_aChannels[static_cast<size_t>(i + 2)];
+        channel.m_strRxFreq = "30" + std::to_string(i % 10) + ".01250";
+        channel.m_strTxFreq = "300.50000";
+        channel.m_strRxTone = "012:100.0";
+        channel.m_strBand = "Wide";
+    }
+    const fs::path file = fs::temp_directory_path() / "table.ps";
+    const std::string postscript = PrintedPostScript(FrequencyTableLayout(doc), file);
+    size_t pageCount = 0;
+    for (size_t at = postscript.find("%%Page:"); at != std::string::npos; at = postscript.find("%%Page:", at + 1)) {
+        ++pageCount;
+    }
+    EXPECT_EQ(pageCount, 2u);  // 46 lines, then the 47th alone
+    for (const char* text : {"( Frequency Table )", "(Rx-Invert)", "(N/W)", "(CH: 3)", "(CH:48)", "(CH:49)",
+                             "(301.01250)", "(012:100.0)"}) {
+        EXPECT_NE(postscript.find(text), std::string::npos) << text;
+    }
+    EXPECT_GT(postscript.find("(CH:49)"), postscript.rfind("%%Page:"));  // on the second page
+    if (const char* shots = getenv("ZORVEX_SCREENSHOTS"))
+        fs::copy_file(file, fs::path(shots) / "frequency-table.ps", fs::copy_options::overwrite_existing);
+}
+
+// Where wx's PostScript output puts each text: x from the left edge and the
+// baseline from the bottom edge, in points.
+std::vector<std::pair<double, double>> TextPositions(const std::string& postscript) {
+    static const std::regex text(R"re(([0-9.]+) ([0-9.]+) moveto\n\()re");
+    std::vector<std::pair<double, double>> positions;
+    for (std::sregex_iterator at(postscript.begin(), postscript.end(), text), end; at != end; ++at) {
+        positions.emplace_back(std::stod((*at)[1]), std::stod((*at)[2]));
+    }
+    return positions;
+}
+
+// Both printouts, with the default margins, on a device that reports the
+// whole sheet printable: the layout's left column starts at the margin and
+// the top line is below it.
+TEST(PrintToPostScript, BothPrintoutsStartAtTheDefaultMargins) {
+    CZorvexDoc doc;
+    for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq = "301.01250";
+    constexpr double kPointsPerMm = 72 / 25.4, kA4Height = 841.89;
+    const double margin = kDefaultPageMargins.left * kPointsPerMm;
+    for (const auto& [name, layout] :
+         {std::pair{"frequency", FrequencyTableLayout(doc)}, std::pair{"tune", TunePrintLayout(doc)}}) {
+        SCOPED_TRACE(name);
+        const std::string postscript =
+            PrintedPostScript(layout, fs::temp_directory_path() / (std::string(name) + ".ps"));
+        const auto positions = TextPositions(postscript.substr(0, postscript.find("%%Page: 2")));
+        ASSERT_FALSE(positions.empty());
+        double minX = 1e9, topBaseline = 0;
+        for (const auto& [x, y] : positions) {
+            minX = std::min(minX, x);
+            topBaseline = std::max(topBaseline, y);
+        }
+        EXPECT_NEAR(minX, margin, 0.1);
+        EXPECT_LT(topBaseline, kA4Height - margin - 1);
+    }
+}
+
+}  // namespace

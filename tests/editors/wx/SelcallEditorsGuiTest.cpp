@@ -1,0 +1,67 @@
+// The selcall row editors and the selcall table sheet on real windows: keys
+// through the X server, each one captured.
+#include <gtest/gtest.h>
+
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+
+#include "document/ZorvexDoc.h"
+#include "editors/SelcallRowEditors.h"
+#include "editors/SelcallTableSheet.h"
+#include "platform/wx/WxDialogHost.h"
+#include "support/wx/DialogWindowOf.h"
+#include "support/wx/GuiTestSupport.h"
+
+using namespace zorvex;
+using zorvex::gui_test::Capture;
+using zorvex::gui_test::DialogWindowOf;
+using zorvex::gui_test::FocusTopLevel;
+using zorvex::gui_test::PressKey;
+
+namespace {
+
+TEST(SelcallEditorsGui, OptionPersonalitySpaceOnCallerIdAniGreysItsTwoChecks) {
+    WxDialogHost host;
+    CSignalOptionData row;
+    row.m_bCallerIdAni = 1;
+    row.m_nStandard = 3;
+    host.Expect([](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ(window.GetTitle(), "Signal Option Table 1 ");
+        EXPECT_EQ(d.Controls().GetText(1038), "ZVEI");
+        EXPECT_TRUE(d.Controls().IsEnabled(1042));
+        EXPECT_GT(Capture(window, "option-personality"), 3u);
+        FocusTopLevel(window);
+        DialogWindowOf(d, 1046)->SetFocus();
+        PressKey(' ');
+        EXPECT_FALSE(d.Controls().IsEnabled(1042));
+        EXPECT_FALSE(d.Controls().IsEnabled(1048));
+        PressKey(WXK_RETURN);
+    });
+    CSignalOptionDialog dialog;
+    dialog.m_strCaption = "Signal Option Table 1 ";
+    CopyIn(dialog, row);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CopyBack(dialog, row);
+    EXPECT_EQ(row.m_bCallerIdAni, 0);
+    EXPECT_EQ(row.m_nStandard, 3);
+}
+
+TEST(SelcallEditorsGui, TableSelectionsShowTheRowAndEscapeKeepsIt) {
+    WxDialogHost host;
+    CZorvexDoc doc;
+    doc.m_aSignalDecodes[1].m_strNumber = "12";
+    doc.m_aFiveTones[0].m_nCall1 = 5;
+    const CFiveToneData before = doc.m_aFiveTones[0];
+    host.Expect([](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ(d.Controls().GetText(1129), "5");
+        EXPECT_TRUE(d.Controls().IsEnabled(1041));
+        EXPECT_FALSE(d.Controls().IsEnabled(1042));
+        EXPECT_GT(Capture(window, "table-selections"), 3u);
+        FocusTopLevel(window);
+        PressKey(WXK_ESCAPE);
+    });
+    EXPECT_FALSE(EditFiveToneRow(doc, 0));
+    EXPECT_TRUE(doc.m_aFiveTones[0] == before);
+}
+
+}  // namespace
