@@ -15,9 +15,7 @@ EditedValues::EditedValues(const CZorvexDoc& doc)
       signalDecodes(doc.m_aSignalDecodes),
       signalStatuses(doc.m_aSignalStatuses) {}
 
-bool CommitEdit(CZorvexDoc& doc, const std::function<void()>& store, CommitMark mark, bool updateViews) {
-    const EditedValues before(doc);
-    store();
+bool MarkEdit(CZorvexDoc& doc, const EditedValues& before, CommitMark mark, bool updateViews) {
     if (mark == CommitMark::WhenChanged && EditedValues(doc) == before) return false;
     doc.SetModifiedFlag(true);
     if (updateViews) doc.UpdateAllViews(nullptr);

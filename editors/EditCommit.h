@@ -5,7 +5,7 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <type_traits>
 
 #include "document/ZorvexDoc.h"
 
@@ -30,12 +30,27 @@ struct EditedValues {
 
 enum class CommitMark {
     WhenChanged,  // only when the configuration changed
-    Always,       // on every OK (the "Radio Options" sheet)
+    Always,       // on every OK (the "Radio Options" sheet, the table grids' row edits)
 };
 
-// Runs `store`, then marks the document modified as `mark` says and, when it
-// marked and `updateViews` is set, updates every view. True when it marked.
-bool CommitEdit(CZorvexDoc& doc, const std::function<void()>& store, CommitMark mark = CommitMark::WhenChanged,
-                bool updateViews = false);
+// After `store` ran: marks the document modified as `mark` says (against
+// the values taken before) and, when it marked and `updateViews` is set,
+// updates every view. True when it marked.
+bool MarkEdit(CZorvexDoc& doc, const EditedValues& before, CommitMark mark, bool updateViews);
+
+// Runs `store`, which writes an editor's values into `doc`, then marks the
+// document as MarkEdit does. A `store` that answers a bool says with false
+// that the user confirmed nothing (a row editor's Cancel): nothing is marked.
+// True when it marked.
+template <class Store>
+bool CommitEdit(CZorvexDoc& doc, Store&& store, CommitMark mark = CommitMark::WhenChanged, bool updateViews = false) {
+    const EditedValues before(doc);
+    if constexpr (std::is_same_v<std::invoke_result_t<Store&>, bool>) {
+        if (!store()) return false;
+    } else {
+        store();
+    }
+    return MarkEdit(doc, before, mark, updateViews);
+}
 
 }  // namespace zorvex

@@ -1,6 +1,7 @@
 #include "editors/TableGrid.h"
 
 #include "document/ZorvexDoc.h"
+#include "editors/EditCommit.h"
 #include "platform/Dialog.h"
 
 namespace zorvex {
@@ -40,7 +41,10 @@ int TableGrid::SelectedRecord() const {
 void TableGrid::OnDoubleClick() {
     const int record = SelectedRecord();
     if (record < 0 || !m_pDoc) return;
-    if (EditRecord(record)) TableChanged();
+    // OK in the row editor marks the document, changed or not.
+    if (CommitEdit(
+            *m_pDoc, [&] { return EditRecord(record); }, CommitMark::Always))
+        RedrawTable();
 }
 
 void TableGrid::OnReturn() {
@@ -50,11 +54,12 @@ void TableGrid::OnReturn() {
 void TableGrid::OnDelete() {
     const int record = SelectedRecord();
     if (record < 0 || !m_pDoc) return;
-    if (ResetRecord(record)) TableChanged();
+    if (CommitEdit(
+            *m_pDoc, [&] { return ResetRecord(record); }, CommitMark::Always))
+        RedrawTable();
 }
 
-void TableGrid::TableChanged() {
-    m_pDoc->SetModifiedFlag(true);
+void TableGrid::RedrawTable() {
     if (GridControl* grid = Grid()) grid->RedrawAll();
 }
 

@@ -63,8 +63,8 @@ public:
     virtual bool KeysAct() const { return true; }
 
 private:
-    // After the table changed: mark the document and repaint.
-    void TableChanged();
+    // Repaints the grid after a row was edited or reset.
+    void RedrawTable();
 
     CDialog* m_host = nullptr;
     int m_id = -1;

@@ -11,14 +11,15 @@
 #include <wx/utils.h>
 
 #include "app/ChannelColumns.h"
+#include "app/PrintLayout.h"
+#include "app/ShellLogic.h"
 #include "app/wx/LayoutPrintout.h"
 #include "app/wx/MainFrame.h"
-#include "app/PrintLayout.h"
 #include "app/wx/RdxCtrl.h"
-#include "app/ShellLogic.h"
 #include "document/ModelTable.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelRangeTools.h"
+#include "editors/EditCommit.h"
 #include "grid/GfxDefs.h"
 #include "link/wx/ProgWriteWx.h"
 #include "platform/NumText.h"
@@ -205,10 +206,15 @@ void CZorvexView::OnEditPaste() {
     if (!m_bPasteValid || row < 0 || row >= CZorvexDoc::kChannelCount || m_nCopiedRow >= CZorvexDoc::kChannelCount) {
         return;
     }
-    if (row != m_nCopiedRow) {
-        m_doc.m_aChannels[row] = m_doc.m_aChannels[m_nCopiedRow];
-        m_doc.SetModifiedFlag();
-    }
+    // A paste onto another row marks the document, changed or not.
+    zorvex::CommitEdit(
+        m_doc,
+        [&] {
+            if (row == m_nCopiedRow) return false;
+            m_doc.m_aChannels[row] = m_doc.m_aChannels[m_nCopiedRow];
+            return true;
+        },
+        zorvex::CommitMark::Always);
     m_doc.UpdateAllViews(nullptr);
 }
 

@@ -48,6 +48,12 @@ TEST(CommitEdit, MarksAndUpdatesOnlyWhatItsRuleAsks) {
         EXPECT_EQ(views.updates, c.marked && c.views ? 1 : 0);
         doc.RemoveView(&views);
     }
+    // A store that answers false confirmed nothing (a row editor's Cancel).
+    CZorvexDoc doc;
+    EXPECT_FALSE(CommitEdit(doc, [] { return false; }, CommitMark::Always));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(CommitEdit(doc, [] { return true; }, CommitMark::Always));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace
