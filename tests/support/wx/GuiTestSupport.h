@@ -67,39 +67,59 @@ inline void SyncWithServer() {
     }
 }
 
+// The Xlib and XTest functions the key helpers use, looked up (not linked)
+// like the GDK ones; `ok` is false when one is missing.
+struct XKeyboard {
+    void* display = nullptr;
+    unsigned char (*toKeycode)(void*, unsigned long) = nullptr;
+    int (*keycodes)(void*, int*, int*) = nullptr;
+    unsigned long* (*getMapping)(void*, unsigned char, int, int*) = nullptr;
+    int (*changeMapping)(void*, int, int, unsigned long*, int) = nullptr;
+    int (*free)(void*) = nullptr;
+    int (*fakeKey)(void*, unsigned, int, unsigned long) = nullptr;
+    bool ok = false;
+};
+
+template <class F>
+F LookUp(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+inline XKeyboard OpenXKeyboard() {
+    XKeyboard x;
+    auto display = LookUp<void* (*)()>("gdk_x11_get_default_xdisplay");
+    x.display = display ? display() : nullptr;
+    x.toKeycode = LookUp<decltype(x.toKeycode)>("XKeysymToKeycode");
+    x.keycodes = LookUp<decltype(x.keycodes)>("XDisplayKeycodes");
+    x.getMapping = LookUp<decltype(x.getMapping)>("XGetKeyboardMapping");
+    x.changeMapping = LookUp<decltype(x.changeMapping)>("XChangeKeyboardMapping");
+    x.free = LookUp<decltype(x.free)>("XFree");
+    x.fakeKey = LookUp<decltype(x.fakeKey)>("XTestFakeKeyEvent");
+    x.ok = x.display && x.toKeycode && x.keycodes && x.getMapping && x.changeMapping && x.free && x.fakeKey;
+    return x;
+}
+
 // Gives X key symbol `keysym` (for a Latin-1 letter: its code) a key of the
 // server's keyboard when it has none, so that a letter the test keyboard
 // lacks (such as "\xE9") can be pressed with PressKey. False if it cannot.
 inline bool MapKeySymbol(unsigned long keysym) {
-    using Display = void* (*)();
-    using ToKeycode = unsigned char (*)(void*, unsigned long);
-    using Keycodes = int (*)(void*, int*, int*);
-    using GetMapping = unsigned long* (*)(void*, unsigned char, int, int*);
-    using ChangeMapping = int (*)(void*, int, int, unsigned long*, int);
-    using Free = int (*)(void*);
-    auto display = reinterpret_cast<Display>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
-    auto toKeycode = reinterpret_cast<ToKeycode>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
-    auto keycodes = reinterpret_cast<Keycodes>(dlsym(RTLD_DEFAULT, "XDisplayKeycodes"));
-    auto getMapping = reinterpret_cast<GetMapping>(dlsym(RTLD_DEFAULT, "XGetKeyboardMapping"));
-    auto changeMapping = reinterpret_cast<ChangeMapping>(dlsym(RTLD_DEFAULT, "XChangeKeyboardMapping"));
-    auto xfree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "XFree"));
-    if (!display || !toKeycode || !keycodes || !getMapping || !changeMapping || !xfree) return false;
-    void* x = display();
-    if (toKeycode(x, keysym) != 0) return true;
+    const XKeyboard x = OpenXKeyboard();
+    if (!x.ok) return false;
+    if (x.toKeycode(x.display, keysym) != 0) return true;
     int first = 0, last = 0;
-    keycodes(x, &first, &last);
+    x.keycodes(x.display, &first, &last);
     for (int code = last; code >= first; --code) {
         int perCode = 0;
-        unsigned long* symbols = getMapping(x, static_cast<unsigned char>(code), 1, &perCode);
+        unsigned long* symbols = x.getMapping(x.display, static_cast<unsigned char>(code), 1, &perCode);
         bool unused = true;
         for (int i = 0; symbols && i < perCode; ++i) unused = unused && symbols[i] == 0;
-        if (symbols) xfree(symbols);
+        if (symbols) x.free(symbols);
         if (!unused) continue;
         unsigned long mapped[2] = {keysym, keysym};
-        changeMapping(x, code, 2, mapped, 1);
+        x.changeMapping(x.display, code, 2, mapped, 1);
         SyncWithServer();
         YieldFor(100);  // GDK takes the new keyboard map
-        return toKeycode(x, keysym) != 0;
+        return x.toKeycode(x.display, keysym) != 0;
     }
     return false;
 }
@@ -107,16 +127,11 @@ inline bool MapKeySymbol(unsigned long keysym) {
 // Presses and releases the key that carries X key symbol `keysym` (see
 // MapKeySymbol), for keys wx has no code of its own for, such as dead keys.
 inline bool PressKeySymbol(unsigned long keysym) {
-    using Display = void* (*)();
-    using ToKeycode = unsigned char (*)(void*, unsigned long);
-    using FakeKey = int (*)(void*, unsigned, int, unsigned long);
-    auto display = reinterpret_cast<Display>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay"));
-    auto toKeycode = reinterpret_cast<ToKeycode>(dlsym(RTLD_DEFAULT, "XKeysymToKeycode"));
-    auto fakeKey = reinterpret_cast<FakeKey>(dlsym(RTLD_DEFAULT, "XTestFakeKeyEvent"));
-    if (!display || !toKeycode || !fakeKey || !MapKeySymbol(keysym)) return false;
-    const unsigned code = toKeycode(display(), keysym);
-    fakeKey(display(), code, 1, 0);
-    fakeKey(display(), code, 0, 0);
+    const XKeyboard x = OpenXKeyboard();
+    if (!x.ok || !MapKeySymbol(keysym)) return false;
+    const unsigned code = x.toKeycode(x.display, keysym);
+    x.fakeKey(x.display, code, 1, 0);
+    x.fakeKey(x.display, code, 0, 0);
     SyncWithServer();
     return true;
 }
