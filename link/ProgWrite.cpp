@@ -1,7 +1,9 @@
 #include "link/ProgWrite.h"
 
+#include <string.h>
 #include <cerrno>
-#include <system_error>
+
+#include <string>
 #include <utility>
 
 #include "document/ZorvexDoc.h"
@@ -32,7 +34,10 @@ constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWr
 std::string zorvex::PortSettingErrorText(const PortOpenFailure& failure) {
     std::string text = " Port Setting Error ";
     if (failure.device.empty()) return text;
-    text += "\n" + failure.device + ": " + std::system_category().message(failure.error);
+    // The C library's own English wording, whatever the user's locale: the
+    // program's texts are English and its message text is Windows-1252.
+    const char* reason = strerrordesc_np(failure.error);
+    text += "\n" + failure.device + ": " + (reason ? reason : "error " + std::to_string(failure.error));
     switch (failure.error) {
     case EACCES:
     case EPERM: text += "\nAdd your user to the dialout group, then log out and in again."; break;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -530,6 +531,16 @@ TEST(ProgWritePort, AMissingOrHeldPortSaysWhy) {
     EXPECT_TRUE(held.Drain(50).empty()) << "nothing reached the held port";
     EXPECT_TRUE(holder.IsConnected()) << "the other program keeps its port";
     holder.ClosePort();
+}
+
+// The reason is the C library's English wording whatever the user's locale,
+// so the message stays in the program's text and language.
+TEST(ProgWritePort, TheReasonReadsTheSameInAnyLocale) {
+    const std::string before = setlocale(LC_MESSAGES, nullptr);
+    if (!setlocale(LC_MESSAGES, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale (scripts/test.sh makes one)";
+    const std::string text = PortSettingErrorText({"/dev/ttyUSB0", EACCES});
+    setlocale(LC_MESSAGES, before.c_str());
+    EXPECT_EQ(LinesOf(text)[1], "/dev/ttyUSB0: Permission denied");
 }
 
 TEST(ProgWritePort, APortTheUserMayNotOpenPointsToTheDialoutGroup) {
