@@ -164,45 +164,29 @@ public:
     // (nullptr: the page fills it itself).
     template <auto PageMember, auto SourceMember, int Offset = 0>
     static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
-        Entry entry = Index<PageMember, SourceMember, Offset>();
-        entry.kind = FieldKind::Index;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
-        };
-        return entry;
+        return Joined(Index<PageMember>(id, entries), Index<PageMember, SourceMember, Offset>());
     }
 
     // A drop-down list by whole text (channel numbers and the like).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        return TextList<PageMember, SourceMember>(FieldKind::ListText, id, entries,
-                                                  [](CDataExchange* pDX, int control, int, Page& page) {
-                                                      DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
-                                                  });
+        return Joined(ListText<PageMember>(id, entries), ListText<PageMember, SourceMember>());
     }
 
     // A drop-down list by the entry that begins with the text.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
-        return TextList<PageMember, SourceMember>(FieldKind::ListPrefix, id, entries,
-                                                  [](CDataExchange* pDX, int control, int, Page& page) {
-                                                      DDX_CBString(pDX, control, Ref<PageMember>(page));
-                                                  });
+        return Joined(PageOnly(FieldKind::ListPrefix, id, entries,
+                               [](CDataExchange* pDX, int control, int, Page& page) {
+                                   DDX_CBString(pDX, control, Ref<PageMember>(page));
+                               }),
+                      ListText<PageMember, SourceMember>());
     }
 
     // A check box.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Check(int id) {
-        Entry entry = Value<PageMember, SourceMember>();
-        entry.kind = FieldKind::Check;
-        entry.id = id;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, Ref<PageMember>(page));
-        };
-        entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
-        return entry;
+        return Joined(Check<PageMember>(id), Value<PageMember, SourceMember>());
     }
 
     // A radio group whose buttons stand for values of one member; a click
@@ -210,30 +194,14 @@ public:
     // none checked.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Radio(std::span<const RadioChoice> choices) {
-        Entry entry = Value<PageMember, SourceMember>();
-        entry.kind = FieldKind::Radio;
-        entry.id = choices.empty() ? kNoId : choices.front().id;
-        entry.choices = choices;
-        entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
-        return entry;
+        return Joined(Radio<PageMember>(choices), Value<PageMember, SourceMember>());
     }
 
     // An edit box: its text, at most `maxChars` characters typed (0: no
     // limit); a longer text set by code is refused when read back.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Text(int id, int maxChars = 0) {
-        Entry entry = Value<PageMember, SourceMember>();
-        entry.kind = FieldKind::Text;
-        entry.id = id;
-        entry.maxChars = maxChars;
-        entry.exchange = [](CDataExchange* pDX, int control, int limit, Page& page) {
-            if (limit > 0) {
-                DDX_Text(pDX, control, Ref<PageMember>(page), limit);
-            } else {
-                DDX_Text(pDX, control, Ref<PageMember>(page));
-            }
-        };
-        return entry;
+        return Joined(Text<PageMember>(id, maxChars), Value<PageMember, SourceMember>());
     }
 
     // A check box over a flag that may hold any non-zero value: read back
@@ -271,16 +239,15 @@ public:
     // A track bar's position; the page sets its range.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry Slider(int id) {
-        Entry entry = Value<PageMember, SourceMember>();
-        entry.kind = FieldKind::Slider;
-        entry.id = id;
-        entry.exchange = [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Slider(pDX, control, Ref<PageMember>(page));
-        };
-        return entry;
+        return Joined(PageOnly(FieldKind::Slider, id, nullptr,
+                               [](CDataExchange* pDX, int control, int, Page& page) {
+                                   DDX_Slider(pDX, control, Ref<PageMember>(page));
+                               }),
+                      Value<PageMember, SourceMember>());
     }
 
     // ---- Entries the page alone holds (nothing is copied in or back) ----
+    // The entries above with a source are these plus their copying.
 
     template <auto PageMember>
     static constexpr Entry Text(int id, int maxChars = 0) {
@@ -493,14 +460,11 @@ private:
         return entry;
     }
 
-    template <auto PageMember, auto SourceMember>
-    static constexpr Entry TextList(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {
-        Entry entry = ListText<PageMember, SourceMember>();
-        entry.kind = kind;
-        entry.id = id;
-        entry.entries = entries;
-        entry.exchange = exchange;
-        return entry;
+    // The control entry `control` with the copying of `copy`.
+    static constexpr Entry Joined(Entry control, const Entry& copy) {
+        control.copyIn = copy.copyIn;
+        control.copyBack = copy.copyBack;
+        return control;
     }
 
     static bool EnablesOthers(std::span<const Entry> entries, int id) {
