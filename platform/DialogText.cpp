@@ -86,8 +86,7 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 // Whether an edit with `controlFlags` takes `c` (already in capitals where
 // the edit turns letters into capitals); `hasPoint`: the text has a point.
 bool EditTakes(char c, std::uint32_t controlFlags, bool hasPoint) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) return false;  // control characters enter no edit
+    if (IsControlCharacter(static_cast<unsigned char>(c))) return false;
     if (controlFlags & kDigitsOnly) return IsDecimalDigit(c);
     if (controlFlags & kSelcallDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'E');
     if (controlFlags & kHexDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'F');

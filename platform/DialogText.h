@@ -32,6 +32,9 @@ int FindListEntry(int count, const std::function<std::string(int)>& entryAt, int
 // greater (ignoring case).
 int SortedInsertPosition(int count, const std::function<std::string(int)>& entryAt, std::string_view text);
 
+// Control characters (below 0x20, and 0x7F) enter no edit, typed or pasted.
+constexpr bool IsControlCharacter(unsigned code) { return code < 0x20 || code == 0x7F; }
+
 // What an edit box keeps of text the user types or pastes: edits for
 // digits, selcall digits, hex digits or frequencies drop every other
 // character (a frequency takes one point: `hasPoint` says the text around

@@ -248,7 +248,7 @@ namespace {
 // A key that types a character into an entry (not a shortcut or a control key).
 bool TypesCharacter(const wxKeyEvent& event) {
     const wxChar key = event.GetUnicodeKey();
-    return key != WXK_NONE && key >= 32 && key != 127 && !event.ControlDown() && !event.AltDown();
+    return key != WXK_NONE && !IsControlCharacter(key) && !event.ControlDown() && !event.AltDown();
 }
 
 // The character a key press types, as far as the key-down tells it. wx
@@ -281,13 +281,17 @@ struct EntrySnapshot {
 
 }  // namespace
 
+std::string WxControls::KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const {
+    long from = 0, to = 0;
+    entry.GetSelection(&from, &to);
+    return TypedInsertion(id, static_cast<int>(entry.GetLastPosition()), static_cast<int>(to - from), text,
+                          PointOutside(entry, from, to));
+}
+
 std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const {
     const int byte = CharTo1252(key);
     if (byte < 0) return {};  // the program's text cannot hold it
-    long from = 0, to = 0;
-    entry.GetSelection(&from, &to);
-    return TypedInsertion(id, static_cast<int>(entry.GetLastPosition()), static_cast<int>(to - from),
-                          std::string(1, static_cast<char>(byte)), PointOutside(entry, from, to));
+    return KeptAtSelection(id, entry, std::string(1, static_cast<char>(byte)));
 }
 
 void WxControls::BindTextFilter(int id, wxWindow* window) {
@@ -302,7 +306,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
         entry->GetSelection(&snapshot->from, &snapshot->to);
         if (TypesCharacter(event) && KeptOfTyped(id, *entry, TypedCharacter(event)).empty()) event.Skip(false);
     });
-    window->Bind(wxEVT_CHAR, [this, id, entry, snapshot](wxKeyEvent& event) {
+    window->Bind(wxEVT_CHAR, [this, id, window, entry, snapshot](wxKeyEvent& event) {
         if (!TypesCharacter(event)) {
             event.Skip();
             return;
@@ -317,7 +321,6 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
             if (snapshot->SelectionDeletedIn(entry->GetValue())) {
                 entry->ChangeValue(snapshot->value);
                 Fire(id, ControlEvent::EditChange);
-                wxWindow* window = dynamic_cast<wxWindow*>(entry);
                 window->CallAfter([entry, snapshot] { entry->SetSelection(snapshot->from, snapshot->to); });
             }
             return;
@@ -334,11 +337,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
             event.Skip();
             return;
         }
-        long from = 0, to = 0;
-        entry->GetSelection(&from, &to);
-        const std::string kept =
-            TypedInsertion(id, static_cast<int>(entry->GetLastPosition()), static_cast<int>(to - from),
-                           TextFromWx(pasted), PointOutside(*entry, from, to));
+        const std::string kept = KeptAtSelection(id, *entry, TextFromWx(pasted));
         if (!kept.empty()) entry->WriteText(TextToWx(kept));
     });
 }

@@ -86,8 +86,9 @@ private:
     void CentreOnRow(wxWindow* window, const ControlTemplate& control);
     void BindCommon(int id, wxWindow* window);
     void BindTextFilter(int id, wxWindow* window);
-    // What an entry keeps of the typed character `key` at its selection:
-    // empty when the edit refuses it.
+    // What an entry keeps of `text` typed or pasted over its selection, and
+    // of the typed character `key`: empty when the edit refuses it.
+    std::string KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const;
     std::string KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const;
     void BindTypeAhead(int id, wxWindow* window);
     int IdOf(const wxWindow* window) const;

@@ -4,6 +4,8 @@
 #include <wx/textentry.h>
 #include <wx/window.h>
 
+#include "platform/DialogText.h"
+
 namespace zorvex {
 
 namespace {
@@ -79,7 +81,7 @@ void KeepControlCharactersFromPastes(wxWindow& textControl) {
         }
         wxString kept;
         for (wxUniChar c : pasted) {
-            if (c >= 0x20 && c != 0x7F) kept += c;
+            if (!IsControlCharacter(c.GetValue())) kept += c;
         }
         if (!kept.empty()) entry->WriteText(kept);
     });
