@@ -17,9 +17,7 @@ constexpr int kGroup10 = 1035;
 class GroupPageTest : public OptionPageTest {
 protected:
     void SetSizes(const std::array<int, 10>& sizes) {
-        int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
-                              &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
-                              &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+        const auto members = GroupSizeMembers(doc);
         for (size_t g = 0; g < sizes.size(); ++g) *members[g] = sizes[g];
     }
     // The last entry of each group list, group 1 first.
@@ -269,9 +267,7 @@ TEST_F(RadioOptionsStoreTest, PagesNeverShownReturnTheirValuesUnchanged) {
     Program({5});
     doc.m_bGroupEnable = 1;
     const int32_t sizes[] = {100, 50, 20, 10, 10, 5, 5, 5, 3, 4};  // 4 is not 255 - 208
-    int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
-                          &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
-                          &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+    const auto members = GroupSizeMembers(doc);
     for (size_t g = 0; g < 10; ++g) *members[g] = sizes[g];
     doc.m_strPowerUpChannel = "0";
     doc.m_bPowerUpChannel = 1;

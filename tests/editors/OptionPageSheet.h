@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@
 #include "platform/PropertySheet.h"
 
 namespace zorvex {
+
+// The document's ten group sizes, group 1 first.
+inline std::array<int32_t*, 10> GroupSizeMembers(CZorvexDoc& doc) {
+    return {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size, &doc.m_nGroup5Size,
+            &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size, &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+}
 
 class OptionPageTest : public ::testing::Test {
 protected:

@@ -5,11 +5,12 @@
 #include <wx/notebook.h>
 
 #include "RunningShell.h"
-#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
+#include "app/wx/AppShell.h"
 #include "app/wx/MainFrame.h"
 #include "document/ZorvexDoc.h"
 #include "editors/KeyPicture.h"
+#include "editors/OptionPageSheet.h"
 #include "platform/MessageSink.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
@@ -106,9 +107,7 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
 TEST_F(RadioOptionsSheetTest, OkOnTheFirstPageLeavesPagesNeverShownAsTheyWere) {
     CZorvexDoc& doc = shell->Document();
     doc.m_bGroupEnable = 1;
-    int32_t* members[] = {&doc.m_nGroup1Size, &doc.m_nGroup2Size, &doc.m_nGroup3Size, &doc.m_nGroup4Size,
-                          &doc.m_nGroup5Size, &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size,
-                          &doc.m_nGroup9Size, &doc.m_nGroup10Size};
+    const auto members = GroupSizeMembers(doc);
     const int32_t sizes[] = {100, 50, 20, 10, 10, 5, 5, 5, 3, 4};  // group 10 is not 255 - 208
     for (size_t g = 0; g < 10; ++g) *members[g] = sizes[g];
     doc.m_strPowerUpChannel = "0";
