@@ -34,14 +34,23 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// A value exactly as the file holds it: its storage class kept, text and
+// binary data with every byte (zero bytes included), so that it binds back
+// as the same value.
 FieldValue ColumnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_INTEGER: return FieldValue::Int(sqlite3_column_int64(stmt, column));
     case SQLITE_FLOAT: return FieldValue::Real(sqlite3_column_double(stmt, column));
     case SQLITE_NULL: return {};
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(stmt, column));
+        return FieldValue::Blob(bytes ? std::string(bytes, size) : std::string());
+    }
     default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return FieldValue::Text(text ? text : "");
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(stmt, column));
+        return FieldValue::Text(text ? std::string(text, size) : std::string());
     }
     }
 }
@@ -53,6 +62,9 @@ int BindValue(sqlite3_stmt* stmt, int index, const FieldValue& value) {
     case FieldValue::Kind::Text:
         return sqlite3_bind_text(stmt, index, value.text.c_str(), static_cast<int>(value.text.size()),
                                  SQLITE_TRANSIENT);
+    case FieldValue::Kind::Blob:
+        // data() is never NULL, so an empty value binds as empty data, not as null.
+        return sqlite3_bind_blob(stmt, index, value.text.data(), static_cast<int>(value.text.size()), SQLITE_TRANSIENT);
     case FieldValue::Kind::Null: break;
     }
     return sqlite3_bind_null(stmt, index);
@@ -120,7 +132,8 @@ std::string CurrencyText(long long units) {
 }
 
 // A value as the file holds it: whole numbers in full, floating ones in the
-// fewest digits that read back, text as it is.
+// fewest digits that read back, text and binary data as they are up to a
+// first zero byte (a cell's text ends there).
 std::string StoredText(const FieldValue& value) {
     switch (value.kind) {
     case FieldValue::Kind::Integer: return zorvex::FormatText("%lld", static_cast<long long>(value.integer));
@@ -129,7 +142,8 @@ std::string StoredText(const FieldValue& value) {
         const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.real);
         return std::string(buffer.data(), result.ptr);
     }
-    case FieldValue::Kind::Text: return value.text;
+    case FieldValue::Kind::Text:
+    case FieldValue::Kind::Blob: return value.text.substr(0, value.text.find('\0'));
     case FieldValue::Kind::Null: break;
     }
     return {};
@@ -166,6 +180,10 @@ bool TypedText(FieldType type, const FieldValue& value, std::string& text) {
     text = zorvex::FormatText("%f", real);
     return true;
 }
+
+// Why a write changed nothing.
+constexpr const char* kChangedElsewhere = "the record was changed or removed by another program";
+constexpr const char* kIgnored = "the write was ignored: a trigger or conflict rule of the table skipped it";
 
 bool IsWhole(FieldType type) { return type == FieldType::Boolean || IntRangeOf(type) != nullptr; }
 bool IsFloating(FieldType type) {
@@ -416,10 +434,30 @@ bool CRecordset::Update() {
     return true;
 }
 
+// The current record as it was read: its row id, and every field holding
+// the value read from it. Null matches null (IS); the unary + drops the
+// column's type affinity and BINARY any collation of its own, so a value
+// matches only when it has the storage class and the bytes that were read
+// (another program's 'abc' -> 'ABC' in a NOCASE column is a change too).
+std::string CRecordset::MatchCondition() const {
+    std::string sql = std::string(m_rowId) + " = ?";
+    for (const FieldInfo& f : m_fields) sql += " AND +" + QuoteIdentifier(f.name) + " IS ? COLLATE BINARY";
+    return sql;
+}
+
+void CRecordset::BindMatch(sqlite3_stmt* stmt, int first) const {
+    const Row& row = m_rows[m_pos];
+    sqlite3_bind_int64(stmt, first, row.rowid);
+    for (size_t i = 0; i < row.values.size(); ++i) BindValue(stmt, first + 1 + static_cast<int>(i), row.values[i]);
+}
+
 // One UPDATE of the current record inside a transaction of its own, kept
-// only when it changed exactly that record.
+// only when it changed exactly that record as it was read. A row id alone
+// could name another program's record: SQLite hands a deleted record's row
+// id to the next one added, and VACUUM may renumber a table's records.
 bool CRecordset::WriteRecord(const std::vector<std::pair<int, FieldValue>>& pending) {
     const std::string what = "cannot write " + m_table;
+    if (m_rows[m_pos].removed) return Fail(what, kChangedElsewhere);
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return Fail(what);
     // The reason is taken before the rollback, which would replace it.
     auto rollback = [this, &what](const std::string& reason) {
@@ -429,36 +467,56 @@ bool CRecordset::WriteRecord(const std::vector<std::pair<int, FieldValue>>& pend
     std::string sql = "UPDATE " + QuoteIdentifier(m_table) + " SET ";
     for (size_t i = 0; i < pending.size(); ++i)
         sql += (i ? ", " : "") + QuoteIdentifier(m_fields[pending[i].first].name) + " = ?";
-    sql += std::string(" WHERE ") + m_rowId + " = ?";
+    sql += " WHERE " + MatchCondition();
     {
         Statement stmt(m_db, sql);
         if (!stmt) return rollback(sqlite3_errmsg(m_db));
         int index = 1;
         for (const auto& [field, value] : pending) BindValue(stmt.get(), index++, value);
-        sqlite3_bind_int64(stmt.get(), index, m_rows[m_pos].rowid);
+        BindMatch(stmt.get(), index);
         if (sqlite3_step(stmt.get()) != SQLITE_DONE) return rollback(sqlite3_errmsg(m_db));
     }
     const int changed = sqlite3_changes(m_db);
-    if (changed == 0) return rollback("the record is no longer in the file");
-    if (changed != 1) return rollback(zorvex::FormatText("the write would change %d records", changed));
-    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback(sqlite3_errmsg(m_db));
-    return true;
+    if (changed > 1) return rollback(zorvex::FormatText("the write would change %d records", changed));
+    if (changed == 1) {
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return rollback(sqlite3_errmsg(m_db));
+        return true;
+    }
+    // Nothing changed: either the record is no longer as it was read, or it
+    // is and the table skipped the write (RAISE(IGNORE), ON CONFLICT IGNORE).
+    // The transaction still holds the file, so the answer is the write's.
+    std::string reason;
+    const std::optional<bool> asRead = IsRecordAsRead(reason);
+    if (!asRead) return rollback(reason);
+    return rollback(*asRead ? kIgnored : kChangedElsewhere);
+}
+
+std::optional<bool> CRecordset::IsRecordAsRead(std::string& reason) const {
+    Statement check(m_db, "SELECT 1 FROM " + QuoteIdentifier(m_table) + " WHERE " + MatchCondition());
+    if (check) BindMatch(check.get(), 1);
+    const int rc = check ? sqlite3_step(check.get()) : SQLITE_ERROR;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) return rc == SQLITE_ROW;
+    reason = sqlite3_errmsg(m_db);
+    return std::nullopt;
 }
 
 bool CRecordset::RefreshRecord() {
     if (IsBOF() || IsEOF()) return false;
+    Row& row = m_rows[m_pos];
+    if (row.removed) return true;
     std::string sql = "SELECT ";
     for (int i = 0; i < GetFieldCount(); ++i) sql += (i ? ", " : "") + QuoteIdentifier(m_fields[i].name);
     sql += " FROM " + QuoteIdentifier(m_table) + " WHERE " + m_rowId + " = ?";
     Statement stmt(m_db, sql);
     if (!stmt) return false;
-    sqlite3_bind_int64(stmt.get(), 1, m_rows[m_pos].rowid);
+    sqlite3_bind_int64(stmt.get(), 1, row.rowid);
     std::vector<FieldValue> values(m_fields.size());  // no record: nulls
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
     if (rc == SQLITE_ROW)
         for (int i = 0; i < GetFieldCount(); ++i) values[i] = ColumnValue(stmt.get(), i);
-    m_rows[m_pos].values = std::move(values);
+    row.values = std::move(values);
+    row.removed = rc == SQLITE_DONE;
     return true;
 }
 

@@ -7,9 +7,12 @@
 // Records are addressed by the table's row id, under whichever of its names
 // (rowid, oid, _rowid_) no column of the table takes; a table whose columns
 // take all three, or that has no row id, is refused. Other programs may use
-// the file meanwhile: a write changes exactly its one record or nothing,
-// waits a moment for another program's lock, and afterwards the record
-// holds what the file holds.
+// the file meanwhile: a write changes exactly its one record, and only while
+// that record still holds every value read from it (a row id alone may name
+// another record by then: SQLite gives a deleted record's row id to the next
+// one, and VACUUM may renumber); otherwise it writes nothing. It waits a
+// moment for another program's lock, and afterwards the record holds what
+// the file holds.
 //
 //     CRecordset set;
 //     if (!set.Open("people.db", "People")) report(set.GetLastError());
@@ -24,6 +27,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // Field types, numbered as the data-access engine numbers them.
 enum class FieldType {
@@ -45,10 +49,11 @@ struct FieldInfo {
     FieldType type = FieldType::Text;
 };
 
-// One field's value: null, a whole number, a floating number or text
-// (dates as "YYYY-MM-DD", optionally with " HH:MM:SS").
+// One field's value: null, a whole number, a floating number, text (dates
+// as "YYYY-MM-DD", optionally with " HH:MM:SS") or binary data (its bytes
+// in `text`).
 struct FieldValue {
-    enum class Kind { Null, Integer, Real, Text } kind = Kind::Null;
+    enum class Kind { Null, Integer, Real, Text, Blob } kind = Kind::Null;
     int64_t integer = 0;
     double real = 0;
     std::string text;
@@ -56,6 +61,7 @@ struct FieldValue {
     static FieldValue Int(int64_t v) { return {Kind::Integer, v, 0, {}}; }
     static FieldValue Real(double v) { return {Kind::Real, 0, v, {}}; }
     static FieldValue Text(std::string v) { return {Kind::Text, 0, 0, std::move(v)}; }
+    static FieldValue Blob(std::string bytes) { return {Kind::Blob, 0, 0, std::move(bytes)}; }
     bool IsNull() const { return kind == Kind::Null; }
     bool operator==(const FieldValue&) const = default;
 };
@@ -69,7 +75,8 @@ FieldType FieldTypeFromDeclared(const std::string& declared);
 // as "Friday, March 05, 2004", Booleans "true" or "false", text as it is.
 // A value that does not fit its type (text in a number field, a number
 // beyond the field's range, a date that is no day) shows as the file holds
-// it. False (text untouched) for null and binary data.
+// it (text and binary data up to a first zero byte). False (text untouched)
+// for null and for a binary field.
 bool FormatFieldValue(FieldType type, const FieldValue& value, std::string& text);
 // Text typed by the user as a value of the field type; false when it is not
 // one ("12x" for a number, "maybe" for a Boolean, "2004-13-01" for a date).
@@ -139,14 +146,16 @@ public:
     // Editing the current record: Edit, then SetFieldValue (text converted to
     // the field's type), then Update writes the changed fields. False, with
     // nothing written, when a text does not convert or the write fails; a
-    // write that would change no record (another program deleted it) or more
-    // than one fails too, and the record is read again from the file.
+    // write fails too when the record no longer holds the values read (another
+    // program changed or removed it) or the table ignores it (a trigger or a
+    // conflict rule), and the record is read again from the file.
     bool Edit();
     bool SetFieldValue(int field, const std::string& text);
     bool Update();
     // Reads the current record again from the file; a record no longer in
-    // the file has only nulls. False, keeping the values, when the file
-    // cannot be read.
+    // the file has only nulls from then on, and no edit writes it until the
+    // next Requery (a record another program adds may take its row id).
+    // False, keeping the values, when the file cannot be read.
     bool RefreshRecord();
     void CancelUpdate() {
         m_pending.clear();
@@ -164,6 +173,11 @@ private:
     bool ReadFields();
     bool ChooseRowIdName();
     bool WriteRecord(const std::vector<std::pair<int, FieldValue>>& pending);
+    std::string MatchCondition() const;
+    void BindMatch(sqlite3_stmt* stmt, int first) const;
+    // Whether the current record is in the file as it was read; nullopt,
+    // with SQLite's reason, when that cannot be read.
+    std::optional<bool> IsRecordAsRead(std::string& reason) const;
 
     sqlite3* m_db = nullptr;
     std::string m_table;
@@ -174,6 +188,7 @@ private:
     struct Row {
         int64_t rowid = 0;
         std::vector<FieldValue> values;
+        bool removed = false;  // found no longer in the file
     };
     std::vector<Row> m_rows;
     int m_pos = -1;

@@ -76,6 +76,8 @@ TEST(Recordset, DeclaredTypesAndValueTexts) {
         {FieldType::Text, FieldValue::Text("O'Neil"), "O'Neil"},
         {FieldType::Text, FieldValue{}, nullptr},
         {FieldType::Binary, FieldValue::Text("x"), nullptr},
+        {FieldType::Text, FieldValue::Blob(std::string("ab\0c", 4)), "ab"},  // a cell's text ends at a zero byte
+        {FieldType::Binary, FieldValue::Blob("x"), nullptr},
     };
     for (const Text& t : texts) {
         std::string text = "old";
@@ -495,7 +497,8 @@ TEST(BoundGridFailures, AFailedWriteSaysWhyAndTheCellShowsWhatTheFileHolds) {
          "database is locked"},
         {"read-only", true, "UPDATE People SET Name = 'Zed' WHERE Name = 'Bob'", false, 1, "Robert", "Zed",
          "attempt to write a readonly database"},
-        {"deleted", false, "DELETE FROM People WHERE Name = 'Bob'", false, 1, "Robert", "", "no longer in the file"},
+        {"deleted", false, "DELETE FROM People WHERE Name = 'Bob'", false, 1, "Robert", "",
+         "removed by another program"},
         {"no number", false, "UPDATE People SET Age = 36 WHERE Name = 'Bob'", false, 2, "old", "36",
          "\"old\" is not a value of Age"},
     };
@@ -514,6 +517,151 @@ TEST(BoundGridFailures, AFailedWriteSaysWhyAndTheCellShowsWhatTheFileHolds) {
         EXPECT_EQ(bound.trace, "Error setting value (3)\n");
         if (c.locked) other.Release();
     }
+}
+
+// A table of its own bound to a list, read before another program writes.
+class BoundTable {
+public:
+    BoundTable(const char* sql, const char* table) : db(sql) {
+        list.SetHasHeader(true);
+        EXPECT_TRUE(set.Open(db.path, table)) << set.GetLastError();
+        binding.SetRecordset(&set);
+        EXPECT_TRUE(binding.InitColumnsFromRecordset());
+        EXPECT_TRUE(binding.LoadRecordset());
+        binding.SetErrorReport([this](const std::string& error) { errors.push_back(error); });
+    }
+    std::string Text(int row, int columnId) {
+        std::string text;
+        binding.GetFieldText(row, columnId, list.GetItemData(row), text);
+        return text;
+    }
+    void EndEdit(int row, int columnId, const std::string& text) {
+        CGfxCellInfo info;
+        info.m_nKind = GFXCELL_ENDEDIT;
+        info.m_nColumn = columnId;
+        info.m_lParam = row;
+        info.m_strText = text;
+        binding.OnRecordsetCellInfo(&info);
+    }
+    TempDatabase db;
+    CRecordset set;
+    zorvex::GridModel list;
+    CGfxRecordsetBinding binding{list};
+    std::vector<std::string> errors;
+};
+
+// No index: VACUUM keeps the row ids of a table with one.
+constexpr const char* kLetters =
+    "CREATE TABLE T(Name TEXT, Age INTEGER, Tag TEXT COLLATE NOCASE, Level REAL);"
+    "INSERT INTO T VALUES('a', 1, 'x', 0.5), ('b', 2, 'x', 0.5), ('c', 3, 'x', 1.0), ('d', NULL, 'x', 0.5);";
+constexpr const char* kUniqueLetters =
+    "CREATE TABLE T(Name TEXT UNIQUE ON CONFLICT IGNORE, Age INTEGER, Tag TEXT COLLATE NOCASE, Level REAL);"
+    "INSERT INTO T VALUES('a', 1, 'x', 0.5), ('b', 2, 'x', 0.5), ('c', 3, 'x', 1.0), ('d', NULL, 'x', 0.5);";
+
+TEST(RecordsetOtherWriters, AnEditWritesNothingUnlessTheRecordStillHoldsWhatWasRead) {
+    constexpr const char* kChanged = "the record was changed or removed by another program";
+    constexpr const char* kIgnored = "ignored";
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* meanwhile;  // another program, after the list is loaded
+        const char* premise;    // a query that shows the fixture does what it says
+        const char* premiseResult;
+        int row;
+        const char* typed;  // into Name
+        const char* names;  // the file's names afterwards, in row-id order
+        const char* shown;  // the row's Name afterwards
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"the last record deleted and another added under its row id", kLetters,
+         "DELETE FROM T WHERE Name = 'd'; INSERT INTO T VALUES('e', NULL, 'x', 0.5)",
+         "SELECT rowid FROM T WHERE Name = 'e'", "4;", 3, "z", "a;b;c;e;", "e", kChanged},
+        {"VACUUM renumbered the records", kLetters, "DELETE FROM T WHERE Name = 'b'; VACUUM",
+         "SELECT rowid FROM T WHERE Name = 'd'", "3;", 2, "z", "a;c;d;", "d", kChanged},
+        {"another field changed", kLetters, "UPDATE T SET Age = 30 WHERE Name = 'c'", nullptr, nullptr, 2, "z",
+         "a;b;c;d;", "c", kChanged},
+        {"a field changed to null", kLetters, "UPDATE T SET Age = NULL WHERE Name = 'c'", nullptr, nullptr, 2, "z",
+         "a;b;c;d;", "c", kChanged},
+        {"a null field changed", kLetters, "UPDATE T SET Age = 0 WHERE Name = 'd'", nullptr, nullptr, 3, "z",
+         "a;b;c;d;", "d", kChanged},
+        {"a NOCASE field changed in case only", kLetters, "UPDATE T SET Tag = 'X' WHERE Name = 'c'", nullptr, nullptr,
+         2, "z", "a;b;c;d;", "c", kChanged},
+        {"a REAL changed in its last bit", kLetters,
+         "UPDATE T SET Level = Level + 2.220446049250313e-16 WHERE Name = 'c'",
+         "SELECT Level > 1.0 FROM T WHERE Name = 'c'", "1;", 2, "z", "a;b;c;d;", "c", kChanged},
+        {"the record deleted", kLetters, "DELETE FROM T WHERE Name = 'c'", nullptr, nullptr, 2, "z", "a;b;d;", "",
+         kChanged},
+        {"a trigger ignores the write", kLetters,
+         "CREATE TRIGGER Keep BEFORE UPDATE ON T BEGIN SELECT RAISE(IGNORE); END", nullptr, nullptr, 2, "z", "a;b;c;d;",
+         "c", kIgnored},
+        {"a conflict rule ignores the write", kUniqueLetters, "SELECT 1", nullptr, nullptr, 2, "a", "a;b;c;d;", "c",
+         kIgnored},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        BoundTable bound(c.table, "T");
+        OtherProgram other(bound.db.path);
+        other.Exec(c.meanwhile);
+        if (c.premise) {
+            ASSERT_EQ(Query(bound.db.path, c.premise), c.premiseResult);
+        }
+        const std::string before = Query(bound.db.path, "SELECT quote(Age) || Tag || Level FROM T ORDER BY rowid");
+        bound.EndEdit(c.row, 1, c.typed);
+        EXPECT_EQ(Query(bound.db.path, "SELECT Name FROM T ORDER BY rowid"), c.names);
+        EXPECT_EQ(Query(bound.db.path, "SELECT quote(Age) || Tag || Level FROM T ORDER BY rowid"), before);
+        EXPECT_EQ(bound.Text(c.row, 1), c.shown);
+        EXPECT_EQ(bound.errors.size(), 1u);
+        if (bound.errors.empty()) continue;
+        EXPECT_NE(bound.errors[0].find(c.reason), std::string::npos) << bound.errors[0];
+        if (c.reason == kIgnored) {
+            EXPECT_EQ(bound.errors[0].find("another program"), std::string::npos) << bound.errors[0];
+        }
+    }
+}
+
+TEST(RecordsetOtherWriters, ARecordFoundRemovedIsNotWrittenThoughAnotherTakesItsRowId) {
+    BoundTable bound(kLetters, "T");
+    OtherProgram other(bound.db.path);
+    other.Exec("DELETE FROM T WHERE Name = 'd'");
+    bound.EndEdit(3, 1, "z");
+    EXPECT_EQ(bound.Text(3, 1), "");
+    // A record as the row now shows it (all null), under the same row id.
+    other.Exec("INSERT INTO T VALUES(NULL, NULL, NULL, NULL)");
+    ASSERT_EQ(Query(bound.db.path, "SELECT rowid FROM T WHERE Name IS NULL"), "4;");
+    bound.EndEdit(3, 1, "z");
+    EXPECT_EQ(Query(bound.db.path, "SELECT quote(Name) FROM T ORDER BY rowid"), "'a';'b';'c';NULL;");
+    ASSERT_EQ(bound.errors.size(), 2u);
+    EXPECT_NE(bound.errors[1].find("removed by another program"), std::string::npos) << bound.errors[1];
+    // Read afresh, the new record is the row's and takes edits.
+    ASSERT_TRUE(bound.set.Requery());
+    bound.EndEdit(3, 1, "z");
+    EXPECT_EQ(Query(bound.db.path, "SELECT quote(Name) FROM T ORDER BY rowid"), "'a';'b';'c';'z';");
+    EXPECT_EQ(bound.errors.size(), 2u);
+}
+
+TEST(RecordsetOtherWriters, AnUnchangedRecordIsWrittenWhateverItsValues) {
+    // Nulls, floating values that print alike, binary data (with zero bytes,
+    // and empty), text with a zero byte, text in a number field, a whole
+    // number a REAL field stores as an integer, and the largest INTEGER.
+    BoundTable bound(
+        "CREATE TABLE V(Name TEXT, Note TEXT, Level REAL, Third DOUBLE, Tiny REAL, Data BLOB, Empty BLOB, Any,"
+        " Tag TEXT COLLATE NOCASE, Count INTEGER, Whole REAL, Big INTEGER);"
+        "INSERT INTO V VALUES('c', NULL, 0.1, 1.0 / 3, 4.9e-324, x'00ff0041', x'', 'ab' || char(0) || 'cd', 'MiXed',"
+        " 'abc', 2, 9223372036854775807);",
+        "V");
+    const char* const kRecord =
+        "SELECT quote(Note) || quote(Third) || quote(Tiny) || quote(Data) || quote(Empty) || quote(CAST(Any AS BLOB)) "
+        "||"
+        " quote(Tag) || quote(Count) || typeof(Whole) || quote(Whole) || quote(Big) FROM V";
+    const std::string before = Query(bound.db.path, kRecord);
+    EXPECT_EQ(bound.Text(0, 8), "ab");  // a cell's text ends at a zero byte
+    bound.EndEdit(0, 1, "x");
+    bound.EndEdit(0, 3, "0.3");  // each edit matches the record as re-read after the one before
+    bound.EndEdit(0, 1, "y");
+    EXPECT_TRUE(bound.errors.empty()) << bound.errors[0];
+    EXPECT_EQ(Query(bound.db.path, "SELECT Name || ' ' || Level FROM V"), "y 0.3;");
+    EXPECT_EQ(Query(bound.db.path, kRecord), before);
 }
 
 TEST_F(BoundGrid, AWriteWaitsForALockAnotherProgramHoldsForAMoment) {
