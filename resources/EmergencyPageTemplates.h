@@ -56,7 +56,7 @@ inline constexpr ControlTemplate kEmergencyPageControls[] = {
     CheckBox(kIdEmgFirstTone991, "First Emergency tone 991Hz", 8, 124, 120, 10),
     CheckBox(kIdEmgSpeakerOn, "Speaker On", 130, 124, 80, 10),
 };
-inline constexpr DialogTemplate kEmergeOptionPage{150, "Emergency", 231, 150, kEmergencyPageControls};
+inline constexpr DialogTemplate kEmergeOptionPage{150, "Emergency", 236, 150, kEmergencyPageControls};
 
 // ---- "Lone Worker" (206) ---------------------------------------------------
 enum LoneWorkerPageId {

@@ -45,9 +45,15 @@ enum MdKeyPageId {
     kIdMdHotkey7 = 1034,
 };
 
-// A key row of a one-column page: label and list at row `row` (0 first).
-constexpr ControlTemplate KeyLabel(const char* text, int x, int row) { return Label(text, x, 10 + 16 * row, 28, 8); }
-constexpr ControlTemplate KeyList(int id, int x, int row, int cx) { return DropList(id, x, 8 + 16 * row, cx, 150); }
+// A key row: label and list at row `row` (0 first) of rows that begin at
+// `top`.
+constexpr int kKeyRowsTop = 8;
+constexpr ControlTemplate KeyLabel(const char* text, int x, int row, int top = kKeyRowsTop) {
+    return Label(text, x, top + 2 + 16 * row, 28, 8);
+}
+constexpr ControlTemplate KeyList(int id, int x, int row, int cx, int top = kKeyRowsTop) {
+    return DropList(id, x, top + 16 * row, cx, 150);
+}
 
 // 183: eight keys of a hand-held radio.
 inline constexpr ControlTemplate kKeyPageControls[] = {
@@ -80,17 +86,19 @@ inline constexpr ControlTemplate kIsKeyPageControls[] = {
 inline constexpr DialogTemplate kIsKeyOptionPage{307, "Hotkeys", 230, 150, kIsKeyPageControls};
 
 // 273: seven keys on the front panel of a mobile radio; the picture on top,
-// keys 1-4 in the left column and 5-7 in the right one below it.
+// keys 1-4 in the left column and 5-7 in the right one below it, the last
+// row clear of the page's bottom edge.
+inline constexpr int kMdKeyRowsTop = 76;
 inline constexpr ControlTemplate kMdKeyPageControls[] = {
     Custom(kIdKeyPicture, kKeyPictureClass, "", 8, 6, 234, 62),
     // clang-format off
-    KeyLabel("KEY 1 :", 8, 5), KeyList(kIdMdHotkey1, 36, 5, 86),
-    KeyLabel("KEY 2 :", 8, 6), KeyList(kIdMdHotkey2, 36, 6, 86),
-    KeyLabel("KEY 3 :", 8, 7), KeyList(kIdMdHotkey3, 36, 7, 86),
-    KeyLabel("KEY 4 :", 8, 8), KeyList(kIdMdHotkey4, 36, 8, 86),
-    KeyLabel("KEY 5 :", 128, 5), KeyList(kIdMdHotkey5, 156, 5, 86),
-    KeyLabel("KEY 6 :", 128, 6), KeyList(kIdMdHotkey6, 156, 6, 86),
-    KeyLabel("KEY 7 :", 128, 7), KeyList(kIdMdHotkey7, 156, 7, 86),
+    KeyLabel("KEY 1 :", 8, 0, kMdKeyRowsTop), KeyList(kIdMdHotkey1, 36, 0, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 2 :", 8, 1, kMdKeyRowsTop), KeyList(kIdMdHotkey2, 36, 1, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 3 :", 8, 2, kMdKeyRowsTop), KeyList(kIdMdHotkey3, 36, 2, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 4 :", 8, 3, kMdKeyRowsTop), KeyList(kIdMdHotkey4, 36, 3, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 5 :", 128, 0, kMdKeyRowsTop), KeyList(kIdMdHotkey5, 156, 0, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 6 :", 128, 1, kMdKeyRowsTop), KeyList(kIdMdHotkey6, 156, 1, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 7 :", 128, 2, kMdKeyRowsTop), KeyList(kIdMdHotkey7, 156, 2, 86, kMdKeyRowsTop),
     // clang-format on
 };
 inline constexpr DialogTemplate kMdKeyOptionPage{273, "Hotkeys", 250, 150, kMdKeyPageControls};

@@ -11,11 +11,11 @@ namespace zorvex {
 inline constexpr int kMenuListGridId = 1150;
 
 inline constexpr ControlTemplate kMenuListControls[] = {
-    Custom(kMenuListGridId, kGridControlClass, "", 7, 7, 274, 166, kTabStop | kBorder),
-    DefPushButton(IDOK, "OK", 170, 181, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 231, 181, 50, 14),
+    Custom(kMenuListGridId, kGridControlClass, "", 7, 7, 304, 166, kTabStop | kBorder),
+    DefPushButton(IDOK, "OK", 200, 181, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 261, 181, 50, 14),
 };
-inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 288, 202, kMenuListControls};
+inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 318, 202, kMenuListControls};
 
 inline constexpr int kMenuAliasMaxChars = 8;
 

@@ -25,13 +25,13 @@ inline constexpr ControlTemplate kDecodeGridControls[] = {
 inline constexpr ControlTemplate kOptionGridControls[] = {
     Custom(kIdOptionGrid, kGridControlClass, "", 0, 0, 291, 160, kTabStop | kBorder)};
 inline constexpr ControlTemplate kStatusGridControls[] = {
-    Custom(kIdStatusGrid, kGridControlClass, "", 0, 0, 290, 160, kTabStop | kBorder)};
+    Custom(kIdStatusGrid, kGridControlClass, "", 0, 0, 291, 160, kTabStop | kBorder)};
 
 inline constexpr DialogTemplate kSelcallTablePageTemplate{196, "Selcall Table", 291, 160, kFiveToneGridControls};
 inline constexpr DialogTemplate kEncoderTablePageTemplate{197, "Encoder  Table", 291, 160, kEncodeGridControls};
 inline constexpr DialogTemplate kDecoderTablePageTemplate{198, "Decoder Table", 291, 160, kDecodeGridControls};
 inline constexpr DialogTemplate kSignalOptionPageTemplate{199, "Signal Option Table", 291, 160, kOptionGridControls};
-inline constexpr DialogTemplate kStatusCallPageTemplate{207, "Status Call", 290, 160, kStatusGridControls};
+inline constexpr DialogTemplate kStatusCallPageTemplate{207, "Status Call", 291, 160, kStatusGridControls};
 
 // ---- Row editors -------------------------------------------------------------
 
@@ -219,7 +219,7 @@ constexpr int DecodeX(int k) { return 150 + (k % 3) * 32; }
 constexpr int DecodeY(int k) { return 22 + (k / 3) * 13; }
 
 inline constexpr ControlTemplate kTableSelectionControls[] = {
-    GroupBox(" Encoder Table ", 5, 4, 138, 122),
+    GroupBox(" Encoder Table ", 5, 4, 138, 128),
     Label("Table # ", 42, 14, 35, 8),
     Label("Type", 82, 14, 35, 8),
     Label("Call 1:", 10, TableRowY(0) + 2, 30, 8),
@@ -240,7 +240,7 @@ inline constexpr ControlTemplate kTableSelectionControls[] = {
     Label("Signal Option Table", 10, TableRowY(5) + 3, 70, 8),
     DropList(kIdTableOption, 82, TableRowY(5) + 1, 40, 60),
     CheckBox(kIdTableRxStatus, "RX Status Call Enable", 10, TableRowY(6) + 3, 110, 10),
-    GroupBox("Decoder Table", 146, 4, 103, 122),
+    GroupBox("Decoder Table", 146, 4, 103, 128),
     CheckBox(kIdTableDecode1, "1", DecodeX(0), DecodeY(0), 28, 10),
     CheckBox(kIdTableDecode2, "2", DecodeX(1), DecodeY(1), 28, 10),
     CheckBox(kIdTableDecode3, "3", DecodeX(2), DecodeY(2), 28, 10),
@@ -259,6 +259,6 @@ inline constexpr ControlTemplate kTableSelectionControls[] = {
     CheckBox(kIdTableDecode16, "16", DecodeX(15), DecodeY(15), 28, 10),
     PushButton(kIdTableAllDecode, "All Decode", 168, 106, 60, 14),
 };
-inline constexpr DialogTemplate kTableSelectionTemplate{200, "Table Selections", 254, 130, kTableSelectionControls};
+inline constexpr DialogTemplate kTableSelectionTemplate{200, "Table Selections", 254, 136, kTableSelectionControls};
 
 }  // namespace zorvex

@@ -123,9 +123,9 @@ inline constexpr DialogTemplate kTuneOptionPage{192, "Tune", 270, 225, kTuneOpti
 inline constexpr int kTuneGridId = 1124;
 
 inline constexpr ControlTemplate kTuneChControls[] = {
-    Custom(kTuneGridId, kGridControlClass, "", 7, 7, 281, 182, kTabStop | kBorder),
+    Custom(kTuneGridId, kGridControlClass, "", 7, 7, 490, 182, kTabStop | kBorder),
 };
-inline constexpr DialogTemplate kTuneChPage{193, "Channel Tune", 295, 196, kTuneChControls};
+inline constexpr DialogTemplate kTuneChPage{193, "Channel Tune", 504, 196, kTuneChControls};
 
 // ---- "Channel tune": one row ---------------------------------------------------------
 

@@ -18,8 +18,10 @@
 
 #include "RunningShell.h"
 #include "document/SubTones.h"
+#include "editors/ChannelGrid.h"
 #include "editors/FiveToneEditors.h"
 #include "editors/SelcallColumns.h"
+#include "editors/SelcallTableSheet.h"
 #include "grid/RowLayout.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/WxGridControl.h"
@@ -180,6 +182,97 @@ void ListCrowdedControls(const DialogTemplate& dialogTemplate, std::ostringstrea
     }
 }
 
+// ---- controls inside their frames and pages ----
+
+// The room a dialog or page keeps free along its edges, in dialog units:
+// no control touches the window's border.
+constexpr int kEdgeMarginUnits = 3;
+
+// A window for the messages: its class, its label and where it is, in
+// dialog units of `container`.
+std::string Describe(const wxWindow& container, const wxWindow& child) {
+    const wxPoint units = container.ConvertPixelsToDialog(child.GetPosition());
+    const wxSize size = container.ConvertPixelsToDialog(child.GetSize());
+    std::ostringstream out;
+    out << wxString(child.GetClassInfo()->GetClassName()) << " \"" << child.GetLabel() << "\" at " << units.x << ","
+        << units.y << " (" << size.x << "x" << size.y << " units)";
+    return out.str();
+}
+
+// The part of a group box that its controls may use: inside the frame's
+// lines with a pixel between, and below its label.
+wxRect FrameInside(const wxStaticBox& box) {
+    const wxString label = wxControl::RemoveMnemonics(box.GetLabel());
+    const int top = label.empty() ? 2 : box.GetTextExtent(label).y;
+    wxRect inside = box.GetRect();
+    inside.x += 2;
+    inside.width -= 4;
+    inside.y += top;
+    inside.height -= top + 2;
+    return inside;
+}
+
+// The part of a control that shows: a label's text where its alignment
+// puts it, a check box or radio button as wide as its box and caption; any
+// other control whole, a drop-down list with its natural height where the
+// program centres it.
+wxRect DrawnRect(wxWindow& container, const wxWindow& child) {
+    wxRect rect = child.GetRect();
+    int width = rect.width;
+    if (dynamic_cast<const wxStaticText*>(&child)) {
+        width = NeededWidth(&container, ControlKind::Static, child.GetLabel());
+    } else if (dynamic_cast<const wxCheckBox*>(&child)) {
+        width = NeededWidth(&container, ControlKind::CheckBox, child.GetLabel());
+    } else if (dynamic_cast<const wxRadioButton*>(&child)) {
+        width = NeededWidth(&container, ControlKind::RadioButton, child.GetLabel());
+    }
+    width = std::min(width, rect.width);
+    const long style = child.GetWindowStyleFlag();
+    if (dynamic_cast<const wxStaticText*>(&child) && (style & wxALIGN_RIGHT)) {
+        rect.x += rect.width - width;
+    } else if (dynamic_cast<const wxStaticText*>(&child) && (style & wxALIGN_CENTRE_HORIZONTAL)) {
+        rect.x += (rect.width - width) / 2;
+    }
+    rect.width = width;
+    return rect;
+}
+
+// Lists each shown control of `container` (a dialog's client area or a
+// sheet's page, at its real size) that comes nearer its edges than the
+// margin or leaves it, and each one that crosses the frame of a group box
+// it overlaps. A control that covers the whole window from its corner (a
+// grid page, the About picture) is the window's content and has no margin.
+void ListMisplacedControls(const std::string& where, wxWindow& container, std::ostringstream& out) {
+    const wxSize margin = container.ConvertDialogToPixels(wxSize(kEdgeMarginUnits, kEdgeMarginUnits));
+    const wxRect room = wxRect(container.GetClientSize()).Deflate(margin.x, margin.y);
+    std::vector<const wxWindow*> shown;
+    std::vector<const wxStaticBox*> frames;
+    for (const wxWindow* child : container.GetChildren()) {
+        if (!child->IsShown()) continue;
+        shown.push_back(child);
+        if (const auto* box = dynamic_cast<const wxStaticBox*>(child)) frames.push_back(box);
+    }
+    for (const wxWindow* child : shown) {
+        const wxRect drawn = DrawnRect(container, *child);
+        const bool fills = drawn.GetTopLeft() == wxPoint(0, 0) && drawn.GetRight() >= room.GetRight() &&
+                           drawn.GetBottom() >= room.GetBottom();
+        if (!fills && !room.Contains(drawn)) {
+            const wxSize size = container.ConvertPixelsToDialog(container.GetClientSize());
+            out << where << ": " << Describe(container, *child) << " is not " << kEdgeMarginUnits
+                << " units inside the edges of " << size.x << "x" << size.y << " units\n";
+        }
+        for (const wxStaticBox* frame : frames) {
+            if (child == frame || !drawn.Intersects(frame->GetRect())) continue;
+            if (FrameInside(*frame).Contains(drawn)) continue;
+            // A frame inside a frame is the inner one's to hold.
+            const auto* inner = dynamic_cast<const wxStaticBox*>(child);
+            if (inner && FrameInside(*inner).Contains(frame->GetRect())) continue;
+            out << where << ": " << Describe(container, *child) << " crosses the frame of "
+                << Describe(container, *frame) << "\n";
+        }
+    }
+}
+
 // Builds every template on a dialog of the default font, as the program
 // does, and lists each control whose caption is wider than the control, or
 // whose text is taller than it.
@@ -219,6 +312,25 @@ TEST(TextFit, EveryCaptionOfEveryTemplateFitsItsControl) {
     }
     EXPECT_EQ(cutCount, 0) << cut.str();
     EXPECT_EQ(crowded.str(), "");
+}
+
+// Every template built at its own size, as a dialog opens: no control
+// reaches out of its group box or to the dialog's border. Pages are walked
+// again at the size their sheet gives them (TextFitSheets below).
+TEST(TextFit, EveryControlOfEveryTemplateLiesInsideItsFrameAndDialog) {
+    std::ostringstream misplaced;
+    for (const DialogTemplate* dialogTemplate : kAllTemplates) {
+        auto* window = new wxDialog(nullptr, wxID_ANY, "fit");
+        window->SetClientSize(window->ConvertDialogToPixels(wxSize(dialogTemplate->cx, dialogTemplate->cy)));
+        {
+            WxControls controls(window, *dialogTemplate, window);
+            const std::string where =
+                std::string(dialogTemplate->caption) + " (" + std::to_string(dialogTemplate->id) + ")";
+            ListMisplacedControls(where, *window, misplaced);
+        }
+        delete window;
+    }
+    EXPECT_EQ(misplaced.str(), "");
 }
 
 // ---- grid columns ----
@@ -363,6 +475,16 @@ void ListNarrowColumns(const char* gridName, CGfxListCtrl& grid, std::ostringstr
     }
 }
 
+// Lists `grid` when its columns are wider than the room it shows them in,
+// so that a horizontal scroll bar is needed. Only a table wider than the
+// screen (the selcall and signal option tables) scrolls sideways.
+void ListOverflowingGrid(const std::string& gridName, const CGfxListCtrl& grid, std::ostringstream& out) {
+    const GridModel& model = grid.GetModel();
+    if (model.TotalColumnWidth() <= model.ClientWidth() || model.TotalColumnWidth() > wxGetDisplaySize().x) return;
+    out << gridName << ": the columns take " << model.TotalColumnWidth() << " px, the grid shows "
+        << model.ClientWidth() << " px\n";
+}
+
 using TextFitGrids = gui_test::RunningShellTest;
 
 // Opens every table grid of the program on a document that holds the
@@ -371,11 +493,13 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
     FillLongestValues(Doc(), *shell->MainFrame());
     Doc().m_bTunerUnlocked = 1;
     std::ostringstream narrow;
+    std::ostringstream overflowing;
     int count = 0;
     const auto check = [&](const char* name, DialogDriver& d, int id) {
         auto* grid = dynamic_cast<WxGridControl*>(gui_test::DialogWindowOf(d, id));
         ASSERT_NE(grid, nullptr) << name;
         ListNarrowColumns(name, *grid, narrow, count);
+        ListOverflowingGrid(name, *grid, overflowing);
     };
     const auto command = [this](int id) {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -401,8 +525,9 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
         d.Cancel();
     });
     command(ID_SELCALL_DATA);
-    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
         check("Menu Options", d, kMenuListGridId);
+        EXPECT_GT(gui_test::Capture(window, "textfit-menu-options"), 3u);
         d.Cancel();
     });
     command(ID_MENU_OPTIONS);
@@ -420,9 +545,76 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
     twoTones.DoModal();
 
     EXPECT_EQ(count, 0) << narrow.str();
+    EXPECT_EQ(overflowing.str(), "");
 }
 
-// The page the issue was seen on, in the real "Radio Options" sheet: every
+// The notebook of a running property sheet.
+wxNotebook* SheetBook(wxDialog& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
+    }
+    return nullptr;
+}
+
+using TextFitSheets = gui_test::RunningShellTest;
+
+// Opens every property sheet of the program and turns each of its pages:
+// at the size the sheet really gives the page, no control reaches out of
+// its group box or to the page's border, and every grid shows its columns
+// without a horizontal scroll bar.
+TEST_F(TextFitSheets, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
+    std::ostringstream misplaced;
+    int pages = 0;
+    const auto walk = [&](const std::string& sheetName) {
+        shell->DialogHost().Expect([&, sheetName](DialogDriver& d, wxDialog& window) {
+            wxNotebook* book = SheetBook(window);
+            ASSERT_NE(book, nullptr) << sheetName;
+            for (size_t page = 0; page < book->GetPageCount(); ++page) {
+                ASSERT_TRUE(d.SelectTab(static_cast<int>(page))) << sheetName;
+                // The picture waits until the page is laid out and painted.
+                std::string picture = "textfit-sheet-" + sheetName + "-" + std::to_string(page + 1);
+                std::replace(picture.begin(), picture.end(), ' ', '-');
+                EXPECT_GT(gui_test::Capture(window, picture.c_str()), 3u);
+                wxWindow& panel = *book->GetPage(page);
+                const std::string where = sheetName + " / " + book->GetPageText(page).ToStdString();
+                ListMisplacedControls(where, panel, misplaced);
+                for (const wxWindow* child : panel.GetChildren()) {
+                    if (const auto* grid = dynamic_cast<const WxGridControl*>(child)) {
+                        ListOverflowingGrid(where, *grid, misplaced);
+                    }
+                }
+                ++pages;
+            }
+            d.Cancel();
+        });
+    };
+    const auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
+    };
+
+    // "Radio Options" with each of its three key pages (six, seven and
+    // eight keys).
+    for (const uint32_t model : {11u, 12u, 21u}) {
+        Doc().m_nModel = model;
+        walk("Radio Options " + std::to_string(model));
+        command(ID_RADIO_OPTIONS);
+    }
+    walk("Channel");
+    EditChannel(Doc(), 0);
+    walk("Selcall Table");
+    EditFiveToneRow(Doc(), 0);
+    walk("Selcall Data");
+    command(ID_SELCALL_DATA);
+    Doc().m_bTunerUnlocked = 1;
+    walk("Tune");
+    command(ID_TUNER_EDIT);
+
+    EXPECT_GE(pages, 3 * 17 + 2 + 1 + 5 + 2);
+    EXPECT_EQ(misplaced.str(), "");
+}
+
+// The page a cut caption was seen on, in the real "Radio Options" sheet: every
 // check box shows its caption whole, "Power Up Channel :" beside its list.
 TEST_F(TextFitGrids, MiscellaneousPageShowsItsCheckBoxesWhole) {
     size_t colours = 0;
