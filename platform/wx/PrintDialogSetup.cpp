@@ -3,7 +3,6 @@
 #ifdef __WXGTK__
 #include <dlfcn.h>
 
-#include <cstring>
 #include <optional>
 #endif
 
