@@ -5,6 +5,7 @@
 
 #include <wx/dc.h>
 
+#include "platform/wx/PrintDialogSetup.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
@@ -75,6 +76,7 @@ void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePri
     dialogData.EnableSelection(false);
     dialogData.EnablePrintToFile(false);
     wxPrinter printer(&dialogData);
+    const PrintDialogSetup setup(dialogData.GetPrintData());
     // A cancelled dialog prints nothing; printer errors are the printing
     // system's to report.
     if (printer.Print(parent, &printout, true)) pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
