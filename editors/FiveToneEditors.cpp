@@ -162,26 +162,20 @@ void CTowToneOption::DoDataExchange(CDataExchange* pDX) { TwoToneFields::Exchang
 
 int CRdx2ToneCtrl::RecordCount() const { return CZorvexDoc::kTwoToneCount; }
 
-bool CRdx2ToneCtrl::EditRecord(int record) {
+zorvex::EditorEnd CRdx2ToneCtrl::EditRecord(int record) {
     CTowToneData& row = m_pDoc->m_aTwoTones[static_cast<size_t>(record)];
     CTowToneOption dialog;
     TwoToneFields::CopyIn(kTwoToneFields, dialog, row);
-    if (dialog.DoModal() != IDOK) return false;
-    const CTowToneData before = row;
+    if (dialog.DoModal() != IDOK) return zorvex::EditorEnd::Cancelled;
     TwoToneFields::CopyBack(kTwoToneFields, dialog, row);
     // A tone outside 300-4000 Hz is emptied without a word.
     for (std::string* tone : {&row.m_strTone1, &row.m_strTone2}) {
         if (!IsTwoToneFrequency(*tone)) tone->clear();
     }
-    return !(row == before);
+    return zorvex::EditorEnd::Ok;
 }
 
-bool CRdx2ToneCtrl::ResetRecord(int record) {
-    CTowToneData& row = m_pDoc->m_aTwoTones[static_cast<size_t>(record)];
-    const bool changed = !(row == CTowToneData());
-    row = CTowToneData();
-    return changed;
-}
+void CRdx2ToneCtrl::ResetRecord(int record) { m_pDoc->m_aTwoTones[static_cast<size_t>(record)] = CTowToneData(); }
 
 CTowToneDialog::CTowToneDialog(CZorvexDoc& doc)
     : zorvex::TableGridDialog(
