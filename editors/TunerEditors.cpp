@@ -116,7 +116,7 @@ const RowFields::Entry kRowFields[] = {
 // clang-format on
 
 using PassFields = zorvex::Bindings<CTunepass, zorvex::NoSource>;
-const PassFields::Entry kPassFields[] = {PassFields::Text<&CTunepass::m_strAccessCode>(kTunePassEditId)};
+const PassFields::Entry kPassFields[] = {PassFields::PageText<&CTunepass::m_strAccessCode>(kTunePassEditId)};
 
 // ---- the tune grid's columns ----
 
