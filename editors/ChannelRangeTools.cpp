@@ -25,10 +25,10 @@ bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model =
 constexpr RadioChoice kBandChoices[] = {{kIdNarrow, 0}, {kIdWide, 1}};
 using AutoEditFields = Bindings<AutoEditDialog, NoSource>;
 const AutoEditFields::Entry kAutoEditFields[] = {
-    AutoEditFields::PageText<&AutoEditDialog::m_strStartChannel>(kIdStartChannel, 3),
-    AutoEditFields::PageText<&AutoEditDialog::m_strEndChannel>(kIdEndChannel, 3),
-    AutoEditFields::PageText<&AutoEditDialog::m_strStartFreq>(kIdStartFreq, 9),
-    AutoEditFields::PageText<&AutoEditDialog::m_strStep>(kIdFreqStep, 9),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStartChannel>(kIdStartChannel, kChannelNumberMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strEndChannel>(kIdEndChannel, kChannelNumberMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStartFreq>(kIdStartFreq, kFrequencyMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStep>(kIdFreqStep, kFreqStepMaxChars),
     AutoEditFields::PageRadio<&AutoEditDialog::m_bWide>(kBandChoices),
 };
 
