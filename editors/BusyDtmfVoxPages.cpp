@@ -18,7 +18,7 @@ constexpr RadioChoice kBusyChoices[] = {
     {kIdBusyOff, 0}, {kIdBusyCarrier, 1}, {kIdBusyCarrierAndSubtone, 2}, {kIdBusyDifferentSubtone, 3}};
 using BusyFields = Bindings<CBusyOptionPage, CZorvexDoc>;
 const BusyFields::Entry kBusyFields[] = {
-    BusyFields::Radio<&B::m_nBusyLockout, &D::m_nBusyLockout>(kBusyChoices),
+    BusyFields::Radio<&B::m_nBusyLockout, Converted<&D::m_nBusyLockout>>(kBusyChoices),
 };
 
 using T = CDtmfOptionPage;

@@ -127,8 +127,8 @@ void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& pag
     CheckCustomTones(doc);
 }
 
-bool EditChannel(CZorvexDoc& doc, int record) {
-    if (record < 0 || record >= CZorvexDoc::kChannelCount) return false;
+EditorEnd EditChannel(CZorvexDoc& doc, int record) {
+    if (record < 0 || record >= CZorvexDoc::kChannelCount) return EditorEnd::Cancelled;
     CChData& channel = doc.m_aChannels[static_cast<size_t>(record)];
     CChannelPropSheet sheet(ChannelSheetCaption(doc, record));
     CChannelPage page;
@@ -138,18 +138,15 @@ bool EditChannel(CZorvexDoc& doc, int record) {
     sheet.AddPage(&page);
     sheet.AddPage(&tones);
     CopyChannelIn(doc, channel, page, tones);
-    if (sheet.DoModal() != IDOK) return false;
+    if (sheet.DoModal() != IDOK) return EditorEnd::Cancelled;
     StoreChannelEdit(doc, channel, page, tones);
-    return true;
+    return EditorEnd::Ok;
 }
 
 int ChannelGrid::RecordCount() const { return CZorvexDoc::kChannelCount; }
 
-bool ChannelGrid::EditRecord(int record) { return EditChannel(*m_pDoc, record); }
+EditorEnd ChannelGrid::EditRecord(int record) { return EditChannel(*m_pDoc, record); }
 
-bool ChannelGrid::ResetRecord(int record) {
-    m_pDoc->m_aChannels[static_cast<size_t>(record)] = CChData();
-    return true;
-}
+void ChannelGrid::ResetRecord(int record) { m_pDoc->m_aChannels[static_cast<size_t>(record)] = CChData(); }
 
 }  // namespace zorvex

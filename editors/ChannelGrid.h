@@ -58,16 +58,16 @@ std::string ChannelSheetCaption(const CZorvexDoc& doc, int row);
 void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& page, CChannelUserCtcssPage& tones);
 // Stores the pages after OK under the rules above (message boxes included).
 void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones);
-// Runs the channel sheet on channel `record`; true when OK stored it.
-bool EditChannel(CZorvexDoc& doc, int record);
+// Runs the channel sheet on channel `record`; on OK it stores it.
+EditorEnd EditChannel(CZorvexDoc& doc, int record);
 
 // The channel table's grid: Enter and double click open the sheet, Delete
 // resets the channel to its defaults.
 class ChannelGrid : public TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 }  // namespace zorvex

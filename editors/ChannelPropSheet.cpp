@@ -40,8 +40,8 @@ using CP = CChannelPage;
 using ChannelFields = Bindings<CChannelPage, CChData>;
 // clang-format off
 const ChannelFields::Entry kChannelFields[] = {
-    ChannelFields::Text<&CP::m_strRxFreq, &CChData::m_strRxFreq>(kIdRxFreq, 9),
-    ChannelFields::Text<&CP::m_strTxFreq, &CChData::m_strTxFreq>(kIdTxFreq, 9),
+    ChannelFields::Text<&CP::m_strRxFreq, &CChData::m_strRxFreq>(kIdRxFreq, kFrequencyMaxChars),
+    ChannelFields::Text<&CP::m_strTxFreq, &CChData::m_strTxFreq>(kIdTxFreq, kFrequencyMaxChars),
     ChannelFields::ListPrefix<&CP::m_strRxTone, &CChData::m_strRxTone>(kIdRxTone, &SubToneEntries),
     ChannelFields::ListPrefix<&CP::m_strTxTone, &CChData::m_strTxTone>(kIdTxTone, &SubToneEntries),
     ChannelFields::Mirror<&CP::m_bScan, &CP::m_strScan>(kIdScan, "Yes", "No"),
@@ -51,7 +51,7 @@ const ChannelFields::Entry kChannelFields[] = {
     ChannelFields::Check<&CP::m_bMonitor, &CChData::m_bMonitor>(kIdMonitor),
     ChannelFields::ListPrefix<&CP::m_strPower, &CChData::m_strPower>(kIdTxPower),
     ChannelFields::Check<&CP::m_bScramble, &CChData::m_bScramble>(kIdScramble),
-    ChannelFields::Text<&CP::m_strName, &CChData::m_strName>(kIdChannelName, 8),
+    ChannelFields::Text<&CP::m_strName, &CChData::m_strName>(kIdChannelName, kChannelNameMaxChars),
     ChannelFields::Hidden<&CP::m_strScan, &CChData::m_strScan>(),
     ChannelFields::Hidden<&CP::m_strBand, &CChData::m_strBand>(),
     ChannelFields::Hidden<&CP::m_strRxInvert, &CChData::m_strRxInvert>(),
@@ -62,9 +62,9 @@ const ChannelFields::Entry kChannelFields[] = {
 using TP = CChannelUserCtcssPage;
 using ToneFields = Bindings<CChannelUserCtcssPage, OptionValues>;
 const ToneFields::Entry kToneFields[] = {
-    ToneFields::Text<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1, 5),
-    ToneFields::Text<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2, 5),
-    ToneFields::Text<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3, 5),
+    ToneFields::Text<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1, kCustomToneMaxChars),
+    ToneFields::Text<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2, kCustomToneMaxChars),
+    ToneFields::Text<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3, kCustomToneMaxChars),
 };
 
 }  // namespace

@@ -25,24 +25,24 @@ bool WideByDefault(uint32_t model) { return model == 2 || model == 11 || model =
 constexpr RadioChoice kBandChoices[] = {{kIdNarrow, 0}, {kIdWide, 1}};
 using AutoEditFields = Bindings<AutoEditDialog, NoSource>;
 const AutoEditFields::Entry kAutoEditFields[] = {
-    AutoEditFields::Text<&AutoEditDialog::m_strStartChannel>(kIdStartChannel, 3),
-    AutoEditFields::Text<&AutoEditDialog::m_strEndChannel>(kIdEndChannel, 3),
-    AutoEditFields::Text<&AutoEditDialog::m_strStartFreq>(kIdStartFreq, 9),
-    AutoEditFields::Text<&AutoEditDialog::m_strStep>(kIdFreqStep, 9),
-    AutoEditFields::Radio<&AutoEditDialog::m_bWide>(kBandChoices),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStartChannel>(kIdStartChannel, kChannelNumberMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strEndChannel>(kIdEndChannel, kChannelNumberMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStartFreq>(kIdStartFreq, kFrequencyMaxChars),
+    AutoEditFields::PageText<&AutoEditDialog::m_strStep>(kIdFreqStep, kFreqStepMaxChars),
+    AutoEditFields::PageRadio<&AutoEditDialog::m_bWide>(kBandChoices),
 };
 
 using RxAutoEditFields = Bindings<CAutoEditDialog, NoSource>;
-const RxAutoEditFields::Entry kRxAutoEditFields[] = {RxAutoEditFields::Check<&CAutoEditDialog::m_bScan>(kIdScan)};
+const RxAutoEditFields::Entry kRxAutoEditFields[] = {RxAutoEditFields::PageCheck<&CAutoEditDialog::m_bScan>(kIdScan)};
 
 // Select copy: the direction and the channel range, as list indexes.
 constexpr RadioChoice kCopyChoices[] = {{kIdCopyRxToTx, 1}, {kIdCopyTxToRx, 0}};
 ListEntries ChannelNumbers() { return NumberedEntries(1, CZorvexDoc::kChannelCount); }
 using CopyFields = Bindings<CChannelcopyOption, NoSource>;
 const CopyFields::Entry kCopyFields[] = {
-    CopyFields::Index<&CChannelcopyOption::m_nStartChannel>(kIdCopyStart, &ChannelNumbers),
-    CopyFields::Index<&CChannelcopyOption::m_nEndChannel>(kIdCopyEnd, &ChannelNumbers),
-    CopyFields::Radio<&CChannelcopyOption::m_bRxToTx>(kCopyChoices),
+    CopyFields::PageIndex<&CChannelcopyOption::m_nStartChannel>(kIdCopyStart, &ChannelNumbers),
+    CopyFields::PageIndex<&CChannelcopyOption::m_nEndChannel>(kIdCopyEnd, &ChannelNumbers),
+    CopyFields::PageRadio<&CChannelcopyOption::m_bRxToTx>(kCopyChoices),
 };
 
 }  // namespace

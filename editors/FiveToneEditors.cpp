@@ -36,13 +36,13 @@ const FiveOptionFields::Entry kFiveOptionFields[] = {
 using C = CFiveCodePage;
 using CodeFields = Bindings<CFiveCodePage, NoSource>;
 const CodeFields::Entry kCodeFields[] = {
-    CodeFields::Text<&C::m_strRxIdNumber>(kIdFiveRxIdNumber),
-    CodeFields::Text<&C::m_strTxIdNumber>(kIdFiveTxIdNumber),
-    CodeFields::Text<&C::m_strRxResetCode>(kIdFiveRxResetCode),
-    CodeFields::Text<&C::m_strAckToResetCode>(kIdFiveAckToResetCode),
-    CodeFields::Text<&C::m_strAckToCallCode>(kIdFiveAckToCallCode),
-    CodeFields::Text<&C::m_strAutomaticIdCode>(kIdFiveAutomaticIdCode),
-    CodeFields::Text<&C::m_strRepeaterAccessCode>(kIdFiveRepeaterAccessCode),
+    CodeFields::PageText<&C::m_strRxIdNumber>(kIdFiveRxIdNumber),
+    CodeFields::PageText<&C::m_strTxIdNumber>(kIdFiveTxIdNumber),
+    CodeFields::PageText<&C::m_strRxResetCode>(kIdFiveRxResetCode),
+    CodeFields::PageText<&C::m_strAckToResetCode>(kIdFiveAckToResetCode),
+    CodeFields::PageText<&C::m_strAckToCallCode>(kIdFiveAckToCallCode),
+    CodeFields::PageText<&C::m_strAutomaticIdCode>(kIdFiveAutomaticIdCode),
+    CodeFields::PageText<&C::m_strRepeaterAccessCode>(kIdFiveRepeaterAccessCode),
 };
 
 // ---- Option Setting ----
@@ -60,14 +60,14 @@ ListEntries LeadTones() { return JoinEntries({{"Off"}, kSelcallDigits}); }
 constexpr MirrorShows kOnUnlessOff = MirrorShows::UnlessOff;
 // clang-format off
 const OptionFields::Entry kOptionFields[] = {
-    OptionFields::ListText<&O::m_strAutoIdentFormat>(kIdFiveAutoIdentFormat, &AutoIdentFormats),
-    OptionFields::ListText<&O::m_strStandard>(kIdFiveStandard, &Standards),
-    OptionFields::ListText<&O::m_strToneLength>(kIdFiveToneLength, &ToneLengths),
-    OptionFields::ListText<&O::m_strLeadInDelay>(kIdFiveLeadInDelay, &Delays),
-    OptionFields::ListText<&O::m_strLeadOutDelay>(kIdFiveLeadOutDelay, &Delays),
-    OptionFields::ListText<&O::m_strTranspondDelay>(kIdFiveTranspondDelay, &Delays),
-    OptionFields::ListText<&O::m_strAutoResetTime>(kIdFiveAutoResetTime, &ResetTimes),
-    OptionFields::ListText<&O::m_strLeadToneNumber>(kIdFiveLeadToneNumber, &LeadTones),
+    OptionFields::PageListText<&O::m_strAutoIdentFormat>(kIdFiveAutoIdentFormat, &AutoIdentFormats),
+    OptionFields::PageListText<&O::m_strStandard>(kIdFiveStandard, &Standards),
+    OptionFields::PageListText<&O::m_strToneLength>(kIdFiveToneLength, &ToneLengths),
+    OptionFields::PageListText<&O::m_strLeadInDelay>(kIdFiveLeadInDelay, &Delays),
+    OptionFields::PageListText<&O::m_strLeadOutDelay>(kIdFiveLeadOutDelay, &Delays),
+    OptionFields::PageListText<&O::m_strTranspondDelay>(kIdFiveTranspondDelay, &Delays),
+    OptionFields::PageListText<&O::m_strAutoResetTime>(kIdFiveAutoResetTime, &ResetTimes),
+    OptionFields::PageListText<&O::m_strLeadToneNumber>(kIdFiveLeadToneNumber, &LeadTones),
     OptionFields::Mirror<&O::m_bIdentRepeat, &O::m_strIdentRepeat>(kIdFiveIdentRepeat, "On", "Off", kOnUnlessOff),
     OptionFields::Mirror<&O::m_bAutocall, &O::m_strAutocall>(kIdFiveAutocall, "On", "Off", kOnUnlessOff),
     OptionFields::Mirror<&O::m_bAutocallRepeat, &O::m_strAutocallRepeat>(kIdFiveAutocallRepeat, "On", "Off", kOnUnlessOff),
@@ -162,26 +162,20 @@ void CTowToneOption::DoDataExchange(CDataExchange* pDX) { TwoToneFields::Exchang
 
 int CRdx2ToneCtrl::RecordCount() const { return CZorvexDoc::kTwoToneCount; }
 
-bool CRdx2ToneCtrl::EditRecord(int record) {
+zorvex::EditorEnd CRdx2ToneCtrl::EditRecord(int record) {
     CTowToneData& row = m_pDoc->m_aTwoTones[static_cast<size_t>(record)];
     CTowToneOption dialog;
     TwoToneFields::CopyIn(kTwoToneFields, dialog, row);
-    if (dialog.DoModal() != IDOK) return false;
-    const CTowToneData before = row;
+    if (dialog.DoModal() != IDOK) return zorvex::EditorEnd::Cancelled;
     TwoToneFields::CopyBack(kTwoToneFields, dialog, row);
     // A tone outside 300-4000 Hz is emptied without a word.
     for (std::string* tone : {&row.m_strTone1, &row.m_strTone2}) {
         if (!IsTwoToneFrequency(*tone)) tone->clear();
     }
-    return !(row == before);
+    return zorvex::EditorEnd::Ok;
 }
 
-bool CRdx2ToneCtrl::ResetRecord(int record) {
-    CTowToneData& row = m_pDoc->m_aTwoTones[static_cast<size_t>(record)];
-    const bool changed = !(row == CTowToneData());
-    row = CTowToneData();
-    return changed;
-}
+void CRdx2ToneCtrl::ResetRecord(int record) { m_pDoc->m_aTwoTones[static_cast<size_t>(record)] = CTowToneData(); }
 
 CTowToneDialog::CTowToneDialog(CZorvexDoc& doc)
     : zorvex::TableGridDialog(

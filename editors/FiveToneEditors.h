@@ -108,8 +108,8 @@ protected:
 class CRdx2ToneCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 // "2TONE": the two-tone codes, sortable by their tones.

@@ -67,7 +67,7 @@ const MiscFields::Entry kMiscFields[] = {
     MiscFields::Check<&P::m_bMissedCallStatusSend, &D::m_bMissedCallStatusSend>(kIdMiscMissedCallStatusSend),
     MiscFields::Check<&P::m_bCtcssTurnOff, &D::m_bCtcssTurnOff>(kIdMiscCtcssTurnOff),
     MiscFields::Check<&P::m_bTurnOff100Hz, &D::m_bTurnOff100Hz>(kIdMiscTurnOff100Hz),
-    MiscFields::Check<&P::m_bManDown>(kIdMiscManDown),
+    MiscFields::PageCheck<&P::m_bManDown>(kIdMiscManDown),
     MiscFields::Check<&P::m_bPowerUpChannel, &D::m_bPowerUpChannel>(kIdMiscPowerUpChannel).StoredByPage(),
     MiscFields::ListText<&P::m_strPowerUpChannel, &D::m_strPowerUpChannel>(kIdMiscPowerUpChannelList)
         .EnabledBy(kIdMiscPowerUpChannel).StoredByPage(),

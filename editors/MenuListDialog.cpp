@@ -78,17 +78,18 @@ void CMenuOptionDialog::DoDataExchange(CDataExchange* pDX) { MenuItemFields::Exc
 
 int CRdxMenuListCtrl::RecordCount() const { return CZorvexDoc::kMenuItemCount; }
 
-bool CRdxMenuListCtrl::EditRecord(int record) {
+zorvex::EditorEnd CRdxMenuListCtrl::EditRecord(int record) {
     CMenuOptionData& item = m_pDoc->m_aMenuItems[record];
     CMenuOptionDialog dialog;
     zorvex::CopyIn(dialog, item);
-    if (dialog.DoModal() != IDOK) return false;
-
-    const CMenuOptionData before = item;
+    if (dialog.DoModal() != IDOK) return zorvex::EditorEnd::Cancelled;
     zorvex::CopyBack(dialog, item);
     if (IsFixedOff(record)) item.m_bEnable = 0;
-    return !(item == before);
+    return zorvex::EditorEnd::Ok;
 }
+
+// Delete leaves the menu items alone (DeleteResets).
+void CRdxMenuListCtrl::ResetRecord(int /*record*/) {}
 
 // ---- Menu Options ----
 

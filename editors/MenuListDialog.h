@@ -34,7 +34,7 @@ protected:
 };
 
 // The menu grid's row editing: Enter and double click edit the row's item,
-// Delete does nothing.
+// Delete changes nothing and marks nothing.
 class CRdxMenuListCtrl : public zorvex::TableGrid {
 public:
     // Whether the item of `row` is kept out of the radio's menu.
@@ -42,7 +42,9 @@ public:
 
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
+    bool DeleteResets() const override { return false; }
 };
 
 // "Menu Options": the grid of the 32 items.

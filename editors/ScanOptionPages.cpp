@@ -15,8 +15,9 @@ constexpr RadioChoice kScanTxChoices[] = {{kIdScanHomeChannel, 1}, {kIdScanLastB
 using ScanFields = Bindings<CScanOptionPage, CZorvexDoc>;
 // clang-format off
 const ScanFields::Entry kScanFields[] = {
-    ScanFields::Index<&P::m_nScanSpeed, &D::m_nScanSpeed, 2>(kIdScanSpeed, &ScanSpeedEntries),
-    ScanFields::Index<&P::m_nScanResumeTime, &D::m_nScanResumeTime, 1>(kIdScanResumeTime, &ResumeTimeEntries),
+    ScanFields::Index<&P::m_nScanSpeed, Converted<&D::m_nScanSpeed>, 2>(kIdScanSpeed, &ScanSpeedEntries),
+    ScanFields::Index<&P::m_nScanResumeTime, Converted<&D::m_nScanResumeTime>, 1>(kIdScanResumeTime,
+                                                                                  &ResumeTimeEntries),
     ScanFields::Check<&P::m_bToneScan, &D::m_bToneScan>(kIdScanToneScan),
     ScanFields::Index<&P::m_nToneScanSpeed, &D::m_nToneScanSpeed, 20>(kIdScanToneSpeed, &ToneScanSpeedEntries)
         .EnabledBy(kIdScanToneScan),
@@ -60,14 +61,15 @@ ListEntries PeriodsFromThree() { return PowerSavePeriodEntries(3); }
 // clang-format off
 const PscFields::Entry kPscFields[] = {
     PscFields::Check<&R::m_bPowerSave, &D::m_bPowerSave>(kIdPscEnable),
-    PscFields::Index<&R::m_nPsActivateTime, &D::m_nPsActivateTime, 3>(kIdPscActivateTime, &PowerSaveActivateEntries)
+    PscFields::Index<&R::m_nPsActivateTime, Converted<&D::m_nPsActivateTime>, 3>(kIdPscActivateTime,
+                                                                                 &PowerSaveActivateEntries)
         .EnabledBy(kIdPscEnable),
-    PscFields::Index<&R::m_nPsOnPeriod, &D::m_nPsOnPeriod, 3>(kIdPscOnPeriod, &PeriodsFromThree)
+    PscFields::Index<&R::m_nPsOnPeriod, Converted<&D::m_nPsOnPeriod>, 3>(kIdPscOnPeriod, &PeriodsFromThree)
         .EnabledBy(kIdPscEnable),
-    PscFields::Index<&R::m_nPsOffPeriod, &D::m_nPsOffPeriod, 1>(kIdPscOffPeriod, &PeriodsFromOne)
+    PscFields::Index<&R::m_nPsOffPeriod, Converted<&D::m_nPsOffPeriod>, 1>(kIdPscOffPeriod, &PeriodsFromOne)
         .EnabledBy(kIdPscEnable),
-    PscFields::Index<&R::m_nPsHighPowerOffPeriod, &D::m_nPsHighPowerOffPeriod, 1>(kIdPscHighPowerOffPeriod,
-                                                                                  &PeriodsFromOne)
+    PscFields::Index<&R::m_nPsHighPowerOffPeriod, Converted<&D::m_nPsHighPowerOffPeriod>, 1>(
+        kIdPscHighPowerOffPeriod, &PeriodsFromOne)
         .EnabledBy(kIdPscEnable),
 };
 // clang-format on

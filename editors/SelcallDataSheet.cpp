@@ -11,16 +11,16 @@ using namespace zorvex;
 
 namespace {
 
-// Runs row editor `Dialog` on `row` with the window title `caption`; true
-// when OK stored the row.
+// Runs row editor `Dialog` on `row` with the window title `caption`; OK
+// stores the row.
 template <class Dialog, class Record>
-bool EditRow(Record& row, std::string caption) {
+EditorEnd EditRow(Record& row, std::string caption) {
     Dialog dialog;
     dialog.m_strCaption = std::move(caption);
     CopyIn(dialog, row);
-    if (dialog.DoModal() != IDOK) return false;
+    if (dialog.DoModal() != IDOK) return EditorEnd::Cancelled;
     CopyBack(dialog, row);
-    return true;
+    return EditorEnd::Ok;
 }
 
 }  // namespace
@@ -28,50 +28,43 @@ bool EditRow(Record& row, std::string caption) {
 // ---- grids ----
 
 int CRdxFiveToneCtrl::RecordCount() const { return CZorvexDoc::kFiveToneCount; }
-bool CRdxFiveToneCtrl::EditRecord(int record) { return EditFiveToneRow(*m_pDoc, record); }
-bool CRdxFiveToneCtrl::ResetRecord(int record) {
-    m_pDoc->m_aFiveTones[static_cast<size_t>(record)] = CFiveToneData();
-    return true;
-}
+EditorEnd CRdxFiveToneCtrl::EditRecord(int record) { return EditFiveToneRow(*m_pDoc, record); }
+void CRdxFiveToneCtrl::ResetRecord(int record) { m_pDoc->m_aFiveTones[static_cast<size_t>(record)] = CFiveToneData(); }
 
 int CRdxSignalEncodeCtrl::RecordCount() const { return CZorvexDoc::kSignalEncodeCount; }
-bool CRdxSignalEncodeCtrl::EditRecord(int record) {
+EditorEnd CRdxSignalEncodeCtrl::EditRecord(int record) {
     return EditRow<CSignalEncodeDialog>(m_pDoc->m_aSignalEncodes[static_cast<size_t>(record)],
                                         FormatText("Encoder Table %d ", record + 1));
 }
-bool CRdxSignalEncodeCtrl::ResetRecord(int record) {
+void CRdxSignalEncodeCtrl::ResetRecord(int record) {
     m_pDoc->m_aSignalEncodes[static_cast<size_t>(record)] = CSignalEncodeData();
-    return true;
 }
 
 int CRdxSignalDecodeCtrl::RecordCount() const { return CZorvexDoc::kSignalDecodeCount; }
-bool CRdxSignalDecodeCtrl::EditRecord(int record) {
+EditorEnd CRdxSignalDecodeCtrl::EditRecord(int record) {
     return EditRow<CSignalDecodeDialog>(m_pDoc->m_aSignalDecodes[static_cast<size_t>(record)],
                                         FormatText("Decoder Table %d ", record + 1));
 }
-bool CRdxSignalDecodeCtrl::ResetRecord(int record) {
+void CRdxSignalDecodeCtrl::ResetRecord(int record) {
     m_pDoc->m_aSignalDecodes[static_cast<size_t>(record)] = CSignalDecodeData();
-    return true;
 }
 
 int CRdxSignalOptionCtrl::RecordCount() const { return CZorvexDoc::kSignalOptionCount; }
-bool CRdxSignalOptionCtrl::EditRecord(int record) {
+EditorEnd CRdxSignalOptionCtrl::EditRecord(int record) {
     return EditRow<CSignalOptionDialog>(m_pDoc->m_aSignalOptions[static_cast<size_t>(record)],
                                         FormatText("Signal Option Table %d ", record + 1));
 }
-bool CRdxSignalOptionCtrl::ResetRecord(int record) {
+void CRdxSignalOptionCtrl::ResetRecord(int record) {
     m_pDoc->m_aSignalOptions[static_cast<size_t>(record)] = CSignalOptionData();
-    return true;
 }
 
 int CRdxStatusCtrl::RecordCount() const { return CZorvexDoc::kSignalStatusCount; }
-bool CRdxStatusCtrl::EditRecord(int record) {
+EditorEnd CRdxStatusCtrl::EditRecord(int record) {
     return EditRow<CSignalStatusDialog>(m_pDoc->m_aSignalStatuses[static_cast<size_t>(record)],
                                         FormatText("Status Call Table %d ", record + 1));
 }
-bool CRdxStatusCtrl::ResetRecord(int record) {
+void CRdxStatusCtrl::ResetRecord(int record) {
     m_pDoc->m_aSignalStatuses[static_cast<size_t>(record)] = CSignalStatusData();
-    return true;
 }
 
 // ---- pages ----

@@ -18,36 +18,36 @@ class CZorvexDoc;
 class CRdxFiveToneCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 class CRdxSignalEncodeCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 class CRdxSignalDecodeCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 class CRdxSignalOptionCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 class CRdxStatusCtrl : public zorvex::TableGrid {
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
-    bool ResetRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
 };
 
 // ---- The pages -------------------------------------------------------------------

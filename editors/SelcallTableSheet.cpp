@@ -89,16 +89,16 @@ void CSignalTablePage::OnAllDecode() {
 
 namespace zorvex {
 
-bool EditFiveToneRow(CZorvexDoc& doc, int record) {
+EditorEnd EditFiveToneRow(CZorvexDoc& doc, int record) {
     CFiveTonePorpSheet sheet(FormatText("Selcall Table %d ", record + 1));
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
     CSignalTablePage page(doc);
     sheet.AddPage(&page);
     CFiveToneData& row = doc.m_aFiveTones[static_cast<size_t>(record)];
     page.CopyIn(row);
-    if (sheet.DoModal() != IDOK) return false;
+    if (sheet.DoModal() != IDOK) return EditorEnd::Cancelled;
     page.CopyBack(row);
-    return true;
+    return EditorEnd::Ok;
 }
 
 }  // namespace zorvex

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "editors/TableGrid.h"
 #include "platform/PropertySheet.h"
 
 class CZorvexDoc;
@@ -48,8 +49,8 @@ private:
 
 namespace zorvex {
 
-// Edits five-tone row `record` in the selcall table sheet; true when OK
-// stored it.
-bool EditFiveToneRow(CZorvexDoc& doc, int record);
+// Edits five-tone row `record` in the selcall table sheet; on OK it stores
+// it.
+EditorEnd EditFiveToneRow(CZorvexDoc& doc, int record);
 
 }  // namespace zorvex

@@ -30,47 +30,47 @@ constexpr RadioChoice kBatteryChoices[] = {{kIdBatteryNiMH, 0}, {kIdBatteryLiIon
 ListEntries BatteryLevelEntries() { return {"5 Display", "2 Level"}; }
 using BatteryFields = Bindings<CBatteryOptionPage, NoSource>;
 const BatteryFields::Entry kBatteryFields[] = {
-    BatteryFields::Radio<&B::m_nBatteryType>(kBatteryChoices),
-    BatteryFields::Index<&B::m_nDisplayLevel>(kIdBatteryDisplayLevel, &BatteryLevelEntries),
+    BatteryFields::PageRadio<&B::m_nBatteryType>(kBatteryChoices),
+    BatteryFields::PageIndex<&B::m_nDisplayLevel>(kIdBatteryDisplayLevel, &BatteryLevelEntries),
 };
 
 using M = CMenuOptionPage;
 using MenuFields = Bindings<CMenuOptionPage, NoSource>;
 // clang-format off
 const MenuFields::Entry kMenuFields[] = {
-    MenuFields::Check<At<&M::m_bItem, 0>>(kIdMenuMissedCall),
-    MenuFields::Check<At<&M::m_bItem, 1>>(kIdMenuContactList),
-    MenuFields::Check<At<&M::m_bItem, 2>>(kIdMenuStatusCall),
-    MenuFields::Check<At<&M::m_bItem, 3>>(kIdMenuLoneWorker),
-    MenuFields::Check<At<&M::m_bItem, 4>>(kIdMenuTxPower),
-    MenuFields::Check<At<&M::m_bItem, 5>>(kIdMenuTxToneSelect),
-    MenuFields::Check<At<&M::m_bItem, 6>>(kIdMenuRxToneSelect),
-    MenuFields::Check<At<&M::m_bItem, 7>>(kIdMenuGroupChange),
-    MenuFields::Check<At<&M::m_bItem, 8>>(kIdMenuAlert),
-    MenuFields::Check<At<&M::m_bItem, 9>>(kIdMenuKeyLock),
-    MenuFields::Check<At<&M::m_bItem, 10>>(kIdMenuSquelch),
-    MenuFields::Check<At<&M::m_bItem, 11>>(kIdMenuAutoSquelch),
-    MenuFields::Check<At<&M::m_bItem, 12>>(kIdMenuScan),
-    MenuFields::Check<At<&M::m_bItem, 13>>(kIdMenuDtmf),
-    MenuFields::Check<At<&M::m_bItem, 14>>(kIdMenuVox),
-    MenuFields::Check<At<&M::m_bItem, 15>>(kIdMenuVoxLevel),
-    MenuFields::Check<At<&M::m_bItem, 16>>(kIdMenuVoxFeedBack),
-    MenuFields::Check<At<&M::m_bItem, 17>>(kIdMenuAutoVox),
-    MenuFields::Check<At<&M::m_bItem, 18>>(kIdMenuPriorityScan),
-    MenuFields::Check<At<&M::m_bItem, 19>>(kIdMenuPriorityScanChannel),
-    MenuFields::Check<At<&M::m_bItem, 20>>(kIdMenuPowerSave),
-    MenuFields::Check<At<&M::m_bItem, 21>>(kIdMenuTalkaround),
-    MenuFields::Check<At<&M::m_bItem, 22>>(kIdMenuPassword),
-    MenuFields::Check<At<&M::m_bItem, 23>>(kIdMenuPasswordCharacter),
-    MenuFields::Check<At<&M::m_bItem, 24>>(kIdMenuLedIndicator),
-    MenuFields::Check<At<&M::m_bItem, 25>>(kIdMenuScramble),
-    MenuFields::Check<At<&M::m_bItem, 26>>(kIdMenuMissedStatusSend),
-    MenuFields::Check<At<&M::m_bItem, 27>>(kIdMenuCallListDelete),
-    MenuFields::Check<At<&M::m_bItem, 28>>(kIdMenuEarphonePtt),
-    MenuFields::Check<At<&M::m_bItem, 29>>(kIdMenuManDown),
-    MenuFields::Check<At<&M::m_bItem, 30>>(kIdMenuHunting),
-    MenuFields::Check<At<&M::m_bItem, 31>>(kIdMenuReset),
-    MenuFields::Check<At<&M::m_bItem, 32>>(kIdMenuVariableCall),
+    MenuFields::PageCheck<At<&M::m_bItem, 0>>(kIdMenuMissedCall),
+    MenuFields::PageCheck<At<&M::m_bItem, 1>>(kIdMenuContactList),
+    MenuFields::PageCheck<At<&M::m_bItem, 2>>(kIdMenuStatusCall),
+    MenuFields::PageCheck<At<&M::m_bItem, 3>>(kIdMenuLoneWorker),
+    MenuFields::PageCheck<At<&M::m_bItem, 4>>(kIdMenuTxPower),
+    MenuFields::PageCheck<At<&M::m_bItem, 5>>(kIdMenuTxToneSelect),
+    MenuFields::PageCheck<At<&M::m_bItem, 6>>(kIdMenuRxToneSelect),
+    MenuFields::PageCheck<At<&M::m_bItem, 7>>(kIdMenuGroupChange),
+    MenuFields::PageCheck<At<&M::m_bItem, 8>>(kIdMenuAlert),
+    MenuFields::PageCheck<At<&M::m_bItem, 9>>(kIdMenuKeyLock),
+    MenuFields::PageCheck<At<&M::m_bItem, 10>>(kIdMenuSquelch),
+    MenuFields::PageCheck<At<&M::m_bItem, 11>>(kIdMenuAutoSquelch),
+    MenuFields::PageCheck<At<&M::m_bItem, 12>>(kIdMenuScan),
+    MenuFields::PageCheck<At<&M::m_bItem, 13>>(kIdMenuDtmf),
+    MenuFields::PageCheck<At<&M::m_bItem, 14>>(kIdMenuVox),
+    MenuFields::PageCheck<At<&M::m_bItem, 15>>(kIdMenuVoxLevel),
+    MenuFields::PageCheck<At<&M::m_bItem, 16>>(kIdMenuVoxFeedBack),
+    MenuFields::PageCheck<At<&M::m_bItem, 17>>(kIdMenuAutoVox),
+    MenuFields::PageCheck<At<&M::m_bItem, 18>>(kIdMenuPriorityScan),
+    MenuFields::PageCheck<At<&M::m_bItem, 19>>(kIdMenuPriorityScanChannel),
+    MenuFields::PageCheck<At<&M::m_bItem, 20>>(kIdMenuPowerSave),
+    MenuFields::PageCheck<At<&M::m_bItem, 21>>(kIdMenuTalkaround),
+    MenuFields::PageCheck<At<&M::m_bItem, 22>>(kIdMenuPassword),
+    MenuFields::PageCheck<At<&M::m_bItem, 23>>(kIdMenuPasswordCharacter),
+    MenuFields::PageCheck<At<&M::m_bItem, 24>>(kIdMenuLedIndicator),
+    MenuFields::PageCheck<At<&M::m_bItem, 25>>(kIdMenuScramble),
+    MenuFields::PageCheck<At<&M::m_bItem, 26>>(kIdMenuMissedStatusSend),
+    MenuFields::PageCheck<At<&M::m_bItem, 27>>(kIdMenuCallListDelete),
+    MenuFields::PageCheck<At<&M::m_bItem, 28>>(kIdMenuEarphonePtt),
+    MenuFields::PageCheck<At<&M::m_bItem, 29>>(kIdMenuManDown),
+    MenuFields::PageCheck<At<&M::m_bItem, 30>>(kIdMenuHunting),
+    MenuFields::PageCheck<At<&M::m_bItem, 31>>(kIdMenuReset),
+    MenuFields::PageCheck<At<&M::m_bItem, 32>>(kIdMenuVariableCall),
 };
 // clang-format on
 static_assert(std::size(kMenuFields) == CMenuOptionPage::kItems);
@@ -102,7 +102,7 @@ int FunctionColumn(int radioFunction) { return radioFunction >= 1 && radioFuncti
 
 using Misc2Fields = Bindings<CMiscallaneous2Option, NoSource>;
 const Misc2Fields::Entry kMisc2Fields[] = {
-    Misc2Fields::Check<&CMiscallaneous2Option::m_bChannelStartZero>(kIdMisc2ChannelStartZero),
+    Misc2Fields::PageCheck<&CMiscallaneous2Option::m_bChannelStartZero>(kIdMisc2ChannelStartZero),
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ void TableGrid::OnDoubleClick() {
     if (record < 0 || !m_pDoc) return;
     // OK in the row editor marks the document, changed or not.
     if (CommitEdit(
-            *m_pDoc, [&] { return EditRecord(record); }, CommitMark::Always))
+            *m_pDoc, [&] { return EditRecord(record) == EditorEnd::Ok; }, CommitMark::Always))
         RedrawTable();
 }
 
@@ -52,11 +52,13 @@ void TableGrid::OnReturn() {
 }
 
 void TableGrid::OnDelete() {
+    if (!DeleteResets()) return;
     const int record = SelectedRecord();
     if (record < 0 || !m_pDoc) return;
-    if (CommitEdit(
-            *m_pDoc, [&] { return ResetRecord(record); }, CommitMark::Always))
-        RedrawTable();
+    // A reset marks the document, even of a record already at its defaults.
+    CommitEdit(
+        *m_pDoc, [&] { ResetRecord(record); }, CommitMark::Always);
+    RedrawTable();
 }
 
 void TableGrid::RedrawTable() {

@@ -1,8 +1,10 @@
 // What every table grid of a dialog does with its rows: Enter acts as a
 // double click, a double click edits the selected row's record in the row
 // editor and stores it on OK, and Delete resets the selected record to its
-// defaults. After either change the document is marked modified and the grid
-// repaints from the table.
+// defaults. After an OK or a reset the document is marked modified, whether
+// or not the record changed, and the grid repaints from the table. A grid
+// class says how its editor ended, never whether the record changed, so no
+// grid can mark by a rule of its own.
 //
 // A grid class derives from TableGrid and gives the record's editor and its
 // reset; its host page attaches it to the grid control of its template:
@@ -24,6 +26,9 @@ class CDialog;
 class CZorvexDoc;
 
 namespace zorvex {
+
+// How a row editor ended.
+enum class EditorEnd { Cancelled, Ok };
 
 class TableGrid {
 public:
@@ -50,10 +55,14 @@ public:
 protected:
     // Number of records of the table (rows beyond it select nothing).
     virtual int RecordCount() const = 0;
-    // Runs the row editor on a copy of `record`; true when OK stored it.
-    virtual bool EditRecord(int record) = 0;
-    // Delete: resets `record`; false when this grid ignores Delete.
-    virtual bool ResetRecord(int /*record*/) { return false; }
+    // Runs the row editor on a copy of `record` and, when it ends with OK,
+    // stores the editor's values under the table's rules.
+    virtual EditorEnd EditRecord(int record) = 0;
+    // Delete: resets `record` to the record's defaults.
+    virtual void ResetRecord(int record) = 0;
+    // Whether Delete resets the row (it does on every grid but the menu and
+    // tune grids, where Delete changes and marks nothing).
+    virtual bool DeleteResets() const { return true; }
     // Whether Enter edits the row (it does on every grid but the tune grid).
     virtual bool EnterEdits() const { return true; }
 

@@ -116,7 +116,7 @@ const RowFields::Entry kRowFields[] = {
 // clang-format on
 
 using PassFields = zorvex::Bindings<CTunepass, zorvex::NoSource>;
-const PassFields::Entry kPassFields[] = {PassFields::Text<&CTunepass::m_strAccessCode>(kTunePassEditId)};
+const PassFields::Entry kPassFields[] = {PassFields::PageText<&CTunepass::m_strAccessCode>(kTunePassEditId)};
 
 // ---- the tune grid's columns ----
 
@@ -173,16 +173,18 @@ void CTuneOptionPage::DoDataExchange(CDataExchange* pDX) { PageFields::Exchange(
 
 int CRdxTuneCtrl::RecordCount() const { return CZorvexDoc::kTuneChannelCount; }
 
-bool CRdxTuneCtrl::EditRecord(int record) {
+zorvex::EditorEnd CRdxTuneCtrl::EditRecord(int record) {
     CTuneChData& row = m_pDoc->m_aTuneChannels[static_cast<size_t>(record)];
     CTuneChDialog dialog(*m_pDoc);
     dialog.m_strCaption = FormatText("Channel Tune %d: %dMHz~%dMHz ", record + 1, row.m_nBandStart, row.m_nBandEnd);
     RowFields::CopyIn(kRowFields, dialog, row);
-    if (dialog.DoModal() != IDOK) return false;
-    const CTuneChData before = row;
+    if (dialog.DoModal() != IDOK) return zorvex::EditorEnd::Cancelled;
     RowFields::CopyBack(kRowFields, dialog, row);
-    return !(row == before);
+    return zorvex::EditorEnd::Ok;
 }
+
+// Delete leaves the tune rows alone (DeleteResets).
+void CRdxTuneCtrl::ResetRecord(int /*record*/) {}
 
 CTuneChPage::CTuneChPage(CZorvexDoc& doc)
     : zorvex::TableGridPage(

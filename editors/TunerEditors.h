@@ -74,7 +74,9 @@ public:
 
 protected:
     int RecordCount() const override;
-    bool EditRecord(int record) override;
+    zorvex::EditorEnd EditRecord(int record) override;
+    void ResetRecord(int record) override;
+    bool DeleteResets() const override { return false; }
     bool EnterEdits() const override { return false; }
 };
 

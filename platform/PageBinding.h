@@ -6,7 +6,8 @@
 //
 //     using B = zorvex::Bindings<CScanOptionPage, CZorvexDoc>;
 //     const B::Entry kScanFields[] = {
-//         B::Index<&CScanOptionPage::m_nScanSpeed, &CZorvexDoc::m_nScanSpeed, 2>(kIdScanSpeed, &ScanSpeedEntries),
+//         B::Index<&CScanOptionPage::m_nScanSpeed, Converted<&CZorvexDoc::m_nScanSpeed>, 2>(kIdScanSpeed,
+//             &ScanSpeedEntries),  // int index, uint32_t value
 //         B::Check<&CScanOptionPage::m_bToneScan, &CZorvexDoc::m_bToneScan>(kIdScanToneScan),
 //         B::Index<&CScanOptionPage::m_nToneScanSpeed, &CZorvexDoc::m_nToneScanSpeed, 20>(kIdScanToneSpeed,
 //             &ToneScanSpeedEntries).EnabledBy(kIdScanToneScan),
@@ -17,9 +18,17 @@
 //     OnInitDialog:    B::Open(kScanFields, *this);           // lists, controls, radios, enabling
 //     the opener:      B::CopyIn(kScanFields, page, doc); ... B::CopyBack(kScanFields, page, doc);
 //
-// A table of fields that only the page holds (no source: the opener or the
-// page's own rules give and take the values) uses the entries with one
-// member, `Bindings<Page, NoSource>`.
+// A field that only the page holds (no source: the opener or the page's own
+// rules give and take the value) has an entry of its own name (PageText,
+// PageCheck, PageIndex, PageListText, PageRadio), and so has a value copied
+// without a control (Value, IndexValue, ListTextValue, Hidden): an entry
+// that forgets its control id or its source member does not compile. A
+// table of fields only the page holds is a `Bindings<Page, NoSource>`.
+//
+// Numbers travel both ways between the page and the source, so a page member
+// and a source member of number types that cannot hold each other's values
+// (a double and an int, an int and an unsigned) do not bind unless the entry
+// names its conversion (Converted<&Source::m_member>).
 //
 // A table may name an element of an array member (At<&Page::m_array, i>)
 // wherever it names a member, and a rule may decide what goes back (Text,
@@ -31,9 +40,11 @@
 // at changes nothing, even for values its list cannot show.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "platform/ControlGroups.h"
 #include "platform/DataExchange.h"
@@ -65,6 +76,61 @@ inline constexpr Element<ArrayMember, I> At{};
 
 // The source of a table whose fields only the page holds.
 struct NoSource {};
+
+// A member of a number type that cannot hold every value of its
+// counterpart's (an int page index over an unsigned document value), named
+// so: the value is converted as static_cast converts it, both ways.
+//     B::Index<&CScanOptionPage::m_nScanSpeed, Converted<&CZorvexDoc::m_nScanSpeed>, 2>(kIdScanSpeed)
+template <auto M>
+struct Conversion {
+    static constexpr auto kMember = M;
+    static constexpr bool kConverted = true;
+};
+template <auto M>
+inline constexpr Conversion<M> Converted{};
+
+// The type of the field a table names: a member, or an element of an array
+// member (At).
+template <class T, class Owner>
+std::type_identity<T> FieldTypeOf(T Owner::*);
+template <auto ArrayMember, size_t I>
+auto FieldTypeOf(Element<ArrayMember, I>) -> std::type_identity<
+    std::remove_cvref_t<decltype(std::declval<typename decltype(FieldTypeOf(ArrayMember))::type&>()[0])>>;
+template <auto M>
+auto FieldTypeOf(Conversion<M>) -> decltype(FieldTypeOf(M));
+template <auto M>
+using FieldType = typename decltype(FieldTypeOf(M))::type;
+
+// Whether a `From` goes into a `To` without losing anything: what braces
+// allow (no narrowing), and a whole number into a floating type whose
+// mantissa holds it.
+template <class From, class To>
+concept FitsIn = !(std::is_arithmetic_v<From> && std::is_arithmetic_v<To>) || requires(From from) {
+    To{from};
+}
+|| (std::is_integral_v<From> && std::is_floating_point_v<To> &&
+    std::numeric_limits<From>::digits <= std::numeric_limits<To>::digits);
+
+// Whether the table names a conversion for member `M` (Converted).
+template <auto M>
+concept NamesConversion = requires {
+    std::remove_cvref_t<decltype(M)>::kConverted;
+};
+
+// Whether a page member and a source member bind: a value goes in and comes
+// back, so each holds the other's, unless the entry names the conversion.
+template <auto PageMember, auto SourceMember>
+concept Interchangeable = NamesConversion<PageMember> || NamesConversion<SourceMember> ||
+    (FitsIn<FieldType<PageMember>, FieldType<SourceMember>>&& FitsIn<FieldType<SourceMember>, FieldType<PageMember>>);
+
+// Whether what `Rule` lets go back (its answer, or for a bool rule the page's
+// value) fits the source member, and the source's value the page member.
+template <auto PageMember, auto SourceMember, auto Rule>
+concept RuleFits = NamesConversion<PageMember> || NamesConversion<SourceMember> ||
+    (FitsIn<FieldType<SourceMember>, FieldType<PageMember>> &&
+     (std::is_same_v<decltype(Rule(std::declval<const FieldType<PageMember>&>())), bool>
+          ? FitsIn<FieldType<PageMember>, FieldType<SourceMember>>
+          : FitsIn<decltype(Rule(std::declval<const FieldType<PageMember>&>())), FieldType<SourceMember>>));
 
 // How a mirror check box reads its text when the page opens.
 enum class MirrorShows {
@@ -113,6 +179,7 @@ public:
 
     // A value that travels unchanged (a text, a check, a radio choice).
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Value() {
         Entry entry;
         entry.copyIn = [](Page& page, const Source& source) {
@@ -127,7 +194,8 @@ public:
     // A list index: the page shows source - Offset, the source receives
     // index + Offset; index -1 (nothing selected) keeps the source's value.
     template <auto PageMember, auto SourceMember, int Offset = 0>
-    static constexpr Entry Index() {
+    requires Interchangeable<PageMember, SourceMember>
+    static constexpr Entry IndexValue() {
         Entry entry;
         entry.copyIn = [](Page& page, const Source& source) {
             Assign(Ref<PageMember>(page), static_cast<long long>(Ref<SourceMember>(source)) - Offset);
@@ -139,10 +207,10 @@ public:
         return entry;
     }
 
-    // A list shown by its text; an empty text (no entry selected) keeps the
-    // source's text.
+    // A list's text; an empty text (no entry selected) keeps the source's
+    // text.
     template <auto PageMember, auto SourceMember>
-    static constexpr Entry ListText() {
+    static constexpr Entry ListTextValue() {
         Entry entry;
         entry.copyIn = [](Page& page, const Source& source) { Ref<PageMember>(page) = Ref<SourceMember>(source); };
         entry.copyBack = [](const Page& page, Source& source) {
@@ -154,23 +222,23 @@ public:
     // Carried through the page unchanged: the page holds it, no control
     // shows it, and it comes back as it went in.
     template <auto PageMember, auto SourceMember>
-    static constexpr Entry Hidden() {
-        return Value<PageMember, SourceMember>();
-    }
+    requires Interchangeable<PageMember, SourceMember>
+    static constexpr Entry Hidden() { return Value<PageMember, SourceMember>(); }
 
     // ---- Entries with their control ----
 
     // A drop-down list by index; `entries` fills it when the page opens
     // (nullptr: the page fills it itself).
     template <auto PageMember, auto SourceMember, int Offset = 0>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
-        return Joined(Index<PageMember>(id, entries), Index<PageMember, SourceMember, Offset>());
+        return Joined(PageIndex<PageMember>(id, entries), IndexValue<PageMember, SourceMember, Offset>());
     }
 
     // A drop-down list by whole text (channel numbers and the like).
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
-        return Joined(ListText<PageMember>(id, entries), ListText<PageMember, SourceMember>());
+        return Joined(PageListText<PageMember>(id, entries), ListTextValue<PageMember, SourceMember>());
     }
 
     // A drop-down list by the entry that begins with the text.
@@ -180,33 +248,37 @@ public:
                                [](CDataExchange* pDX, int control, int, Page& page) {
                                    DDX_CBString(pDX, control, Ref<PageMember>(page));
                                }),
-                      ListText<PageMember, SourceMember>());
+                      ListTextValue<PageMember, SourceMember>());
     }
 
     // A check box.
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Check(int id) {
-        return Joined(Check<PageMember>(id), Value<PageMember, SourceMember>());
+        return Joined(PageCheck<PageMember>(id), Value<PageMember, SourceMember>());
     }
 
     // A radio group whose buttons stand for values of one member; a click
     // stores its button's value, and a value no button stands for shows
     // none checked.
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Radio(std::span<const RadioChoice> choices) {
-        return Joined(Radio<PageMember>(choices), Value<PageMember, SourceMember>());
+        return Joined(PageRadio<PageMember>(choices), Value<PageMember, SourceMember>());
     }
 
     // An edit box: its text, at most `maxChars` characters typed (0: no
     // limit); a longer text set by code is refused when read back.
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Text(int id, int maxChars = 0) {
-        return Joined(Text<PageMember>(id, maxChars), Value<PageMember, SourceMember>());
+        return Joined(PageText<PageMember>(id, maxChars), Value<PageMember, SourceMember>());
     }
 
     // A check box over a flag that may hold any non-zero value: read back
     // with the truth it went in with, the source keeps its value.
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Flag(int id) {
         Entry entry = Check<PageMember, SourceMember>(id);
         entry.copyBack = [](const Page& page, Source& source) {
@@ -223,21 +295,25 @@ public:
     // alone decides: an empty text or index -1 goes back if it allows them.
 
     template <auto PageMember, auto SourceMember, auto Rule>
+    requires RuleFits<PageMember, SourceMember, Rule>
     static constexpr Entry Text(int id, int maxChars = 0) {
-        return StoredUnder<PageMember, SourceMember, Rule>(Text<PageMember, SourceMember>(id, maxChars));
+        return StoredUnder<PageMember, SourceMember, Rule>(
+            Joined(PageText<PageMember>(id, maxChars), CopiedIn<PageMember, SourceMember>()));
     }
     template <auto PageMember, auto SourceMember, auto Rule>
     static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
         return StoredUnder<PageMember, SourceMember, Rule>(ListText<PageMember, SourceMember>(id, entries));
     }
     template <auto PageMember, auto SourceMember, int Offset, auto Rule>
+    requires RuleFits<PageMember, SourceMember, Rule>
     static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
         return StoredUnder<PageMember, SourceMember, Rule, Offset>(
-            Index<PageMember, SourceMember, Offset>(id, entries));
+            Joined(PageIndex<PageMember>(id, entries), IndexedIn<PageMember, SourceMember, Offset>()));
     }
 
     // A track bar's position; the page sets its range.
     template <auto PageMember, auto SourceMember>
+    requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Slider(int id) {
         return Joined(PageOnly(FieldKind::Slider, id, nullptr,
                                [](CDataExchange* pDX, int control, int, Page& page) {
@@ -249,8 +325,9 @@ public:
     // ---- Entries the page alone holds (nothing is copied in or back) ----
     // The entries above with a source are these plus their copying.
 
+    // An edit box.
     template <auto PageMember>
-    static constexpr Entry Text(int id, int maxChars = 0) {
+    static constexpr Entry PageText(int id, int maxChars = 0) {
         Entry entry =
             PageOnly(FieldKind::Text, id, nullptr, [](CDataExchange* pDX, int control, int limit, Page& page) {
                 if (limit > 0) {
@@ -263,8 +340,9 @@ public:
         return entry;
     }
 
+    // A check box.
     template <auto PageMember>
-    static constexpr Entry Check(int id) {
+    static constexpr Entry PageCheck(int id) {
         Entry entry = PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_Check(pDX, control, Ref<PageMember>(page));
         });
@@ -272,8 +350,9 @@ public:
         return entry;
     }
 
+    // A drop-down list by index.
     template <auto PageMember>
-    static constexpr Entry Index(int id, ListEntries (*entries)() = nullptr) {
+    static constexpr Entry PageIndex(int id, ListEntries (*entries)() = nullptr) {
         return PageOnly(FieldKind::Index, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_CBIndex(pDX, control, Ref<PageMember>(page));
         });
@@ -281,14 +360,15 @@ public:
 
     // A drop-down list by whole text.
     template <auto PageMember>
-    static constexpr Entry ListText(int id, ListEntries (*entries)() = nullptr) {
+    static constexpr Entry PageListText(int id, ListEntries (*entries)() = nullptr) {
         return PageOnly(FieldKind::ListText, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
             DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
         });
     }
 
+    // A radio group.
     template <auto PageMember>
-    static constexpr Entry Radio(std::span<const RadioChoice> choices) {
+    static constexpr Entry PageRadio(std::span<const RadioChoice> choices) {
         Entry entry = PageOnly(FieldKind::Radio, choices.empty() ? kNoId : choices.front().id, nullptr, nullptr);
         entry.choices = choices;
         entry.choiceMember = [](Page& page) -> int& { return Ref<PageMember>(page); };
@@ -301,7 +381,7 @@ public:
     // is the page's working value.
     template <auto CheckMember, auto TextMember>
     static constexpr Entry Mirror(int id, const char* on, const char* off, MirrorShows shows = MirrorShows::WhenOn) {
-        Entry entry = Check<CheckMember>(id);
+        Entry entry = PageCheck<CheckMember>(id);
         entry.mirrorText = [](Page& page) -> std::string& { return Ref<TextMember>(page); };
         entry.mirrorCheck = [](Page& page) -> int& { return Ref<CheckMember>(page); };
         entry.onText = on;
@@ -309,7 +389,6 @@ public:
         entry.onUnlessOff = shows == MirrorShows::UnlessOff;
         return entry;
     }
-
     // ---- What the table drives ----
 
     static void CopyIn(std::span<const Entry> entries, Page& page, const Source& source) {
@@ -421,7 +500,9 @@ private:
     template <auto M, class Object>
     static constexpr decltype(auto) Ref(Object& object) {
         using Named = std::remove_cvref_t<decltype(M)>;
-        if constexpr (requires { Named::kIndex; }) {
+        if constexpr (requires { Named::kConverted; }) {
+            return Ref<Named::kMember>(object);
+        } else if constexpr (requires { Named::kIndex; }) {
             return ((object.*Named::kArray)[Named::kIndex]);
         } else {
             return (object.*M);
@@ -442,6 +523,25 @@ private:
             } else {
                 Assign(Ref<SourceMember>(source), Rule(value));
             }
+        };
+        return entry;
+    }
+
+    // Copied in only (a rule decides what goes back): the source's value, and
+    // a list index source - Offset.
+    template <auto PageMember, auto SourceMember>
+    static constexpr Entry CopiedIn() {
+        Entry entry;
+        entry.copyIn = [](Page& page, const Source& source) {
+            Assign(Ref<PageMember>(page), Ref<SourceMember>(source));
+        };
+        return entry;
+    }
+    template <auto PageMember, auto SourceMember, int Offset>
+    static constexpr Entry IndexedIn() {
+        Entry entry;
+        entry.copyIn = [](Page& page, const Source& source) {
+            Assign(Ref<PageMember>(page), static_cast<long long>(Ref<SourceMember>(source)) - Offset);
         };
         return entry;
     }

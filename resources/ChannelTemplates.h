@@ -48,13 +48,20 @@ enum RangeToolId {
     kIdCopyTxToRx = 1108,
 };
 
+// The longest texts the edits take; their field tables check the same.
+inline constexpr int kFrequencyMaxChars = 9;  // a frequency in MHz, as 300.00000
+inline constexpr int kChannelNameMaxChars = 8;
+inline constexpr int kCustomToneMaxChars = 5;     // a tone in Hz, as 253.9
+inline constexpr int kChannelNumberMaxChars = 3;  // the range tools' channels
+inline constexpr int kFreqStepMaxChars = 9;       // the auto edits' step in kHz
+
 inline constexpr ControlTemplate kChannelPageControls[] = {
     GroupBox(" Frequency ", 7, 5, 108, 44),
     Label("RX", 14, 19, 12, 8),
-    EditBox(kIdRxFreq, 28, 17, 52, 12, kAlignRight | kFrequencyText, 9),
+    EditBox(kIdRxFreq, 28, 17, 52, 12, kAlignRight | kFrequencyText, kFrequencyMaxChars),
     Label("MHz", 84, 19, 20, 8),
     Label("TX", 14, 34, 12, 8),
-    EditBox(kIdTxFreq, 28, 32, 52, 12, kAlignRight | kFrequencyText, 9),
+    EditBox(kIdTxFreq, 28, 32, 52, 12, kAlignRight | kFrequencyText, kFrequencyMaxChars),
     Label("MHz", 84, 34, 20, 8),
     GroupBox(" Tone ", 120, 5, 107, 44),
     Label("RX", 127, 19, 12, 8),
@@ -75,20 +82,20 @@ inline constexpr ControlTemplate kChannelPageControls[] = {
     CheckBox(kIdMonitor, "Monitor", 100, 101, 50, 10),
     CheckBox(kIdScramble, "Scramble", 160, 101, 55, 10),
     Label("Channel Name :", 7, 124, 56, 8),
-    EditBox(kIdChannelName, 65, 122, 60, 12, kAlignRight | kUpperCase, 8),
+    EditBox(kIdChannelName, 65, 122, 60, 12, kAlignRight | kUpperCase, kChannelNameMaxChars),
 };
 inline constexpr DialogTemplate kChannelPage{141, "Channel", 234, 146, kChannelPageControls};
 
 inline constexpr ControlTemplate kCustomTonePageControls[] = {
     Label("Frequency (60Hz - 253Hz)", 20, 14, 120, 8),
     Label("Custom Tone 1 :", 20, 34, 60, 8),
-    EditBox(kIdCustomTone1, 82, 32, 40, 12, kAlignRight, 5),
+    EditBox(kIdCustomTone1, 82, 32, 40, 12, kAlignRight, kCustomToneMaxChars),
     Label("Hz", 126, 34, 15, 8),
     Label("Custom Tone 2 :", 20, 54, 60, 8),
-    EditBox(kIdCustomTone2, 82, 52, 40, 12, kAlignRight, 5),
+    EditBox(kIdCustomTone2, 82, 52, 40, 12, kAlignRight, kCustomToneMaxChars),
     Label("Hz", 126, 54, 15, 8),
     Label("Custom Tone 3 :", 20, 74, 60, 8),
-    EditBox(kIdCustomTone3, 82, 72, 40, 12, kAlignRight, 5),
+    EditBox(kIdCustomTone3, 82, 72, 40, 12, kAlignRight, kCustomToneMaxChars),
     Label("Hz", 126, 74, 15, 8),
 };
 inline constexpr DialogTemplate kCustomTonePage{302, "Custom Tone", 234, 146, kCustomTonePageControls};
@@ -108,14 +115,14 @@ constexpr std::array<ControlTemplate, A + B> JoinControls(const std::array<Contr
 // step and the bandwidth.
 inline constexpr std::array<ControlTemplate, 12> kAutoEditFields = {
     Label("Start Channel", 10, 10, 52, 8),
-    EditBox(kIdStartChannel, 64, 8, 30, 12, kDigitsOnly | kAlignRight, 3),
+    EditBox(kIdStartChannel, 64, 8, 30, 12, kDigitsOnly | kAlignRight, kChannelNumberMaxChars),
     Label("End Channel", 10, 27, 52, 8),
-    EditBox(kIdEndChannel, 64, 25, 30, 12, kDigitsOnly | kAlignRight, 3),
+    EditBox(kIdEndChannel, 64, 25, 30, 12, kDigitsOnly | kAlignRight, kChannelNumberMaxChars),
     Label("Start Frequency", 10, 44, 52, 8),
-    EditBox(kIdStartFreq, 64, 42, 48, 12, kAlignRight | kFrequencyText, 9),
+    EditBox(kIdStartFreq, 64, 42, 48, 12, kAlignRight | kFrequencyText, kFrequencyMaxChars),
     Label("Mhz", 115, 44, 17, 8),
     Label("Freqency Step", 10, 61, 52, 8),
-    EditBox(kIdFreqStep, 64, 59, 48, 12, kAlignRight, 9),
+    EditBox(kIdFreqStep, 64, 59, 48, 12, kAlignRight, kFreqStepMaxChars),
     Label("Khz", 115, 61, 17, 8),
     RadioButton(kIdNarrow, "Narrow", 15, 80, 45, 10, kGroup),
     RadioButton(kIdWide, "Wide", 70, 80, 45, 10),

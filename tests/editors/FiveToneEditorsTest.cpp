@@ -183,7 +183,7 @@ TEST_F(FiveToneEditorsTest, TwoToneSubToneCheckMirrorsYesAndNo) {
         d.Ok();
     });
     EXPECT_EQ("No", row.m_strSubTone);
-    EXPECT_FALSE(doc.IsModified());  // nothing changed
+    EXPECT_TRUE(doc.IsModified());  // OK marks, changed or not
 
     EditTwoTone(3, [](DialogDriver& d) {
         d.Click(1052);

@@ -41,17 +41,14 @@ inline constexpr ColumnDef<CSignalDecodeData> kColumns[] = {
 class CSampleDecodeGrid : public TableGrid {
 protected:
     int RecordCount() const override { return CZorvexDoc::kSignalDecodeCount; }
-    bool EditRecord(int record) override {
+    EditorEnd EditRecord(int record) override {
         CAliasDialog dialog;
         dialog.m_strAlias = m_pDoc->m_aSignalDecodes[record].m_strAlias;
-        if (dialog.DoModal() != IDOK) return false;
+        if (dialog.DoModal() != IDOK) return EditorEnd::Cancelled;
         m_pDoc->m_aSignalDecodes[record].m_strAlias = dialog.m_strAlias;
-        return true;
+        return EditorEnd::Ok;
     }
-    bool ResetRecord(int record) override {
-        m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData();
-        return true;
-    }
+    void ResetRecord(int record) override { m_pDoc->m_aSignalDecodes[record] = CSignalDecodeData(); }
 };
 
 class CSampleDialog : public CDialog {

@@ -249,7 +249,7 @@ TEST_F(TunerEditorsTest, RowDialogRefreshesEveryLevelTextAndStoresTheRow) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(TunerEditorsTest, RowDialogOkWithoutChangeLeavesTheDocumentUnmarked) {
+TEST_F(TunerEditorsTest, RowDialogOkWithoutChangeMarksTheDocument) {
     doc.m_bTunerUnlocked = 1;
     const CTuneChData before = doc.m_aTuneChannels[5];
     dialogs.Expect([](DialogDriver& d) {
@@ -260,7 +260,7 @@ TEST_F(TunerEditorsTest, RowDialogOkWithoutChangeLeavesTheDocumentUnmarked) {
     dialogs.Expect([](DialogDriver& d) { d.Ok(); });
     RunTunerEdit(doc);
     EXPECT_EQ(before, doc.m_aTuneChannels[5]);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified());
 }
 
 }  // namespace

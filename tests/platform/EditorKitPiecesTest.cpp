@@ -35,7 +35,7 @@ TEST(ListFillTest, FillsAListControlAtItsEnd) {
 }
 
 struct Source {
-    uint32_t m_nSpeed = 30;
+    int m_nSpeed = 30;
     int32_t m_bEnable = 1;
     std::string m_strChannel = "12";
     std::string m_strSecret = "hidden";
@@ -48,9 +48,9 @@ struct Page {
 };
 using B = Bindings<Page, Source>;
 const B::Entry kBindings[] = {
-    B::Index<&Page::m_nSpeed, &Source::m_nSpeed, 2>(),
+    B::IndexValue<&Page::m_nSpeed, &Source::m_nSpeed, 2>(),
     B::Value<&Page::m_bEnable, &Source::m_bEnable>(),
-    B::ListText<&Page::m_strChannel, &Source::m_strChannel>(),
+    B::ListTextValue<&Page::m_strChannel, &Source::m_strChannel>(),
     B::Hidden<&Page::m_strSecret, &Source::m_strSecret>(),
 };
 
@@ -63,7 +63,7 @@ TEST(PageBindingTest, CopiesInWithOffsetsAndBackUnchangedWhenNothingWasTouched) 
     EXPECT_EQ("12", page.m_strChannel);
     Source back = source;
     B::CopyBack(kBindings, page, back);
-    EXPECT_EQ(30u, back.m_nSpeed);
+    EXPECT_EQ(30, back.m_nSpeed);
     EXPECT_EQ("hidden", back.m_strSecret);
 }
 
@@ -79,6 +79,94 @@ TEST(PageBindingTest, ListsWithNothingSelectedKeepTheSourceValue) {
     B::CopyBack(kBindings, page, source);
     EXPECT_EQ(2u, source.m_nSpeed);
     EXPECT_EQ("7", source.m_strChannel);
+}
+
+// Field tables that cannot be written wrong: each form below is checked for
+// whether it compiles at all.
+struct FormPage {
+    int m_nIndex = 0;
+    double m_dLevel = 0;
+    std::string m_strName;
+};
+struct FormSource {
+    int m_nIndex = 0;
+    int m_nLevel = 0;
+    double m_dLevel = 0;
+    char m_cCount = 0;
+    uint32_t m_nSpeed = 30;
+    std::string m_strName;
+};
+using F = Bindings<FormPage, FormSource>;
+constexpr int kFormId = 1000;
+bool IsLevel(const double& level) { return level >= 0; }
+
+// An entry that forgets its control id.
+template <class T>
+concept IndexWithoutId = requires {
+    T::template Index<&FormPage::m_nIndex, &FormSource::m_nIndex>();
+};
+template <class T>
+concept ListTextWithoutId = requires {
+    T::template ListText<&FormPage::m_strName, &FormSource::m_strName>();
+};
+static_assert(!IndexWithoutId<F> && !ListTextWithoutId<F>);
+static_assert(requires { F::Index<&FormPage::m_nIndex, &FormSource::m_nIndex>(kFormId); });
+static_assert(requires { F::IndexValue<&FormPage::m_nIndex, &FormSource::m_nIndex>(); });
+
+// An entry with a control that forgets its source member.
+template <class T>
+concept IndexWithoutSource = requires {
+    T::template Index<&FormPage::m_nIndex>(kFormId);
+};
+template <class T>
+concept ListTextWithoutSource = requires {
+    T::template ListText<&FormPage::m_strName>(kFormId);
+};
+template <class T>
+concept TextWithoutSource = requires {
+    T::template Text<&FormPage::m_strName>(kFormId, 8);
+};
+template <class T>
+concept CheckWithoutSource = requires {
+    T::template Check<&FormPage::m_nIndex>(kFormId);
+};
+static_assert(!IndexWithoutSource<F> && !ListTextWithoutSource<F> && !TextWithoutSource<F> && !CheckWithoutSource<F>);
+static_assert(requires { F::PageText<&FormPage::m_strName>(kFormId, 8); });
+
+// Number types that cannot hold each other's values bind only when the
+// entry names the conversion; a rule that only guards does not name one.
+template <class T>
+concept DoubleAsInt = requires {
+    T::template Value<&FormPage::m_dLevel, &FormSource::m_nLevel>();
+};
+template <class T>
+concept IntAsChar = requires {
+    T::template Index<&FormPage::m_nIndex, &FormSource::m_cCount>(kFormId);
+};
+template <class T>
+concept IntAsUnsigned = requires {
+    T::template Index<&FormPage::m_nIndex, &FormSource::m_nSpeed, 2>(kFormId);
+};
+template <class T>
+concept DoubleAsIntBehindAGuard = requires {
+    T::template Text<&FormPage::m_dLevel, &FormSource::m_nLevel, &IsLevel>(kFormId);
+};
+static_assert(!DoubleAsInt<F> && !IntAsChar<F> && !IntAsUnsigned<F> && !DoubleAsIntBehindAGuard<F>);
+static_assert(requires { F::Value<&FormPage::m_dLevel, &FormSource::m_dLevel>(); });
+static_assert(requires { F::Value<&FormPage::m_dLevel, Converted<&FormSource::m_nLevel>>(); });
+
+TEST(PageBindingTest, ANamedConversionCopiesAsBefore) {
+    const F::Entry speeds[] = {F::Index<&FormPage::m_nIndex, Converted<&FormSource::m_nSpeed>, 2>(kFormId)};
+    FormSource source;
+    FormPage page;
+    F::CopyIn(speeds, page, source);
+    EXPECT_EQ(28, page.m_nIndex);
+    page.m_nIndex = -1;  // nothing selected: kept
+    F::CopyBack(speeds, page, source);
+    EXPECT_EQ(30u, source.m_nSpeed);
+    page.m_nIndex = 5;
+    F::CopyBack(speeds, page, source);
+    EXPECT_EQ(7u, source.m_nSpeed);
 }
 
 TEST(CommandTableTest, UnhandledCommandsAreDisabledAndRunNothing) {

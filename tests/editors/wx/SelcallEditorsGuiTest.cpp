@@ -60,7 +60,7 @@ TEST(SelcallEditorsGui, TableSelectionsShowTheRowAndEscapeKeepsIt) {
         FocusTopLevel(window);
         PressKey(WXK_ESCAPE);
     });
-    EXPECT_FALSE(EditFiveToneRow(doc, 0));
+    EXPECT_EQ(EditorEnd::Cancelled, EditFiveToneRow(doc, 0));
     EXPECT_TRUE(doc.m_aFiveTones[0] == before);
 }
 
