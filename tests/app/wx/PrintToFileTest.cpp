@@ -27,6 +27,7 @@
 #include "grid/GridModel.h"
 #include "grid/wx/GridPrintout.h"
 #include "platform/wx/PagePrintout.h"
+#include "resources/Commands.h"
 #include "support/wx/GtkWindows.h"
 
 using namespace zorvex;
@@ -311,6 +312,71 @@ TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
         if (c.printed == Printed::Grid) {
             EXPECT_EQ(std::count(printed.words.begin(), printed.words.end(), "G255"), 1);
         }
+    }
+}
+
+// File > Print Setup with a custom paper made in GTK's page setup dialog
+// (as "Manage Custom Sizes" makes one), then Ctrl+P: the PDF's page is that
+// paper, and the paper's own margins hold, also for a custom paper as large
+// as A4.
+TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMargins) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    auto newPaper = GtkFunction<void* (*)(const char*, const char*, double, double, int)>("gtk_paper_size_new_custom");
+    auto newPageSetup = GtkFunction<void* (*)()>("gtk_page_setup_new");
+    auto setPaper = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_set_paper_size");
+    auto freePaper = GtkFunction<void (*)(void*)>("gtk_paper_size_free");
+    auto setPageSetup = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup");
+    auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
+    using SetMargin = void (*)(void*, double, int);
+    const SetMargin setMargins[] = {GtkFunction<SetMargin>("gtk_page_setup_set_left_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_top_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_right_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_bottom_margin")};
+    constexpr int kGtkUnitMm = 3;
+    struct Case {
+        const char* what;
+        double width, height;  // millimetres
+        PageMargins margins;
+    } cases[] = {
+        {"210 x 295 mm", 210, 295, {15, 12, 10, 14}},
+        {"210 x 297 mm, as large as A4", 210, 297, {15, 15, 15, 15}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdf = fs::temp_directory_path() / ("custom-paper-" + std::to_string(++round) + ".pdf");
+        fs::remove(pdf);
+        PrintToPdf(pdf);
+        GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
+            void* paper = newPaper("custom-test", "Test paper", c.width, c.height, kGtkUnitMm);
+            void* page = newPageSetup();
+            setPaper(page, paper);
+            const int margins[] = {c.margins.left, c.margins.top, c.margins.right, c.margins.bottom};
+            for (int side = 0; side < 4; ++side) setMargins[side](page, margins[side], kGtkUnitMm);
+            setPageSetup(dialog, page);
+            unref(page);
+            freePaper(paper);
+            RespondToGtkDialog(dialog, kGtkResponseOk);
+        });
+        wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
+        ASSERT_TRUE(watch.Done());
+        EXPECT_EQ(MarginsOf(shell->PageSetup()), c.margins);
+
+        AimAtFile(pdf);
+        ASSERT_TRUE(PrintFrequencyTable(pdf, 6));
+        const wxRealPoint paper = PageSizeOf(pdf);
+        EXPECT_NEAR(paper.x, c.width * kPointsPerMm, 1);
+        EXPECT_NEAR(paper.y, c.height * kPointsPerMm, 1);
+        const PrintedPages printed = Measure(pdf, 6);
+        std::printf("custom %-30s page %.1f x %.1f mm, margins left %.1f, top %.1f, right %.1f, bottom %.1f mm\n",
+                    c.what, paper.x / kPointsPerMm, paper.y / kPointsPerMm, printed.left, printed.top, printed.right,
+                    printed.bottom);
+        EXPECT_NEAR(printed.left, c.margins.left, 0.5);
+        EXPECT_NEAR(printed.top, c.margins.top, 0.5);
+        EXPECT_GE(printed.right, c.margins.right - 0.2);
+        EXPECT_GE(printed.bottom, c.margins.bottom - 0.2);
     }
 }
 

@@ -1,0 +1,37 @@
+// File > Print Setup: the system's page setup dialog on the program's one
+// page setup.
+//
+// On GTK the dialog is GTK's own, run here rather than through
+// wxPageSetupDialog, which loses what a custom paper is: wxWidgets 3.2
+// reads a custom paper's size back from GTK in tenths of a millimetre into
+// a field that holds millimetres (so the next printout's page is ten times
+// the paper, "custom_2100x2950"), and a custom paper as large as a standard
+// one becomes that standard paper without the margins set for it.
+#pragma once
+
+#include <wx/cmndata.h>
+
+class wxWindow;
+
+namespace zorvex {
+
+// What GTK's dialog chose, in millimetres: the paper's size (portrait),
+// whether it is a custom paper, and its margins.
+struct ChosenPaper {
+    double width = 0;
+    double height = 0;
+    bool custom = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Shows the dialog; on OK `setup` takes the paper, its orientation and the
+// printer it was set up for, and returns true. A custom paper brings its
+// own margins; a standard one keeps the margins `setup` has.
+bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup);
+
+// Puts a paper chosen in GTK into `setup`, once its print data has been read
+// back from GTK's settings: its size in millimetres, and a custom paper's
+// margins.
+void TakeChosenPaper(wxPageSetupDialogData& setup, const ChosenPaper& paper);
+
+}  // namespace zorvex
