@@ -17,9 +17,32 @@ namespace zorvex {
 
 namespace {
 
+#ifdef __WXGTK__
+
 int WholeMillimetres(double millimetres) { return static_cast<int>(std::lround(millimetres)); }
 
-#ifdef __WXGTK__
+// What GTK's dialog chose, in millimetres: the paper's size (portrait),
+// whether it is a custom paper, and its margins.
+struct ChosenPaper {
+    double width = 0;
+    double height = 0;
+    bool custom = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Puts a paper chosen in GTK into `setup`, once its print data has been read
+// back from GTK's settings: its size in millimetres, and a custom paper's
+// margins.
+void TakeChosenPaper(wxPageSetupDialogData& setup, const ChosenPaper& paper) {
+    const wxSize size(WholeMillimetres(paper.width), WholeMillimetres(paper.height));
+    wxPrintData& data = setup.GetPrintData();
+    // A paper wxWidgets has no id for holds its own size, in millimetres.
+    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(size);
+    setup.SetPaperSize(size);
+    if (!paper.custom) return;
+    setup.SetMarginTopLeft(wxPoint(WholeMillimetres(paper.left), WholeMillimetres(paper.top)));
+    setup.SetMarginBottomRight(wxPoint(WholeMillimetres(paper.right), WholeMillimetres(paper.bottom)));
+}
 
 // GTK is loaded with wxWidgets; its functions are looked up rather than
 // built against its headers.
@@ -173,17 +196,6 @@ int RunGtkPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
 #endif  // __WXGTK__
 
 }  // namespace
-
-void TakeChosenPaper(wxPageSetupDialogData& setup, const ChosenPaper& paper) {
-    const wxSize size(WholeMillimetres(paper.width), WholeMillimetres(paper.height));
-    wxPrintData& data = setup.GetPrintData();
-    // A paper wxWidgets has no id for holds its own size, in millimetres.
-    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(size);
-    setup.SetPaperSize(size);
-    if (!paper.custom) return;
-    setup.SetMarginTopLeft(wxPoint(WholeMillimetres(paper.left), WholeMillimetres(paper.top)));
-    setup.SetMarginBottomRight(wxPoint(WholeMillimetres(paper.right), WholeMillimetres(paper.bottom)));
-}
 
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
 #ifdef __WXGTK__

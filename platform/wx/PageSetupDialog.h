@@ -15,23 +15,9 @@ class wxWindow;
 
 namespace zorvex {
 
-// What GTK's dialog chose, in millimetres: the paper's size (portrait),
-// whether it is a custom paper, and its margins.
-struct ChosenPaper {
-    double width = 0;
-    double height = 0;
-    bool custom = false;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
 // Shows the dialog; on OK `setup` takes the paper, its orientation and the
 // printer it was set up for, and returns true. A custom paper brings its
 // own margins; a standard one keeps the margins `setup` has.
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup);
-
-// Puts a paper chosen in GTK into `setup`, once its print data has been read
-// back from GTK's settings: its size in millimetres, and a custom paper's
-// margins.
-void TakeChosenPaper(wxPageSetupDialogData& setup, const ChosenPaper& paper);
 
 }  // namespace zorvex

@@ -357,6 +357,7 @@ TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMarg
             setPageSetup(dialog, page);
             unref(page);
             freePaper(paper);
+            CaptureRect(GtkWindowRect(dialog), "page-setup-custom-paper");
             RespondToGtkDialog(dialog, kGtkResponseOk);
         });
         wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
