@@ -14,6 +14,7 @@
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"
 #include "grid/wx/WxGridControl.h"
+#include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
@@ -165,10 +166,8 @@ void AppShell::OnFileSaveAs() {
 }
 
 void AppShell::OnFilePrintSetup() {
-    wxPageSetupDialogData setup(m_pageSetup);
-    setup.EnableMargins(false);
-    wxPageSetupDialog dialog(m_pFrame, &setup);
-    if (dialog.ShowModal() == wxID_OK) m_pageSetup = dialog.GetPageSetupData();
+    m_pageSetup.EnableMargins(false);
+    RunPageSetupDialog(m_pFrame, m_pageSetup);
 }
 
 void AppShell::OnFileMru(size_t index) {

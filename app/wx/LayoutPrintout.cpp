@@ -44,6 +44,11 @@ void LayoutPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int*
     *maxPage = *pageTo = static_cast<int>(m_layout.size());
 }
 
+void LayoutPrintout::OnBeginPrinting() {
+    PagePrintout::OnBeginPrinting();
+    m_extent.reset();
+}
+
 bool LayoutPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc || !HasPage(page)) return false;
@@ -52,21 +57,48 @@ bool LayoutPrintout::OnPrintPage(int page) {
     GetPPIPrinter(&ppiX, &ppiY);
     GetPageSizePixels(&pageWidth, &pageHeight);
     dc->GetSize(&dcWidth, &dcHeight);
+    if (ppiX <= 0 || ppiY <= 0) ppiX = ppiY = 72;
     const double fitX = pageWidth > 0 ? static_cast<double>(dcWidth) / pageWidth : 1.0;
     const double fitY = pageHeight > 0 ? static_cast<double>(dcHeight) / pageHeight : 1.0;
-    dc->SetUserScale(ppiX / kUnitsPerInch * fitX, ppiY / kUnitsPerInch * fitY);
+    const double scaleX = ppiX / kUnitsPerInch * fitX, scaleY = ppiY / kUnitsPerInch * fitY;
+    dc->SetUserScale(scaleX, scaleY);
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     SetTextFont(*dc);
-    // The layout's origin, moved in to the margins where it lies within them.
+    if (!m_extent) m_extent = Extent(*dc);
+
+    // The box within all four margins, in 0.1 mm from the printable area's
+    // corner; the whole printout takes one scale, so every page alike.
     const PrintInsets insets = MarginInsets();
-    const int originX = ppiX > 0 ? static_cast<int>(std::lround(insets.left * kUnitsPerInch / ppiX)) : 0;
-    const int originY = ppiY > 0 ? static_cast<int>(std::lround(insets.top * kUnitsPerInch / ppiY)) : 0;
+    const PrintBox box{insets.left * kUnitsPerInch / ppiX, insets.top * kUnitsPerInch / ppiY,
+                       (pageWidth - insets.right) * kUnitsPerInch / ppiX,
+                       (pageHeight - insets.bottom) * kUnitsPerInch / ppiY};
+    const PrintFit fit = FitIntoBox(*m_extent, box);
+    if (fit.scale <= 0) return true;
+    const wxPoint origin = dc->GetDeviceOrigin();
+    dc->SetDeviceOrigin(origin.x + static_cast<int>(std::lround(fit.originX * scaleX)),
+                        origin.y + static_cast<int>(std::lround(fit.originY * scaleY)));
+    dc->SetUserScale(scaleX * fit.scale, scaleY * fit.scale);
+    SetTextFont(*dc);
     // y grows upwards in the layout and downwards on the DC.
     for (const PrintText& text : m_layout[static_cast<size_t>(page - 1)]) {
-        dc->DrawText(TextToWx(text.text), originX + text.x, originY - text.y);
+        dc->DrawText(TextToWx(text.text), text.x, -text.y);
     }
+    dc->SetDeviceOrigin(origin.x, origin.y);
     return true;
+}
+
+PrintBox LayoutPrintout::Extent(wxDC& dc) const {
+    // The layout's origin belongs to it: a printout starts at the box's corner.
+    PrintBox extent;
+    for (const PrintPage& page : m_layout) {
+        for (const PrintText& text : page) {
+            const wxSize size = dc.GetTextExtent(TextToWx(text.text));
+            Extend(extent, {static_cast<double>(text.x), static_cast<double>(-text.y),
+                            static_cast<double>(text.x + size.x), static_cast<double>(-text.y + size.y)});
+        }
+    }
+    return extent;
 }
 
 void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePrintout& printout) {

@@ -12,6 +12,7 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GridText.h"
+#include "platform/PrintFit.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
@@ -75,6 +76,22 @@ void DrawPrintText(wxDC& dc, const PrintCell& cell, const GridPrintResources& re
     const wxRect rect(cell.rect.left, cell.rect.top, cell.rect.Width(), cell.rect.Height());
     const wxString text = wxControl::Ellipsize(TextToWx(cell.text), dc, wxELLIPSIZE_END, rect.GetWidth());
     dc.DrawLabel(text, rect, AlignmentFlags(cell));
+}
+
+// Everything a laid-out page draws, from the box's top-left corner on: the
+// rule above the header lies a pixel above the box.
+PrintBox ExtentOf(const GridPrintPage& page, const GridRect& box) {
+    PrintBox extent{static_cast<double>(box.left), static_cast<double>(box.top), static_cast<double>(box.left),
+                    static_cast<double>(box.top)};
+    auto add = [&](int left, int top, int right, int bottom) {
+        Extend(extent, {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+                        static_cast<double>(bottom)});
+    };
+    for (const PrintCell& cell : page.texts) add(cell.rect.left, cell.rect.top, cell.rect.right, cell.rect.bottom);
+    for (const PrintImage& image : page.images)
+        add(image.clip.left, image.clip.top, image.clip.right, image.clip.bottom);
+    for (const PrintRule& rule : page.rules) add(rule.x1, rule.y1, rule.x2 + 1, rule.y2 + 1);
+    return extent;
 }
 
 }  // namespace
@@ -143,7 +160,21 @@ bool GridPrintout::HasPage(int page) { return page >= 1 && page <= GridPageCount
 bool GridPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc) return false;
-    DrawGridPage(*dc, LayoutGridPage(m_job, page, PrintSourceOf(m_list, m_nCtrlId), m_clock()), m_resources);
+    const GridPrintPage laidOut = LayoutGridPage(m_job, page, PrintSourceOf(m_list, m_nCtrlId), m_clock());
+    const GridRect& box = m_job.page;
+    const PrintFit fit =
+        FitIntoBox(ExtentOf(laidOut, box), {static_cast<double>(box.left), static_cast<double>(box.top),
+                                            static_cast<double>(box.right), static_cast<double>(box.bottom)});
+    if (fit.scale <= 0) return true;
+    const wxPoint origin = dc->GetDeviceOrigin();
+    double scaleX = 1, scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    dc->SetDeviceOrigin(origin.x + static_cast<int>(std::lround(fit.originX)),
+                        origin.y + static_cast<int>(std::lround(fit.originY)));
+    dc->SetUserScale(scaleX * fit.scale, scaleY * fit.scale);
+    DrawGridPage(*dc, laidOut, m_resources);
+    dc->SetUserScale(scaleX, scaleY);
+    dc->SetDeviceOrigin(origin.x, origin.y);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // Printing a grid's rows as a ruled table, page by page (the layout comes
 // from grid/GridPrintLayout.h): Arial 9 point, bold for the header, the
 // header's and the image columns' images, and with GFXPRINT_CELLFONTS /
-// GFXPRINT_CELLCOLORS the fonts and colours the owner gives each cell.
+// GFXPRINT_CELLCOLORS the fonts and colours the owner gives each cell. The
+// pages are laid out in the box all four margins leave; what still overruns
+// it (a page too small for a row) is scaled down into it (FitIntoBox).
 //
 //     zorvex::GridPrintout printout(list, GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
 //     wxPrinter().Print(parent, &printout);

@@ -6,20 +6,28 @@
 
 #include <wx/generic/printps.h>
 #include <wx/gtk/print.h>
+#include <wx/paper.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "RunningShell.h"
-#include "app/wx/LayoutPrintout.h"
 #include "app/PrintLayout.h"
+#include "app/wx/LayoutPrintout.h"
+#include "grid/GfxDefs.h"
+#include "grid/GridModel.h"
+#include "grid/wx/GridPrintout.h"
 #include "platform/wx/PagePrintout.h"
+#include "resources/Commands.h"
 #include "support/wx/GtkWindows.h"
 
 using namespace zorvex;
@@ -29,7 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct PdfWord {
-    double xMin, yMin;  // points from the page's top-left corner
+    double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
     std::string text;
 };
 
@@ -48,13 +56,32 @@ std::string OutputOf(const std::string& command) {
 std::vector<PdfWord> WordsOf(const fs::path& pdf, int page) {
     const std::string html = OutputOf("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
                                       " '" + pdf.string() + "' - 2>/dev/null");
-    static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    static const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     std::vector<PdfWord> words;
     for (std::sregex_iterator at(html.begin(), html.end(), word), end; at != end; ++at) {
-        words.push_back({std::stod((*at)[1]), std::stod((*at)[2]), (*at)[3]});
+        words.push_back({std::stod((*at)[1]), std::stod((*at)[2]), std::stod((*at)[3]), std::stod((*at)[4]), (*at)[5]});
     }
     return words;
 }
+
+// The size of the document's first page in points, as pdfinfo reads it.
+wxRealPoint PageSizeOf(const fs::path& pdf) {
+    const std::string info = OutputOf("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    static const std::regex size(R"re(Page size:\s+([0-9.]+) x ([0-9.]+) pts)re");
+    std::smatch match;
+    if (!std::regex_search(info, match, size)) return {};
+    return {std::stod(match[1]), std::stod(match[2])};
+}
+
+int PageCountOf(const fs::path& pdf) {
+    const std::string info = OutputOf("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    static const std::regex pages(R"re(Pages:\s+([0-9]+))re");
+    std::smatch match;
+    return std::regex_search(info, match, pages) ? std::stoi(match[1]) : 0;
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
 
 bool HasPoppler() { return std::system("pdftotext -v >/dev/null 2>&1") == 0; }
 
@@ -69,16 +96,38 @@ protected:
         RunningShellTest::SetUp();
     }
 
-    // Points the page setup's printer at "Print to File", writing `pdf`.
-    void PrintToPdf(const fs::path& pdf) {
+    // Points the page setup's printer at "Print to File", writing `pdf` on
+    // `paper` (wxPAPER_NONE: a paper of `size` millimetres).
+    void PrintToPdf(const fs::path& pdf, wxPaperSize paper = wxPAPER_A4, wxSize size = {}) {
         wxPrintData& data = shell->PageSetup().GetPrintData();
-        data.SetPaperId(wxPAPER_A4);
+        data.SetPaperId(paper);
+        if (paper == wxPAPER_NONE) data.SetPaperSize(size);
+        AimAtFile(pdf);
+    }
+
+    // The same on the page setup's own paper.
+    void AimAtFile(const fs::path& pdf) {
+        wxPrintData& data = shell->PageSetup().GetPrintData();
         data.SetPrinterName("Print to File");
         data.ConvertToNative();
         auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
         auto set = GtkFunction<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
         set(native->GetPrintConfig(), "output-uri", ("file://" + pdf.string()).c_str());
         set(native->GetPrintConfig(), "output-file-format", "pdf");
+    }
+
+    // Ctrl+P, OK in GTK's print dialog, and the PDF of `pages` pages written.
+    ::testing::AssertionResult PrintFrequencyTable(const fs::path& pdf, int pages) {
+        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        GtkWindowWatch watch(
+            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
+            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        PressKey('P', wxMOD_CONTROL);
+        if (!YieldUntil([&] { return watch.Done(); }, 30)) return ::testing::AssertionFailure() << "no print dialog";
+        // The file backend writes the file from the event loop.
+        if (!YieldUntil([&] { return PageCountOf(pdf) == pages && !WordsOf(pdf, pages).empty(); }, 30))
+            return ::testing::AssertionFailure() << "no PDF of " << pages << " pages: " << pdf;
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -105,7 +154,6 @@ TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
     // The file backend writes the file from the event loop.
     ASSERT_TRUE(YieldUntil([&] { return WordsOf(pdf, 6).size() > 0; }, 30)) << pdf;
 
-    constexpr double kPointsPerMm = 72 / 25.4;
     const double left = margins.left * kPointsPerMm, top = margins.top * kPointsPerMm;
     const std::vector<PdfWord> words = WordsOf(pdf, 1);
     ASSERT_GT(words.size(), 100u);
@@ -127,6 +175,209 @@ TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
         std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + shots +
                      "/frequency-table-page1' 2>/dev/null")
                         .c_str());
+    }
+}
+
+// How far the words of `pdf`'s pages keep from each edge of the paper, in
+// millimetres, and the words themselves in page order.
+struct PrintedPages {
+    double left = 1e9, top = 1e9, right = 1e9, bottom = 1e9;
+    std::vector<std::string> words;
+};
+
+PrintedPages Measure(const fs::path& pdf, int pages) {
+    const wxRealPoint paper = PageSizeOf(pdf);
+    PrintedPages printed;
+    for (int page = 1; page <= pages; ++page) {
+        for (const PdfWord& word : WordsOf(pdf, page)) {
+            printed.left = std::min(printed.left, word.xMin / kPointsPerMm);
+            printed.top = std::min(printed.top, word.yMin / kPointsPerMm);
+            printed.right = std::min(printed.right, (paper.x - word.xMax) / kPointsPerMm);
+            printed.bottom = std::min(printed.bottom, (paper.y - word.yMax) / kPointsPerMm);
+            printed.words.push_back(word.text);
+        }
+    }
+    return printed;
+}
+
+// The channel numbers of the "CH:" lines ("CH: 7" is two words).
+std::vector<int> ChannelNumbers(const std::vector<std::string>& words) {
+    std::vector<int> numbers;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].rfind("CH:", 0) != 0) continue;
+        const std::string number =
+            words[i].size() > 3 ? words[i].substr(3) : (i + 1 < words.size() ? words[i + 1] : "");
+        numbers.push_back(std::atoi(number.c_str()));
+    }
+    return numbers;
+}
+
+enum class Printed { FrequencyTable, TunePrintout, Grid };
+
+// Each printout, through GTK's print dialog to a PDF, on papers and margins
+// that the layout at its own size overruns or not: every line is on the
+// sheet, nothing lies inside any of the four margins, and the page is the
+// paper's size.
+TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (size_t i = 0; i < Doc().m_aChannels.size(); ++i) {
+        CChData& channel = Doc().m_aChannels[i];
+        channel.m_strRxFreq = "301.01250";
+        channel.m_strTxFreq = "300.50000";
+        channel.m_strRxTone = "012:100.0";
+        channel.m_strBand = i % 2 ? "Narrow" : "Wide";
+    }
+    GridModel grid;
+    grid.InsertColumn(0, {0, LVCFMT_LEFT, 100, "Channel"});
+    grid.InsertColumn(1, {1, LVCFMT_LEFT, 200, "Frequency"});
+    for (int row = 0; row < 255; ++row) grid.InsertItemEx(row, row);
+    grid.SetGetCellTextCallback([](int row, int position, intptr_t, std::string& text) {
+        text = position == 0 ? "G" + std::to_string(row + 1) : "301.01250";
+    });
+    struct Case {
+        const char* what;
+        Printed printed;
+        wxPaperSize paper;
+        wxSize size;  // millimetres, for wxPAPER_NONE
+        int margin;   // on all four sides, millimetres
+        int pages;    // the grid's: as many as it lays out
+    } cases[] = {
+        {"table, A4, 6 mm", Printed::FrequencyTable, wxPAPER_A4, {}, 6, 6},
+        {"table, A4, 15 mm", Printed::FrequencyTable, wxPAPER_A4, {}, 15, 6},
+        {"table, Letter, 6 mm", Printed::FrequencyTable, wxPAPER_LETTER, {}, 6, 6},
+        {"table, Letter, 15 mm", Printed::FrequencyTable, wxPAPER_LETTER, {}, 15, 6},
+        {"table, custom 180 x 200 mm, 15 mm", Printed::FrequencyTable, wxPAPER_NONE, {180, 200}, 15, 6},
+        {"tune, Letter, 15 mm", Printed::TunePrintout, wxPAPER_LETTER, {}, 15, 1},
+        {"grid, custom 180 x 200 mm, 15 mm", Printed::Grid, wxPAPER_NONE, {180, 200}, 15, 0},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdf = fs::temp_directory_path() / ("margins-" + std::to_string(++round) + ".pdf");
+        fs::remove(pdf);
+        PrintToPdf(pdf, c.paper, c.size);
+        shell->PageSetup().SetMarginTopLeft(wxPoint(c.margin, c.margin));
+        shell->PageSetup().SetMarginBottomRight(wxPoint(c.margin, c.margin));
+
+        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        GtkWindowWatch watch(
+            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
+            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        std::unique_ptr<PagePrintout> printout;
+        int pages = c.pages;
+        switch (c.printed) {
+        case Printed::FrequencyTable: PressKey('P', wxMOD_CONTROL); break;
+        case Printed::TunePrintout: printout = std::make_unique<LayoutPrintout>(TunePrintLayout(Doc())); break;
+        case Printed::Grid: printout = std::make_unique<GridPrintout>(grid, GFXPRINT_PAGENUMBER); break;
+        }
+        if (printout) PrintWithDialog(shell->MainFrame(), shell->PageSetup(), *printout);
+        ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }, 30));
+        if (c.printed == Printed::Grid) pages = GridPageCount(static_cast<GridPrintout&>(*printout).Job());
+        ASSERT_GT(pages, 0);
+        // The file backend writes the file from the event loop.
+        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == pages && !WordsOf(pdf, pages).empty(); }, 30)) << pdf;
+
+        const wxRealPoint paper = PageSizeOf(pdf);
+        const wxSize tenths = c.paper == wxPAPER_NONE ? c.size * 10 : wxThePrintPaperDatabase->GetSize(c.paper);
+        const wxRealPoint expected(tenths.x / 10.0, tenths.y / 10.0);
+        EXPECT_NEAR(paper.x, expected.x * kPointsPerMm, 1);
+        EXPECT_NEAR(paper.y, expected.y * kPointsPerMm, 1);
+        const PrintedPages printed = Measure(pdf, pages);
+        std::printf("%-36s margins left %.1f, top %.1f, right %.1f, bottom %.1f mm\n", c.what, printed.left,
+                    printed.top, printed.right, printed.bottom);
+        if (const char* shots = getenv("ZORVEX_SCREENSHOTS")) {
+            std::system(("pdftoppm -png -r 40 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" + shots + "/margins-" +
+                         std::to_string(round) + "' 2>/dev/null")
+                            .c_str());
+        }
+        // A glyph's box may reach a hair beyond the text's own box.
+        constexpr double kHair = 0.2;
+        EXPECT_GE(printed.left, c.margin - kHair);
+        EXPECT_GE(printed.top, c.margin - kHair);
+        EXPECT_GE(printed.right, c.margin - kHair);
+        EXPECT_GE(printed.bottom, c.margin - kHair);
+        if (c.printed == Printed::FrequencyTable) {
+            const std::vector<int> channels = ChannelNumbers(printed.words);
+            std::string missing;
+            for (int channel = 1; channel <= 255; ++channel) {
+                if (std::find(channels.begin(), channels.end(), channel) == channels.end())
+                    missing += " " + std::to_string(channel);
+            }
+            EXPECT_EQ(missing, "") << "channels missing from the printout";
+            EXPECT_EQ(channels.size(), 255u);
+        }
+        if (c.printed == Printed::TunePrintout) {
+            EXPECT_EQ(std::count(printed.words.begin(), printed.words.end(), "BD"), 2);  // "RX BD", "TX BD"
+        }
+        if (c.printed == Printed::Grid) {
+            EXPECT_EQ(std::count(printed.words.begin(), printed.words.end(), "G255"), 1);
+        }
+    }
+}
+
+// File > Print Setup with a custom paper made in GTK's page setup dialog
+// (as "Manage Custom Sizes" makes one), then Ctrl+P: the PDF's page is that
+// paper, and the paper's own margins hold, also for a custom paper as large
+// as A4.
+TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMargins) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    auto newPaper = GtkFunction<void* (*)(const char*, const char*, double, double, int)>("gtk_paper_size_new_custom");
+    auto newPageSetup = GtkFunction<void* (*)()>("gtk_page_setup_new");
+    auto setPaper = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_set_paper_size");
+    auto freePaper = GtkFunction<void (*)(void*)>("gtk_paper_size_free");
+    auto setPageSetup = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup");
+    auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
+    using SetMargin = void (*)(void*, double, int);
+    const SetMargin setMargins[] = {GtkFunction<SetMargin>("gtk_page_setup_set_left_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_top_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_right_margin"),
+                                    GtkFunction<SetMargin>("gtk_page_setup_set_bottom_margin")};
+    constexpr int kGtkUnitMm = 3;
+    struct Case {
+        const char* what;
+        double width, height;  // millimetres
+        PageMargins margins;
+    } cases[] = {
+        {"210 x 295 mm", 210, 295, {15, 12, 10, 14}},
+        {"210 x 297 mm, as large as A4", 210, 297, {15, 15, 15, 15}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdf = fs::temp_directory_path() / ("custom-paper-" + std::to_string(++round) + ".pdf");
+        fs::remove(pdf);
+        PrintToPdf(pdf);
+        GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
+            void* paper = newPaper("custom-test", "Test paper", c.width, c.height, kGtkUnitMm);
+            void* page = newPageSetup();
+            setPaper(page, paper);
+            const int margins[] = {c.margins.left, c.margins.top, c.margins.right, c.margins.bottom};
+            for (int side = 0; side < 4; ++side) setMargins[side](page, margins[side], kGtkUnitMm);
+            setPageSetup(dialog, page);
+            unref(page);
+            freePaper(paper);
+            CaptureRect(GtkWindowRect(dialog), "page-setup-custom-paper");
+            RespondToGtkDialog(dialog, kGtkResponseOk);
+        });
+        wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
+        ASSERT_TRUE(watch.Done());
+        EXPECT_EQ(MarginsOf(shell->PageSetup()), c.margins);
+
+        AimAtFile(pdf);
+        ASSERT_TRUE(PrintFrequencyTable(pdf, 6));
+        const wxRealPoint paper = PageSizeOf(pdf);
+        EXPECT_NEAR(paper.x, c.width * kPointsPerMm, 1);
+        EXPECT_NEAR(paper.y, c.height * kPointsPerMm, 1);
+        const PrintedPages printed = Measure(pdf, 6);
+        std::printf("custom %-30s page %.1f x %.1f mm, margins left %.1f, top %.1f, right %.1f, bottom %.1f mm\n",
+                    c.what, paper.x / kPointsPerMm, paper.y / kPointsPerMm, printed.left, printed.top, printed.right,
+                    printed.bottom);
+        EXPECT_NEAR(printed.left, c.margins.left, 0.5);
+        EXPECT_NEAR(printed.top, c.margins.top, 0.5);
+        EXPECT_GE(printed.right, c.margins.right - 0.2);
+        EXPECT_GE(printed.bottom, c.margins.bottom - 0.2);
     }
 }
 
@@ -190,7 +441,7 @@ std::vector<std::pair<double, double>> TextPositions(const std::string& postscri
 TEST(PrintToPostScript, BothPrintoutsStartAtTheDefaultMargins) {
     CZorvexDoc doc;
     for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq = "301.01250";
-    constexpr double kPointsPerMm = 72 / 25.4, kA4Height = 841.89;
+    constexpr double kA4Height = 841.89;
     const double margin = kDefaultPageMargins.left * kPointsPerMm;
     for (const auto& [name, layout] :
          {std::pair{"frequency", FrequencyTableLayout(doc)}, std::pair{"tune", TunePrintLayout(doc)}}) {

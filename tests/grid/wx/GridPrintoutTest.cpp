@@ -2,6 +2,7 @@
 // page into a bitmap to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <tuple>
@@ -163,8 +164,11 @@ TEST_F(GridPrintoutTest, APageDrawnIntoABitmapShowsImagesRulesAndOwnerColours) {
     EXPECT_EQ(ColourAt(image, laidOut.images[0].rect), *wxRED);
     EXPECT_EQ(laidOut.images[1].source, PrintImageSource::Cell);
     EXPECT_EQ(ColourAt(image, laidOut.images[1].rect), *wxBLUE);
+    // The rule above the header lies a pixel above the page's box, so the
+    // page is drawn a pixel lower, inside the box.
     const PrintRule& rule = laidOut.rules.front();
-    EXPECT_EQ(ColourAt(image, {rule.x1, rule.y1, rule.x2 + 1, rule.y2 + 1}), *wxBLACK);
+    ASSERT_EQ(rule.y1, printout.Job().page.top - 1);
+    EXPECT_EQ(ColourAt(image, {rule.x1, rule.y1 + 1, rule.x2 + 1, rule.y2 + 2}), *wxBLACK);
     // The last row's frequency in the owner's green; the row above in black.
     const PrintCell& green = laidOut.texts[laidOut.texts.size() - 3];
     ASSERT_EQ(green.text, "r199c1");
@@ -212,6 +216,47 @@ TEST_F(GridPrintoutTest, ThePageKeepsToItsOwnAndThePageSetupsMargins) {
         printout.OnEndPrinting();
         printout.SetDC(nullptr);
     }
+}
+
+// A sheet too small for the header, a row and the footer: the page shrinks
+// into the box the margins leave and draws nothing outside it. At 72 pixels
+// an inch 6 mm are 17 pixels: the box is (17, 17) to (383, 43).
+TEST_F(GridPrintoutTest, APageLargerThanTheMarginsBoxShrinksIntoIt) {
+    wxBitmap sheet(400, 60, 24);
+    wxMemoryDC dc(sheet);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    GridPrintout printout(m_list, GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
+    printout.SetHeaderImages(&m_headerImages);
+    printout.SetCellImages(&m_cellImages);
+    printout.SetClock([] { return PrintDate{5, 3, 2004}; });
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(72, 72);
+    printout.SetPageSizePixels(400, 60);
+    printout.OnBeginPrinting();
+    ASSERT_EQ(GridRowsPerPage(printout.Job()), 1);
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    printout.OnEndPrinting();
+    dc.SelectObject(wxNullBitmap);
+
+    const wxImage image = sheet.ConvertToImage();
+    if (const char* dir = getenv("ZORVEX_SCREENSHOTS")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        image.SaveFile(wxString::Format("%s/grid-print-small-page.png", dir), wxBITMAP_TYPE_PNG);
+    }
+    // Lines drawn smaller than a pixel may shade the pixel next to the box.
+    const GridRect box{17, 17, 383, 43}, fringe{16, 16, 384, 44};
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int lightest = std::min({image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)});
+            if (lightest == 255) continue;
+            if (box.Contains(x, y)) ++inside;
+            else if (!fringe.Contains(x, y) || lightest < 128) ++outside;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 100);  // the rules, the texts and the images are there, smaller
 }
 
 TEST(GridPrintoutOfAList, TakesTheHeaderImagesTheBackgroundColourAndTheControlId) {

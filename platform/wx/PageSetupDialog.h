@@ -1,0 +1,23 @@
+// File > Print Setup: the system's page setup dialog on the program's one
+// page setup.
+//
+// On GTK the dialog is GTK's own, run here rather than through
+// wxPageSetupDialog, which loses what a custom paper is: wxWidgets 3.2
+// reads a custom paper's size back from GTK in tenths of a millimetre into
+// a field that holds millimetres (so the next printout's page is ten times
+// the paper, "custom_2100x2950"), and a custom paper as large as a standard
+// one becomes that standard paper without the margins set for it.
+#pragma once
+
+#include <wx/cmndata.h>
+
+class wxWindow;
+
+namespace zorvex {
+
+// Shows the dialog; on OK `setup` takes the paper, its orientation and the
+// printer it was set up for, and returns true. A custom paper brings its
+// own margins; a standard one keeps the margins `setup` has.
+bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup);
+
+}  // namespace zorvex
