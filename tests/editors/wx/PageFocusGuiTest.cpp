@@ -65,7 +65,6 @@ TEST(PageFocusGui, EveryRadioOptionsPageStartsAtItsFirstStop) {
     CZorvexDoc doc;
     doc.m_bLowBattIcon = 1;
     doc.m_bLowBattLamp = 1;
-    std::string fixChannel2;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
         FocusTopLevel(window);
         wxNotebook* book = NotebookOf(window);
@@ -85,7 +84,7 @@ TEST(PageFocusGui, EveryRadioOptionsPageStartsAtItsFirstStop) {
             }
             if (tab == "Fix Channel") {
                 EXPECT_EQ(d.Controls().GetFocus(), kIdFixChannel1);
-                fixChannel2 = d.Controls().GetText(kIdFixChannel2);
+                const std::string fixChannel2 = d.Controls().GetText(kIdFixChannel2);
                 PressKey('7');
                 EXPECT_EQ(d.Controls().GetText(kIdFixChannel1), "7");
                 EXPECT_EQ(d.Controls().GetText(kIdFixChannel2), fixChannel2);
