@@ -14,18 +14,13 @@ std::atomic<DialogHost*> g_host{nullptr};
 DialogHost* SetDialogHost(DialogHost* host) { return g_host.exchange(host); }
 DialogHost* CurrentDialogHost() { return g_host.load(); }
 
-void DialogRunner::Open(CDialog& dialog, DialogControls& controls, DialogSession& session) {
+void DialogRunner::Open(CDialog& dialog, DialogControls& controls, DialogSession& session, bool placeFocus) {
     dialog.m_controls = &controls;
     dialog.m_session = &session;
     controls.SetEventSink(&dialog);
     const bool defaultFocus = dialog.OnInitDialog();
-    if (!defaultFocus || !dialog.m_controls) return;
-    for (const ControlTemplate& control : controls.Template().controls) {
-        if (control.id == kNoId || !control.IsTabStop()) continue;
-        if (!controls.IsEnabled(control.id) || !controls.IsVisible(control.id)) continue;
-        controls.SetFocus(control.id);
-        break;
-    }
+    if (!defaultFocus || !placeFocus || !dialog.m_controls) return;
+    if (const int first = NextTabStop(controls, kNoId, true); first != kNoId) controls.SetFocus(first);
 }
 
 void DialogRunner::Close(CDialog& dialog) {

@@ -63,8 +63,14 @@ public:
     // Makes the controls of page `index` (first shown now); they live until
     // the sheet closes.
     virtual DialogControls& CreatePage(int index) = 0;
-    // Brings page `index` to the front.
+    // Brings page `index` to the front; where the focus goes is the
+    // sheet's to say (FocusTabs, or a control of the page).
     virtual void ShowPage(int index) = 0;
+    // The focus is on the sheet's tab strip. Hosts without one of their own
+    // answer false.
+    virtual bool TabsHaveFocus() const { return false; }
+    // Gives the focus to the tab strip.
+    virtual void FocusTabs() {}
 };
 
 // Runs dialogs and sheets modally.
@@ -81,12 +87,14 @@ DialogHost* SetDialogHost(DialogHost* host);
 DialogHost* CurrentDialogHost();
 
 // What hosts call to run a dialog: Open attaches the controls, runs
-// OnInitDialog and, when it asks for it, gives the focus to the first tab
-// stop; Close detaches them. A dialog may end during its initialisation:
-// hosts look at their session afterwards.
+// OnInitDialog and, when it asks for it, gives the focus to the first
+// enabled tab stop (unless `placeFocus` is false: a sheet places the focus
+// of its pages itself, once the page is in front); Close detaches them. A
+// dialog may end during its initialisation: hosts look at their session
+// afterwards.
 class DialogRunner {
 public:
-    static void Open(CDialog& dialog, DialogControls& controls, DialogSession& session);
+    static void Open(CDialog& dialog, DialogControls& controls, DialogSession& session, bool placeFocus = true);
     static void Close(CDialog& dialog);
 };
 

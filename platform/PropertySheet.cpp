@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/DialogKeyboard.h"
+
 bool CPropertyPage::OnSetActive() {
     if (m_firstSetActive) {
         m_firstSetActive = false;
@@ -82,16 +84,33 @@ bool CPropertySheet::LeaveActivePage() {
     return !page || !page->IsOpen() || page->OnKillActive();
 }
 
+// Every way into a page comes here: the first page on opening (or the one
+// SetActivePage chose), Ctrl+Tab and Ctrl+Page Down / Up, a click on a tab,
+// the arrow keys on the tab strip, SetActivePage while running.
 void CPropertySheet::EnterPage(int index) {
     CPropertyPage* page = GetPage(index);
     if (!page || !m_session) return;
+    const bool tabsHadFocus = m_session->TabsHaveFocus();
     m_active = index;
     if (!page->IsOpen()) {
+        // Made behind the page in front: a focus given now would be moved on
+        // by the toolkit when the page comes to the front.
         zorvex::DialogControls& controls = m_session->CreatePage(index);
-        zorvex::DialogRunner::Open(*page, controls, *m_pageSessions[static_cast<size_t>(index)]);
+        zorvex::DialogRunner::Open(*page, controls, *m_pageSessions[static_cast<size_t>(index)], false);
     }
     m_session->ShowPage(index);
+    FocusEnteredPage(*page, tabsHadFocus);
     page->OnSetActive();
+}
+
+// The focus on entering a page: a user turning pages on the tab strip stays
+// there; otherwise the page's first enabled tab stop has it (the tab strip
+// when the page has none).
+void CPropertySheet::FocusEnteredPage(CPropertyPage& page, bool tabsHadFocus) {
+    zorvex::DialogControls* controls = page.Controls();
+    const int first = controls && !tabsHadFocus ? zorvex::NextTabStop(*controls, zorvex::kNoId, true) : zorvex::kNoId;
+    if (first == zorvex::kNoId) return m_session->FocusTabs();
+    controls->SetFocus(first);
 }
 
 bool CPropertySheet::SelectPage(int index) {

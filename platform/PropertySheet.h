@@ -98,6 +98,7 @@ private:
     class PageSession;
     bool LeaveActivePage();
     void EnterPage(int index);
+    void FocusEnteredPage(CPropertyPage& page, bool tabsHadFocus);
 
     std::string m_title;
     int m_startPage;

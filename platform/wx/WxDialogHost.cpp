@@ -107,6 +107,7 @@ private:
 
 struct WxSession : SheetSession {
     wxDialog* window = nullptr;
+    wxNotebook* book = nullptr;  // a sheet's tab strip
     bool ended = false;
     int result = IDCANCEL;
     std::function<DialogControls&(int)> create;
@@ -137,6 +138,10 @@ struct WxSession : SheetSession {
     DialogControls& CreatePage(int index) override { return create(index); }
     void ShowPage(int index) override {
         if (show) show(index);
+    }
+    bool TabsHaveFocus() const override { return book && wxWindow::FindFocus() == book; }
+    void FocusTabs() override {
+        if (book) book->SetFocus();
     }
 };
 
@@ -394,8 +399,15 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
         pages[index] = std::move(controls);
         return ref;
     };
+    session.book = book;
     session.show = [book](int index) {
-        if (book->GetSelection() != index) book->ChangeSelection(static_cast<size_t>(index));
+        if (book->GetSelection() == index) return;
+        // GTK hands a focus it finds on the page going away to a control of
+        // the page coming in (the one it last had, else the next in its own
+        // order). The sheet places the focus itself: park it on the tabs.
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus && focus != book && book->IsDescendant(focus)) book->SetFocus();
+        book->ChangeSelection(static_cast<size_t>(index));
     };
     ok->Bind(wxEVT_BUTTON, [&sheet](wxCommandEvent&) { sheet.PressOk(); });
     cancel->Bind(wxEVT_BUTTON, [&sheet](wxCommandEvent&) { sheet.PressCancel(); });

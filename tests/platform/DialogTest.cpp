@@ -305,6 +305,24 @@ TEST(PropertySheet, APageWhoseValueFailsItsCheckStaysInFront) {
     EXPECT_EQ(s.password.m_strPassword, "OK12");
 }
 
+// Each time a page comes to the front the focus is on its first enabled tab
+// stop, not where the page was left.
+TEST(PropertySheet, AnEnteredPageStartsAtItsFirstStop) {
+    ScriptedDialogs dialogs;
+    SampleSheet s;
+    dialogs.Expect([](DialogDriver& d) {
+        EXPECT_EQ(d.Controls().GetFocus(), 1111);
+        EXPECT_TRUE(d.Focus(1026));
+        EXPECT_TRUE(d.SelectTab(1));
+        EXPECT_EQ(d.Controls().GetFocus(), 1040);
+        EXPECT_TRUE(d.Focus(1089));
+        EXPECT_TRUE(d.SelectTab(0));
+        EXPECT_EQ(d.Controls().GetFocus(), 1111);
+        d.Cancel();
+    });
+    EXPECT_EQ(s.sheet.DoModal(), IDCANCEL);
+}
+
 TEST(PropertySheet, ApplyButtonFlagAndEmptySheet) {
     CPropertySheet sheet("Channel 1 Data");
     EXPECT_TRUE(sheet.HasApplyButton());
