@@ -51,6 +51,7 @@ bool CGfxInComboEdit::Create(CGfxInCombo* combo, const wxRect& rect) {
                             wxBORDER_NONE | wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB)) {
         return false;
     }
+    m_guard = std::make_unique<zorvex::EntryTextGuard>(*this, *this, zorvex::WithoutControlCharacters);
     Bind(wxEVT_KEY_DOWN, &CGfxInComboEdit::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CGfxInComboEdit::OnChar, this);
     Bind(wxEVT_TEXT, &CGfxInComboEdit::OnText, this);
@@ -76,7 +77,10 @@ void CGfxInComboEdit::OnChar(wxKeyEvent& event) {
     if (!m_pCombo->HandleKey(event, true)) event.Skip();
 }
 
+void CGfxInComboEdit::ShowText(const std::string& text) { m_guard->SetByCode(zorvex::TextToWx(text)); }
+
 void CGfxInComboEdit::OnText(wxCommandEvent&) {
+    if (!m_guard->Check()) return;
     if (!m_pCombo->m_bAutoComplete) return;
     if (m_bNoComplete) {
         m_bNoComplete = false;
@@ -86,7 +90,7 @@ void CGfxInComboEdit::OnText(wxCommandEvent&) {
     std::optional<std::string> completed = m_pCombo->Choices().CompleteText(text);
     if (!completed) return;
     // The completed tail is selected, so typing on replaces it.
-    ChangeValue(zorvex::TextToWx(*completed));
+    ShowText(*completed);
     SetSelection(static_cast<long>(zorvex::TextToWx(text).length()), GetLastPosition());
 }
 
@@ -244,7 +248,7 @@ bool CGfxInCombo::Create(long style, const wxRect& rect, CGfxListCtrl* list, int
         m_wndEdit->Create(this, text);
         m_wndEdit->SetFont(GetFont());
         m_wndEdit->SetForegroundColour(ToWxColour(m_crText));
-        m_wndEdit->ChangeValue(zorvex::TextToWx(start));
+        m_wndEdit->ShowText(start);
     } else {
         m_wndStatic = new CGfxInComboStatic;
         m_wndStatic->m_crText = m_crText;
@@ -281,7 +285,7 @@ std::string CGfxInCombo::ShownText() const {
 
 void CGfxInCombo::ShowText(const std::string& text) {
     if (m_wndEdit) {
-        m_wndEdit->ChangeValue(zorvex::TextToWx(text));
+        m_wndEdit->ShowText(text);
         m_wndEdit->SetInsertionPointEnd();
     } else if (m_wndStatic) {
         m_wndStatic->SetText(text);

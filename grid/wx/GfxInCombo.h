@@ -21,6 +21,7 @@
 
 #include "grid/GfxDefs.h"
 #include "grid/InPlaceEditors.h"
+#include "platform/wx/WxText.h"
 
 class CGfxInCombo;
 class CGfxListCtrl;
@@ -29,6 +30,8 @@ class CGfxListCtrl;
 class CGfxInComboEdit : public wxTextCtrl {
 public:
     bool Create(CGfxInCombo* combo, const wxRect& rect);
+    // Shows text the combo or its owner gives (not the user's typing).
+    void ShowText(const std::string& text);
 
     bool m_bOpenedByClick = true;
     CGfxInCombo* m_pCombo = nullptr;
@@ -40,6 +43,9 @@ private:
     void OnChar(wxKeyEvent& event);
     void OnText(wxCommandEvent& event);
     void OnKillFocus(wxFocusEvent& event);
+
+    // Keeps control characters out, however the text arrives.
+    std::unique_ptr<zorvex::EntryTextGuard> m_guard;
 };
 
 // The choice shown by a drop list.

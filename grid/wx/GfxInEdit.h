@@ -5,11 +5,13 @@
 // reports to the list once and destroys itself.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <wx/textctrl.h>
 
 #include "grid/InPlaceEditors.h"
+#include "platform/wx/WxText.h"
 
 class CGfxListCtrl;
 
@@ -43,4 +45,6 @@ private:
     int m_nSubItem;
     zorvex::EditCommit m_commit;
     bool m_bDone = false;
+    // Keeps control characters out, however the text arrives.
+    std::unique_ptr<zorvex::EntryTextGuard> m_guard;
 };

@@ -34,10 +34,18 @@ wxTextEntry* EntryOf(wxWindow* window) {
     return nullptr;
 }
 
-// Whether the entry's text outside the selection [from, to) holds a point.
-bool PointOutside(const wxTextEntry& entry, long from, long to) {
-    const wxString text = entry.GetValue();
+// Whether `text` outside the characters [from, to) holds a point.
+bool PointOutside(const wxString& text, long from, long to) {
     return text.Left(static_cast<size_t>(from)).Contains('.') || text.Mid(static_cast<size_t>(to)).Contains('.');
+}
+
+// Whether a drop-down's edit field shows the entry chosen in its list (text
+// the list put there, not the user's typing).
+bool ShowsChoice(wxWindow* window) {
+    auto* combo = dynamic_cast<wxComboBox*>(window);
+    if (!combo) return false;
+    const int sel = combo->GetSelection();
+    return sel != wxNOT_FOUND && combo->GetString(sel) == combo->GetValue();
 }
 
 }  // namespace
@@ -130,7 +138,6 @@ void WxControls::Build(const ControlTemplate& control) {
         if (control.Has(kPassword)) style |= wxTE_PASSWORD;
         if (control.Has(kReadOnly)) style |= wxTE_READONLY;
         auto* edit = new wxTextCtrl(m_parent, wxID_ANY, text, rect.GetPosition(), rect.GetSize(), style);
-        edit->Bind(wxEVT_TEXT, [this, id](wxCommandEvent&) { Fire(id, ControlEvent::EditChange); });
         BindTextFilter(id, edit);
         window = edit;
         break;
@@ -155,12 +162,6 @@ void WxControls::Build(const ControlTemplate& control) {
             NoteFocus(id);
             Fire(id, ControlEvent::SelChange);
             Fire(id, ControlEvent::SelEndOk);
-        });
-        combo->Bind(wxEVT_TEXT, [this, id, combo](wxCommandEvent&) {
-            if (m_selecting) return;
-            const int sel = combo->GetSelection();
-            if (sel != wxNOT_FOUND && combo->GetString(sel) == combo->GetValue()) return;  // a choice, not typing
-            Fire(id, ControlEvent::EditChange);
         });
         BindTextFilter(id, combo);
         window = combo;
@@ -284,8 +285,12 @@ struct EntrySnapshot {
 std::string WxControls::KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const {
     long from = 0, to = 0;
     entry.GetSelection(&from, &to);
-    return TypedInsertion(id, static_cast<int>(entry.GetLastPosition()), static_cast<int>(to - from), text,
-                          PointOutside(entry, from, to));
+    return KeptOver(id, entry.GetValue(), from, to, text);
+}
+
+std::string WxControls::KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const {
+    return TypedInsertion(id, static_cast<int>(before.length()), static_cast<int>(to - from), text,
+                          PointOutside(before, from, to));
 }
 
 std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const {
@@ -296,6 +301,21 @@ std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key
 
 void WxControls::BindTextFilter(int id, wxWindow* window) {
     wxTextEntry* entry = EntryOf(window);
+    // Whatever inserted the text (the keys and pastes below, the primary
+    // selection, a drop, an input method), the edit keeps what typing it
+    // would have kept; text set by code is taken as it stands.
+    auto guard = std::make_shared<EntryTextGuard>(
+        *entry, *window, [this, id](const wxString& before, long from, long to, const std::string& inserted) {
+            return KeptOver(id, before, from, to, inserted);
+        });
+    m_guards.emplace(id, guard);
+    window->Bind(wxEVT_TEXT, [this, id, window, guard](wxCommandEvent&) {
+        if (m_selecting || ShowsChoice(window)) {
+            guard->TakeAsSet();
+            return;
+        }
+        if (guard->Check()) Fire(id, ControlEvent::EditChange);
+    });
     auto snapshot = std::make_shared<EntrySnapshot>();
     // GTK's entry deletes the selection before the typed character reaches
     // the character handler, so a refused key is stopped here, before the
@@ -306,7 +326,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
         entry->GetSelection(&snapshot->from, &snapshot->to);
         if (TypesCharacter(event) && KeptOfTyped(id, *entry, TypedCharacter(event)).empty()) event.Skip(false);
     });
-    window->Bind(wxEVT_CHAR, [this, id, window, entry, snapshot](wxKeyEvent& event) {
+    window->Bind(wxEVT_CHAR, [this, id, window, entry, snapshot, guard](wxKeyEvent& event) {
         if (!TypesCharacter(event)) {
             event.Skip();
             return;
@@ -319,7 +339,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
             // GTK places the cursor once the character handler is done, so
             // the selection comes back after the event.
             if (snapshot->SelectionDeletedIn(entry->GetValue())) {
-                entry->ChangeValue(snapshot->value);
+                guard->SetByCode(snapshot->value);
                 Fire(id, ControlEvent::EditChange);
                 window->CallAfter([entry, snapshot] { entry->SetSelection(snapshot->from, snapshot->to); });
             }
@@ -337,7 +357,7 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
             event.Skip();
             return;
         }
-        const std::string kept = KeptAtSelection(id, *entry, TextFromWx(pasted));
+        const std::string kept = KeptAtSelection(id, *entry, UserTextFromWx(pasted));
         if (!kept.empty()) entry->WriteText(TextToWx(kept));
     });
 }
@@ -385,10 +405,12 @@ void WxControls::DoSetText(int id, const std::string& text) {
         combo->SetSelection(wxNOT_FOUND);
         combo->ChangeValue(TextToWx(text));
         m_selecting = false;
+        TakeAsSet(id);
         return;
     }
     if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
         edit->ChangeValue(TextToWx(text));
+        TakeAsSet(id);
         return;
     }
     window->SetLabel(TextToWx(text));
@@ -431,12 +453,14 @@ void WxControls::DoInsertItem(int id, int index, const std::string& text) {
     m_selecting = true;
     ItemsOf(window)->Insert(TextToWx(text), static_cast<unsigned>(index));
     m_selecting = false;
+    TakeAsSet(id);
 }
 
 void WxControls::DoDeleteItem(int id, int index) {
     m_selecting = true;
     ItemsOf(At(id).window)->Delete(static_cast<unsigned>(index));
     m_selecting = false;
+    TakeAsSet(id);
 }
 
 void WxControls::DoClearItems(int id) {
@@ -445,6 +469,7 @@ void WxControls::DoClearItems(int id) {
     ItemsOf(window)->Clear();
     if (auto* combo = dynamic_cast<wxComboBox*>(window)) combo->ChangeValue(wxString());
     m_selecting = false;
+    TakeAsSet(id);
 }
 
 int WxControls::DoGetCurSel(int id) const {
@@ -476,6 +501,12 @@ void WxControls::DoSetCurSel(int id, int index) {
         dynamic_cast<wxItemContainerImmutable*>(window)->SetSelection(index < 0 ? wxNOT_FOUND : index);
     }
     m_selecting = false;
+    TakeAsSet(id);
+}
+
+void WxControls::TakeAsSet(int id) {
+    auto it = m_guards.find(id);
+    if (it != m_guards.end()) it->second->TakeAsSet();
 }
 
 bool WxControls::DoGetSel(int id, int index) const {

@@ -4,19 +4,22 @@
 // fonts) and gives them the semantics of DialogControls.
 //
 // GTK details handled here: a radio group that shows no button checked (a
-// hidden extra button heads every group), edits that filter typed and pasted
-// text themselves (upper case, digits only, limit) so that text set by code
-// is never cut or changed, selection by prefix in plain choices, and typing
-// a letter in a drop-down list picks the next entry that begins with it.
+// hidden extra button heads every group), edits that filter the text the
+// user puts in themselves (upper case, digits only, limit), by whatever
+// means it arrives, so that text set by code is never cut or changed,
+// selection by prefix in plain choices, and typing a letter in a drop-down
+// list picks the next entry that begins with it.
 #pragma once
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include <wx/window.h>
 
 #include "platform/DialogControls.h"
+#include "platform/wx/WxText.h"
 
 class wxRadioButton;
 
@@ -89,6 +92,11 @@ private:
     // What an entry keeps of `text` typed or pasted over its selection, and
     // of the typed character `key`: empty when the edit refuses it.
     std::string KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const;
+    // What edit `id` keeps of `text` put in place of the characters [from,
+    // to) of `before`.
+    std::string KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const;
+    // The edit's text as it is now was set by code, not by the user.
+    void TakeAsSet(int id);
     std::string KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const;
     void BindTypeAhead(int id, wxWindow* window);
     int IdOf(const wxWindow* window) const;
@@ -99,6 +107,7 @@ private:
     std::string m_caption;
     std::map<int, Entry> m_entries;
     std::vector<wxWindow*> m_windows;  // every window made, for destruction
+    std::map<int, std::shared_ptr<EntryTextGuard>> m_guards;  // edits and drop-downs
     // Suppresses the text notification a drop-down raises while its
     // selection fills the edit field.
     bool m_selecting = false;

@@ -1,5 +1,7 @@
 #include "platform/wx/WxText.h"
 
+#include <algorithm>
+
 #include <wx/clipbrd.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
@@ -54,6 +56,16 @@ std::string TextFromWx(const wxString& text) {
     return result;
 }
 
+std::string UserTextFromWx(const wxString& text) {
+    std::string result;
+    result.reserve(text.length());
+    for (wxUniChar c : text) {
+        const int b = CharTo1252(c);
+        if (b >= 0) result.push_back(static_cast<char>(b));
+    }
+    return result;
+}
+
 }  // namespace zorvex
 
 namespace zorvex {
@@ -79,12 +91,67 @@ void KeepControlCharactersFromPastes(wxWindow& textControl) {
             event.Skip();
             return;
         }
-        wxString kept;
-        for (wxUniChar c : pasted) {
-            if (!IsControlCharacter(c.GetValue())) kept += c;
-        }
+        const wxString kept = TextToWx(WithoutControlCharacters(entry->GetValue(), 0, 0, UserTextFromWx(pasted)));
         if (!kept.empty()) entry->WriteText(kept);
     });
+}
+
+std::string WithoutControlCharacters(const wxString&, long, long, const std::string& inserted) {
+    std::string kept;
+    for (char c : inserted) {
+        if (!IsControlCharacter(static_cast<unsigned char>(c))) kept.push_back(c);
+    }
+    return kept;
+}
+
+EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRule rule)
+    : m_entry(entry), m_window(window), m_rule(std::move(rule)), m_accepted(entry.GetValue()) {}
+
+void EntryTextGuard::SetByCode(const wxString& text) {
+    m_busy = true;
+    m_entry.ChangeValue(text);
+    m_busy = false;
+    TakeAsSet();
+}
+
+void EntryTextGuard::TakeAsSet() { m_accepted = m_entry.GetValue(); }
+
+bool EntryTextGuard::Check() {
+    if (m_busy) return false;
+    const wxString now = m_entry.GetValue();
+    if (now == m_accepted) return false;
+    // The changed part lies between the longest common start and end.
+    const size_t shorter = std::min(now.length(), m_accepted.length());
+    size_t start = 0;
+    while (start < shorter && now[start] == m_accepted[start]) ++start;
+    size_t end = 0;
+    while (end < shorter - start && now[now.length() - 1 - end] == m_accepted[m_accepted.length() - 1 - end]) ++end;
+    const wxString inserted = now.Mid(start, now.length() - start - end);
+    const long from = static_cast<long>(start);
+    const long to = static_cast<long>(m_accepted.length() - end);
+    const wxString kept = TextToWx(m_rule(m_accepted, from, to, UserTextFromWx(inserted)));
+    if (kept == inserted) {
+        m_accepted = now;
+        return true;
+    }
+    const wxString before = m_accepted;
+    wxString fixed;
+    long caret = from, selectTo = from;
+    if (kept.empty() && !inserted.empty()) {
+        fixed = before;  // refused entirely: nothing changes
+        selectTo = to;
+    } else {
+        fixed = now.Left(start) + kept + now.Right(end);
+        caret = selectTo = from + static_cast<long>(kept.length());
+    }
+    SetByCode(fixed);
+    m_entry.SetSelection(caret, selectTo);
+    // GTK may still place its cursor once its own handler is done.
+    wxTextEntry* entry = &m_entry;
+    m_window.CallAfter([entry, fixed, caret, selectTo] {
+        if (entry->GetValue() == fixed) entry->SetSelection(caret, selectTo);
+    });
+    return fixed != before;
 }
 
 }  // namespace zorvex

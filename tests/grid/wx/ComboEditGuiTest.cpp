@@ -14,6 +14,7 @@
 #include "grid/wx/GridText.h"
 #include "grid/wx/InPlaceEditorWindow.h"
 #include "resources/Commands.h"
+#include "support/wx/ForeignSelection.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex::gui_test;
@@ -327,6 +328,30 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == grid->list; }, 5));
     YieldFor(100);
     EXPECT_EQ(grid->ended, std::vector<std::string>{"RedRed"});
+    grid->Destroy();
+}
+
+// Another program's primary selection pasted with the middle button into
+// the drop-down's text part: control characters stay out of the text the
+// owner receives.
+TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
+    auto* grid = new ComboGrid;
+    FocusTopLevel(*grid);
+    LetItPaint();
+    CGfxInCombo* combo = grid->Open(1, 2);
+    ASSERT_NE(combo, nullptr);
+    CGfxInComboEdit* edit = combo->EditPart();
+    ASSERT_NE(edit, nullptr);
+    ForeignPrimarySelection selection("12\t3\n4");
+    ASSERT_TRUE(selection.Owned());
+    MiddleClick(*edit, StartOfText(*edit));
+    YieldUntil([edit] { return edit->GetValue() != "Red"; }, 2);  // pasted at the caret
+    EXPECT_EQ(edit->GetValue(), "Red1234");
+    EXPECT_EQ(edit->GetInsertionPoint(), 7);
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([grid] { return wxWindow::FindFocus() == grid->list; }, 5));
+    YieldFor(100);
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"Red1234"}));
     grid->Destroy();
 }
 

@@ -8,6 +8,7 @@
 #include "grid/GfxColumnManager.h"
 #include "grid/wx/GfxInEdit.h"
 #include "grid/wx/GfxListCtrl.h"
+#include "support/wx/ForeignSelection.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex::gui_test;
@@ -110,6 +111,32 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     EXPECT_EQ(grid->Editor()->GetValue(), "ab");
     PressKey(WXK_ESCAPE);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    grid->Destroy();
+}
+
+// Another program's primary selection pasted with the middle button and
+// text dropped on the editor: control characters stay out of the text the
+// owner receives, as they do from the keys and the clipboard.
+TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
+    auto* grid = new SampleGrid;
+    CGfxListCtrl* list = grid->list;
+    FocusTopLevel(*grid);
+    list->SetFocus();
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetModel().SetCurColumn(2);
+    LetItPaint();
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    CGfxInEdit* edit = grid->Editor();
+    ForeignPrimarySelection selection("12\t3\n4");
+    ASSERT_TRUE(selection.Owned());
+    MiddleClick(*edit, StartOfText(*edit));
+    YieldUntil([edit] { return edit->GetValue() != "c2.2"; }, 2);
+    EXPECT_EQ(edit->GetValue(), "1234c2.2");
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    YieldFor(100);
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"1234c2.2"}));
     grid->Destroy();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ExchangeSemantics.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
+#include "support/wx/ForeignSelection.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -219,6 +220,9 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
          'v', wxMOD_CONTROL, "ab"},
         {kPlainEdit, "\x01\x02\x7f", WXK_INSERT, wxMOD_SHIFT, ""},
         {kFrequencyEdit, "3x2\t8.1", 'v', wxMOD_CONTROL, "328.1"},
+        // A character Windows-1252 cannot hold is dropped, as typing it is
+        // refused; it never turns into '?'.
+        {kUpperEdit, "a\xe2\x86\x92" "b", 'v', wxMOD_CONTROL, "AB"},
     };
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.clip);
@@ -236,11 +240,100 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
     window->Hide();
 }
 
+// Text that reaches an edit other than through its keys and paste
+// commands: another program's primary selection pasted with the middle
+// button, and text dragged onto it. The edit keeps what typing would have
+// kept, the caret after it; text set by code stays as set.
+TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
+    using namespace exchange_cases;
+    wxDialog* window = NewWindow();
+    WxControls controls(window, kTemplate, window);
+    int changes = 0;
+    struct Counter : ControlEventSink {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        void OnControlEvent(int, ControlEvent event) override { *count += event == ControlEvent::EditChange; }
+    } counter(&changes);
+    controls.SetEventSink(&counter);
+    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
+    window->Show();
+    gui_test::FocusTopLevel(*window);
+    std::string lower300;
+    for (int i = 0; i < 30; ++i) lower300 += "abcdefghij";
+    struct Case {
+        int edit;
+        std::string before;  // set by code
+        std::string selection;
+        std::string shown;
+        long caret;
+    };
+    const Case cases[] = {
+        {kUpperEdit, "", "12\t3\n4", "1234", 4},
+        {kUpperEdit, "", lower300, "ABCDEFGH", 8},
+        {kCodeEdit, "", "f\tz9", "9", 1},
+        {kFrequencyEdit, "", "3x2\t8.1.5", "328.15", 6},
+        {kPlainEdit, "", "a\xe2\x86\x92" "b\r\n", "ab", 2},
+        {kDigitsEdit, "12", "xy", "12", 0},          // refused: nothing changes
+        {kUpperEdit, "lower", "ab", "ABlower", 2},   // code's text neither cut nor changed
+        {kFrequencyEdit, "1.5", "2.5", "251.5", 2},  // the point outside counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selection.substr(0, 12));
+        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
+        ASSERT_NE(edit, nullptr);
+        controls.SetText(c.edit, c.before);
+        changes = 0;
+        gui_test::ForeignPrimarySelection selection(c.selection);
+        ASSERT_TRUE(selection.Owned());
+        // Before the text, wherever it is aligned.
+        gui_test::MiddleClick(*edit, gui_test::StartOfText(*edit));
+        gui_test::YieldUntil([&] { return TextFromWx(edit->GetValue()) != c.before; }, 2);
+        gui_test::YieldFor(50);
+        EXPECT_EQ(controls.GetText(c.edit), c.shown);
+        EXPECT_EQ(edit->GetInsertionPoint(), c.caret);
+        EXPECT_EQ(changes, c.shown == c.before ? 0 : 1);
+    }
+    gui_test::Capture(*window, "edits-after-primary-pastes");
+
+    // A drag of "XY" from the plain edit onto the frequency edit: dropped
+    // letters are refused, dropped digits fill only the room left.
+    auto* plain = dynamic_cast<wxTextCtrl*>(controls.Window(kPlainEdit));
+    auto* frequency = dynamic_cast<wxTextCtrl*>(controls.Window(kFrequencyEdit));
+    ASSERT_TRUE(plain && frequency);
+    const wxSize frequencySize = frequency->GetClientSize();
+    const wxPoint onFrequency = frequency->ClientToScreen(wxPoint(frequencySize.x - 12, frequencySize.y / 2));
+    for (const char* dragged : {"XY", "75"}) {
+        SCOPED_TRACE(dragged);
+        controls.SetText(kFrequencyEdit, "301.0");
+        controls.SetText(kPlainEdit, dragged);
+        plain->SetFocus();
+        gui_test::YieldUntil([plain] { return wxWindow::FindFocus() == plain; }, 2);
+        plain->SelectAll();
+        int textWidth = 0;
+        plain->GetTextExtent(plain->GetValue(), &textWidth, nullptr);
+        long position = -1;
+        wxPoint onText(2, plain->GetClientSize().y / 2);
+        while (onText.x < plain->GetClientSize().x &&
+               (plain->HitTest(onText, &position) != wxTE_HT_ON_TEXT || position != 1)) {
+            ++onText.x;
+        }
+        gui_test::DragWithMouse(plain->ClientToScreen(onText), onFrequency);
+        gui_test::YieldUntil([&] { return frequency->GetValue() != "301.0"; }, 2);
+        gui_test::YieldFor(100);
+        const std::string shown = controls.GetText(kFrequencyEdit);
+        EXPECT_EQ(shown, std::string(dragged) == "XY" ? "301.0" : "301.07");
+    }
+    controls.SetEventSink(nullptr);
+    window->Hide();
+}
+
 TEST(WxControls, TextCrossesTheGuiEdgeAsWindows1252) {
     const std::string text = "Caf\xE9 \x80 \x9C";
     EXPECT_EQ(TextToWx(text), wxString::FromUTF8("Caf\xc3\xa9 \xe2\x82\xac \xc5\x93"));
     EXPECT_EQ(TextFromWx(TextToWx(text)), text);
     EXPECT_EQ(TextFromWx(wxString::FromUTF8("\xe2\x98\x83")), "?");
+    // What the user enters loses such characters instead.
+    EXPECT_EQ(UserTextFromWx(wxString::FromUTF8("a\xe2\x98\x83\xc3\xa9")), "a\xE9");
 }
 
 TEST(WxControls, CustomControlsComeFromTheirFactory) {
