@@ -233,6 +233,43 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
 }
 
+// A file its owner made read-only is not replaced, by Save or by Save As
+// (after GTK's own "Replace?"): the save says why and changes nothing.
+TEST_F(AppShellTest, SaveRefusesAReadOnlyFileAndKeepsIt) {
+    ASSERT_TRUE(Start());
+    const std::string locked = (dir / "locked.vdl").string();
+    const std::string other = (dir / "other.vdl").string();
+    paths = {locked};
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(fs::copy_file(locked, other));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const std::string& path : {locked, other}) fs::permissions(path, readOnly);
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytesOf(locked);
+
+    CZorvexDoc& doc = shell->Document();
+    doc.m_aChannels[0].m_strName = "CHANGED";
+    doc.SetModifiedFlag();
+    for (const auto& [command, target] : {std::pair{ID_FILE_SAVE, locked}, std::pair{ID_FILE_SAVE_AS, other}}) {
+        SCOPED_TRACE(target);
+        paths = {target};
+        const size_t shown = messages->Texts().size();
+        Command(command);
+        ASSERT_EQ(messages->Texts().size(), shown + 1);
+        EXPECT_EQ(messages->Texts().back(),
+                  "Cannot write \"" + target + "\": Permission denied. The data file was not saved.");
+        EXPECT_EQ(bytesOf(target), before);
+        EXPECT_EQ(fs::status(target).permissions(), readOnly);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), locked);
+        EXPECT_EQ(shell->MainFrame()->GetTitle(), "locked.vdl - vandrel");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
 TEST_F(AppShellTest, F2OpensTheProgramDialog) {
     ASSERT_TRUE(Start());
     wxString caption;
