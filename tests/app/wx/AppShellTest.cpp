@@ -233,6 +233,48 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
 }
 
+// The recent files hold absolute paths: a file named relative to the folder
+// the program started in opens from the recent list of a later start in
+// another folder.
+TEST_F(AppShellTest, ACommandLineFileOpensFromTheRecentListOfALaterStartElsewhere) {
+    fs::create_directories(dir / "files");
+    fs::create_directories(dir / "other");
+    const fs::path old = fs::current_path();
+    const std::string full = (fs::canonical(dir) / "files" / "full.vdl").string();
+    ASSERT_TRUE(Start());
+    shell->Document().m_aChannels[3].m_strName = "FULL";
+    paths = {full};
+    Command(ID_FILE_SAVE_AS);
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell.reset();
+
+    fs::current_path(dir);
+    const bool started = Start("files/full.vdl");
+    fs::current_path(old);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shell->Document().GetPathName(), full);
+    shell->ShutDown();  // writes the recent files
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell.reset();
+
+    fs::current_path(dir / "other");
+    const bool again = Start();
+    if (again) {
+        wxMenuItem* entry = shell->MainFrame()->GetMenuBar()->FindItem(ID_FILE_MRU_FILE1);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetItemLabel().utf8_string(), "&1 " + full);
+        Command(ID_FILE_MRU_FILE1);
+    }
+    fs::current_path(old);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+    EXPECT_EQ(shell->Document().m_aChannels[3].m_strName, "FULL");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "full.vdl - vandrel");
+    EXPECT_EQ(shell->Recent().Files(), std::vector<std::string>{full});
+}
+
 // A file its owner made read-only is not replaced, by Save or by Save As
 // (after GTK's own "Replace?"): the save says why and changes nothing.
 TEST_F(AppShellTest, SaveRefusesAReadOnlyFileAndKeepsIt) {
