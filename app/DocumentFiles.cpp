@@ -1,6 +1,7 @@
 #include "app/DocumentFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
@@ -17,7 +18,34 @@ bool HasExtension(const std::string& path) {
     return dot != std::string::npos && (slash == std::string::npos || dot > slash);
 }
 
+// Whether `path` is a folder itself, not a symbolic link to one.
+bool IsRealFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, error));
+}
+
 }  // namespace
+
+std::string AbsolutePath(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (path.empty()) return path;
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    if (error) return path;
+    fs::path result = absolute.root_path();
+    for (const fs::path& part : absolute.relative_path()) {
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (result == result.root_path()) continue;  // "/.." is "/"
+            if (result.filename() != ".." && IsRealFolder(result)) {
+                result = result.parent_path();
+                continue;
+            }
+        }
+        result /= part;
+    }
+    return result.string();
+}
 
 RecentFiles::RecentFiles(Profile* profile) : m_profile(profile) {
     if (!m_profile) return;
@@ -90,14 +118,16 @@ bool DocumentFiles::OnFileOpen() {
     return OpenDocumentFile(*path);
 }
 
-bool DocumentFiles::OpenDocumentFile(const std::string& path) {
+bool DocumentFiles::OpenDocumentFile(const std::string& name) {
+    const std::string path = AbsolutePath(name);
     if (!LoadDataFile(m_doc, path, m_messages)) return false;
     if (m_recent) m_recent->Add(path);
     m_doc.UpdateAllViews(nullptr);
     return true;
 }
 
-bool DocumentFiles::SaveTo(const std::string& path) {
+bool DocumentFiles::SaveTo(const std::string& name) {
+    const std::string path = AbsolutePath(name);
     if (!SaveDataFile(m_doc, path, m_messages)) return false;
     if (m_recent) m_recent->Add(path);
     return true;

@@ -31,6 +31,14 @@ public:
     virtual std::optional<std::string> ChooseFileToSave(const std::string& name) = 0;
 };
 
+// `path` as an absolute path, so it names the same file from any working
+// folder: a relative path is taken from the current folder, "." and empty
+// parts are dropped, and ".." goes with the part before it where that part
+// is a real folder. Symbolic links are not resolved (the user's name for a
+// file stays, and a save through a link keeps the link), so ".." after a
+// link, or after a part that does not exist, stays as it is.
+std::string AbsolutePath(const std::string& path);
+
 // The four most recent files, newest first, kept in the profile section
 // "Recent File List" as "File1" to "File4".
 class RecentFiles {
@@ -66,6 +74,8 @@ public:
     // that does not load leaves document, path and title as they were.
     bool OnFileOpen();
     // Opens `path` without the save prompt (command line, recent files).
+    // Every open and save takes the file's absolute path, for the document
+    // and the recent files, so a later start from another folder finds it.
     bool OpenDocumentFile(const std::string& path);
     bool OnFileSave();
     bool OnFileSaveAs();

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,14 +12,16 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace zorvex {
 namespace {
 
+// "<what> "<path>": <reason>", the reason in the C library's English
+// wording whatever the user's locale, as every text of the program.
 std::string Reason(const std::string& what, const std::string& path, int error) {
-    return what + " \"" + path + "\": " + std::strerror(error);
+    const char* reason = ::strerrordesc_np(error);
+    return what + " \"" + path + "\": " + (reason ? reason : "error " + std::to_string(error));
 }
 
 // Closes a descriptor when it goes out of scope unless released.
@@ -183,6 +186,17 @@ bool FillFile(int fd, const struct stat* old, std::span<const uint8_t> bytes, co
     return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
+// Whether the permissions of the existing file `target` forbid this user to
+// write it. Replacing a file only needs the right to write its folder, so
+// without this a save would replace a file its owner made read-only. Root
+// may write any file, so for root (and for the owner) the owner's write bit
+// decides; anyone else gets the system's own verdict for writing the file.
+bool WritingIsForbidden(const std::string& target, const struct stat& st) {
+    const uid_t user = ::geteuid();
+    if (user == 0 || user == st.st_uid) return (st.st_mode & S_IWUSR) == 0;
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 void SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -236,6 +250,10 @@ bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes
     const std::string folder = FolderOf(target);
     struct stat oldStat {};
     const struct stat* old = ::stat(target.c_str(), &oldStat) == 0 ? &oldStat : nullptr;
+    if (old && WritingIsForbidden(target, *old)) {
+        error = Reason("Cannot write", path, EACCES);
+        return false;
+    }
     RemoveLeftoverTemporaries(folder);
     std::string tempPath;
     const char* what = "Cannot write";

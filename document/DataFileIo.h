@@ -26,10 +26,13 @@ enum class TemporaryName {
 // the name is short and fits beside any legal file name. A symbolic link at
 // `path` is followed, so the file it names is the one replaced. The new file
 // gets the permissions of the file it replaces (a new file those of the
-// user's umask). On failure returns false, removes the temporary file,
-// leaves any old file untouched and puts the reason into `error`. Each call
-// also removes the temporary files in that folder that saves of processes
-// which no longer exist left behind.
+// user's umask). An existing file that this user may not write is refused
+// ("Permission denied") and left as it is, even where the folder would let
+// the rename replace it; for root, who may write anything, a file without
+// its owner's write bit counts as such. On failure returns false, removes
+// the temporary file, leaves any old file untouched and puts the reason into
+// `error`. Each call also removes the temporary files in that folder that
+// saves of processes which no longer exist left behind.
 bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes, std::string& error,
                          TemporaryName temporary = TemporaryName::WhereSupported);
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "app/DocumentFiles.h"
 #include "document/ZorvexDoc.h"
@@ -113,6 +115,82 @@ TEST_F(DocumentFilesTest, CancelledOpenKeepsDataUntitled) {
     EXPECT_FALSE(files.OnFileOpen());
     EXPECT_EQ(doc.m_aChannels[0].m_strName, "DATA");
     EXPECT_EQ(files.WindowTitle(), "Untitled - vandrel");
+}
+
+// Changes the working folder for the life of the object.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : m_old(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(m_old); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    fs::path m_old;
+};
+
+// Every road that gives the document a path or adds to the recent files
+// takes the absolute path, so the file is found again from any folder.
+TEST_F(DocumentFilesTest, OpenAndSaveKeepTheAbsolutePath) {
+    fs::create_directories(dir / "files");
+    fs::create_directories(dir / "elsewhere");
+    const std::string full = (fs::canonical(dir) / "files" / "full.vdl").string();
+    const std::vector<std::pair<const char*, std::function<bool()>>> roads = {
+        {"Save As", [&] { return dialogs.paths = {"files/./full"}, files.OnFileSaveAs(); }},
+        {"Open", [&] { return dialogs.paths = {"files//full.vdl"}, files.OnFileOpen(); }},
+        {"command line", [&] { return files.OpenDocumentFile("files/full.vdl"); }},
+    };
+    {
+        WorkingFolder inDir(dir);
+        for (const auto& [road, run] : roads) {
+            SCOPED_TRACE(road);
+            doc.SetPathName("");
+            recent.Remove(full);
+            ASSERT_TRUE(run());
+            EXPECT_EQ(doc.GetPathName(), full);
+            EXPECT_EQ(recent.Files(), std::vector<std::string>{full});
+        }
+    }
+    // From another folder the recent entry opens and Save writes that file.
+    WorkingFolder elsewhere(dir / "elsewhere");
+    ASSERT_TRUE(files.OpenDocumentFile(recent.Files()[0]));
+    doc.m_aChannels[0].m_strName = "AGAIN";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(files.OnFileSave());
+    EXPECT_EQ(recent.Files(), std::vector<std::string>{full});
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+    doc.m_aChannels[0].m_strName = "";
+    ASSERT_TRUE(files.OpenDocumentFile(full));
+    EXPECT_EQ(doc.m_aChannels[0].m_strName, "AGAIN");
+}
+
+// A path as the user gave it, made absolute without resolving links: ".."
+// goes with the part before it only where that part is a real folder.
+TEST(AbsolutePath, NamesTheSameFileFromAnyFolder) {
+    const fs::path top = fs::canonical(fs::temp_directory_path()) / ("abspath-" + std::to_string(::getpid()));
+    fs::create_directories(top / "a" / "b");
+    fs::create_directory_symlink("a/b", top / "ln");
+    WorkingFolder inTop(top);
+    const std::string t = top.string();
+    const struct {
+        std::string given, absolute;
+    } cases[] = {
+        {"x.vdl", t + "/x.vdl"},
+        {"./a//x.vdl", t + "/a/x.vdl"},
+        {"a/b/../x.vdl", t + "/a/x.vdl"},
+        {"../" + top.filename().string() + "/x.vdl", t + "/x.vdl"},
+        {t + "/a/./b/../../x.vdl", t + "/x.vdl"},
+        {"ln/x.vdl", t + "/ln/x.vdl"},              // the link stays
+        {"ln/../x.vdl", t + "/ln/../x.vdl"},        // that is a/x.vdl, not x.vdl
+        {"ln/../../x.vdl", t + "/ln/../../x.vdl"},  // and this x.vdl
+        {"missing/../x.vdl", t + "/missing/../x.vdl"},
+        {"/../x.vdl", "/x.vdl"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(AbsolutePath(c.given), c.absolute) << c.given;
+    fs::current_path(fs::temp_directory_path());
+    fs::remove_all(top);
 }
 
 TEST(RecentFiles, KeepsFourNewestFirstInTheProfile) {

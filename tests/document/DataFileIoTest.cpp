@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -189,6 +191,70 @@ TEST_F(DataFileIo, FailedSaveKeepsTheOldFileAndTheDocument) {
     }
     EXPECT_EQ(Contents(kept), (FileBytes{1, 2, 3}));
     EXPECT_EQ(Names().size(), 2u);
+}
+
+// Replacing a file needs only the right to write its folder: a save still
+// refuses a file that the user may not write, root included for a file
+// without its owner's write bit, and leaves it and the document as they were.
+TEST_F(DataFileIo, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    const FileBytes old{1, 2, 3};
+    Write(PathOf("locked.vdl"), old);
+    ASSERT_EQ(::chmod(PathOf("locked.vdl").c_str(), 0444), 0);
+    ASSERT_EQ(::symlink("locked.vdl", PathOf("link.vdl").c_str()), 0);
+    for (const char* name : {"locked.vdl", "link.vdl"}) {
+        SCOPED_TRACE(name);
+        CZorvexDoc doc;
+        doc.SetPathName("/elsewhere/old.vdl");
+        doc.SetModifiedFlag(true);
+        RecordingMessageSink messages;
+        EXPECT_FALSE(SaveDataFile(doc, PathOf(name), messages));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cannot write \"" + PathOf(name) +
+                                                             "\": Permission denied. The data file was not saved."});
+        EXPECT_EQ(doc.GetPathName(), "/elsewhere/old.vdl");
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_EQ(Contents(PathOf("locked.vdl")), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(PathOf("locked.vdl").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(Names().size(), 2u);  // no temporary file left
+
+    // An ordinary user in a folder open to all: the user's own read-only file
+    // and another user's file are refused, the user's writable file saves.
+    if (::geteuid() != 0) GTEST_SKIP() << "the ordinary user's cases need root to become that user";
+    // The test's own folder may lie where that user cannot reach it.
+    std::string shared = "/tmp/datafile-user.XXXXXX";
+    ASSERT_NE(::mkdtemp(shared.data()), nullptr);
+    const std::unique_ptr<const std::string, void (*)(const std::string*)> removeShared(
+        &shared, [](const std::string* folder) { std::filesystem::remove_all(*folder); });
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    constexpr uid_t kUser = 65534;
+    const std::string locked = shared + "/locked.vdl", root = shared + "/root.vdl", own = shared + "/own.vdl";
+    for (const std::string& path : {locked, root, own}) Write(path, old);
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(root.c_str(), 0644), 0);
+    ASSERT_EQ(::chown(locked.c_str(), kUser, kUser), 0);
+    ASSERT_EQ(::chown(own.c_str(), kUser, kUser), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) ::_exit(16);
+        std::string error;
+        int status = 0;
+        if (ReplaceFileContents(locked, FileBytes{4}, error)) status |= 1;
+        if (ReplaceFileContents(root, FileBytes{4}, error)) status |= 2;
+        if (error != "Cannot write \"" + root + "\": Permission denied") status |= 4;
+        if (!ReplaceFileContents(own, FileBytes{4}, error)) status |= 8;
+        ::_exit(status);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: replaced its read-only file, 2: replaced root's file, 4: other reason, "
+                                         "8: its own file did not save, 16: no ordinary user";
+    EXPECT_EQ(Contents(locked), old);
+    EXPECT_EQ(Contents(root), old);
+    EXPECT_EQ(Contents(own), FileBytes{4});
 }
 
 // The temporary file's name never depends on the target's, so the longest

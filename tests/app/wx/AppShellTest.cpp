@@ -233,6 +233,85 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
 }
 
+// The recent files hold absolute paths: a file named relative to the folder
+// the program started in opens from the recent list of a later start in
+// another folder.
+TEST_F(AppShellTest, ACommandLineFileOpensFromTheRecentListOfALaterStartElsewhere) {
+    fs::create_directories(dir / "files");
+    fs::create_directories(dir / "other");
+    const fs::path old = fs::current_path();
+    const std::string full = (fs::canonical(dir) / "files" / "full.vdl").string();
+    ASSERT_TRUE(Start());
+    shell->Document().m_aChannels[3].m_strName = "FULL";
+    paths = {full};
+    Command(ID_FILE_SAVE_AS);
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell.reset();
+
+    fs::current_path(dir);
+    const bool started = Start("files/full.vdl");
+    fs::current_path(old);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shell->Document().GetPathName(), full);
+    shell->ShutDown();  // writes the recent files
+    shell->MainFrame()->Close(true);
+    wxYield();
+    shell.reset();
+
+    fs::current_path(dir / "other");
+    const bool again = Start();
+    if (again) {
+        wxMenuItem* entry = shell->MainFrame()->GetMenuBar()->FindItem(ID_FILE_MRU_FILE1);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetItemLabel().utf8_string(), "&1 " + full);
+        Command(ID_FILE_MRU_FILE1);
+    }
+    fs::current_path(old);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(messages->Texts().empty()) << messages->Texts().front();
+    EXPECT_EQ(shell->Document().m_aChannels[3].m_strName, "FULL");
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "full.vdl - vandrel");
+    EXPECT_EQ(shell->Recent().Files(), std::vector<std::string>{full});
+}
+
+// A file its owner made read-only is not replaced, by Save or by Save As
+// (after GTK's own "Replace?"): the save says why and changes nothing.
+TEST_F(AppShellTest, SaveRefusesAReadOnlyFileAndKeepsIt) {
+    ASSERT_TRUE(Start());
+    const std::string locked = (dir / "locked.vdl").string();
+    const std::string other = (dir / "other.vdl").string();
+    paths = {locked};
+    Command(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(fs::copy_file(locked, other));
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const std::string& path : {locked, other}) fs::permissions(path, readOnly);
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytesOf(locked);
+
+    CZorvexDoc& doc = shell->Document();
+    doc.m_aChannels[0].m_strName = "CHANGED";
+    doc.SetModifiedFlag();
+    for (const auto& [command, target] : {std::pair{ID_FILE_SAVE, locked}, std::pair{ID_FILE_SAVE_AS, other}}) {
+        SCOPED_TRACE(target);
+        paths = {target};
+        const size_t shown = messages->Texts().size();
+        Command(command);
+        ASSERT_EQ(messages->Texts().size(), shown + 1);
+        EXPECT_EQ(messages->Texts().back(),
+                  "Cannot write \"" + target + "\": Permission denied. The data file was not saved.");
+        EXPECT_EQ(bytesOf(target), before);
+        EXPECT_EQ(fs::status(target).permissions(), readOnly);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), locked);
+        EXPECT_EQ(shell->MainFrame()->GetTitle(), "locked.vdl - vandrel");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
 TEST_F(AppShellTest, F2OpensTheProgramDialog) {
     ASSERT_TRUE(Start());
     wxString caption;
