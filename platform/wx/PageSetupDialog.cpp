@@ -8,16 +8,18 @@
 #include <wx/window.h>
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
-
 #include <wx/gtk/print.h>
+
+#include "platform/wx/GtkSymbols.h"
 #endif
 
 namespace zorvex {
 
-namespace {
-
 #ifdef __WXGTK__
+// (A namespace of its own: unity builds put the anonymous namespaces of a
+// folder's files together.)
+namespace page_setup {
+namespace {
 
 int WholeMillimetres(double millimetres) { return static_cast<int>(std::lround(millimetres)); }
 
@@ -85,8 +87,7 @@ struct Gtk {
 
     template <typename Function>
     void Find(Function& function, const char* name) {
-        function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-        complete = complete && function;
+        function = LookUpGtkFunction<Function>(name, complete);
     }
 
     Gtk() {
@@ -193,13 +194,13 @@ int RunGtkPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
     return ok ? wxID_OK : wxID_CANCEL;
 }
 
-#endif  // __WXGTK__
-
 }  // namespace
+}  // namespace page_setup
+#endif  // __WXGTK__
 
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
 #ifdef __WXGTK__
-    const int result = RunGtkPageSetupDialog(parent, setup);
+    const int result = page_setup::RunGtkPageSetupDialog(parent, setup);
     if (result != wxID_NONE) return result == wxID_OK;
 #endif
     wxPageSetupDialog dialog(parent, &setup);

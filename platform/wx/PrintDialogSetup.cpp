@@ -1,9 +1,9 @@
 #include "platform/wx/PrintDialogSetup.h"
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
-
 #include <optional>
+
+#include "platform/wx/GtkSymbols.h"
 #endif
 
 namespace zorvex {
@@ -34,9 +34,7 @@ struct Gtk {
 
     template <typename Function>
     Function Look(const char* name) {
-        auto function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-        complete = complete && function;
-        return function;
+        return LookUpGtkFunction<Function>(name, complete);
     }
 
     GType (*typeFromName)(const char*) = Look<decltype(typeFromName)>("g_type_from_name");

@@ -176,7 +176,7 @@ TEST(PageFocusGui, TypingOnCustomToneGoesIntoTheFirstTone) {
         Capture(window, "page-focus-custom-tone");
         PressKey(WXK_RETURN);
     });
-    EXPECT_TRUE(EditChannel(doc, 0));
+    EXPECT_EQ(EditChannel(doc, 0), zorvex::EditorEnd::Ok);
     EXPECT_EQ(doc.m_strCustomTone1, "8");
     EXPECT_EQ(doc.m_strCustomTone2, "");
     EXPECT_EQ(doc.m_strCustomTone3, "");
