@@ -104,11 +104,7 @@ void FocusGtkWindow(void* window) {
 class PrintDialog : public RunningShellTest {
 protected:
     void SetUp() override {
-        // The file backend only: a machine with no printer installed.
-        auto settings = GtkFunction<void* (*)()>("gtk_settings_get_default");
-        auto set = GtkFunction<void (*)(void*, const char*, ...)>("g_object_set");
-        ASSERT_TRUE(settings && set);
-        set(settings(), "gtk-print-backends", "file", nullptr);
+        ASSERT_TRUE(UseOnlyThePrintToFileBackend());
         RunningShellTest::SetUp();
         for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
     }

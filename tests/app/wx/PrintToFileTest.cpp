@@ -88,11 +88,7 @@ bool HasPoppler() { return std::system("pdftotext -v >/dev/null 2>&1") == 0; }
 class PrintToFile : public RunningShellTest {
 protected:
     void SetUp() override {
-        // Only the file backend: no printing system to wait for.
-        auto settings = GtkFunction<void* (*)()>("gtk_settings_get_default");
-        auto set = GtkFunction<void (*)(void*, const char*, ...)>("g_object_set");
-        ASSERT_TRUE(settings && set);
-        set(settings(), "gtk-print-backends", "file", nullptr);
+        ASSERT_TRUE(UseOnlyThePrintToFileBackend());
         RunningShellTest::SetUp();
     }
 

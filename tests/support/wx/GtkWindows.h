@@ -21,6 +21,17 @@ Function GtkFunction(const char* name) {
 
 inline constexpr int kGtkResponseOk = -5;
 
+// GTK's print dialog offers only "Print to File", as on a machine with no
+// printer installed, and waits for no printing system. Call before the
+// program starts.
+inline bool UseOnlyThePrintToFileBackend() {
+    auto settings = GtkFunction<void* (*)()>("gtk_settings_get_default");
+    auto set = GtkFunction<void (*)(void*, const char*, ...)>("g_object_set");
+    if (!settings || !set) return false;
+    set(settings(), "gtk-print-backends", "file", nullptr);
+    return true;
+}
+
 // The mapped top-level GTK window of type `typeName` ("GtkMessageDialog",
 // "GtkPrintUnixDialog"), or null.
 inline void* FindGtkWindow(const char* typeName) {
