@@ -48,8 +48,8 @@ enum MdKeyPageId {
 // A key row: label and list at row `row` (0 first) of rows that begin at
 // `top`.
 constexpr int kKeyRowsTop = 8;
-constexpr ControlTemplate KeyLabel(const char* text, int x, int row, int top = kKeyRowsTop) {
-    return Label(text, x, top + 2 + 16 * row, 28, 8);
+constexpr ControlTemplate KeyLabel(const char* text, int x, int row, int top = kKeyRowsTop, int cx = 28) {
+    return Label(text, x, top + 2 + 16 * row, cx, 8);
 }
 constexpr ControlTemplate KeyList(int id, int x, int row, int cx, int top = kKeyRowsTop) {
     return DropList(id, x, top + 16 * row, cx, 150);
@@ -87,18 +87,21 @@ inline constexpr DialogTemplate kIsKeyOptionPage{307, "Hotkeys", 230, 150, kIsKe
 
 // 273: seven keys on the front panel of a mobile radio; the picture on top,
 // keys 1-4 in the left column and 5-7 in the right one below it, the last
-// row clear of the page's bottom edge.
+// row clear of the page's bottom edge; labels just wide enough for
+// "KEY n :", so that each list shows its longest function whole.
 inline constexpr int kMdKeyRowsTop = 76;
+inline constexpr int kMdKeyLabelWidth = 24;
+inline constexpr int kMdKeyListWidth = 92;
 inline constexpr ControlTemplate kMdKeyPageControls[] = {
     Custom(kIdKeyPicture, kKeyPictureClass, "", 8, 6, 234, 62),
     // clang-format off
-    KeyLabel("KEY 1 :", 8, 0, kMdKeyRowsTop), KeyList(kIdMdHotkey1, 36, 0, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 2 :", 8, 1, kMdKeyRowsTop), KeyList(kIdMdHotkey2, 36, 1, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 3 :", 8, 2, kMdKeyRowsTop), KeyList(kIdMdHotkey3, 36, 2, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 4 :", 8, 3, kMdKeyRowsTop), KeyList(kIdMdHotkey4, 36, 3, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 5 :", 128, 0, kMdKeyRowsTop), KeyList(kIdMdHotkey5, 156, 0, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 6 :", 128, 1, kMdKeyRowsTop), KeyList(kIdMdHotkey6, 156, 1, 86, kMdKeyRowsTop),
-    KeyLabel("KEY 7 :", 128, 2, kMdKeyRowsTop), KeyList(kIdMdHotkey7, 156, 2, 86, kMdKeyRowsTop),
+    KeyLabel("KEY 1 :", 8, 0, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey1, 32, 0, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 2 :", 8, 1, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey2, 32, 1, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 3 :", 8, 2, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey3, 32, 2, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 4 :", 8, 3, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey4, 32, 3, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 5 :", 128, 0, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey5, 152, 0, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 6 :", 128, 1, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey6, 152, 1, kMdKeyListWidth, kMdKeyRowsTop),
+    KeyLabel("KEY 7 :", 128, 2, kMdKeyRowsTop, kMdKeyLabelWidth), KeyList(kIdMdHotkey7, 152, 2, kMdKeyListWidth, kMdKeyRowsTop),
     // clang-format on
 };
 inline constexpr DialogTemplate kMdKeyOptionPage{273, "Hotkeys", 250, 150, kMdKeyPageControls};

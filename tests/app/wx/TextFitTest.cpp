@@ -273,6 +273,26 @@ void ListMisplacedControls(const std::string& where, wxWindow& container, std::o
     }
 }
 
+// Lists each drop-down list of `container` with an entry too wide to show
+// whole in the closed control, which shows whichever entry is chosen: the
+// control's size for the entry's text (GTK's padding and arrow included)
+// is wider than the control.
+void ListCutListEntries(const std::string& where, wxWindow& container, std::ostringstream& out) {
+    for (wxWindow* child : container.GetChildren()) {
+        auto* list = dynamic_cast<wxChoice*>(child);
+        if (!list || !list->IsShown() || list->IsEmpty()) continue;
+        wxString widest;
+        for (unsigned item = 0; item < list->GetCount(); ++item) {
+            const wxString entry = list->GetString(item);
+            if (list->GetTextExtent(entry).x > list->GetTextExtent(widest).x) widest = entry;
+        }
+        const int need = list->GetSizeFromTextSize(list->GetTextExtent(widest).x).x;
+        if (need <= list->GetSize().x) continue;
+        out << where << ": " << Describe(container, *list) << " shows \"" << widest << "\" cut (" << need
+            << " px needed, " << list->GetSize().x << " px wide)\n";
+    }
+}
+
 // Builds every template on a dialog of the default font, as the program
 // does, and lists each control whose caption is wider than the control, or
 // whose text is taller than it.
@@ -578,6 +598,7 @@ TEST_F(TextFitSheets, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
                 wxWindow& panel = *book->GetPage(page);
                 const std::string where = sheetName + " / " + book->GetPageText(page).ToStdString();
                 ListMisplacedControls(where, panel, misplaced);
+                ListCutListEntries(where, panel, misplaced);
                 for (const wxWindow* child : panel.GetChildren()) {
                     if (const auto* grid = dynamic_cast<const WxGridControl*>(child)) {
                         ListOverflowingGrid(where, *grid, misplaced);
