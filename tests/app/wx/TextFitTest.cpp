@@ -20,6 +20,10 @@
 #include "document/SubTones.h"
 #include "editors/ChannelGrid.h"
 #include "editors/FiveToneEditors.h"
+#include "editors/MenuListDialog.h"
+#include "editors/SelcallDataSheet.h"
+#include "editors/TunerEditors.h"
+#include "grid/HeadlessGrid.h"
 #include "editors/SelcallColumns.h"
 #include "editors/SelcallTableSheet.h"
 #include "grid/RowLayout.h"
@@ -290,6 +294,15 @@ void ListCutListEntries(const std::string& where, wxWindow& container, std::ostr
         if (need <= list->GetSize().x) continue;
         out << where << ": " << Describe(container, *list) << " shows \"" << widest << "\" cut (" << need
             << " px needed, " << list->GetSize().x << " px wide)\n";
+    }
+}
+
+// ListCutListEntries for `window` and every window inside it (a sheet's
+// pages, a dialog's controls).
+void ListCutListEntriesWithin(const std::string& where, wxWindow& window, std::ostringstream& out) {
+    ListCutListEntries(where, window, out);
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->GetChildren().empty()) ListCutListEntriesWithin(where, *child, out);
     }
 }
 
@@ -670,3 +683,67 @@ TEST_F(TextFitGrids, MiscellaneousPageShowsItsCheckBoxesWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class Grid>
+std::unique_ptr<TableGrid> MakeTableGrid() {
+    return std::make_unique<Grid>();
+}
+
+}  // namespace
+
+// Every dialog the program opens, from its commands and from the row
+// editors of its table grids (each opened with its grid's first row), shows
+// the widest entry of each of its drop-down lists whole.
+TEST_F(TextFitSheets, EveryListOfEveryDialogShowsItsWidestEntryWhole) {
+    std::ostringstream cut;
+    std::vector<std::string> opened;
+    const auto expectDialog = [&](const std::string& name) {
+        shell->DialogHost().Expect([&, name](DialogDriver& d, wxDialog& window) {
+            gui_test::LetItPaint();
+            ListCutListEntriesWithin(name, window, cut);
+            opened.push_back(name);
+            d.Cancel();
+        });
+    };
+    const auto command = [this](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
+    };
+
+    const std::pair<const char*, int> commands[] = {
+        {"Rx Auto Edit", ID_RX_AUTO_EDIT},     {"Tx Auto Edit", ID_TX_AUTO_EDIT},
+        {"Select copy", ID_SELECT_COPY},       {"User Tone", ID_USER_TONE_TABLE},
+        {"2-Tone Timing", ID_TWO_TONE_TIMING}, {"Variable Code", ID_VARIABLE_SELCALL_CODE},
+        {"Status Prefix", ID_STATUS_CALL_PREFIX}, {"Program", ID_PROGRAMMING},
+    };
+    for (const auto& [name, id] : commands) {
+        expectDialog(name);
+        command(id);
+    }
+
+    const std::pair<const char*, std::function<std::unique_ptr<TableGrid>()>> grids[] = {
+        {"Channel", &MakeTableGrid<ChannelGrid>},
+        {"Selcall Table row", &MakeTableGrid<CRdxFiveToneCtrl>},
+        {"Encoder row", &MakeTableGrid<CRdxSignalEncodeCtrl>},
+        {"Decoder row", &MakeTableGrid<CRdxSignalDecodeCtrl>},
+        {"Signal Option row", &MakeTableGrid<CRdxSignalOptionCtrl>},
+        {"Status row", &MakeTableGrid<CRdxStatusCtrl>},
+        {"Menu item", &MakeTableGrid<CRdxMenuListCtrl>},
+        {"Tune row", &MakeTableGrid<CRdxTuneCtrl>},
+        {"Two-tone row", &MakeTableGrid<CRdx2ToneCtrl>},
+    };
+    for (const auto& [name, make] : grids) {
+        HeadlessGrid grid;
+        grid.SetRows(1);
+        std::unique_ptr<TableGrid> table = make();
+        table->m_pDoc = &Doc();
+        table->Attach(grid);
+        expectDialog(name);
+        EXPECT_TRUE(grid.UserDoubleClickRow(0)) << name;
+    }
+
+    EXPECT_EQ(opened.size(), std::size(commands) + std::size(grids));
+    EXPECT_EQ(cut.str(), "");
+}
