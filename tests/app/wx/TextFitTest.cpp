@@ -17,6 +17,8 @@
 #include <sstream>
 
 #include "RunningShell.h"
+#include "app/wx/RdxCtrl.h"
+#include "app/wx/ZorvexView.h"
 #include "document/SubTones.h"
 #include "editors/ChannelGrid.h"
 #include "editors/FiveToneEditors.h"
