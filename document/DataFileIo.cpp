@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,14 +13,15 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/SystemErrorText.h"
+
 namespace zorvex {
 namespace {
 
 // "<what> "<path>": <reason>", the reason in the C library's English
 // wording whatever the user's locale, as every text of the program.
 std::string Reason(const std::string& what, const std::string& path, int error) {
-    const char* reason = ::strerrordesc_np(error);
-    return what + " \"" + path + "\": " + (reason ? reason : "error " + std::to_string(error));
+    return what + " \"" + path + "\": " + SystemErrorText(error);
 }
 
 // Closes a descriptor when it goes out of scope unless released.

@@ -1,6 +1,5 @@
 #include "link/ProgWrite.h"
 
-#include <string.h>
 #include <cerrno>
 
 #include <string>
@@ -9,6 +8,7 @@
 #include "document/ZorvexDoc.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
+#include "platform/SystemErrorText.h"
 #include "resources/ProgWriteTemplate.h"
 
 using zorvex::LinkBar;
@@ -34,10 +34,7 @@ constexpr int kVerifyDisableOrder[5] = {zorvex::kIdProgVerify, zorvex::kIdProgWr
 std::string zorvex::PortSettingErrorText(const PortOpenFailure& failure) {
     std::string text = " Port Setting Error ";
     if (failure.device.empty()) return text;
-    // The C library's own English wording, whatever the user's locale: the
-    // program's texts are English and its message text is Windows-1252.
-    const char* reason = strerrordesc_np(failure.error);
-    text += "\n" + failure.device + ": " + (reason ? reason : "error " + std::to_string(failure.error));
+    text += "\n" + failure.device + ": " + SystemErrorText(failure.error);
     switch (failure.error) {
     case EACCES:
     case EPERM: text += "\nAdd your user to the dialout group, then log out and in again."; break;

@@ -181,10 +181,7 @@ public:
     template <auto PageMember, auto SourceMember>
     requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Value() {
-        Entry entry;
-        entry.copyIn = [](Page& page, const Source& source) {
-            Assign(Ref<PageMember>(page), Ref<SourceMember>(source));
-        };
+        Entry entry = CopiedIn<PageMember, SourceMember>();
         entry.copyBack = [](const Page& page, Source& source) {
             Assign(Ref<SourceMember>(source), Ref<PageMember>(page));
         };
@@ -196,10 +193,7 @@ public:
     template <auto PageMember, auto SourceMember, int Offset = 0>
     requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry IndexValue() {
-        Entry entry;
-        entry.copyIn = [](Page& page, const Source& source) {
-            Assign(Ref<PageMember>(page), static_cast<long long>(Ref<SourceMember>(source)) - Offset);
-        };
+        Entry entry = IndexedIn<PageMember, SourceMember, Offset>();
         entry.copyBack = [](const Page& page, Source& source) {
             const long long index = Ref<PageMember>(page);
             if (index != -1) Assign(Ref<SourceMember>(source), index + Offset);
@@ -527,8 +521,8 @@ private:
         return entry;
     }
 
-    // Copied in only (a rule decides what goes back): the source's value, and
-    // a list index source - Offset.
+    // The copying in of Value and IndexValue, alone where a rule decides what
+    // goes back: the source's value, and a list index source - Offset.
     template <auto PageMember, auto SourceMember>
     static constexpr Entry CopiedIn() {
         Entry entry;

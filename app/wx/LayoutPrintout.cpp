@@ -1,7 +1,6 @@
 #include "app/wx/LayoutPrintout.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <wx/dc.h>
 
@@ -75,16 +74,13 @@ bool LayoutPrintout::OnPrintPage(int page) {
                        (pageHeight - insets.bottom) * kUnitsPerInch / ppiY};
     const PrintFit fit = FitIntoBox(*m_extent, box);
     if (fit.scale <= 0) return true;
-    const wxPoint origin = dc->GetDeviceOrigin();
-    dc->SetDeviceOrigin(origin.x + static_cast<int>(std::lround(fit.originX * scaleX)),
-                        origin.y + static_cast<int>(std::lround(fit.originY * scaleY)));
-    dc->SetUserScale(scaleX * fit.scale, scaleY * fit.scale);
-    SetTextFont(*dc);
-    // y grows upwards in the layout and downwards on the DC.
-    for (const PrintText& text : m_layout[static_cast<size_t>(page - 1)]) {
-        dc->DrawText(TextToWx(text.text), text.x, -text.y);
-    }
-    dc->SetDeviceOrigin(origin.x, origin.y);
+    DrawFitted(*dc, fit, [&] {
+        SetTextFont(*dc);
+        // y grows upwards in the layout and downwards on the DC.
+        for (const PrintText& text : m_layout[static_cast<size_t>(page - 1)]) {
+            dc->DrawText(TextToWx(text.text), text.x, -text.y);
+        }
+    });
     return true;
 }
 

@@ -166,15 +166,7 @@ bool GridPrintout::OnPrintPage(int page) {
         FitIntoBox(ExtentOf(laidOut, box), {static_cast<double>(box.left), static_cast<double>(box.top),
                                             static_cast<double>(box.right), static_cast<double>(box.bottom)});
     if (fit.scale <= 0) return true;
-    const wxPoint origin = dc->GetDeviceOrigin();
-    double scaleX = 1, scaleY = 1;
-    dc->GetUserScale(&scaleX, &scaleY);
-    dc->SetDeviceOrigin(origin.x + static_cast<int>(std::lround(fit.originX)),
-                        origin.y + static_cast<int>(std::lround(fit.originY)));
-    dc->SetUserScale(scaleX * fit.scale, scaleY * fit.scale);
-    DrawGridPage(*dc, laidOut, m_resources);
-    dc->SetUserScale(scaleX, scaleY);
-    dc->SetDeviceOrigin(origin.x, origin.y);
+    DrawFitted(*dc, fit, [&] { DrawGridPage(*dc, laidOut, m_resources); });
     return true;
 }
 

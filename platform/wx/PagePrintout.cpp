@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/dc.h>
+
 namespace zorvex {
 
 namespace {
@@ -38,6 +40,18 @@ wxPageSetupDialogData DefaultPageSetup() {
     setup.SetMarginTopLeft(wxPoint(kDefaultPageMargins.left, kDefaultPageMargins.top));
     setup.SetMarginBottomRight(wxPoint(kDefaultPageMargins.right, kDefaultPageMargins.bottom));
     return setup;
+}
+
+void DrawFitted(wxDC& dc, const PrintFit& fit, const std::function<void()>& draw) {
+    const wxPoint origin = dc.GetDeviceOrigin();
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    dc.SetDeviceOrigin(origin.x + static_cast<int>(std::lround(fit.originX * scaleX)),
+                       origin.y + static_cast<int>(std::lround(fit.originY * scaleY)));
+    dc.SetUserScale(scaleX * fit.scale, scaleY * fit.scale);
+    draw();
+    dc.SetUserScale(scaleX, scaleY);
+    dc.SetDeviceOrigin(origin.x, origin.y);
 }
 
 PrintInsets PagePrintout::MarginInsets() const {

@@ -9,8 +9,12 @@
 // towards those margins.
 #pragma once
 
+#include <functional>
+
 #include <wx/cmndata.h>
 #include <wx/print.h>
+
+#include "platform/PrintFit.h"
 
 namespace zorvex {
 
@@ -49,6 +53,11 @@ PrintInsets InsetsWithinMargins(const wxRect& paper, const wxSize& printable, co
 // The margins a page setup holds, and a page setup holding the defaults.
 PageMargins MarginsOf(const wxPageSetupDialogData& setup);
 wxPageSetupDialogData DefaultPageSetup();
+
+// Runs `draw` with `fit` applied on top of the DC's origin and user scale,
+// so that content drawn at its own logical point (x, y) lands where the fit
+// places it; restores both afterwards.
+void DrawFitted(wxDC& dc, const PrintFit& fit, const std::function<void()>& draw);
 
 class PagePrintout : public wxPrintout {
 public:

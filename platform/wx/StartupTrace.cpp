@@ -7,7 +7,7 @@
 #include <ctime>
 
 #ifdef __WXGTK__
-#include <dlfcn.h>
+#include "platform/wx/GtkSymbols.h"
 #endif
 
 namespace zorvex {
@@ -52,7 +52,8 @@ void TraceStartup(wxWindow& topLevel) {
     if (!std::getenv("ZORVEX_STARTUP_TRACE")) return;
 #ifdef __WXGTK__
     void* widget = topLevel.GetHandle();
-    const auto connect = reinterpret_cast<ConnectFn>(dlsym(RTLD_DEFAULT, "g_signal_connect_data"));
+    bool found = true;
+    const auto connect = LookUpGtkFunction<ConnectFn>("g_signal_connect_data", found);
     if (!widget || !connect) return;
     connect(widget, "map-event", reinterpret_cast<void (*)()>(&OnMapEvent), nullptr, nullptr, 0);
     connect(widget, "draw", reinterpret_cast<void (*)()>(&OnDrawn), nullptr, nullptr, kConnectAfter);

@@ -1,7 +1,5 @@
 #include "platform/wx/WxDialogHost.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <memory>
 
@@ -15,6 +13,7 @@
 #include <wx/timer.h>
 
 #include "platform/DialogKeyboard.h"
+#include "platform/wx/GtkSymbols.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
 
@@ -441,13 +440,12 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
 
 void KeepF10FromMenuBar() {
 #ifdef __WXGTK__
-    // GTK is loaded with wxWidgets; look its two functions up rather than
-    // building against its headers.
     using GetSettings = void* (*)();
     using SetProperty = void (*)(void*, const char*, ...);
-    auto getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    auto setProperty = reinterpret_cast<SetProperty>(dlsym(RTLD_DEFAULT, "g_object_set"));
-    if (!getSettings || !setProperty) return;
+    bool found = true;
+    auto getSettings = LookUpGtkFunction<GetSettings>("gtk_settings_get_default", found);
+    auto setProperty = LookUpGtkFunction<SetProperty>("g_object_set", found);
+    if (!found) return;
     if (void* settings = getSettings()) setProperty(settings, "gtk-menu-bar-accel", "", nullptr);
 #endif
 }

@@ -108,16 +108,13 @@ EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRu
     : m_entry(entry), m_window(window), m_rule(std::move(rule)), m_accepted(entry.GetValue()) {}
 
 void EntryTextGuard::SetByCode(const wxString& text) {
-    m_busy = true;
-    m_entry.ChangeValue(text);
-    m_busy = false;
+    m_entry.ChangeValue(text);  // raises no text event
     TakeAsSet();
 }
 
 void EntryTextGuard::TakeAsSet() { m_accepted = m_entry.GetValue(); }
 
 bool EntryTextGuard::Check() {
-    if (m_busy) return false;
     const wxString now = m_entry.GetValue();
     if (now == m_accepted) return false;
     // The changed part lies between the longest common start and end.

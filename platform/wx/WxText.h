@@ -57,7 +57,6 @@ private:
     wxWindow& m_window;
     InsertionRule m_rule;
     wxString m_accepted;
-    bool m_busy = false;
 };
 
 // The rule of the grid's in-place editors: control characters never enter.
