@@ -18,10 +18,6 @@ bool CGfxInEdit::Create(long style, const wxRect& rect, CGfxListCtrl* list, int 
     SetFont(list->GetFont());
     m_guard = std::make_unique<zorvex::EntryTextGuard>(*this, *this, zorvex::WithoutControlCharacters);
     m_guard->SetByCode(zorvex::TextToWx(m_commit.Committed()));
-    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-        m_guard->Check();
-        event.Skip();
-    });
     Bind(wxEVT_CHAR_HOOK, &CGfxInEdit::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CGfxInEdit::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CGfxInEdit::OnChar, this);

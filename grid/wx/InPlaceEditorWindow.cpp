@@ -81,7 +81,6 @@ void BuildEditContextMenu(CGfxPopupMenu& menu, wxTextCtrl& edit) {
 }
 
 void AttachEditContextMenu(wxTextCtrl& edit) {
-    KeepControlCharactersFromPastes(edit);
     wxTextCtrl* control = &edit;
     edit.Bind(wxEVT_CONTEXT_MENU,
               [control](wxContextMenuEvent& event) { ShowEditContextMenu(*control, event.GetPosition()); });

@@ -39,13 +39,13 @@ bool PointOutside(const wxString& text, long from, long to) {
     return text.Left(static_cast<size_t>(from)).Contains('.') || text.Mid(static_cast<size_t>(to)).Contains('.');
 }
 
-// Whether a drop-down's edit field shows the entry chosen in its list (text
-// the list put there, not the user's typing).
-bool ShowsChoice(wxWindow* window) {
+// Whether `text` in a drop-down's edit field is the entry chosen in its list
+// (text the list puts there, not the user's typing).
+bool ShowsChoice(wxWindow* window, const wxString& text) {
     auto* combo = dynamic_cast<wxComboBox*>(window);
     if (!combo) return false;
     const int sel = combo->GetSelection();
-    return sel != wxNOT_FOUND && combo->GetString(sel) == combo->GetValue();
+    return sel != wxNOT_FOUND && combo->GetString(sel) == text;
 }
 
 }  // namespace
@@ -265,21 +265,6 @@ wxChar TypedCharacter(const wxKeyEvent& event) {
     return event.GetUnicodeKey();
 }
 
-// The entry's text and selection, taken as a key goes down, so that a
-// character refused after GTK has already replaced the selection can be undone.
-struct EntrySnapshot {
-    wxString value;
-    long from = 0, to = 0;
-    // Whether `now` is the snapshot with its selection deleted, which is
-    // what the entry does before it inserts a character.
-    bool SelectionDeletedIn(const wxString& now) const {
-        if (from >= to) return false;
-        wxString deleted = value;
-        deleted.erase(static_cast<size_t>(from), static_cast<size_t>(to - from));
-        return now == deleted;
-    }
-};
-
 }  // namespace
 
 std::string WxControls::KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const {
@@ -301,64 +286,29 @@ std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key
 
 void WxControls::BindTextFilter(int id, wxWindow* window) {
     wxTextEntry* entry = EntryOf(window);
-    // Whatever inserted the text (the keys and pastes below, the primary
-    // selection, a drop, an input method), the edit keeps what typing it
-    // would have kept; text set by code is taken as it stands.
+    // Whatever inserts the text (keys, pastes, the primary selection, a drop,
+    // an input method), the edit keeps what typing it would have kept; text
+    // set by code, and a drop-down's entry picked from its list, are taken
+    // as they stand.
     auto guard = std::make_shared<EntryTextGuard>(
-        *entry, *window, [this, id](const wxString& before, long from, long to, const std::string& inserted) {
+        *entry, *window,
+        [this, id](const wxString& before, long from, long to, const std::string& inserted) {
             return KeptOver(id, before, from, to, inserted);
-        });
+        },
+        [this, window](const wxString& inserted) { return m_selecting || ShowsChoice(window, inserted); });
     m_guards.emplace(id, guard);
     window->Bind(wxEVT_TEXT, [this, id, window, guard](wxCommandEvent&) {
-        if (m_selecting || ShowsChoice(window)) {
+        if (m_selecting || ShowsChoice(window, EntryOf(window)->GetValue())) {
             guard->TakeAsSet();
             return;
         }
         if (guard->Check()) Fire(id, ControlEvent::EditChange);
     });
-    auto snapshot = std::make_shared<EntrySnapshot>();
-    // GTK's entry deletes the selection before the typed character reaches
-    // the character handler, so a refused key is stopped here, before the
-    // entry sees it.
-    window->Bind(wxEVT_KEY_DOWN, [this, id, entry, snapshot](wxKeyEvent& event) {
+    // GTK's entry deletes the selection before it inserts a typed character,
+    // so a key the edit refuses is stopped here, before the entry sees it.
+    window->Bind(wxEVT_KEY_DOWN, [this, id, entry](wxKeyEvent& event) {
         event.Skip();
-        snapshot->value = entry->GetValue();
-        entry->GetSelection(&snapshot->from, &snapshot->to);
         if (TypesCharacter(event) && KeptOfTyped(id, *entry, TypedCharacter(event)).empty()) event.Skip(false);
-    });
-    window->Bind(wxEVT_CHAR, [this, id, window, entry, snapshot, guard](wxKeyEvent& event) {
-        if (!TypesCharacter(event)) {
-            event.Skip();
-            return;
-        }
-        const wxChar key = event.GetUnicodeKey();
-        const std::string kept = KeptOfTyped(id, *entry, key);
-        if (kept.empty()) {
-            // Refused after the entry replaced its selection (a character the
-            // key-down could not foresee): put text and selection back.
-            // GTK places the cursor once the character handler is done, so
-            // the selection comes back after the event.
-            if (snapshot->SelectionDeletedIn(entry->GetValue())) {
-                guard->SetByCode(snapshot->value);
-                Fire(id, ControlEvent::EditChange);
-                window->CallAfter([entry, snapshot] { entry->SetSelection(snapshot->from, snapshot->to); });
-            }
-            return;
-        }
-        if (kept == std::string(1, static_cast<char>(CharTo1252(key)))) {
-            event.Skip();  // the entry inserts it itself
-            return;
-        }
-        entry->WriteText(TextToWx(kept));
-    });
-    window->Bind(wxEVT_TEXT_PASTE, [this, id, entry](wxClipboardTextEvent& event) {
-        wxString pasted;
-        if (!ClipboardText(pasted)) {
-            event.Skip();
-            return;
-        }
-        const std::string kept = KeptAtSelection(id, *entry, UserTextFromWx(pasted));
-        if (!kept.empty()) entry->WriteText(TextToWx(kept));
     });
 }
 
@@ -399,18 +349,17 @@ std::string WxControls::DoGetText(int id) const {
 }
 
 void WxControls::DoSetText(int id, const std::string& text) {
+    EntryTextGuard::CodeScope byCode(GuardOf(id));
     wxWindow* window = At(id).window;
     if (auto* combo = dynamic_cast<wxComboBox*>(window)) {
         m_selecting = true;
         combo->SetSelection(wxNOT_FOUND);
         combo->ChangeValue(TextToWx(text));
         m_selecting = false;
-        TakeAsSet(id);
         return;
     }
     if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
         edit->ChangeValue(TextToWx(text));
-        TakeAsSet(id);
         return;
     }
     window->SetLabel(TextToWx(text));
@@ -448,28 +397,28 @@ std::string WxControls::DoGetItem(int id, int index) const {
 }
 
 void WxControls::DoInsertItem(int id, int index, const std::string& text) {
+    EntryTextGuard::CodeScope byCode(GuardOf(id));
     wxWindow* window = At(id).window;
     // A drop-down keeps its edit text while entries come and go.
     m_selecting = true;
     ItemsOf(window)->Insert(TextToWx(text), static_cast<unsigned>(index));
     m_selecting = false;
-    TakeAsSet(id);
 }
 
 void WxControls::DoDeleteItem(int id, int index) {
+    EntryTextGuard::CodeScope byCode(GuardOf(id));
     m_selecting = true;
     ItemsOf(At(id).window)->Delete(static_cast<unsigned>(index));
     m_selecting = false;
-    TakeAsSet(id);
 }
 
 void WxControls::DoClearItems(int id) {
+    EntryTextGuard::CodeScope byCode(GuardOf(id));
     wxWindow* window = At(id).window;
     m_selecting = true;
     ItemsOf(window)->Clear();
     if (auto* combo = dynamic_cast<wxComboBox*>(window)) combo->ChangeValue(wxString());
     m_selecting = false;
-    TakeAsSet(id);
 }
 
 int WxControls::DoGetCurSel(int id) const {
@@ -489,6 +438,7 @@ int WxControls::DoGetCurSel(int id) const {
 }
 
 void WxControls::DoSetCurSel(int id, int index) {
+    EntryTextGuard::CodeScope byCode(GuardOf(id));
     wxWindow* window = At(id).window;
     if (auto* list = dynamic_cast<wxListBox*>(window); list && list->HasMultipleSelection()) return;
     m_selecting = true;
@@ -501,12 +451,11 @@ void WxControls::DoSetCurSel(int id, int index) {
         dynamic_cast<wxItemContainerImmutable*>(window)->SetSelection(index < 0 ? wxNOT_FOUND : index);
     }
     m_selecting = false;
-    TakeAsSet(id);
 }
 
-void WxControls::TakeAsSet(int id) {
+EntryTextGuard* WxControls::GuardOf(int id) const {
     auto it = m_guards.find(id);
-    if (it != m_guards.end()) it->second->TakeAsSet();
+    return it == m_guards.end() ? nullptr : it->second.get();
 }
 
 bool WxControls::DoGetSel(int id, int index) const {

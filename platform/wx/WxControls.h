@@ -95,8 +95,9 @@ private:
     // What edit `id` keeps of `text` put in place of the characters [from,
     // to) of `before`.
     std::string KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const;
-    // The edit's text as it is now was set by code, not by the user.
-    void TakeAsSet(int id);
+    // The guard of edit or drop-down `id` (nullptr for other controls): text
+    // set inside its CodeScope is code's, never cut.
+    EntryTextGuard* GuardOf(int id) const;
     std::string KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const;
     void BindTypeAhead(int id, wxWindow* window);
     int IdOf(const wxWindow* window) const;
@@ -106,7 +107,7 @@ private:
     wxWindow* m_captionWindow;
     std::string m_caption;
     std::map<int, Entry> m_entries;
-    std::vector<wxWindow*> m_windows;  // every window made, for destruction
+    std::vector<wxWindow*> m_windows;                         // every window made, for destruction
     std::map<int, std::shared_ptr<EntryTextGuard>> m_guards;  // edits and drop-downs
     // Suppresses the text notification a drop-down raises while its
     // selection fills the edit field.

@@ -1,12 +1,13 @@
 #include "platform/wx/WxText.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include <wx/clipbrd.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
 
 #include "platform/DialogText.h"
+#include "platform/wx/GtkSymbols.h"
 
 namespace zorvex {
 
@@ -70,32 +71,6 @@ std::string UserTextFromWx(const wxString& text) {
 
 namespace zorvex {
 
-bool ClipboardText(wxString& text) {
-    text.clear();
-    if (!wxTheClipboard->Open()) return false;
-    if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
-        wxTextDataObject data;
-        wxTheClipboard->GetData(data);
-        text = data.GetText();
-    }
-    wxTheClipboard->Close();
-    return true;
-}
-
-void KeepControlCharactersFromPastes(wxWindow& textControl) {
-    auto* entry = dynamic_cast<wxTextEntry*>(&textControl);
-    if (!entry) return;
-    textControl.Bind(wxEVT_TEXT_PASTE, [entry](wxClipboardTextEvent& event) {
-        wxString pasted;
-        if (!ClipboardText(pasted)) {
-            event.Skip();
-            return;
-        }
-        const wxString kept = TextToWx(WithoutControlCharacters(entry->GetValue(), 0, 0, UserTextFromWx(pasted)));
-        if (!kept.empty()) entry->WriteText(kept);
-    });
-}
-
 std::string WithoutControlCharacters(const wxString&, long, long, const std::string& inserted) {
     std::string kept;
     for (char c : inserted) {
@@ -104,51 +79,221 @@ std::string WithoutControlCharacters(const wxString&, long, long, const std::str
     return kept;
 }
 
-EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRule rule)
-    : m_entry(entry), m_window(window), m_rule(std::move(rule)), m_accepted(entry.GetValue()) {}
-
-void EntryTextGuard::SetByCode(const wxString& text) {
-    m_entry.ChangeValue(text);  // raises no text event
-    TakeAsSet();
+wxString FirstInsertedValue(const wxString& inserted) {
+    const auto endsValue = [](wxUniChar c) { return c == '\t' || c == '\r' || c == '\n'; };
+    size_t start = 0;
+    while (start < inserted.length() && endsValue(inserted[start])) ++start;
+    size_t end = start;
+    while (end < inserted.length() && !endsValue(inserted[end])) ++end;
+    return inserted.Mid(start, end - start);
 }
 
-void EntryTextGuard::TakeAsSet() { m_accepted = m_entry.GetValue(); }
+#ifdef __WXGTK__
+namespace {
+
+// The GLib and GTK functions the guard calls (see GtkSymbols.h).
+struct EditableApi {
+    using GType = unsigned long;
+    using Callback = void (*)();
+    using SourceFunction = int (*)(void*);
+    int (*isA)(void* instance, GType type);
+    GType (*editableType)();
+    GType (*binType)();
+    void* (*binChild)(void* bin);
+    unsigned long (*connect)(void* instance, const char* signal, Callback handler, void* data, void* destroy,
+                             int flags);
+    void (*disconnect)(void* instance, unsigned long handler);
+    int (*connected)(void* instance, unsigned long handler);
+    void (*stopEmission)(void* instance, const char* signal);
+    void (*insertText)(void* editable, const char* text, int length, int* position);
+    int (*selectionBounds)(void* editable, int* start, int* end);
+    char* (*chars)(void* editable, int start, int end);
+    void (*free)(void* memory);
+    void* (*ref)(void* object);
+    void (*unref)(void* object);
+    unsigned (*idleAdd)(int priority, SourceFunction function, void* data, void* destroy);
+    int (*removeSource)(unsigned source);
+    bool whole = true;
+
+    EditableApi() {
+        isA = LookUpGtkFunction<decltype(isA)>("g_type_check_instance_is_a", whole);
+        editableType = LookUpGtkFunction<decltype(editableType)>("gtk_editable_get_type", whole);
+        binType = LookUpGtkFunction<decltype(binType)>("gtk_bin_get_type", whole);
+        binChild = LookUpGtkFunction<decltype(binChild)>("gtk_bin_get_child", whole);
+        connect = LookUpGtkFunction<decltype(connect)>("g_signal_connect_data", whole);
+        disconnect = LookUpGtkFunction<decltype(disconnect)>("g_signal_handler_disconnect", whole);
+        connected = LookUpGtkFunction<decltype(connected)>("g_signal_handler_is_connected", whole);
+        stopEmission = LookUpGtkFunction<decltype(stopEmission)>("g_signal_stop_emission_by_name", whole);
+        insertText = LookUpGtkFunction<decltype(insertText)>("gtk_editable_insert_text", whole);
+        selectionBounds = LookUpGtkFunction<decltype(selectionBounds)>("gtk_editable_get_selection_bounds", whole);
+        chars = LookUpGtkFunction<decltype(chars)>("gtk_editable_get_chars", whole);
+        free = LookUpGtkFunction<decltype(free)>("g_free", whole);
+        ref = LookUpGtkFunction<decltype(ref)>("g_object_ref", whole);
+        unref = LookUpGtkFunction<decltype(unref)>("g_object_unref", whole);
+        idleAdd = LookUpGtkFunction<decltype(idleAdd)>("g_idle_add_full", whole);
+        removeSource = LookUpGtkFunction<decltype(removeSource)>("g_source_remove", whole);
+    }
+    // The GtkEditable of a wx text entry's widget: the widget itself (an
+    // edit) or its child (the entry of a drop-down).
+    void* EditableOf(void* widget) const {
+        if (!whole || !widget) return nullptr;
+        if (isA(widget, editableType())) return widget;
+        if (!isA(widget, binType())) return nullptr;
+        void* child = binChild(widget);
+        return child && isA(child, editableType()) ? child : nullptr;
+    }
+};
+
+const EditableApi& Gtk() {
+    static const EditableApi api;
+    return api;
+}
+
+// Before any later event: what the current action does is done by then.
+constexpr int kPriorityHigh = -100;
+
+void InsertTextHandler(void* editable, const char* text, int length, int* position, void* guard) {
+    static_cast<EntryTextGuard*>(guard)->OnInsertText(editable, text, length, position);
+}
+
+void DeleteTextHandler(void* editable, int start, int end, void* guard) {
+    static_cast<EntryTextGuard*>(guard)->OnDeleteText(editable, start, end);
+}
+
+}  // namespace
+#endif
+
+EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRule rule, TakenAsSet takenAsSet)
+    : m_entry(entry), m_rule(std::move(rule)), m_takenAsSet(std::move(takenAsSet)), m_accepted(entry.GetValue()) {
+#ifdef __WXGTK__
+    const EditableApi& gtk = Gtk();
+    m_editable = gtk.EditableOf(window.GetHandle());
+    if (!m_editable) return;
+    gtk.ref(m_editable);
+    m_insertHandler = gtk.connect(m_editable, "insert-text",
+                                  reinterpret_cast<EditableApi::Callback>(&InsertTextHandler), this, nullptr, 0);
+    m_deleteHandler = gtk.connect(m_editable, "delete-text",
+                                  reinterpret_cast<EditableApi::Callback>(&DeleteTextHandler), this, nullptr, 0);
+#endif
+}
+
+EntryTextGuard::~EntryTextGuard() {
+#ifdef __WXGTK__
+    if (!m_editable) return;
+    const EditableApi& gtk = Gtk();
+    if (m_forgetSource) gtk.removeSource(m_forgetSource);
+    if (m_selectSource) gtk.removeSource(m_selectSource);
+    // A destroyed widget has dropped its handlers already.
+    for (unsigned long handler : {m_insertHandler, m_deleteHandler}) {
+        if (gtk.connected(m_editable, handler)) gtk.disconnect(m_editable, handler);
+    }
+    gtk.unref(m_editable);
+#endif
+}
+
+EntryTextGuard::CodeScope::CodeScope(EntryTextGuard* guard) : m_guard(guard) {
+    if (m_guard) ++m_guard->m_byCode;
+}
+
+EntryTextGuard::CodeScope::~CodeScope() {
+    if (!m_guard) return;
+    if (--m_guard->m_byCode == 0) m_guard->TakeAsSet();
+}
+
+void EntryTextGuard::SetByCode(const wxString& text) {
+    CodeScope byCode(this);
+    m_entry.ChangeValue(text);  // raises no text event
+}
+
+void EntryTextGuard::TakeAsSet() {
+    m_accepted = m_entry.GetValue();
+    m_replaced.reset();
+}
 
 bool EntryTextGuard::Check() {
     const wxString now = m_entry.GetValue();
     if (now == m_accepted) return false;
-    // The changed part lies between the longest common start and end.
-    const size_t shorter = std::min(now.length(), m_accepted.length());
-    size_t start = 0;
-    while (start < shorter && now[start] == m_accepted[start]) ++start;
-    size_t end = 0;
-    while (end < shorter - start && now[now.length() - 1 - end] == m_accepted[m_accepted.length() - 1 - end]) ++end;
-    const wxString inserted = now.Mid(start, now.length() - start - end);
-    const long from = static_cast<long>(start);
-    const long to = static_cast<long>(m_accepted.length() - end);
-    const wxString kept = TextToWx(m_rule(m_accepted, from, to, UserTextFromWx(inserted)));
-    if (kept == inserted) {
-        m_accepted = now;
-        return true;
+    m_accepted = now;
+    return true;
+}
+
+void EntryTextGuard::OnDeleteText([[maybe_unused]] void* editable, [[maybe_unused]] int start,
+                                  [[maybe_unused]] int end) {
+#ifdef __WXGTK__
+    m_replaced.reset();
+    if (m_byCode) return;
+    const EditableApi& gtk = Gtk();
+    int from = 0, to = 0;
+    if (end < 0) end = static_cast<int>(m_entry.GetLastPosition());
+    if (!gtk.selectionBounds(editable, &from, &to) || from != start || to != end) return;
+    // The selection goes; an insertion of the same action may follow.
+    char* deleted = gtk.chars(editable, start, end);
+    m_replaced = Replaced{start, wxString::FromUTF8(deleted)};
+    gtk.free(deleted);
+    ForgetReplacedLater();
+#endif
+}
+
+void EntryTextGuard::OnInsertText([[maybe_unused]] void* editable, [[maybe_unused]] const char* text,
+                                  [[maybe_unused]] int length, [[maybe_unused]] int* position) {
+#ifdef __WXGTK__
+    std::optional<Replaced> replaced;
+    replaced.swap(m_replaced);
+    if (m_byCode) return;
+    const wxString inserted = wxString::FromUTF8(text, length < 0 ? std::strlen(text) : static_cast<size_t>(length));
+    if (m_takenAsSet && m_takenAsSet(inserted)) return;
+    const long at = *position;
+    const wxString kept = TextToWx(m_rule(m_entry.GetValue(), at, at, UserTextFromWx(FirstInsertedValue(inserted))));
+    if (kept == inserted) return;  // GTK inserts it itself
+    const EditableApi& gtk = Gtk();
+    {
+        // The guard's own insertion passes; it is still the user's change.
+        ++m_byCode;
+        if (!kept.empty()) {
+            gtk.insertText(editable, kept.utf8_str(), -1, position);
+        } else if (replaced && replaced->at == at) {
+            // Refused entirely: the selection it was to replace comes back.
+            int restoredTo = static_cast<int>(at);
+            gtk.insertText(editable, replaced->text.utf8_str(), -1, &restoredTo);
+            SelectLater(at, restoredTo);
+        }
+        --m_byCode;
     }
-    const wxString before = m_accepted;
-    wxString fixed;
-    long caret = from, selectTo = from;
-    if (kept.empty() && !inserted.empty()) {
-        fixed = before;  // refused entirely: nothing changes
-        selectTo = to;
-    } else {
-        fixed = now.Left(start) + kept + now.Right(end);
-        caret = selectTo = from + static_cast<long>(kept.length());
-    }
-    SetByCode(fixed);
-    m_entry.SetSelection(caret, selectTo);
-    // GTK may still place its cursor once its own handler is done.
-    wxTextEntry* entry = &m_entry;
-    m_window.CallAfter([entry, fixed, caret, selectTo] {
-        if (entry->GetValue() == fixed) entry->SetSelection(caret, selectTo);
-    });
-    return fixed != before;
+    gtk.stopEmission(editable, "insert-text");
+#endif
+}
+
+void EntryTextGuard::ForgetReplacedLater() {
+#ifdef __WXGTK__
+    if (m_forgetSource) return;
+    m_forgetSource = Gtk().idleAdd(
+        kPriorityHigh,
+        [](void* data) {
+            auto* guard = static_cast<EntryTextGuard*>(data);
+            guard->m_forgetSource = 0;
+            guard->m_replaced.reset();
+            return 0;
+        },
+        this, nullptr);
+#endif
+}
+
+void EntryTextGuard::SelectLater(long from, long to) {
+    // GTK places its cursor once the action that inserted is over.
+    m_selectFrom = from;
+    m_selectTo = to;
+#ifdef __WXGTK__
+    if (m_selectSource) return;
+    m_selectSource = Gtk().idleAdd(
+        kPriorityHigh,
+        [](void* data) {
+            auto* guard = static_cast<EntryTextGuard*>(data);
+            guard->m_selectSource = 0;
+            guard->m_entry.SetSelection(guard->m_selectFrom, guard->m_selectTo);
+            return 0;
+        },
+        this, nullptr);
+#endif
 }
 
 }  // namespace zorvex

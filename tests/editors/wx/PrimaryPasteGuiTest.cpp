@@ -130,13 +130,18 @@ TEST(PrimaryPasteGui, StoredTextsPassTheirEditsRule) {
         std::string stored;
     };
     const Case cases[] = {
-        {"channel name", ChannelName, "12\t3\n4", "1234"},
+        // A tab or line break ends the pasted value, as the keys end typing.
+        {"channel name", ChannelName, "12\t3\n4", "12"},
         {"channel name", ChannelName, lower300, "ABCDEFGH"},
-        {"channel name", ChannelName, "a\xe2\x86\x92" "b", "AB"},
-        {"menu item alias", MenuAlias, "12\t3\n4", "1234"},
-        {"encoder code", EncoderCode, "f\tz9", "9"},
+        {"channel name", ChannelName,
+         "a\xe2\x86\x92"
+         "b",
+         "AB"},
+        {"menu item alias", MenuAlias, "12\t3\n4", "12"},
+        {"encoder code", EncoderCode, "a1b2\tc3d4", "A1B2"},
+        {"encoder code", EncoderCode, "f\tz9", ""},  // the first value is refused
         {"status code", StatusCode, "7a\n", "7"},
-        {"DTMF code", DtmfCode, "12\t3\n4", "1239037"},
+        {"DTMF code", DtmfCode, "12\t3\n4", "129037"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << " <- " << c.pasted.substr(0, 12));

@@ -333,7 +333,7 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
 
 // Another program's primary selection pasted with the middle button into
 // the drop-down's text part: control characters stay out of the text the
-// owner receives.
+// owner receives, and a tab or line break ends the pasted value.
 TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
     auto* grid = new ComboGrid;
     FocusTopLevel(*grid);
@@ -342,16 +342,19 @@ TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
     ASSERT_NE(combo, nullptr);
     CGfxInComboEdit* edit = combo->EditPart();
     ASSERT_NE(edit, nullptr);
-    ForeignPrimarySelection selection("12\t3\n4");
+    ForeignPrimarySelection selection(
+        "1\x01"
+        "2\x7f"
+        "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
     MiddleClick(*edit, StartOfText(*edit));
     YieldUntil([edit] { return edit->GetValue() != "Red"; }, 2);  // pasted at the caret
-    EXPECT_EQ(edit->GetValue(), "Red1234");
-    EXPECT_EQ(edit->GetInsertionPoint(), 7);
+    EXPECT_EQ(edit->GetValue(), "Red123");
+    EXPECT_EQ(edit->GetInsertionPoint(), 6);
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([grid] { return wxWindow::FindFocus() == grid->list; }, 5));
     YieldFor(100);
-    EXPECT_EQ(grid->ended, (std::vector<std::string>{"Red1234"}));
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"Red123"}));
     grid->Destroy();
 }
 

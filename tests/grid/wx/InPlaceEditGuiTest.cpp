@@ -105,10 +105,13 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
     ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8("a\x01\tb\x7f\r\n")));
+    wxTheClipboard->SetData(
+        new wxTextDataObject(wxString::FromUTF8("a\x01"
+                                                "b\x7f\tc\r\n")));
     wxTheClipboard->Close();
     PressKey('v', wxMOD_CONTROL);
-    EXPECT_EQ(grid->Editor()->GetValue(), "ab");
+    YieldUntil([&] { return grid->Editor()->GetValue() != "c2.2"; }, 2);
+    EXPECT_EQ(grid->Editor()->GetValue(), "ab");  // a tab ends the pasted value
     PressKey(WXK_ESCAPE);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
     grid->Destroy();
@@ -116,7 +119,8 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
 
 // Another program's primary selection pasted with the middle button and
 // text dropped on the editor: control characters stay out of the text the
-// owner receives, as they do from the keys and the clipboard.
+// owner receives, as they do from the keys and the clipboard, and a tab or
+// line break ends the pasted value.
 TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
     auto* grid = new SampleGrid;
     CGfxListCtrl* list = grid->list;
@@ -128,15 +132,18 @@ TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
     CGfxInEdit* edit = grid->Editor();
-    ForeignPrimarySelection selection("12\t3\n4");
+    ForeignPrimarySelection selection(
+        "1\x01"
+        "2\x7f"
+        "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
     MiddleClick(*edit, StartOfText(*edit));
     YieldUntil([edit] { return edit->GetValue() != "c2.2"; }, 2);
-    EXPECT_EQ(edit->GetValue(), "1234c2.2");
+    EXPECT_EQ(edit->GetValue(), "123c2.2");
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
     YieldFor(100);
-    EXPECT_EQ(grid->ended, (std::vector<std::string>{"1234c2.2"}));
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"123c2.2"}));
     grid->Destroy();
 }
 

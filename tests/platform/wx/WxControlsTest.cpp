@@ -205,25 +205,34 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         EXPECT_EQ(from, 2);
         EXPECT_EQ(to, 5);
     }
-    // Pastes keep what the edit could have been typed into it; control
-    // characters never enter.
+    // Pastes keep what could have been typed: control characters never
+    // enter, and a tab or line break ends the pasted value. A paste over the
+    // selection that the edit refuses entirely leaves text and selection as
+    // they were, though GTK deletes the selection before it inserts.
     struct Paste {
         int edit;
+        const char* before;
+        long from, to;
         const char* clip;
         int key, modifiers;
         const char* shown;
+        long afterFrom, afterTo;
     };
+    // clang-format off
     const Paste pastes[] = {
-        {kPlainEdit,
-         "a\x01\x02\x7f"
-         "b",
-         'v', wxMOD_CONTROL, "ab"},
-        {kPlainEdit, "\x01\x02\x7f", WXK_INSERT, wxMOD_SHIFT, ""},
-        {kFrequencyEdit, "3x2\t8.1", 'v', wxMOD_CONTROL, "328.1"},
+        {kPlainEdit, "", 0, 0, "a\x01\x02\x7f" "b", 'v', wxMOD_CONTROL, "ab", 2, 2},
+        {kPlainEdit, "", 0, 0, "\x01\x02\x7f", WXK_INSERT, wxMOD_SHIFT, "", 0, 0},
+        {kFrequencyEdit, "", 0, 0, "3x2\t8.1", 'v', wxMOD_CONTROL, "32", 2, 2},
+        {kFrequencyEdit, "", 0, 0, "312.5\t313.0\n", 'v', wxMOD_CONTROL, "312.5", 5, 5},
         // A character Windows-1252 cannot hold is dropped, as typing it is
         // refused; it never turns into '?'.
-        {kUpperEdit, "a\xe2\x86\x92" "b", 'v', wxMOD_CONTROL, "AB"},
+        {kUpperEdit, "", 0, 0, "a\xe2\x86\x92" "b", 'v', wxMOD_CONTROL, "AB", 2, 2},
+        {kDigitsEdit, "123", 0, 3, "xy", 'v', wxMOD_CONTROL, "123", 0, 3},
+        {kPlainEdit, "abc", 1, 3, "\xe2\x86\x92", WXK_INSERT, wxMOD_SHIFT, "abc", 1, 3},
+        {kCodeEdit, "12ABC", 0, 5, "z\t12", 'v', wxMOD_CONTROL, "12ABC", 0, 5},  // the first value is refused
+        {kCodeEdit, "12ABC", 2, 5, "9e", 'v', wxMOD_CONTROL, "129E", 4, 4},
     };
+    // clang-format on
     for (const Paste& p : pastes) {
         SCOPED_TRACE(p.clip);
         ASSERT_TRUE(wxTheClipboard->Open());
@@ -233,9 +242,15 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         ASSERT_NE(edit, nullptr);
         edit->SetFocus();
         gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
-        edit->ChangeValue("");
+        controls.SetText(p.edit, p.before);
+        edit->SetSelection(p.from, p.to);
         PressKey(p.key, p.modifiers);
+        gui_test::YieldFor(100);  // GTK asks for the clipboard's text and waits
         EXPECT_EQ(TextFromWx(edit->GetValue()), p.shown);
+        long from = -1, to = -1;
+        edit->GetSelection(&from, &to);
+        EXPECT_EQ(from, p.afterFrom);
+        EXPECT_EQ(to, p.afterTo);
     }
     window->Hide();
 }
@@ -267,16 +282,27 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         std::string shown;
         long caret;
     };
+    // clang-format off
     const Case cases[] = {
-        {kUpperEdit, "", "12\t3\n4", "1234", 4},
         {kUpperEdit, "", lower300, "ABCDEFGH", 8},
-        {kCodeEdit, "", "f\tz9", "9", 1},
-        {kFrequencyEdit, "", "3x2\t8.1.5", "328.15", 6},
         {kPlainEdit, "", "a\xe2\x86\x92" "b\r\n", "ab", 2},
         {kDigitsEdit, "12", "xy", "12", 0},          // refused: nothing changes
         {kUpperEdit, "lower", "ab", "ABlower", 2},   // code's text neither cut nor changed
         {kFrequencyEdit, "1.5", "2.5", "251.5", 2},  // the point outside counts
+        // The limit keeps the start of the inserted text, wherever characters
+        // repeat, as typing the same keys there would.
+        {kUpperEdit, "ABCDEF", "ABXY", "ABABCDEF", 2},
+        {kCodeEdit, "9037", "9012", "9019037", 3},
+        // One value: tabs and line breaks around it go, one inside ends it.
+        {kFrequencyEdit, "", "312.5\n", "312.5", 5},
+        {kFrequencyEdit, "", "312.5\t313.0", "312.5", 5},
+        {kFrequencyEdit, "", "\r\n\t312.5\t313.0\n", "312.5", 5},
+        {kFrequencyEdit, "", "3x2\t8.1.5", "32", 2},
+        {kDigitsEdit, "", "12\t3\n4", "12", 2},
+        {kCodeEdit, "", "a1b2\tc3d4", "A1B2", 4},
+        {kCodeEdit, "", "f\tz9", "", 0},  // the first value is refused: nothing changes
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection.substr(0, 12));
         auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
@@ -324,6 +350,65 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         EXPECT_EQ(shown, std::string(dragged) == "XY" ? "301.0" : "301.07");
     }
     controls.SetEventSink(nullptr);
+    window->Hide();
+}
+
+// GTK's Insert Emoji (Ctrl+. or the context menu) and an input method's
+// text (here Ctrl+Shift+U and a code point) replace the selection by
+// deleting it first, then inserting, as two changes. What the edit refuses
+// entirely leaves text and selection as they were; what it changes goes in
+// changed.
+TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
+    using namespace exchange_cases;
+    using gui_test::PressKey;
+    wxDialog* window = NewWindow();
+    WxControls controls(window, kTemplate, window);
+    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
+    window->Show();
+    gui_test::FocusTopLevel(*window);
+    const auto pickFirstEmoji = [] {
+        PressKey('.', wxMOD_CONTROL);
+        gui_test::YieldFor(500);  // the chooser opens on its search field
+        PressKey(WXK_DOWN);
+        PressKey(WXK_RETURN);
+    };
+    const auto typeCodePoint = [](const char* hex) {
+        PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
+        for (const char* c = hex; *c; ++c) PressKey(*c);
+        PressKey(' ');
+    };
+    struct Case {
+        int edit;
+        const char* before;
+        const char* hex;  // null: an emoji
+        const char* shown;
+        long from, to;
+    };
+    const Case cases[] = {
+        {kPlainEdit, "RXLOW", nullptr, "RXLOW", 0, 5},
+        {kPlainEdit, "RXLOW", "2192", "RXLOW", 0, 5},  // an arrow: Windows-1252 has none
+        {kUpperEdit, "AB", "e9", "\xC9", 1, 1},        // taken as the capital
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hex ? c.hex : "emoji");
+        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        controls.SetText(c.edit, c.before);
+        edit->SelectAll();
+        if (c.hex) {
+            typeCodePoint(c.hex);
+        } else {
+            pickFirstEmoji();
+        }
+        gui_test::YieldFor(300);
+        EXPECT_EQ(controls.GetText(c.edit), c.shown);
+        long from = -1, to = -1;
+        edit->GetSelection(&from, &to);
+        EXPECT_EQ(from, c.from);
+        EXPECT_EQ(to, c.to);
+    }
     window->Hide();
 }
 
