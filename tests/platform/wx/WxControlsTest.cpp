@@ -301,18 +301,20 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         {kDigitsEdit, "", "12\t3\n4", "12", 2},
         {kCodeEdit, "", "a1b2\tc3d4", "A1B2", 4},
         {kCodeEdit, "", "f\tz9", "", 0},  // the first value is refused: nothing changes
+        {kDropDown, "", "\x01" "a\tb", "a", 1},  // a drop-down's edit field too
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selection.substr(0, 12));
-        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
+        wxWindow* control = controls.Window(c.edit);
+        auto* edit = dynamic_cast<wxTextEntry*>(control);
         ASSERT_NE(edit, nullptr);
         controls.SetText(c.edit, c.before);
         changes = 0;
         gui_test::ForeignPrimarySelection selection(c.selection);
         ASSERT_TRUE(selection.Owned());
         // Before the text, wherever it is aligned.
-        gui_test::MiddleClick(*edit, gui_test::StartOfText(*edit));
+        gui_test::MiddleClick(*control, gui_test::StartOfText(*control));
         gui_test::YieldUntil([&] { return TextFromWx(edit->GetValue()) != c.before; }, 2);
         gui_test::YieldFor(50);
         EXPECT_EQ(controls.GetText(c.edit), c.shown);
