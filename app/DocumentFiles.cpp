@@ -118,12 +118,28 @@ bool DocumentFiles::OnFileOpen() {
     return OpenDocumentFile(*path);
 }
 
-bool DocumentFiles::OpenDocumentFile(const std::string& name) {
+DataFileLoad DocumentFiles::Open(const std::string& name) {
     const std::string path = AbsolutePath(name);
-    if (!LoadDataFile(m_doc, path, m_messages)) return false;
+    const DataFileLoad loaded = LoadDataFile(m_doc, path, m_messages);
+    if (loaded != DataFileLoad::Loaded) return loaded;
     if (m_recent) m_recent->Add(path);
     m_doc.UpdateAllViews(nullptr);
-    return true;
+    return loaded;
+}
+
+bool DocumentFiles::OpenDocumentFile(const std::string& name) { return Open(name) == DataFileLoad::Loaded; }
+
+bool DocumentFiles::OpenStartFile(const std::string& name) {
+    switch (Open(name)) {
+    case DataFileLoad::Loaded: return true;
+    case DataFileLoad::NotDataFile:
+        NewUntitled();
+        m_doc.ApplyModel();
+        m_doc.UpdateAllViews(nullptr);
+        return true;
+    case DataFileLoad::Failed: break;
+    }
+    return false;
 }
 
 bool DocumentFiles::SaveTo(const std::string& name) {

@@ -1,6 +1,8 @@
 #include "document/DataFile.h"
 
 #include <cmath>
+#include <new>
+#include <utility>
 
 #include "document/DataFileIo.h"
 #include "document/DataFileLayout.h"
@@ -87,14 +89,47 @@ DataFileParseResult Damaged(std::string why) {
     return result;
 }
 
+// "<noun> "<name>"", or the noun alone for a file without a name.
+std::string Named(const char* noun, const std::string& fileName) {
+    return fileName.empty() ? std::string(noun) : std::string(noun) + " \"" + fileName + "\"";
+}
+
 std::string DamagedMessage(const std::string& fileName, const std::string& why) {
-    const std::string name = fileName.empty() ? std::string("The data file") : "The data file \"" + fileName + "\"";
-    return name + " is damaged or incomplete and was not loaded (" + why + ").";
+    return Named("The data file", fileName) + " is damaged or incomplete and was not loaded (" + why + ").";
+}
+
+std::string TooLargeMessage(const std::string& fileName) {
+    return std::string(kNotDataFileMessage) + " " + Named("The file", fileName) +
+           FormatText(" is larger than a data file can be (over %d MB) and was not loaded.",
+                      static_cast<int>(kDataFileSizeLimit / (1024 * 1024)));
+}
+
+std::string NoMemoryMessage(const std::string& fileName) {
+    return Named("The data file", fileName) + " was not loaded (not enough memory to read it).";
 }
 
 std::string FileNameOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Takes a parsed file into `doc`, with the messages its status calls for.
+DataFileLoad LoadParsed(CZorvexDoc& doc, DataFileParseResult parsed, MessageSink& messages,
+                        const std::string& fileName) {
+    switch (parsed.status) {
+    case DataFileStatus::NotDataFile:
+        messages.Show(kNotDataFileMessage, MessageKind::Warning);
+        return DataFileLoad::NotDataFile;
+    case DataFileStatus::Damaged:
+        messages.Show(DamagedMessage(fileName, parsed.error), MessageKind::Error);
+        return DataFileLoad::Failed;
+    case DataFileStatus::Ok: break;
+    }
+    // Shown only for a file that loads: a damaged old file gets the damage
+    // message alone.
+    if (parsed.contents.version < kDataFileVersion)
+        messages.Show(LowVersionMessage(parsed.contents.version), MessageKind::Warning);
+    return ApplyDataFile(std::move(parsed.contents), doc) ? DataFileLoad::Loaded : DataFileLoad::Failed;
 }
 
 }  // namespace
@@ -159,7 +194,7 @@ std::vector<uint8_t> StoreDataFile(const CZorvexDoc& doc) {
     return out.Bytes();
 }
 
-bool ApplyDataFile(const DataFileContents& contents, CZorvexDoc& doc) {
+bool ApplyDataFile(DataFileContents contents, CZorvexDoc& doc) {
     const ValueCounts held{contents.numbers.size(), contents.doubles.size(), contents.texts.size()};
     if (!std::isfinite(contents.version) || !(held == CountValues(contents.version))) return false;
 
@@ -176,7 +211,9 @@ bool ApplyDataFile(const DataFileContents& contents, CZorvexDoc& doc) {
                     break;
                 case DataFileItemType::UInt: *static_cast<uint32_t*>(member) = contents.numbers[number++]; break;
                 case DataFileItemType::Double: *static_cast<double*>(member) = contents.doubles[real++]; break;
-                case DataFileItemType::Text: *static_cast<std::string*>(member) = contents.texts[text++]; break;
+                case DataFileItemType::Text:
+                    *static_cast<std::string*>(member) = std::move(contents.texts[text++]);
+                    break;
                 }
             }
         }
@@ -190,32 +227,43 @@ bool ApplyDataFile(const DataFileContents& contents, CZorvexDoc& doc) {
 
 bool LoadDataFileBytes(CZorvexDoc& doc, std::span<const uint8_t> bytes, MessageSink& messages,
                        const std::string& fileName) {
-    const DataFileParseResult parsed = ParseDataFile(bytes);
-    switch (parsed.status) {
-    case DataFileStatus::NotDataFile: messages.Show(kNotDataFileMessage, MessageKind::Warning); return false;
-    case DataFileStatus::Damaged:
-        messages.Show(DamagedMessage(fileName, parsed.error), MessageKind::Error);
+    DataFileParseResult parsed;
+    try {
+        parsed = ParseDataFile(bytes);
+    } catch (const std::bad_alloc&) {
+        messages.Show(NoMemoryMessage(fileName), MessageKind::Error);
         return false;
-    case DataFileStatus::Ok: break;
     }
-    // Shown only for a file that loads: a damaged old file gets the damage
-    // message alone.
-    if (parsed.contents.version < kDataFileVersion)
-        messages.Show(LowVersionMessage(parsed.contents.version), MessageKind::Warning);
-    return ApplyDataFile(parsed.contents, doc);
+    return LoadParsed(doc, std::move(parsed), messages, fileName) == DataFileLoad::Loaded;
 }
 
-bool LoadDataFile(CZorvexDoc& doc, const std::string& path, MessageSink& messages) {
-    std::vector<uint8_t> bytes;
+DataFileLoad LoadDataFile(CZorvexDoc& doc, const std::string& path, MessageSink& messages) {
+    const std::string fileName = FileNameOf(path);
+    // Whatever allocation the read or the parse cannot get refuses the file;
+    // the document has not been touched yet.
+    FileRead read = FileRead::Failed;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        messages.Show(error + ".", MessageKind::Error);
-        return false;
+    DataFileParseResult parsed;
+    try {
+        std::vector<uint8_t> bytes;
+        read = ReadWholeFile(path, bytes, error, kDataFileSizeLimit);
+        if (read == FileRead::Read) parsed = ParseDataFile(bytes);
+    } catch (const std::bad_alloc&) {
+        messages.Show(NoMemoryMessage(fileName), MessageKind::Error);
+        return DataFileLoad::Failed;
     }
-    if (!LoadDataFileBytes(doc, bytes, messages, FileNameOf(path))) return false;
+    switch (read) {
+    case FileRead::TooLarge:
+        messages.Show(TooLargeMessage(fileName), MessageKind::Warning);
+        return DataFileLoad::NotDataFile;
+    case FileRead::Failed: messages.Show(error + ".", MessageKind::Error); return DataFileLoad::Failed;
+    case FileRead::Read: break;
+    }
+    const DataFileLoad loaded = LoadParsed(doc, std::move(parsed), messages, fileName);
+    if (loaded != DataFileLoad::Loaded) return loaded;
     doc.SetPathName(path);
     doc.SetModifiedFlag(false);
-    return true;
+    return DataFileLoad::Loaded;
 }
 
 bool SaveDataFile(CZorvexDoc& doc, const std::string& path, MessageSink& messages) {

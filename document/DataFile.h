@@ -27,6 +27,20 @@ namespace zorvex {
 inline constexpr const char* kDataFileSignature = "NORVA";
 inline constexpr double kDataFileVersion = 1.5;
 
+// The largest file a load reads; a larger one is refused as not a data file
+// without being read. A data file of version 1.5 with every text empty is
+// 12,664 bytes (the header, 2,366 numbers of 4 bytes, 2 doubles and 3,170
+// one-byte length prefixes); older versions hold fewer items. The texts the
+// program writes are a few characters each (an edit box takes at most 10, a
+// radio read gives at most 16), so its own files stay below 64 KB, and a new
+// document's is 18,711 bytes. The one text that older versions let the user
+// type without a limit, the channel prefix, could hold the 32,767 characters
+// a Windows edit box takes by default, which still leaves any file of any
+// version below 100 KB. 1 MiB is more than ten times that, and it still
+// takes a file whose 3,170 texts are all 254 characters long, the longest a
+// one-byte prefix holds (817,844 bytes).
+inline constexpr uint64_t kDataFileSizeLimit = 1024 * 1024;
+
 // The messages a load shows.
 inline constexpr const char* kNotDataFileMessage = "Not data file.";
 inline constexpr const char* kLowVersionFormat = "The Data File low verstion %1.2f, Data change";
@@ -76,20 +90,32 @@ std::vector<uint8_t> StoreDataFile(const CZorvexDoc& doc);
 // model update (the document's half and the frame's hook, if any) and sets
 // the tune bands of the loaded model. Changes neither path, title nor the
 // modified flag. Returns false and changes nothing when `contents` does not
-// hold exactly the values its version calls for.
-bool ApplyDataFile(const DataFileContents& contents, CZorvexDoc& doc);
+// hold exactly the values its version calls for. The texts are moved into
+// the document, so writing the values allocates nothing and cannot fail
+// halfway.
+bool ApplyDataFile(DataFileContents contents, CZorvexDoc& doc);
 
 // Loads the bytes of a data file into `doc`: shows "Not data file." for a
 // wrong signature, the low-version message for an older file and an error
-// for a damaged one. On any failure `doc` is unchanged and no model update
-// runs. Changes neither path, title nor the modified flag.
+// for a damaged one, or for one that there is not enough memory to parse.
+// On any failure `doc` is unchanged and no model update runs. Changes
+// neither path, title nor the modified flag.
 bool LoadDataFileBytes(CZorvexDoc& doc, std::span<const uint8_t> bytes, MessageSink& messages,
                        const std::string& fileName);
 
+// How a load from a file ended.
+enum class DataFileLoad {
+    Loaded,
+    NotDataFile,  // a wrong signature, or larger than any data file
+    Failed,       // not read (missing, unreadable, not enough memory) or damaged
+};
+
 // File Open: reads `path` and loads it as above; on success the document
-// takes `path` as its path and title and is no longer modified. On failure
-// the document, its path and title are exactly as before.
-bool LoadDataFile(CZorvexDoc& doc, const std::string& path, MessageSink& messages);
+// takes `path` as its path and title and is no longer modified. A file
+// larger than kDataFileSizeLimit is refused unread, with "Not data file."
+// and its name. On failure the document, its path and title are exactly as
+// before.
+DataFileLoad LoadDataFile(CZorvexDoc& doc, const std::string& path, MessageSink& messages);
 
 // File Save / Save As: writes `doc` to `path` through a temporary file that
 // replaces the old one only when it was written completely. On success the

@@ -206,42 +206,53 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error, uint64_t sizeLimit) {
     bytes.clear();
     // O_NONBLOCK: opening a named pipe must not wait for a writer. It does
     // not change reads from a regular file, the only kind read below.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) {
         error = Reason("Cannot open", path, errno);
-        return false;
+        return FileRead::Failed;
     }
     struct stat st {};
     if (::fstat(file.Get(), &st) != 0) {
         error = Reason("Cannot read", path, errno);
-        return false;
+        return FileRead::Failed;
     }
     if (S_ISDIR(st.st_mode)) {
         error = Reason("Cannot read", path, EISDIR);
-        return false;
+        return FileRead::Failed;
     }
     // A pipe or a device may never end (/dev/zero): only files are read.
     if (!S_ISREG(st.st_mode)) {
         error = "Cannot read \"" + path + "\": not a file";
-        return false;
+        return FileRead::Failed;
     }
+    // Judged by the size alone: a file picked by mistake may be larger than
+    // the memory there is, and reading it would take seconds for nothing.
+    if (static_cast<uint64_t>(st.st_size) > sizeLimit) return FileRead::TooLarge;
+    bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[65536];
     for (;;) {
-        const ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        // One byte beyond the limit tells a file that grew while it was read.
+        const uint64_t room = sizeLimit - bytes.size();
+        const size_t want = room < sizeof chunk ? static_cast<size_t>(room) + 1 : sizeof chunk;
+        const ssize_t n = ::read(file.Get(), chunk, want);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             error = Reason("Cannot read", path, errno);
             bytes.clear();
-            return false;
+            return FileRead::Failed;
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
+        if (bytes.size() > sizeLimit) {
+            bytes.clear();
+            return FileRead::TooLarge;
+        }
     }
-    return true;
+    return FileRead::Read;
 }
 
 bool ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes, std::string& error,

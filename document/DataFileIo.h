@@ -8,9 +8,20 @@
 
 namespace zorvex {
 
-// Reads the whole file at `path` into `bytes`. On failure returns false,
-// leaves `bytes` empty and puts the reason into `error`.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+enum class FileRead {
+    Read,      // `bytes` holds the whole file
+    Failed,    // not opened, not a regular file or a read failed: `error` says why
+    TooLarge,  // more than the limit: refused, nothing of it read
+};
+
+// Reads the whole file at `path` into `bytes` when it holds at most
+// `sizeLimit` bytes. The size is taken from the opened file (fstat on its
+// descriptor, so it is the file that is then read) before a byte is read: a
+// larger file is refused at once, and so is one that grows past the limit
+// while it is read. Only regular files are read; a named pipe or a device
+// is refused without waiting for a writer. On anything but Read, `bytes` is
+// left empty.
+FileRead ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error, uint64_t sizeLimit);
 
 // How the new contents wait for their rename over the target.
 enum class TemporaryName {

@@ -3,8 +3,8 @@
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
-#include "app/wx/AboutDlg.h"
 #include "app/DocumentFiles.h"
+#include "app/wx/AboutDlg.h"
 #include "app/wx/LayoutPrintout.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/SplashWnd.h"
@@ -86,7 +86,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
 
     if (!line.fileToOpen.empty()) {
         // Opened after the profile was read, so the file's model wins.
-        if (!m_pFiles->OpenDocumentFile(line.fileToOpen)) {
+        if (!m_pFiles->OpenStartFile(line.fileToOpen)) {
             CMainFrame* frame = m_pFrame;
             DetachFrame();
             frame->Destroy();

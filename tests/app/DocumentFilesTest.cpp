@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/DocumentFiles.h"
+#include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
 
 using namespace zorvex;
@@ -105,6 +106,40 @@ TEST_F(DocumentFilesTest, ForeignFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(doc.m_aChannels[0].m_strName, "KEEP");
     EXPECT_EQ(doc.GetPathName(), PathOf("first.vdl"));
     EXPECT_EQ(files.WindowTitle(), "first.vdl - vandrel");
+}
+
+// A file named on the command line that is not a data file (a wrong
+// signature, or larger than any data file) leaves a new document with the
+// model's defaults and the start goes on; one that is damaged ends it.
+TEST_F(DocumentFilesTest, AStartFileThatIsNotADataFileLeavesANewDocument) {
+    std::ofstream(PathOf("foreign.vdl")) << "this is not a data file";
+    std::ofstream{PathOf("huge.vdl")};
+    fs::resize_file(PathOf("huge.vdl"), kDataFileSizeLimit + 1);
+    std::ofstream(PathOf("cut.vdl")) << '\x05' << "NORVA";
+    const struct {
+        const char* name;
+        bool goesOn;
+        std::string message;
+    } cases[] = {
+        {"foreign.vdl", true, "Not data file."},
+        {"huge.vdl", true,
+         "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1 MB) and was not loaded."},
+        {"cut.vdl", false,
+         "The data file \"cut.vdl\" is damaged or incomplete and was not loaded (unexpected end of "
+         "file at byte 6)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.m_aChannels[0].m_strRxFreq = "310.00000";
+        RecordingMessageSink shown;
+        DocumentFiles start{doc, dialogs, shown, &recent};
+        EXPECT_EQ(start.OpenStartFile(PathOf(c.name)), c.goesOn);
+        EXPECT_EQ(shown.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(doc.m_aChannels[0].m_strRxFreq == "310.00000", !c.goesOn);  // reset only for a start that goes on
+        EXPECT_EQ(start.WindowTitle(), "Untitled - vandrel");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_TRUE(recent.Files().empty());
+    }
 }
 
 TEST_F(DocumentFilesTest, CancelledOpenKeepsDataUntitled) {

@@ -60,6 +60,26 @@ protected:
         return names;
     }
 
+    // Creates the empty file `name` (to be given a size without disk space
+    // by truncate) and returns its path.
+    std::string Sparse(const std::string& name) const {
+        const std::string path = PathOf(name);
+        std::ofstream{path};
+        return path;
+    }
+
+    // The bytes this process has read from files so far, or -1 where the
+    // system does not count them.
+    static long long BytesReadSoFar() {
+        std::ifstream io("/proc/self/io");
+        std::string key;
+        long long value = 0;
+        while (io >> key >> value) {
+            if (key == "rchar:") return value;
+        }
+        return -1;
+    }
+
     static FileBytes Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return FileBytes(std::istreambuf_iterator<char>(in), {});
@@ -109,7 +129,7 @@ TEST_F(DataFileIo, SaveAndOpenSetPathAndTitleAndClearModified) {
 
     CZorvexDoc other;
     other.SetModifiedFlag(true);
-    ASSERT_TRUE(LoadDataFile(other, path, messages));
+    ASSERT_EQ(LoadDataFile(other, path, messages), DataFileLoad::Loaded);
     EXPECT_EQ(other.m_strPowerOnMessage, "SAVED");
     EXPECT_EQ(other.GetPathName(), path);
     EXPECT_EQ(other.GetTitle(), "radio.vdl");
@@ -372,16 +392,24 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     Write(PathOf("foreign.txt"), {'h', 'e', 'l', 'l', 'o'});
     Write(PathOf("cut.vdl"), FileBytes(good.begin(), good.begin() + good.size() / 2));
     ASSERT_EQ(::mkfifo(PathOf("pipe.vdl").c_str(), 0600), 0);
+    ASSERT_EQ(::truncate(Sparse("zeros.vdl").c_str(), kDataFileSizeLimit), 0);
+    ASSERT_EQ(::truncate(Sparse("huge.vdl").c_str(), 300LL << 20), 0);  // picked by mistake
+    const std::string tooLarge =
+        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1 MB) "
+        "and was not loaded.";
     const struct {
         std::string path;
         std::string message;  // start of the one message shown
+        DataFileLoad outcome;
     } cases[] = {
-        {PathOf("missing.vdl"), "Cannot open \"" + PathOf("missing.vdl") + "\""},
-        {m_dir, "Cannot read"},
-        {PathOf("pipe.vdl"), "Cannot read"},  // no writer: opening it must not wait
-        {"/dev/zero", "Cannot read"},         // would never end
-        {PathOf("foreign.txt"), "Not data file."},
-        {PathOf("cut.vdl"), "The data file \"cut.vdl\" is damaged or incomplete"},
+        {PathOf("missing.vdl"), "Cannot open \"" + PathOf("missing.vdl") + "\"", DataFileLoad::Failed},
+        {m_dir, "Cannot read", DataFileLoad::Failed},
+        {PathOf("pipe.vdl"), "Cannot read", DataFileLoad::Failed},  // no writer: opening it must not wait
+        {"/dev/zero", "Cannot read", DataFileLoad::Failed},         // would never end
+        {PathOf("foreign.txt"), "Not data file.", DataFileLoad::NotDataFile},
+        {PathOf("zeros.vdl"), "Not data file.", DataFileLoad::NotDataFile},  // as large as a data file may be
+        {PathOf("huge.vdl"), tooLarge, DataFileLoad::NotDataFile},
+        {PathOf("cut.vdl"), "The data file \"cut.vdl\" is damaged or incomplete", DataFileLoad::Failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -390,13 +418,48 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
         doc.SetModifiedFlag(true);
         doc.m_strPowerOnMessage = "MINE";
         RecordingMessageSink messages;
-        EXPECT_FALSE(LoadDataFile(doc, c.path, messages));
+        EXPECT_EQ(LoadDataFile(doc, c.path, messages), c.outcome);
         const auto texts = messages.Texts();
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].rfind(c.message, 0), 0u) << texts[0];
+        if (c.outcome == DataFileLoad::NotDataFile) {
+            EXPECT_EQ(texts[0], c.message);
+        }
         EXPECT_EQ(doc.GetPathName(), "/home/user/mine.vdl");
         EXPECT_EQ(doc.GetTitle(), "mine.vdl");
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
     }
+}
+
+// The limit is the file's size, taken before a byte is read: a data file
+// padded to exactly the limit is read and loads, one byte more and it is
+// refused as not a data file without being read.
+TEST_F(DataFileIo, AFileAtTheSizeLimitLoadsAndOneByteMoreIsRefusedUnread) {
+    CZorvexDoc source;
+    source.m_strPowerOnMessage = "PADDED";
+    const FileBytes good = StoreDataFile(source);
+    for (const char* name : {"limit.vdl", "over.vdl"}) Write(PathOf(name), good);
+    ASSERT_EQ(::truncate(PathOf("limit.vdl").c_str(), kDataFileSizeLimit), 0);
+    ASSERT_EQ(::truncate(PathOf("over.vdl").c_str(), kDataFileSizeLimit + 1), 0);
+    const long long before = BytesReadSoFar();
+    if (before < 0) GTEST_SKIP() << "the system does not count the bytes a process reads";
+
+    CZorvexDoc doc;
+    RecordingMessageSink messages;
+    EXPECT_EQ(LoadDataFile(doc, PathOf("limit.vdl"), messages), DataFileLoad::Loaded);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(doc.m_strPowerOnMessage, "PADDED");
+    const long long read = BytesReadSoFar() - before;
+    EXPECT_GE(read, static_cast<long long>(kDataFileSizeLimit));
+
+    doc.m_strPowerOnMessage = "MINE";
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(LoadDataFile(doc, PathOf("over.vdl"), messages), DataFileLoad::NotDataFile);
+    EXPECT_LT(BytesReadSoFar() - before - read, 4096);  // nothing of the file, only /proc's counters
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Not data file. The file \"over.vdl\" is larger than a "
+                                                         "data file can be (over 1 MB) and was not loaded."});
+    EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
+    EXPECT_EQ(doc.GetPathName(), PathOf("limit.vdl"));
+    EXPECT_TRUE(doc.IsModified());
 }

@@ -11,16 +11,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/DocumentFiles.h"
 #include "app/wx/AboutDlg.h"
 #include "app/wx/AnimationWindow.h"
 #include "app/wx/AppShell.h"
-#include "app/DocumentFiles.h"
 #include "app/wx/LayoutPrintout.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/RdxCtrl.h"
 #include "app/wx/SplashWnd.h"
 #include "app/wx/ToolbarArt.h"
 #include "app/wx/ZorvexView.h"
+#include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
@@ -231,6 +232,30 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(messages->Texts().back(), "Not data file.");
     EXPECT_EQ(shell->Document().m_aChannels[3].m_strName, "FILE");
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
+}
+
+// A start with a file far larger than any data file shows the message that
+// names it and goes on with a new document, as a start without a file.
+TEST_F(AppShellTest, AStartWithAnOversizedFileGoesOnWithANewDocument) {
+    const fs::path huge = dir / "huge.vdl";
+    std::ofstream{huge};
+    fs::resize_file(huge, 300u << 20);  // sparse: no disk space needed
+    ASSERT_TRUE(Start(huge.string()));
+    EXPECT_EQ(messages->Texts(), std::vector<std::string>{"Not data file. The file \"huge.vdl\" is larger than a "
+                                                          "data file can be (over 1 MB) and was not loaded."});
+    ASSERT_NE(shell->MainFrame(), nullptr);
+    EXPECT_TRUE(shell->MainFrame()->IsShown());
+    EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
+    CZorvexDoc& doc = shell->Document();
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+    CZorvexDoc fresh;
+    fresh.m_nModel = 27;
+    fresh.UpdateModel();
+    fresh.ApplyModel();
+    EXPECT_EQ(StoreDataFile(doc), StoreDataFile(fresh));
+    EXPECT_TRUE(shell->Recent().Files().empty());
 }
 
 // The recent files hold absolute paths: a file named relative to the folder
