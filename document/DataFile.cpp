@@ -100,7 +100,8 @@ std::string DamagedMessage(const std::string& fileName, const std::string& why) 
 
 std::string TooLargeMessage(const std::string& fileName) {
     return std::string(kNotDataFileMessage) + " " + Named("The file", fileName) +
-           FormatText(" is larger than a data file can be (over %d MB) and was not loaded.",
+           // A no-break space (Windows-1252 0xA0) keeps the size on one line.
+           FormatText(" is larger than a data file can be (over %d\xA0MB) and was not loaded.",
                       static_cast<int>(kDataFileSizeLimit / (1024 * 1024)));
 }
 

@@ -123,7 +123,7 @@ TEST_F(DocumentFilesTest, AStartFileThatIsNotADataFileLeavesANewDocument) {
     } cases[] = {
         {"foreign.vdl", true, "Not data file."},
         {"huge.vdl", true,
-         "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1 MB) and was not loaded."},
+         "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) and was not loaded."},
         {"cut.vdl", false,
          "The data file \"cut.vdl\" is damaged or incomplete and was not loaded (unexpected end of "
          "file at byte 6)."},

@@ -395,7 +395,7 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     ASSERT_EQ(::truncate(Sparse("zeros.vdl").c_str(), kDataFileSizeLimit), 0);
     ASSERT_EQ(::truncate(Sparse("huge.vdl").c_str(), 300LL << 20), 0);  // picked by mistake
     const std::string tooLarge =
-        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1 MB) "
+        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) "
         "and was not loaded.";
     const struct {
         std::string path;
@@ -458,7 +458,7 @@ TEST_F(DataFileIo, AFileAtTheSizeLimitLoadsAndOneByteMoreIsRefusedUnread) {
     EXPECT_EQ(LoadDataFile(doc, PathOf("over.vdl"), messages), DataFileLoad::NotDataFile);
     EXPECT_LT(BytesReadSoFar() - before - read, 4096);  // nothing of the file, only /proc's counters
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Not data file. The file \"over.vdl\" is larger than a "
-                                                         "data file can be (over 1 MB) and was not loaded."});
+                                                         "data file can be (over 1\xA0" "MB) and was not loaded."});
     EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
     EXPECT_EQ(doc.GetPathName(), PathOf("limit.vdl"));
     EXPECT_TRUE(doc.IsModified());

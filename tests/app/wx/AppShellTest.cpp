@@ -242,7 +242,7 @@ TEST_F(AppShellTest, AStartWithAnOversizedFileGoesOnWithANewDocument) {
     fs::resize_file(huge, 300u << 20);  // sparse: no disk space needed
     ASSERT_TRUE(Start(huge.string()));
     EXPECT_EQ(messages->Texts(), std::vector<std::string>{"Not data file. The file \"huge.vdl\" is larger than a "
-                                                          "data file can be (over 1 MB) and was not loaded."});
+                                                          "data file can be (over 1\xA0" "MB) and was not loaded."});
     ASSERT_NE(shell->MainFrame(), nullptr);
     EXPECT_TRUE(shell->MainFrame()->IsShown());
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");

@@ -75,7 +75,7 @@ TEST_F(OversizedFile, OpeningItShowsTheMessageAndKeepsTheModifiedDocument) {
     shell->RefreshFrame();
     const std::string huge = SparseFile("huge.vdl", 300u << 20);
     const std::string refused =
-        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1 MB) and was not loaded.";
+        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) and was not loaded.";
     const struct {
         const char* road;
         void (OversizedFile::*open)(const std::string& path);
