@@ -102,4 +102,9 @@ std::string CZorvexDoc::FrequencyStatusText() const {
 
 std::string CZorvexDoc::PortStatusText() const { return zorvex::FormatText("Out Port : COM%d", m_nComPort); }
 
+void CZorvexDoc::SetComPort(int32_t port) {
+    m_nComPort = port;
+    if (m_portChangeHook) m_portChangeHook(*this);
+}
+
 double CZorvexDoc::RoundTo(double x, int digits) { return zorvex::RoundTo(x, digits); }

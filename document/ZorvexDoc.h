@@ -33,6 +33,9 @@ public:
     // The frame's half of the model update (menu states, status panes); it
     // runs after the document's half.
     using ModelUpdateHook = std::function<void(CZorvexDoc&)>;
+    // What shows the port (the frame's port pane); it runs after each
+    // change of m_nComPort through SetComPort.
+    using PortChangeHook = std::function<void(CZorvexDoc&)>;
 
     // Fills the tables with default rows, sets the model, link and option
     // defaults, the 32 menu items and the model's default tune data.
@@ -69,6 +72,14 @@ public:
     std::string FrequencyStatusText() const;
     // "Out Port : COM%d" of m_nComPort.
     std::string PortStatusText() const;
+
+    // ---- Port -------------------------------------------------------------
+    // Every choice of the port (Port menu, Program dialog, profile) goes
+    // through here: it sets m_nComPort and then runs the hook set with
+    // SetPortChangeHook (the frame's port pane), even when the number is
+    // unchanged. Does not mark the document modified.
+    void SetComPort(int32_t port);
+    void SetPortChangeHook(PortChangeHook hook) { m_portChangeHook = std::move(hook); }
 
     // ---- Tune data ------------------------------------------------------
     // Copies the default tune variant of m_nModel into the 16 tune rows and
@@ -143,7 +154,7 @@ public:
     int32_t m_nRadioFunction = 0;  // 0 High, 1 Mid, 2 Low, 3 Hunting, 4 Farmer
 
     // ---- Link -------------------------------------------------------------
-    int32_t m_nComPort = 2;  // 1 COM1, 2 COM2
+    int32_t m_nComPort = 2;  // 1 COM1, 2 COM2; set through SetComPort
     BOOL m_bRadio8K = 0;
     BOOL m_bTunerUnlocked = 0;
     std::array<uint8_t, kRadioImageSize> m_byRadioImage{};
@@ -156,4 +167,5 @@ private:
     void ApplyPresetColumn(int preset);
 
     ModelUpdateHook m_modelUpdateHook;
+    PortChangeHook m_portChangeHook;
 };

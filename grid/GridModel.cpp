@@ -373,6 +373,9 @@ GridModel::ScrollBarRule GridModel::ScrollBars() const {
     ScrollBarRule rule;
     rule.vertEnabled = GetItemCount() >= RowsPerPage();
     rule.horzEnabled = GetItemCount() > 0 && TotalColumnWidth() >= m_nClientWidth;
+    const bool always = (m_dwGfxStyle & GFXLS_SCROLLBARS) != 0;
+    rule.vertShown = always ? rule.vertEnabled : GetItemCount() > RowsPerPage();
+    rule.horzShown = always ? rule.horzEnabled : TotalColumnWidth() > m_nClientWidth;
     return rule;
 }
 

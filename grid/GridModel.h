@@ -148,9 +148,15 @@ public:
     int MaxScrollX() const;
     void SetClientSize(int width, int height);
 
+    // The scroll bars: enabled (the GFXLS_SCROLLBARS rule) and on screen.
+    // With GFXLS_SCROLLBARS a bar is on screen while it is enabled, greyed
+    // when there is nothing to scroll; without it only while there is
+    // something to scroll.
     struct ScrollBarRule {
         bool vertEnabled = false;
         bool horzEnabled = false;
+        bool vertShown = false;
+        bool horzShown = false;
     };
     ScrollBarRule ScrollBars() const;
 

@@ -180,12 +180,12 @@ void CProgWrite::OnOK() {
 }
 
 void CProgWrite::OnCom1() {
-    m_pDoc->m_nComPort = 1;
+    m_pDoc->SetComPort(1);
     CheckRadioButton(zorvex::kIdProgCom1, zorvex::kIdProgCom2, zorvex::kIdProgCom1);
 }
 
 void CProgWrite::OnCom2() {
-    m_pDoc->m_nComPort = 2;
+    m_pDoc->SetComPort(2);
     CheckRadioButton(zorvex::kIdProgCom1, zorvex::kIdProgCom2, zorvex::kIdProgCom2);
 }
 

@@ -111,14 +111,15 @@ inline constexpr ControlTemplate kContatePageControls[] = {
 };
 inline constexpr DialogTemplate kContatePage{262, "Contate Table", 291, 160, kContatePageControls};
 
-// "2TONE": the two-tone table.
+// "2TONE": the two-tone table. The grid holds its columns and the vertical
+// scroll bar that its 16 rows need, so it never scrolls sideways.
 inline constexpr int kTwoToneGridId = 1049;
 inline constexpr ControlTemplate kTwoToneTableControls[] = {
-    Custom(kTwoToneGridId, kGridControlClass, "", 7, 7, 216, 118, kTabStop),
-    DefPushButton(IDOK, "OK", 113, 132, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 173, 132, 50, 14),
+    Custom(kTwoToneGridId, kGridControlClass, "", 7, 7, 228, 118, kTabStop),
+    DefPushButton(IDOK, "OK", 125, 132, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 185, 132, 50, 14),
 };
-inline constexpr DialogTemplate kTwoToneTableDialog{152, "2TONE", 230, 153, kTwoToneTableControls};
+inline constexpr DialogTemplate kTwoToneTableDialog{152, "2TONE", 242, 153, kTwoToneTableControls};
 
 // "2Tone Freq": one two-tone code.
 enum TwoToneFreqId {

@@ -2,20 +2,22 @@
 // "Menu Dialog" that edits one of them.
 #pragma once
 
-#include "resources/GridClass.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
+#include "resources/GridClass.h"
 
 namespace zorvex {
 
 inline constexpr int kMenuListGridId = 1150;
 
+// The grid holds its five columns and the vertical scroll bar that its 32
+// rows need, so it never scrolls sideways.
 inline constexpr ControlTemplate kMenuListControls[] = {
-    Custom(kMenuListGridId, kGridControlClass, "", 7, 7, 304, 166, kTabStop | kBorder),
-    DefPushButton(IDOK, "OK", 200, 181, 50, 14),
-    PushButton(IDCANCEL, "Cancel", 261, 181, 50, 14),
+    Custom(kMenuListGridId, kGridControlClass, "", 7, 7, 316, 166, kTabStop | kBorder),
+    DefPushButton(IDOK, "OK", 212, 181, 50, 14),
+    PushButton(IDCANCEL, "Cancel", 273, 181, 50, 14),
 };
-inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 318, 202, kMenuListControls};
+inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 330, 202, kMenuListControls};
 
 inline constexpr int kMenuAliasMaxChars = 8;
 

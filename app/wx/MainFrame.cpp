@@ -88,9 +88,14 @@ CMainFrame::CMainFrame(CZorvexDoc& doc)
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 
     m_doc.SetModelUpdateHook([this](CZorvexDoc&) { ApplyModelToFrame(); });
+    // The port pane follows every change of the port, wherever it is made.
+    m_doc.SetPortChangeHook([this](CZorvexDoc&) { ShowPort(); });
 }
 
-CMainFrame::~CMainFrame() { m_doc.SetModelUpdateHook(nullptr); }
+CMainFrame::~CMainFrame() {
+    m_doc.SetModelUpdateHook(nullptr);
+    m_doc.SetPortChangeHook(nullptr);
+}
 
 void CMainFrame::CreateMenuBar() {
     auto* bar = new wxMenuBar;
@@ -153,7 +158,7 @@ void CMainFrame::SetPaneText(int indicator, const wxString& text) {
 void CMainFrame::UpdateModel() { m_doc.UpdateModel(); }
 
 void CMainFrame::ApplyModelToFrame() {
-    SetPaneText(ID_INDICATOR_PORT, wxString::FromUTF8(m_doc.PortStatusText()));
+    ShowPort();
     SetPaneText(ID_INDICATOR_MODEL, wxString::FromUTF8(m_doc.ModelStatusText()));
     SetPaneText(ID_INDICATOR_FREQ, wxString::FromUTF8(m_doc.FrequencyStatusText()));
     wxMenuBar* bar = GetMenuBar();
@@ -215,10 +220,9 @@ void CMainFrame::OnModel(uint32_t code) {
     UpdateModel();
 }
 
-void CMainFrame::OnPort(int port) {
-    m_doc.m_nComPort = port;
-    SetPaneText(ID_INDICATOR_PORT, port == 1 ? "Out Port : COM1" : "Out Port : COM2");
-}
+void CMainFrame::OnPort(int port) { m_doc.SetComPort(port); }
+
+void CMainFrame::ShowPort() { SetPaneText(ID_INDICATOR_PORT, wxString::FromUTF8(m_doc.PortStatusText())); }
 
 void CMainFrame::OnSelcallData() {
     // Each grid of the sheet stores its rows as they are edited, so closing

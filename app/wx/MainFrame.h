@@ -53,6 +53,8 @@ private:
     void CreateToolBarAndImages();
     void CreateStatusPanes();
     void SetPaneText(int indicator, const wxString& text);
+    // The port pane from the document's port number.
+    void ShowPort();
 
     // The frame's own commands: model, port, "Selcall Data", "Menu
     // Options", home page, radio function.

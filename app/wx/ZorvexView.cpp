@@ -165,7 +165,7 @@ void CZorvexView::LoadProfileSettings() {
         // A fresh profile starts with the model the Model menu offers.
         const int model = m_pProfile->GetInt(kSection, "MODEL", static_cast<int>(zorvex::kEditionModel));
         m_doc.m_nModel = static_cast<uint32_t>(model);
-        m_doc.m_nComPort = m_pProfile->GetInt(kSection, "COMPORT", 1);
+        m_doc.SetComPort(m_pProfile->GetInt(kSection, "COMPORT", 1));
         m_doc.m_nRadioFunction = m_pProfile->GetInt(kSection, "FUNTION", 1);
         m_bProfileRead = true;
     }

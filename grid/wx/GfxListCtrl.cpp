@@ -468,19 +468,17 @@ void CGfxListCtrl::UpdateScrollBars() {
     m_bSyncing = true;
     const bool always = (m_model.GetStyle() & GFXLS_SCROLLBARS) != 0;
     AlwaysShowScrollbars(always, always);
-    GridModel::ScrollBarRule rule = m_model.ScrollBars();
+    const GridModel::ScrollBarRule rule = m_model.ScrollBars();
     const int count = GetItemCount();
     const int page = m_model.RowsPerPage();
     const int total = m_model.TotalColumnWidth();
     const int width = m_model.ClientWidth();
-    bool vert = always ? rule.vertEnabled : count > page;
-    bool horz = always ? rule.horzEnabled : total > width;
-    if (vert) {
+    if (rule.vertShown) {
         SetScrollbar(wxVERTICAL, m_model.TopIndex(), page, std::max(count, page));
     } else {
         SetScrollbar(wxVERTICAL, 0, 0, 0);
     }
-    if (horz) {
+    if (rule.horzShown) {
         SetScrollbar(wxHORIZONTAL, m_model.ScrollX(), width, std::max(total, width));
     } else {
         SetScrollbar(wxHORIZONTAL, 0, 0, 0);

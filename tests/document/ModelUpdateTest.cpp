@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "document/ModelTable.h"
 #include "document/ZorvexDoc.h"
@@ -75,6 +77,21 @@ TEST(ModelUpdateHook, WithoutAHookOnlyTheDocumentHalfRuns) {
     doc->SetModelUpdateHook(nullptr);
     doc->UpdateModel();
     EXPECT_EQ(calls, 0);
+}
+
+TEST(ModelUpdateHook, EveryPortChoiceReachesThePortHook) {
+    auto doc = std::make_unique<CZorvexDoc>();
+    std::vector<std::string> shown;
+    doc->SetPortChangeHook([&](CZorvexDoc& changed) { shown.push_back(changed.PortStatusText()); });
+    for (int32_t port : {1, 1, 2}) doc->SetComPort(port);
+    EXPECT_EQ(doc->m_nComPort, 2);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Out Port : COM1", "Out Port : COM1", "Out Port : COM2"}));
+    EXPECT_FALSE(doc->IsModified());
+
+    doc->SetPortChangeHook(nullptr);
+    doc->SetComPort(1);
+    EXPECT_EQ(doc->m_nComPort, 1);
+    EXPECT_EQ(shown.size(), 3u);
 }
 
 TEST(ModelUpdateHook, PortTextShowsTheStoredPortValue) {

@@ -277,14 +277,17 @@ TEST_F(Grid, NavigationKeysMoveSelectionAndKeepItVisible) {
 }
 
 TEST_F(Grid, ScrollBarRule) {
+    // Enabled, and on screen without GFXLS_SCROLLBARS (with it a bar is
+    // on screen while enabled).
     struct Case {
         int rows;
         int width;
         bool vert, horz;
+        bool plainVert, plainHorz;
     };
     const Case cases[] = {
-        {0, 500, false, false},  {9, 500, false, true},  {10, 500, true, true},
-        {255, 399, true, false}, {255, 400, true, true},
+        {0, 500, false, false, false, true}, {9, 500, false, true, false, true},   {10, 500, true, true, false, true},
+        {11, 500, true, true, true, true},   {255, 399, true, false, true, false}, {255, 400, true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, width " << c.width);
@@ -295,6 +298,11 @@ TEST_F(Grid, ScrollBarRule) {
         for (int r = 0; r < c.rows; ++r) model.InsertItemEx(r, r + 1);
         EXPECT_EQ(model.ScrollBars().vertEnabled, c.vert);
         EXPECT_EQ(model.ScrollBars().horzEnabled, c.horz);
+        EXPECT_EQ(model.ScrollBars().vertShown, c.vert);
+        EXPECT_EQ(model.ScrollBars().horzShown, c.horz);
+        model.ModifyStyle(GFXLS_SCROLLBARS, 0);
+        EXPECT_EQ(model.ScrollBars().vertShown, c.plainVert);
+        EXPECT_EQ(model.ScrollBars().horzShown, c.plainHorz);
     }
 }
 

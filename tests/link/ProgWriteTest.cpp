@@ -290,6 +290,9 @@ TEST_F(ProgWriteTest, NoPortChosenRefusesEveryOperation) {
 }
 
 TEST_F(ProgWriteTest, PortButtonsSetTheDocumentAtOnce) {
+    // What shows the port hears of each choice as it is made.
+    std::vector<std::string> shown;
+    doc.SetPortChangeHook([&](CZorvexDoc& changed) { shown.push_back(changed.PortStatusText()); });
     dialogs.Expect([&](DialogDriver& d) {
         d.Click(kIdProgCom2);
         EXPECT_EQ(2, doc.m_nComPort);
@@ -297,10 +300,13 @@ TEST_F(ProgWriteTest, PortButtonsSetTheDocumentAtOnce) {
         EXPECT_EQ(1, d.Controls().GetCheck(kIdProgCom2));
         d.Click(kIdProgCom1);
         EXPECT_EQ(1, doc.m_nComPort);
+        EXPECT_EQ(shown, (std::vector<std::string>{"Out Port : COM2", "Out Port : COM1"}));
         d.Click(kIdProgCom2);
     });
     dialog.DoModal();
     EXPECT_EQ(2, doc.m_nComPort);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Out Port : COM2", "Out Port : COM1", "Out Port : COM2"}));
+    doc.SetPortChangeHook(nullptr);
 }
 
 TEST_F(ProgWriteTest, WriteSendsTheBuiltImageWithProgressAndEndTexts) {

@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -23,11 +24,11 @@
 #include "editors/ChannelGrid.h"
 #include "editors/FiveToneEditors.h"
 #include "editors/MenuListDialog.h"
+#include "editors/SelcallColumns.h"
 #include "editors/SelcallDataSheet.h"
+#include "editors/SelcallTableSheet.h"
 #include "editors/TunerEditors.h"
 #include "grid/HeadlessGrid.h"
-#include "editors/SelcallColumns.h"
-#include "editors/SelcallTableSheet.h"
 #include "grid/RowLayout.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/WxGridControl.h"
@@ -510,14 +511,25 @@ void ListNarrowColumns(const char* gridName, CGfxListCtrl& grid, std::ostringstr
     }
 }
 
+// The width `grid` shows its columns in: its own width inside its border,
+// less the vertical scroll bar's when the grid puts that bar on screen. The
+// bar's width is the toolkit's, counted also where the toolkit lays its
+// scroll bars over the rows (GTK's overlay scrolling): the program turns
+// that off, so its bars take room.
+int ColumnRoom(const CGfxListCtrl& grid) {
+    const bool vertical = grid.GetModel().ScrollBars().vertShown;
+    const int bar = vertical ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &grid) : 0;
+    return grid.GetSize().x - grid.GetWindowBorderSize().x - bar;
+}
+
 // Lists `grid` when its columns are wider than the room it shows them in,
 // so that a horizontal scroll bar is needed. Only a table wider than the
 // screen (the selcall and signal option tables) scrolls sideways.
 void ListOverflowingGrid(const std::string& gridName, const CGfxListCtrl& grid, std::ostringstream& out) {
-    const GridModel& model = grid.GetModel();
-    if (model.TotalColumnWidth() <= model.ClientWidth() || model.TotalColumnWidth() > wxGetDisplaySize().x) return;
-    out << gridName << ": the columns take " << model.TotalColumnWidth() << " px, the grid shows "
-        << model.ClientWidth() << " px\n";
+    const int total = grid.GetModel().TotalColumnWidth();
+    const int room = ColumnRoom(grid);
+    if (total <= room || total > wxGetDisplaySize().x) return;
+    out << gridName << ": the columns take " << total << " px, the grid shows " << room << " px\n";
 }
 
 using TextFitGrids = gui_test::RunningShellTest;
@@ -572,8 +584,9 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
         d.Cancel();
     });
     command(ID_TUNER_EDIT);
-    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog&) {
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
         check("2TONE", d, kTwoToneGridId);
+        EXPECT_GT(gui_test::Capture(window, "textfit-2tone"), 3u);
         d.Cancel();
     });
     CTowToneDialog twoTones(Doc());
@@ -715,9 +728,9 @@ TEST_F(TextFitSheets, EveryListOfEveryDialogShowsItsWidestEntryWhole) {
     };
 
     const std::pair<const char*, int> commands[] = {
-        {"Rx Auto Edit", ID_RX_AUTO_EDIT},     {"Tx Auto Edit", ID_TX_AUTO_EDIT},
-        {"Select copy", ID_SELECT_COPY},       {"User Tone", ID_USER_TONE_TABLE},
-        {"2-Tone Timing", ID_TWO_TONE_TIMING}, {"Variable Code", ID_VARIABLE_SELCALL_CODE},
+        {"Rx Auto Edit", ID_RX_AUTO_EDIT},        {"Tx Auto Edit", ID_TX_AUTO_EDIT},
+        {"Select copy", ID_SELECT_COPY},          {"User Tone", ID_USER_TONE_TABLE},
+        {"2-Tone Timing", ID_TWO_TONE_TIMING},    {"Variable Code", ID_VARIABLE_SELCALL_CODE},
         {"Status Prefix", ID_STATUS_CALL_PREFIX}, {"Program", ID_PROGRAMMING},
     };
     for (const auto& [name, id] : commands) {

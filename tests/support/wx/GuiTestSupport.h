@@ -158,17 +158,22 @@ inline size_t CaptureRect(const wxRect& rect, const char* name) {
     auto fromWindow = reinterpret_cast<FromWindow>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_from_window"));
     auto channels = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_n_channels"));
     auto rowstride = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_rowstride"));
+    auto pixbufWidth = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_width"));
+    auto pixbufHeight = reinterpret_cast<PixbufInt>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_height"));
     auto pixels = reinterpret_cast<PixbufPixels>(dlsym(RTLD_DEFAULT, "gdk_pixbuf_get_pixels"));
     auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref) return 0;
+    if (!root || !fromWindow || !channels || !rowstride || !pixels || !unref || !pixbufWidth || !pixbufHeight) return 0;
     void* pixbuf = fromWindow(root(), rect.x, rect.y, rect.width, rect.height);
     if (!pixbuf) return 0;
-    wxImage image(rect.width, rect.height);
+    // The picture has the screen's own pixels: at GDK_SCALE=2 twice the
+    // window's size in each direction.
+    const int width = pixbufWidth(pixbuf), height = pixbufHeight(pixbuf);
+    wxImage image(width, height);
     std::set<unsigned> colours;
     const int n = channels(pixbuf), stride = rowstride(pixbuf);
-    for (int y = 0; y < rect.height; ++y) {
+    for (int y = 0; y < height; ++y) {
         const unsigned char* row = pixels(pixbuf) + y * stride;
-        for (int x = 0; x < rect.width; ++x) {
+        for (int x = 0; x < width; ++x) {
             const unsigned char* p = row + x * n;
             image.SetRGB(x, y, p[0], p[1], p[2]);
             colours.insert(static_cast<unsigned>(p[0] << 16 | p[1] << 8 | p[2]));
