@@ -4,6 +4,7 @@
 
 #include <wx/dc.h>
 
+#include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/PrintDialogSetup.h"
 #include "platform/wx/WxText.h"
 
@@ -107,7 +108,7 @@ void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePri
     const PrintDialogSetup setup(dialogData.GetPrintData());
     // A cancelled dialog prints nothing; printer errors are the printing
     // system's to report.
-    if (printer.Print(parent, &printout, true)) pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    if (printer.Print(parent, &printout, true)) TakePrintData(pageSetup, printer.GetPrintDialogData().GetPrintData());
 }
 
 }  // namespace zorvex
