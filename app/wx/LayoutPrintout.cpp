@@ -6,6 +6,7 @@
 
 #include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/PrintDialogSetup.h"
+#include "platform/wx/PrintSession.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
@@ -99,6 +100,9 @@ PrintBox LayoutPrintout::Extent(wxDC& dc) const {
 }
 
 void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePrintout& printout) {
+    // A print command given while a printout is made does nothing.
+    const PrintSession session;
+    if (!session.Started()) return;
     printout.SetPageMargins(MarginsOf(pageSetup));
     wxPrintDialogData dialogData(pageSetup.GetPrintData());
     dialogData.EnablePageNumbers(false);

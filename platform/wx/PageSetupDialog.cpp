@@ -8,6 +8,8 @@
 #include <wx/printdlg.h>
 #include <wx/window.h>
 
+#include "platform/wx/PrintSession.h"
+
 #ifdef __WXGTK__
 #include <wx/gtk/print.h>
 
@@ -218,6 +220,8 @@ std::optional<wxSize> GtkPaperSizeOf(const wxPrintData& data) {
 #endif  // __WXGTK__
 
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
+    const PrintSession session;
+    if (!session.Started()) return false;
 #ifdef __WXGTK__
     const int result = page_setup::RunGtkPageSetupDialog(parent, setup);
     if (result != wxID_NONE) return result == wxID_OK;

@@ -20,6 +20,8 @@ namespace zorvex {
 // Shows the dialog; on OK `setup` takes the paper, its orientation and the
 // printer it was set up for, and returns true. A custom paper brings its
 // own margins; a standard one keeps the margins `setup` has.
+// Shows nothing and returns false while a print dialog, printout or other
+// page setup dialog runs (PrintSession).
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup);
 
 // Takes the print data a print dialog handed back after printing into

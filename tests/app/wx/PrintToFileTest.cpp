@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <wx/eventfilter.h>
 #include <wx/generic/printps.h>
 #include <wx/gtk/print.h>
 #include <wx/paper.h>
@@ -539,6 +540,124 @@ TEST_F(PrintToFile, ACustomPaperKeepsItsSizeFromOnePrintoutToTheNext) {
         EXPECT_NEAR(shown.x, custom.x, 0.5);
         EXPECT_NEAR(shown.y, custom.y, 0.5);
     }
+}
+
+// A printout that gives the program `command` while its first page is
+// drawn, as a user would while the printout is still being made.
+class CommandingPrintout : public LayoutPrintout {
+public:
+    CommandingPrintout(PrintLayout layout, std::function<void()> command)
+        : LayoutPrintout(std::move(layout)), m_command(std::move(command)) {}
+
+    bool OnPrintPage(int page) override {
+        if (page == 1 && m_command) std::exchange(m_command, nullptr)();
+        return LayoutPrintout::OnPrintPage(page);
+    }
+
+private:
+    std::function<void()> m_command;
+};
+
+// What GLib reports as critical (its failed checks) while it lives.
+class GLibCriticals {
+public:
+    using Handler = void (*)(const char*, int, const char*, void*);
+    static constexpr int kCritical = 1 << 3;  // G_LOG_LEVEL_CRITICAL
+
+    GLibCriticals() : m_previous(setDefault(&Record, this)) {}
+    ~GLibCriticals() { setDefault(m_previous, nullptr); }
+    GLibCriticals(const GLibCriticals&) = delete;
+    GLibCriticals& operator=(const GLibCriticals&) = delete;
+
+    const std::string& Messages() const { return m_messages; }
+
+private:
+    static void Record(const char* domain, int level, const char* message, void* self) {
+        auto* criticals = static_cast<GLibCriticals*>(self);
+        if (level & kCritical) criticals->m_messages += std::string(domain ? domain : "") + ": " + message + "\n";
+        else criticals->m_previous(domain, level, message, nullptr);
+    }
+
+    Handler (*setDefault)(Handler, void*) = GtkFunction<Handler (*)(Handler, void*)>("g_log_set_default_handler");
+    Handler m_previous;
+    std::string m_messages;
+};
+
+// Counts the commands `id` the program is given while it lives.
+class CommandCounter : public wxEventFilter {
+public:
+    explicit CommandCounter(int id) : m_id(id) { wxEvtHandler::AddFilter(this); }
+    ~CommandCounter() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU && event.GetId() == m_id) ++count;
+        return Event_Skip;
+    }
+
+    int count = 0;
+
+private:
+    int m_id;
+};
+
+// A print command, from whichever road, or Print Setup, given while a
+// printout is being made (after its print dialog closed) does nothing: no
+// dialog opens over the running printout, GLib reports nothing, and the
+// printout is whole; a print command afterwards prints again.
+TEST_F(PrintToFile, ACommandGivenWhileAPrintoutIsMadeDoesNothing) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    auto sendCommand = [&](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(command);
+    };
+    struct Case {
+        const char* what;
+        int id;
+        const char* dialog;  // the GTK window the command would open
+        std::function<void()> give;
+    } cases[] = {
+        {"Ctrl+P", ID_FILE_PRINT, "GtkPrintUnixDialog", [] { PressKey('P', wxMOD_CONTROL); }},
+        {"File > Print, toolbar Print", ID_FILE_PRINT, "GtkPrintUnixDialog", [&] { sendCommand(ID_FILE_PRINT); }},
+        {"Tuner Print", ID_TUNER_PRINT, "GtkPrintUnixDialog", [&] { sendCommand(ID_TUNER_PRINT); }},
+        {"Print Setup", ID_FILE_PRINT_SETUP, "GtkPageSetupUnixDialog", [&] { sendCommand(ID_FILE_PRINT_SETUP); }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdf = fs::temp_directory_path() / ("while-printing-" + std::to_string(++round) + ".pdf");
+        fs::remove(pdf);
+        PrintToPdf(pdf);
+        const GLibCriticals criticals;
+        const CommandCounter given(c.id);
+        bool opened = false;
+        CommandingPrintout printout(FrequencyTableLayout(Doc()), [&] {
+            // Answered should it open, so that the old fault shows as a
+            // failure rather than a test that waits for ever.
+            GtkWindowWatch second(c.dialog, nullptr, [&](void* dialog) {
+                opened = true;
+                RespondToGtkDialog(dialog, kGtkResponseCancel);
+            });
+            c.give();
+            YieldUntil([&] { return given.count > 0 && (second.Done() || !FindGtkWindow(c.dialog)); }, 10);
+            YieldFor(200);
+        });
+        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        GtkWindowWatch first(
+            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
+            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        PrintWithDialog(shell->MainFrame(), shell->PageSetup(), printout);
+        ASSERT_TRUE(first.Done());
+        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == 6 && !WordsOf(pdf, 6).empty(); }, 30)) << pdf;
+        EXPECT_EQ(given.count, 1) << "the command did not reach the program";
+        EXPECT_FALSE(opened) << c.dialog << " opened while the printout was made";
+        EXPECT_EQ(criticals.Messages(), "");
+    }
+    // Once the printout is over, Ctrl+P prints again.
+    const fs::path pdf = fs::temp_directory_path() / "after-printing.pdf";
+    fs::remove(pdf);
+    AimAtFile(pdf);
+    EXPECT_TRUE(PrintFrequencyTable(pdf, 6));
 }
 
 // `layout` printed through wx's PostScript output on A4, with the
