@@ -4,7 +4,9 @@
 
 #include <wx/dc.h>
 
+#include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/PrintDialogSetup.h"
+#include "platform/wx/PrintSession.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
@@ -98,6 +100,9 @@ PrintBox LayoutPrintout::Extent(wxDC& dc) const {
 }
 
 void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePrintout& printout) {
+    // A print command given while a printout is made does nothing.
+    const PrintSession session;
+    if (!session.Started()) return;
     printout.SetPageMargins(MarginsOf(pageSetup));
     wxPrintDialogData dialogData(pageSetup.GetPrintData());
     dialogData.EnablePageNumbers(false);
@@ -107,7 +112,7 @@ void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePri
     const PrintDialogSetup setup(dialogData.GetPrintData());
     // A cancelled dialog prints nothing; printer errors are the printing
     // system's to report.
-    if (printer.Print(parent, &printout, true)) pageSetup.SetPrintData(printer.GetPrintDialogData().GetPrintData());
+    if (printer.Print(parent, &printout, true)) TakePrintData(pageSetup, printer.GetPrintDialogData().GetPrintData());
 }
 
 }  // namespace zorvex

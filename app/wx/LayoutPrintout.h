@@ -39,7 +39,8 @@ private:
 // Shows the print dialog (all pages, no page range, no selection) on the
 // printer settings of `pageSetup`, the program's one page setup, and prints
 // `printout` within its margins unless the user cancels; the settings chosen
-// there are kept.
+// there are kept. Does nothing while another print dialog, printout or page
+// setup dialog runs (PrintSession).
 void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePrintout& printout);
 
 }  // namespace zorvex

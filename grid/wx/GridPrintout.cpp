@@ -12,7 +12,6 @@
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxListCtrl.h"
 #include "grid/wx/GridText.h"
-#include "platform/PrintFit.h"
 #include "platform/wx/WxText.h"
 
 namespace zorvex {
@@ -141,6 +140,7 @@ void GridPrintout::Measure(wxDC& dc) {
 
 void GridPrintout::OnBeginPrinting() {
     wxPrintout::OnBeginPrinting();
+    m_fit.reset();
     if (wxDC* dc = GetDC()) Measure(*dc);
 }
 
@@ -157,15 +157,30 @@ void GridPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* p
 
 bool GridPrintout::HasPage(int page) { return page >= 1 && page <= GridPageCount(m_job); }
 
+const PrintFit& GridPrintout::Fit() {
+    const GridRect& box = m_job.page;
+    if (m_fit && m_fitBox == box) return *m_fit;
+    // The pages differ in their rows (the last one may have fewer), so a
+    // page alone would give its own scale. The owner's format answers give
+    // fonts and colours, not places: it is not asked here.
+    PrintCellSource cells = PrintSourceOf(m_list, m_nCtrlId);
+    cells.format = nullptr;
+    const PrintDate today = m_clock();
+    PrintBox extent = ExtentOf(LayoutGridPage(m_job, 1, cells, today), box);
+    for (int page = 2; page <= GridPageCount(m_job); ++page)
+        Extend(extent, ExtentOf(LayoutGridPage(m_job, page, cells, today), box));
+    m_fitBox = box;
+    m_fit = FitIntoBox(extent, {static_cast<double>(box.left), static_cast<double>(box.top),
+                                static_cast<double>(box.right), static_cast<double>(box.bottom)});
+    return *m_fit;
+}
+
 bool GridPrintout::OnPrintPage(int page) {
     wxDC* dc = GetDC();
     if (!dc) return false;
-    const GridPrintPage laidOut = LayoutGridPage(m_job, page, PrintSourceOf(m_list, m_nCtrlId), m_clock());
-    const GridRect& box = m_job.page;
-    const PrintFit fit =
-        FitIntoBox(ExtentOf(laidOut, box), {static_cast<double>(box.left), static_cast<double>(box.top),
-                                            static_cast<double>(box.right), static_cast<double>(box.bottom)});
+    const PrintFit& fit = Fit();
     if (fit.scale <= 0) return true;
+    const GridPrintPage laidOut = LayoutGridPage(m_job, page, PrintSourceOf(m_list, m_nCtrlId), m_clock());
     DrawFitted(*dc, fit, [&] { DrawGridPage(*dc, laidOut, m_resources); });
     return true;
 }

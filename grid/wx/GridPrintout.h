@@ -3,13 +3,15 @@
 // header's and the image columns' images, and with GFXPRINT_CELLFONTS /
 // GFXPRINT_CELLCOLORS the fonts and colours the owner gives each cell. The
 // pages are laid out in the box all four margins leave; what still overruns
-// it (a page too small for a row) is scaled down into it (FitIntoBox).
+// it (a page too small for a row) is scaled down into it (FitIntoBox), with
+// one fit for the whole printout, measured over all its pages.
 //
 //     zorvex::GridPrintout printout(list, GFXPRINT_PAGENUMBER | GFXPRINT_DATE);
 //     wxPrinter().Print(parent, &printout);
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <wx/font.h>
 #include <wx/print.h>
@@ -17,6 +19,7 @@
 #include "grid/GridModel.h"
 #include "grid/GridPrintLayout.h"
 #include "grid/wx/RowPainter.h"
+#include "platform/PrintFit.h"
 #include "platform/wx/PagePrintout.h"
 
 class CGfxListCtrl;
@@ -64,6 +67,8 @@ public:
 
 private:
     void Measure(wxDC& dc);
+    // The fit of every page: all of them laid out and measured together.
+    const PrintFit& Fit();
 
     const GridModel& m_list;
     int m_nCtrlId;
@@ -71,6 +76,8 @@ private:
     std::function<PrintDate()> m_clock;
     GridPrintResources m_resources;
     GridPrintJob m_job;
+    std::optional<PrintFit> m_fit;  // for the box m_fitBox
+    GridRect m_fitBox;
 };
 
 // Draws a laid-out page.

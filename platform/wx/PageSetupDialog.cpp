@@ -1,11 +1,14 @@
 #include "platform/wx/PageSetupDialog.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <wx/intl.h>
 #include <wx/printdlg.h>
 #include <wx/window.h>
+
+#include "platform/wx/PrintSession.h"
 
 #ifdef __WXGTK__
 #include <wx/gtk/print.h>
@@ -32,15 +35,19 @@ struct ChosenPaper {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Gives a paper wxWidgets has no id for its size in millimetres, in the
+// print data and in `setup`.
+void TakePaperSize(wxPageSetupDialogData& setup, const wxSize& millimetres) {
+    wxPrintData& data = setup.GetPrintData();
+    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(millimetres);
+    setup.SetPaperSize(millimetres);
+}
+
 // Puts a paper chosen in GTK into `setup`, once its print data has been read
 // back from GTK's settings: its size in millimetres, and a custom paper's
 // margins.
 void TakeChosenPaper(wxPageSetupDialogData& setup, const ChosenPaper& paper) {
-    const wxSize size(WholeMillimetres(paper.width), WholeMillimetres(paper.height));
-    wxPrintData& data = setup.GetPrintData();
-    // A paper wxWidgets has no id for holds its own size, in millimetres.
-    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(size);
-    setup.SetPaperSize(size);
+    TakePaperSize(setup, wxSize(WholeMillimetres(paper.width), WholeMillimetres(paper.height)));
     if (!paper.custom) return;
     setup.SetMarginTopLeft(wxPoint(WholeMillimetres(paper.left), WholeMillimetres(paper.top)));
     setup.SetMarginBottomRight(wxPoint(WholeMillimetres(paper.right), WholeMillimetres(paper.bottom)));
@@ -194,11 +201,27 @@ int RunGtkPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
     return ok ? wxID_OK : wxID_CANCEL;
 }
 
+// The paper size GTK's settings of `data` hold, in whole millimetres;
+// nothing when the settings are not GTK's or hold no paper.
+std::optional<wxSize> GtkPaperSizeOf(const wxPrintData& data) {
+    const Gtk& gtk = GtkFunctions();
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    if (!gtk.complete || !native || !native->GetPrintConfig()) return std::nullopt;
+    Gtk::PaperSize* paper = gtk.settingsGetPaperSize(native->GetPrintConfig());
+    if (!paper) return std::nullopt;
+    const wxSize size(WholeMillimetres(gtk.paperSizeGetWidth(paper, Gtk::kUnitMm)),
+                      WholeMillimetres(gtk.paperSizeGetHeight(paper, Gtk::kUnitMm)));
+    gtk.paperSizeFree(paper);
+    return size;
+}
+
 }  // namespace
 }  // namespace page_setup
 #endif  // __WXGTK__
 
 bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
+    const PrintSession session;
+    if (!session.Started()) return false;
 #ifdef __WXGTK__
     const int result = page_setup::RunGtkPageSetupDialog(parent, setup);
     if (result != wxID_NONE) return result == wxID_OK;
@@ -206,7 +229,18 @@ bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
     wxPageSetupDialog dialog(parent, &setup);
     if (dialog.ShowModal() != wxID_OK) return false;
     setup = dialog.GetPageSetupData();
+    // wxWidgets' GTK dialog has the millimetres in the page setup's own size.
+    if (setup.GetPrintData().GetPaperId() == wxPAPER_NONE) setup.GetPrintData().SetPaperSize(setup.GetPaperSize());
     return true;
+}
+
+void TakePrintData(wxPageSetupDialogData& setup, const wxPrintData& printed) {
+    setup.SetPrintData(printed);
+#ifdef __WXGTK__
+    // The settings the dialog handed back hold the paper as GTK has it.
+    if (setup.GetPrintData().GetPaperId() != wxPAPER_NONE) return;
+    if (const std::optional<wxSize> size = page_setup::GtkPaperSizeOf(printed)) page_setup::TakePaperSize(setup, *size);
+#endif
 }
 
 }  // namespace zorvex

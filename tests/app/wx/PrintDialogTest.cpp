@@ -17,8 +17,6 @@ using namespace zorvex::gui_test;
 
 namespace {
 
-constexpr int kGtkResponseCancel = -6;
-
 // The first widget inside `container` (itself included) of GTK type
 // `typeName`, depth first, or null.
 void* FindGtkChild(void* container, const char* typeName) {

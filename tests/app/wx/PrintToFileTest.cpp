@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <wx/eventfilter.h>
 #include <wx/generic/printps.h>
 #include <wx/gtk/print.h>
 #include <wx/paper.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <regex>
@@ -112,12 +114,17 @@ protected:
         set(native->GetPrintConfig(), "output-file-format", "pdf");
     }
 
-    // Ctrl+P, OK in GTK's print dialog, and the PDF of `pages` pages written.
-    ::testing::AssertionResult PrintFrequencyTable(const fs::path& pdf, int pages) {
+    // Ctrl+P, `choose` (when given) and OK in GTK's print dialog, and the
+    // PDF of `pages` pages written.
+    ::testing::AssertionResult PrintFrequencyTable(const fs::path& pdf, int pages,
+                                                   const std::function<void(void*)>& choose = {}) {
         auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
         GtkWindowWatch watch(
             "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
-            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+            [&](void* dialog) {
+                if (choose) choose(dialog);
+                RespondToGtkDialog(dialog, kGtkResponseOk);
+            });
         PressKey('P', wxMOD_CONTROL);
         if (!YieldUntil([&] { return watch.Done(); }, 30)) return ::testing::AssertionFailure() << "no print dialog";
         // The file backend writes the file from the event loop.
@@ -311,25 +318,72 @@ TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
     }
 }
 
-// File > Print Setup with a custom paper made in GTK's page setup dialog
-// (as "Manage Custom Sizes" makes one), then Ctrl+P: the PDF's page is that
-// paper, and the paper's own margins hold, also for a custom paper as large
-// as A4.
+// GTK's functions for making a custom paper in its page setup dialog, as
+// "Manage Custom Sizes" makes one, and for reading the paper it shows.
+struct GtkPageSetupCalls {
+    static constexpr int kUnitMm = 3;
+    using SetMargin = void (*)(void*, double, int);
+    using NewPaper = void* (*)(const char*, const char*, double, double, int);
+    using PaperLength = double (*)(void*, int);
+    using SetObject = void (*)(void*, void*);
+    NewPaper newPaper = GtkFunction<NewPaper>("gtk_paper_size_new_custom");
+    void* (*newPageSetup)() = GtkFunction<void* (*)()>("gtk_page_setup_new");
+    SetObject setPaper = GtkFunction<SetObject>("gtk_page_setup_set_paper_size");
+    void (*freePaper)(void*) = GtkFunction<void (*)(void*)>("gtk_paper_size_free");
+    SetObject setPageSetup = GtkFunction<SetObject>("gtk_page_setup_unix_dialog_set_page_setup");
+    void* (*getPageSetup)(void*) = GtkFunction<void* (*)(void*)>("gtk_page_setup_unix_dialog_get_page_setup");
+    PaperLength paperWidth = GtkFunction<PaperLength>("gtk_page_setup_get_paper_width");
+    PaperLength paperHeight = GtkFunction<PaperLength>("gtk_page_setup_get_paper_height");
+    void (*unref)(void*) = GtkFunction<void (*)(void*)>("g_object_unref");
+    SetMargin setMargins[4] = {GtkFunction<SetMargin>("gtk_page_setup_set_left_margin"),
+                               GtkFunction<SetMargin>("gtk_page_setup_set_top_margin"),
+                               GtkFunction<SetMargin>("gtk_page_setup_set_right_margin"),
+                               GtkFunction<SetMargin>("gtk_page_setup_set_bottom_margin")};
+};
+
+// File > Print Setup, where the user makes a custom paper of `width` x
+// `height` mm with `margins` and applies it.
+::testing::AssertionResult SetUpCustomPaper(AppShell& shell, double width, double height, const PageMargins& margins) {
+    const GtkPageSetupCalls gtk;
+    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
+        void* paper = gtk.newPaper("custom-test", "Test paper", width, height, GtkPageSetupCalls::kUnitMm);
+        void* page = gtk.newPageSetup();
+        gtk.setPaper(page, paper);
+        const int sides[] = {margins.left, margins.top, margins.right, margins.bottom};
+        for (int side = 0; side < 4; ++side) gtk.setMargins[side](page, sides[side], GtkPageSetupCalls::kUnitMm);
+        gtk.setPageSetup(dialog, page);
+        gtk.unref(page);
+        gtk.freePaper(paper);
+        CaptureRect(GtkWindowRect(dialog), "page-setup-custom-paper");
+        RespondToGtkDialog(dialog, kGtkResponseOk);
+    });
+    wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
+    shell.MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
+    if (!watch.Done()) return ::testing::AssertionFailure() << "no page setup dialog";
+    return ::testing::AssertionSuccess();
+}
+
+// File > Print Setup cancelled: the paper its dialog opened on, in mm.
+wxRealPoint PaperShownInPrintSetup(AppShell& shell) {
+    const GtkPageSetupCalls gtk;
+    wxRealPoint shown;
+    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
+        void* page = gtk.getPageSetup(dialog);
+        shown = {gtk.paperWidth(page, GtkPageSetupCalls::kUnitMm), gtk.paperHeight(page, GtkPageSetupCalls::kUnitMm)};
+        gtk.unref(page);
+        RespondToGtkDialog(dialog, kGtkResponseCancel);
+    });
+    wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
+    shell.MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
+    return shown;
+}
+
+// File > Print Setup with a custom paper made in GTK's page setup dialog,
+// then Ctrl+P: the PDF's page is that paper, and the paper's own margins
+// hold, also for a custom paper as large as A4.
 TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMargins) {
     ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
     for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
-    auto newPaper = GtkFunction<void* (*)(const char*, const char*, double, double, int)>("gtk_paper_size_new_custom");
-    auto newPageSetup = GtkFunction<void* (*)()>("gtk_page_setup_new");
-    auto setPaper = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_set_paper_size");
-    auto freePaper = GtkFunction<void (*)(void*)>("gtk_paper_size_free");
-    auto setPageSetup = GtkFunction<void (*)(void*, void*)>("gtk_page_setup_unix_dialog_set_page_setup");
-    auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
-    using SetMargin = void (*)(void*, double, int);
-    const SetMargin setMargins[] = {GtkFunction<SetMargin>("gtk_page_setup_set_left_margin"),
-                                    GtkFunction<SetMargin>("gtk_page_setup_set_top_margin"),
-                                    GtkFunction<SetMargin>("gtk_page_setup_set_right_margin"),
-                                    GtkFunction<SetMargin>("gtk_page_setup_set_bottom_margin")};
-    constexpr int kGtkUnitMm = 3;
     struct Case {
         const char* what;
         double width, height;  // millimetres
@@ -344,21 +398,7 @@ TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMarg
         const fs::path pdf = fs::temp_directory_path() / ("custom-paper-" + std::to_string(++round) + ".pdf");
         fs::remove(pdf);
         PrintToPdf(pdf);
-        GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
-            void* paper = newPaper("custom-test", "Test paper", c.width, c.height, kGtkUnitMm);
-            void* page = newPageSetup();
-            setPaper(page, paper);
-            const int margins[] = {c.margins.left, c.margins.top, c.margins.right, c.margins.bottom};
-            for (int side = 0; side < 4; ++side) setMargins[side](page, margins[side], kGtkUnitMm);
-            setPageSetup(dialog, page);
-            unref(page);
-            freePaper(paper);
-            CaptureRect(GtkWindowRect(dialog), "page-setup-custom-paper");
-            RespondToGtkDialog(dialog, kGtkResponseOk);
-        });
-        wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
-        shell->MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
-        ASSERT_TRUE(watch.Done());
+        ASSERT_TRUE(SetUpCustomPaper(*shell, c.width, c.height, c.margins));
         EXPECT_EQ(MarginsOf(shell->PageSetup()), c.margins);
 
         AimAtFile(pdf);
@@ -375,6 +415,249 @@ TEST_F(PrintToFile, ACustomPaperFromPrintSetupPrintsOnItsOwnSizeWithinItsOwnMarg
         EXPECT_GE(printed.right, c.margins.right - 0.2);
         EXPECT_GE(printed.bottom, c.margins.bottom - 0.2);
     }
+}
+
+std::string SizeText(const wxSize& size) { return std::to_string(size.x) + " x " + std::to_string(size.y); }
+
+// A custom paper as GTK keeps those made with "Manage Custom Sizes", in the
+// test's own configuration folder (run-test.sh gives each run a fresh one);
+// false where the folder is not a scratch one.
+bool AddGtkCustomPaper(const char* name, const wxSize& millimetres, int margin) {
+    const char* config = getenv("XDG_CONFIG_HOME");
+    const char* scratch = getenv("TMPDIR");
+    if (!config || !scratch || std::string(config).rfind(scratch, 0) != 0) return false;
+    const fs::path folder = fs::path(config) / "gtk-3.0";
+    fs::create_directories(folder);
+    std::ofstream papers(folder / "custom-papers");
+    papers << "[Paper1]\nName=" << name << "\nDisplayName=" << name << "\nWidth=" << millimetres.x
+           << "\nHeight=" << millimetres.y << "\nMarginTop=" << margin << "\nMarginBottom=" << margin
+           << "\nMarginLeft=" << margin << "\nMarginRight=" << margin << "\n";
+    return papers.good();
+}
+
+// Widgets of GTK type `typeName` inside `container`, depth first.
+void CollectGtkChildren(void* container, size_t type, std::vector<void*>& found) {
+    static auto isA = GtkFunction<int (*)(void*, size_t)>("g_type_check_instance_is_a");
+    static auto containerType = GtkFunction<size_t (*)(const char*)>("g_type_from_name")("GtkContainer");
+    static auto forall = GtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
+    if (isA(container, type)) found.push_back(container);
+    if (!isA(container, containerType)) return;
+    struct Search {
+        size_t type;
+        std::vector<void*>& found;
+    } search{type, found};
+    forall(
+        container,
+        [](void* child, void* data) {
+            auto* s = static_cast<Search*>(data);
+            CollectGtkChildren(child, s->type, s->found);
+        },
+        &search);
+}
+
+// Chooses the paper named `name` in the "Paper size" list of the print
+// dialog's "Page Setup" tab (the list whose rows hold page setups); false
+// when it is not listed.
+bool ChoosePaperInPrintDialog(void* dialog, const char* name) {
+    struct TreeIter {
+        int stamp;
+        void* userData[3];
+    };
+    static auto typeFromName = GtkFunction<size_t (*)(const char*)>("g_type_from_name");
+    static auto isA = GtkFunction<int (*)(void*, size_t)>("g_type_check_instance_is_a");
+    static auto model = GtkFunction<void* (*)(void*)>("gtk_combo_box_get_model");
+    static auto first = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_get_iter_first");
+    static auto next = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_iter_next");
+    static auto get = GtkFunction<void (*)(void*, TreeIter*, ...)>("gtk_tree_model_get");
+    static auto columns = GtkFunction<int (*)(void*)>("gtk_tree_model_get_n_columns");
+    static auto columnType = GtkFunction<size_t (*)(void*, int)>("gtk_tree_model_get_column_type");
+    static auto paperOf = GtkFunction<void* (*)(void*)>("gtk_page_setup_get_paper_size");
+    static auto nameOf = GtkFunction<const char* (*)(void*)>("gtk_paper_size_get_display_name");
+    static auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
+    static auto choose = GtkFunction<void (*)(void*, TreeIter*)>("gtk_combo_box_set_active_iter");
+    std::vector<void*> combos;
+    CollectGtkChildren(dialog, typeFromName("GtkComboBox"), combos);
+    for (void* combo : combos) {
+        void* rows = model(combo);
+        if (!rows || columns(rows) < 1 || columnType(rows, 0) != typeFromName("GObject")) continue;
+        TreeIter iter{};
+        for (bool more = first(rows, &iter); more; more = next(rows, &iter)) {
+            void* page = nullptr;
+            get(rows, &iter, 0, &page, -1);
+            if (!page) continue;  // a separator
+            const bool isPage = isA(page, typeFromName("GtkPageSetup"));
+            const bool wanted = isPage && std::string(nameOf(paperOf(page))) == name;
+            unref(page);
+            if (!isPage) break;
+            if (wanted) {
+                choose(combo, &iter);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A custom paper of 180 x 200 mm, chosen in File > Print Setup or in the
+// print dialog's own "Page Setup" tab, printed twice in a row with nothing
+// changed in between: both pages are that paper, the page setup holds it in
+// millimetres after each printout (its margins as they were), and Print
+// Setup opens on it.
+TEST_F(PrintToFile, ACustomPaperKeepsItsSizeFromOnePrintoutToTheNext) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    const wxSize custom(180, 200);
+    ASSERT_TRUE(AddGtkCustomPaper("Test paper", custom, 10)) << "run through tests/run-test.sh";
+    enum class Road { PrintSetup, PrintDialogTab };
+    for (const Road road : {Road::PrintSetup, Road::PrintDialogTab}) {
+        SCOPED_TRACE(road == Road::PrintSetup ? "Print Setup" : "the print dialog's Page Setup tab");
+        PrintToPdf(fs::temp_directory_path() / "unused.pdf");  // A4
+        if (road == Road::PrintSetup) {
+            ASSERT_TRUE(SetUpCustomPaper(*shell, custom.x, custom.y, {10, 10, 10, 10}));
+        }
+        const PageMargins margins = MarginsOf(shell->PageSetup());
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            const fs::path pdf = fs::temp_directory_path() / ("custom-again-" + std::to_string(round) + ".pdf");
+            fs::remove(pdf);
+            AimAtFile(pdf);
+            bool chosen = true;
+            std::function<void(void*)> choose;
+            if (road == Road::PrintDialogTab && round == 1)
+                choose = [&](void* dialog) { chosen = ChoosePaperInPrintDialog(dialog, "Test paper"); };
+            ASSERT_TRUE(PrintFrequencyTable(pdf, 6, choose));
+            ASSERT_TRUE(chosen) << "the custom paper is not listed in the print dialog";
+            const wxRealPoint paper = PageSizeOf(pdf);
+            EXPECT_NEAR(paper.x / kPointsPerMm, custom.x, 0.5);
+            EXPECT_NEAR(paper.y / kPointsPerMm, custom.y, 0.5);
+            const wxPrintData& data = shell->PageSetup().GetPrintData();
+            EXPECT_EQ(data.GetPaperId(), wxPAPER_NONE);
+            EXPECT_EQ(SizeText(data.GetPaperSize()), SizeText(custom));
+            EXPECT_EQ(SizeText(shell->PageSetup().GetPaperSize()), SizeText(custom));
+            EXPECT_EQ(MarginsOf(shell->PageSetup()), margins);
+        }
+        const wxRealPoint shown = PaperShownInPrintSetup(*shell);
+        EXPECT_NEAR(shown.x, custom.x, 0.5);
+        EXPECT_NEAR(shown.y, custom.y, 0.5);
+    }
+}
+
+// A printout that gives the program `command` while its first page is
+// drawn, as a user would while the printout is still being made.
+class CommandingPrintout : public LayoutPrintout {
+public:
+    CommandingPrintout(PrintLayout layout, std::function<void()> command)
+        : LayoutPrintout(std::move(layout)), m_command(std::move(command)) {}
+
+    bool OnPrintPage(int page) override {
+        if (page == 1 && m_command) std::exchange(m_command, nullptr)();
+        return LayoutPrintout::OnPrintPage(page);
+    }
+
+private:
+    std::function<void()> m_command;
+};
+
+// What GLib reports as critical (its failed checks) while it lives.
+class GLibCriticals {
+public:
+    using Handler = void (*)(const char*, int, const char*, void*);
+    static constexpr int kCritical = 1 << 3;  // G_LOG_LEVEL_CRITICAL
+
+    GLibCriticals() : m_previous(setDefault(&Record, this)) {}
+    ~GLibCriticals() { setDefault(m_previous, nullptr); }
+    GLibCriticals(const GLibCriticals&) = delete;
+    GLibCriticals& operator=(const GLibCriticals&) = delete;
+
+    const std::string& Messages() const { return m_messages; }
+
+private:
+    static void Record(const char* domain, int level, const char* message, void* self) {
+        auto* criticals = static_cast<GLibCriticals*>(self);
+        if (level & kCritical) criticals->m_messages += std::string(domain ? domain : "") + ": " + message + "\n";
+        else criticals->m_previous(domain, level, message, nullptr);
+    }
+
+    Handler (*setDefault)(Handler, void*) = GtkFunction<Handler (*)(Handler, void*)>("g_log_set_default_handler");
+    Handler m_previous;
+    std::string m_messages;
+};
+
+// Counts the commands `id` the program is given while it lives.
+class CommandCounter : public wxEventFilter {
+public:
+    explicit CommandCounter(int id) : m_id(id) { wxEvtHandler::AddFilter(this); }
+    ~CommandCounter() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU && event.GetId() == m_id) ++count;
+        return Event_Skip;
+    }
+
+    int count = 0;
+
+private:
+    int m_id;
+};
+
+// A print command, from whichever road, or Print Setup, given while a
+// printout is being made (after its print dialog closed) does nothing: no
+// dialog opens over the running printout, GLib reports nothing, and the
+// printout is whole; a print command afterwards prints again.
+TEST_F(PrintToFile, ACommandGivenWhileAPrintoutIsMadeDoesNothing) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    auto sendCommand = [&](int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        shell->MainFrame()->GetEventHandler()->ProcessEvent(command);
+    };
+    struct Case {
+        const char* what;
+        int id;
+        const char* dialog;  // the GTK window the command would open
+        std::function<void()> give;
+    } cases[] = {
+        {"Ctrl+P", ID_FILE_PRINT, "GtkPrintUnixDialog", [] { PressKey('P', wxMOD_CONTROL); }},
+        {"File > Print, toolbar Print", ID_FILE_PRINT, "GtkPrintUnixDialog", [&] { sendCommand(ID_FILE_PRINT); }},
+        {"Tuner Print", ID_TUNER_PRINT, "GtkPrintUnixDialog", [&] { sendCommand(ID_TUNER_PRINT); }},
+        {"Print Setup", ID_FILE_PRINT_SETUP, "GtkPageSetupUnixDialog", [&] { sendCommand(ID_FILE_PRINT_SETUP); }},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path pdf = fs::temp_directory_path() / ("while-printing-" + std::to_string(++round) + ".pdf");
+        fs::remove(pdf);
+        PrintToPdf(pdf);
+        const GLibCriticals criticals;
+        const CommandCounter given(c.id);
+        bool opened = false;
+        CommandingPrintout printout(FrequencyTableLayout(Doc()), [&] {
+            // Answered should it open, so that the old fault shows as a
+            // failure rather than a test that waits for ever.
+            GtkWindowWatch second(c.dialog, nullptr, [&](void* dialog) {
+                opened = true;
+                RespondToGtkDialog(dialog, kGtkResponseCancel);
+            });
+            c.give();
+            YieldUntil([&] { return given.count > 0 && (second.Done() || !FindGtkWindow(c.dialog)); }, 10);
+            YieldFor(200);
+        });
+        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+        GtkWindowWatch first(
+            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
+            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        PrintWithDialog(shell->MainFrame(), shell->PageSetup(), printout);
+        ASSERT_TRUE(first.Done());
+        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == 6 && !WordsOf(pdf, 6).empty(); }, 30)) << pdf;
+        EXPECT_EQ(given.count, 1) << "the command did not reach the program";
+        EXPECT_FALSE(opened) << c.dialog << " opened while the printout was made";
+        EXPECT_EQ(criticals.Messages(), "");
+    }
+    // Once the printout is over, Ctrl+P prints again.
+    const fs::path pdf = fs::temp_directory_path() / "after-printing.pdf";
+    fs::remove(pdf);
+    AimAtFile(pdf);
+    EXPECT_TRUE(PrintFrequencyTable(pdf, 6));
 }
 
 // `layout` printed through wx's PostScript output on A4, with the

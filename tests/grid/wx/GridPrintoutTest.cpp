@@ -259,6 +259,78 @@ TEST_F(GridPrintoutTest, APageLargerThanTheMarginsBoxShrinksIntoIt) {
     EXPECT_GT(inside, 100);  // the rules, the texts and the images are there, smaller
 }
 
+// The pages of a printout whose full pages overrun the box by the rule above
+// the header while its last page fits: every page takes the full pages'
+// fit, so the header and the width of the table are alike on every page.
+// The box holds the header and two rows (no margins, no footer) and the
+// list has three rows: a full page, then a page of one row.
+TEST(GridPrintoutFit, EveryPageTakesTheFitOfTheWholePrintout) {
+    GridModel list;
+    list.InsertColumn(0, {0, LVCFMT_LEFT, 100, "Channel"});
+    list.InsertColumn(1, {1, LVCFMT_RIGHT, 200, "Frequency"});
+    list.SetGetCellTextCallback([](int row, int position, intptr_t, std::string& text) {
+        text = position == 0 ? "CH" + std::to_string(row + 1) : "301.01250";
+    });
+    for (int row = 0; row < 3; ++row) list.InsertItemEx(row, row);
+    constexpr int kWidth = 600;
+    auto start = [&](GridPrintout& printout, wxMemoryDC& dc, int height) {
+        printout.SetPageMargins({0, 0, 0, 0});
+        printout.SetDC(&dc);
+        printout.SetPPIPrinter(72, 72);
+        printout.SetPageSizePixels(kWidth, height);
+        printout.OnBeginPrinting();
+    };
+    GridPrintMetrics metrics;
+    {
+        wxBitmap trial(kWidth, 200, 24);
+        wxMemoryDC dc(trial);
+        GridPrintout printout(list);
+        start(printout, dc, 200);
+        metrics = printout.Job().metrics;
+        printout.OnEndPrinting();
+    }
+    const int height = metrics.boldHeight + 2 * metrics.normalHeight;
+    ASSERT_GT(metrics.lineHeight, 0);
+    // A full page is the rule above the header, the header and two rows.
+    ASSERT_GT(1 + 3 * metrics.lineHeight, height) << "the full page would fit";
+
+    std::vector<wxImage> pages;
+    for (int page = 1; page <= 2; ++page) {
+        wxBitmap sheet(kWidth, height, 24);
+        wxMemoryDC dc(sheet);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        GridPrintout printout(list);
+        start(printout, dc, height);
+        ASSERT_EQ(GridRowsPerPage(printout.Job()), 2);
+        ASSERT_EQ(GridPageCount(printout.Job()), 2);
+        EXPECT_TRUE(printout.OnPrintPage(page));
+        printout.OnEndPrinting();
+        dc.SelectObject(wxNullBitmap);
+        pages.push_back(sheet.ConvertToImage());
+    }
+    if (const char* dir = getenv("ZORVEX_SCREENSHOTS")) {
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        for (size_t i = 0; i < pages.size(); ++i)
+            pages[i].SaveFile(wxString::Format("%s/grid-print-fit-page%zu.png", dir, i + 1), wxBITMAP_TYPE_PNG);
+    }
+    // The right end of what is drawn, and the header band pixel for pixel.
+    auto rightmost = [](const wxImage& image) {
+        int right = -1;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (image.GetRed(x, y) < 128) right = std::max(right, x);
+        return right;
+    };
+    EXPECT_EQ(rightmost(pages[0]), rightmost(pages[1]));
+    const int band = metrics.lineHeight;
+    int differing = 0;
+    for (int y = 0; y < band; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (pages[0].GetRed(x, y) != pages[1].GetRed(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "the header differs between the pages";
+}
+
 TEST(GridPrintoutOfAList, TakesTheHeaderImagesTheBackgroundColourAndTheControlId) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "grid");
     auto* list = new CGfxListCtrl(frame, 1000, wxPoint(0, 0), wxSize(300, 200));

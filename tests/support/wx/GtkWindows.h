@@ -20,6 +20,7 @@ Function GtkFunction(const char* name) {
 }
 
 inline constexpr int kGtkResponseOk = -5;
+inline constexpr int kGtkResponseCancel = -6;
 
 // GTK's print dialog offers only "Print to File", as on a machine with no
 // printer installed, and waits for no printing system. Call before the
