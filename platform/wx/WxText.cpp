@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include <wx/textentry.h>
 #include <wx/window.h>
@@ -181,8 +182,7 @@ EntryTextGuard::~EntryTextGuard() {
 #ifdef __WXGTK__
     if (!m_editable) return;
     const EditableApi& gtk = Gtk();
-    if (m_forgetSource) gtk.removeSource(m_forgetSource);
-    if (m_selectSource) gtk.removeSource(m_selectSource);
+    if (m_endSource) gtk.removeSource(m_endSource);
     // A destroyed widget has dropped its handlers already.
     for (unsigned long handler : {m_insertHandler, m_deleteHandler}) {
         if (gtk.connected(m_editable, handler)) gtk.disconnect(m_editable, handler);
@@ -230,7 +230,7 @@ void EntryTextGuard::OnDeleteText([[maybe_unused]] void* editable, [[maybe_unuse
     char* deleted = gtk.chars(editable, start, end);
     m_replaced = Replaced{start, wxString::FromUTF8(deleted)};
     gtk.free(deleted);
-    ForgetReplacedLater();
+    AtEndOfAction();
 #endif
 }
 
@@ -255,7 +255,8 @@ void EntryTextGuard::OnInsertText([[maybe_unused]] void* editable, [[maybe_unuse
             // Refused entirely: the selection it was to replace comes back.
             int restoredTo = static_cast<int>(at);
             gtk.insertText(editable, replaced->text.utf8_str(), -1, &restoredTo);
-            SelectLater(at, restoredTo);
+            m_reselect = std::make_pair(at, static_cast<long>(restoredTo));
+            AtEndOfAction();
         }
         --m_byCode;
     }
@@ -263,33 +264,21 @@ void EntryTextGuard::OnInsertText([[maybe_unused]] void* editable, [[maybe_unuse
 #endif
 }
 
-void EntryTextGuard::ForgetReplacedLater() {
+void EntryTextGuard::AtEndOfAction() {
+    // Before any later event: the deleted selection belongs to this action
+    // alone, and GTK places its cursor as the action ends, so a selection
+    // put back is shown after that.
 #ifdef __WXGTK__
-    if (m_forgetSource) return;
-    m_forgetSource = Gtk().idleAdd(
+    if (m_endSource) return;
+    m_endSource = Gtk().idleAdd(
         kPriorityHigh,
         [](void* data) {
             auto* guard = static_cast<EntryTextGuard*>(data);
-            guard->m_forgetSource = 0;
+            guard->m_endSource = 0;
             guard->m_replaced.reset();
-            return 0;
-        },
-        this, nullptr);
-#endif
-}
-
-void EntryTextGuard::SelectLater(long from, long to) {
-    // GTK places its cursor once the action that inserted is over.
-    m_selectFrom = from;
-    m_selectTo = to;
-#ifdef __WXGTK__
-    if (m_selectSource) return;
-    m_selectSource = Gtk().idleAdd(
-        kPriorityHigh,
-        [](void* data) {
-            auto* guard = static_cast<EntryTextGuard*>(data);
-            guard->m_selectSource = 0;
-            guard->m_entry.SetSelection(guard->m_selectFrom, guard->m_selectTo);
+            if (const auto selection = std::exchange(guard->m_reselect, std::nullopt)) {
+                guard->m_entry.SetSelection(selection->first, selection->second);
+            }
             return 0;
         },
         this, nullptr);

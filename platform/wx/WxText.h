@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <wx/string.h>
 
@@ -82,8 +83,7 @@ private:
         long at = 0;
         wxString text;
     };
-    void ForgetReplacedLater();
-    void SelectLater(long from, long to);
+    void AtEndOfAction();
 
     wxTextEntry& m_entry;
     InsertionRule m_rule;
@@ -95,8 +95,9 @@ private:
     // The selection the user's action just deleted, until its insertion
     // comes or the action is over.
     std::optional<Replaced> m_replaced;
-    unsigned m_forgetSource = 0, m_selectSource = 0;
-    long m_selectFrom = 0, m_selectTo = 0;
+    // The selection to show again once the action is over.
+    std::optional<std::pair<long, long>> m_reselect;
+    unsigned m_endSource = 0;
 };
 
 // The rule of the grid's in-place editors: control characters never enter.
