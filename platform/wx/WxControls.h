@@ -57,6 +57,8 @@ public:
 protected:
     std::string DoGetText(int id) const override;
     void DoSetText(int id, const std::string& text) override;
+    void DoSetEditSel(int id, int from, int to) override;
+    std::pair<int, int> DoGetEditSel(int id) const override;
     bool DoGetCheck(int id) const override;
     void DoSetCheck(int id, bool checked) override;
     int DoGetCount(int id) const override;
@@ -106,7 +108,7 @@ private:
     wxWindow* m_captionWindow;
     std::string m_caption;
     std::map<int, Entry> m_entries;
-    std::vector<wxWindow*> m_windows;  // every window made, for destruction
+    std::vector<wxWindow*> m_windows;                         // every window made, for destruction
     std::map<int, std::shared_ptr<EntryTextGuard>> m_guards;  // edits and drop-downs
     // Suppresses the text notification a drop-down raises while its
     // selection fills the edit field.
