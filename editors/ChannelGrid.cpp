@@ -6,19 +6,11 @@
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelPropSheet.h"
-#include "platform/DialogMessageBox.h"
 #include "platform/NumText.h"
 
 namespace zorvex {
 
 namespace {
-
-// The document's custom tones, numbered 1 to 3 in their messages.
-constexpr std::string OptionValues::*kCustomTones[] = {
-    &OptionValues::m_strCustomTone1,
-    &OptionValues::m_strCustomTone2,
-    &OptionValues::m_strCustomTone3,
-};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -44,40 +36,23 @@ bool IsPlainNumber(std::string_view text) {
     return digit;
 }
 
-// Checks the typed frequency of one half of `edited`: an accepted one is
-// normalised, any other emptied (with the band message when refused);
-// false when it was not accepted.
-bool CheckFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edited) {
+// Stores the frequency of one half of `edited` as an OK does once the sheet
+// accepted it: normalised when it lies in the band, else (empty or 0)
+// emptied; false when it was not stored.
+bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edited) {
     std::string& text = edited.*half.freq;
-    const FrequencyVerdict verdict = CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh);
-    if (verdict == FrequencyVerdict::Accepted) {
-        text = std::string(Trimmed(text));
-        NormalizeFrequencyText(text);
-        return true;
+    if (CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh) != FrequencyVerdict::Accepted) {
+        text.clear();
+        return false;
     }
-    text.clear();
-    if (verdict == FrequencyVerdict::Refused) {
-        AfxMessageBox(OutOfBandMessage(doc, &half == &kReceiveHalf), MB_OK);
-    }
-    return false;
+    text = std::string(Trimmed(text));
+    NormalizeFrequencyText(text);
+    return true;
 }
 
 // Only tones numbered above 38 keep a polarity.
 void KeepPolarity(const ChannelHalf& half, CChData& edited) {
     if (SubToneNumber(edited.*half.tone) <= 38) (edited.*half.invert).clear();
-}
-
-// A custom tone the radio cannot produce (its divisor does not fit 16 bits)
-// is refused and cleared.
-void CheckCustomTones(CZorvexDoc& doc) {
-    int number = 0;
-    for (std::string OptionValues::*tone : kCustomTones) {
-        ++number;
-        std::string& text = doc.*tone;
-        if (ClassicAtof(text) == 0.0 || EncodeCustomTone(text).divisor != 0) continue;
-        AfxMessageBox(FormatText(" Custom Tone %d Error ", number), MB_OK);
-        text.clear();
-    }
 }
 
 }  // namespace
@@ -102,6 +77,23 @@ std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive) {
                       doc.m_dBandHigh);
 }
 
+RefusedFrequency FindRefusedFrequency(const CZorvexDoc& doc, std::string_view receive, std::string_view transmit) {
+    switch (CheckFrequencyText(receive, doc.m_dBandLow, doc.m_dBandHigh)) {
+    case FrequencyVerdict::Refused: return RefusedFrequency::Receive;
+    case FrequencyVerdict::Cleared: return RefusedFrequency::None;
+    case FrequencyVerdict::Accepted: break;
+    }
+    return CheckFrequencyText(transmit, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Refused
+               ? RefusedFrequency::Transmit
+               : RefusedFrequency::None;
+}
+
+bool IsUsableCustomTone(std::string_view hertzText) {
+    return ClassicAtof(hertzText) == 0.0 || EncodeCustomTone(hertzText).divisor != 0;
+}
+
+std::string CustomToneMessage(int number) { return FormatText(" Custom Tone %d Error ", number); }
+
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
     return FormatText("Channel %d Data", doc.m_bChannelStartZero ? row : row + 1);
 }
@@ -114,17 +106,18 @@ void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& 
 void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones) {
     CChData edited = channel;
     CopyBack(page, edited);
-    // Without a receive frequency the channel keeps every other field.
-    if (CheckFrequency(doc, kReceiveHalf, edited)) {
-        CheckFrequency(doc, kTransmitHalf, edited);
-        KeepPolarity(kReceiveHalf, edited);
-        KeepPolarity(kTransmitHalf, edited);
-        channel = edited;
-    } else {
-        channel.m_strRxFreq.clear();
+    if (FindRefusedFrequency(doc, edited.m_strRxFreq, edited.m_strTxFreq) == RefusedFrequency::None) {
+        // Without a receive frequency the channel keeps every other field.
+        if (StoreFrequency(doc, kReceiveHalf, edited)) {
+            StoreFrequency(doc, kTransmitHalf, edited);
+            KeepPolarity(kReceiveHalf, edited);
+            KeepPolarity(kTransmitHalf, edited);
+            channel = edited;
+        } else {
+            channel.m_strRxFreq.clear();
+        }
     }
     CopyBack(tones, doc);
-    CheckCustomTones(doc);
 }
 
 EditorEnd EditChannel(CZorvexDoc& doc, int record) {

@@ -1,10 +1,13 @@
 #include "editors/ChannelPropSheet.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
+#include "editors/ChannelGrid.h"
 #include "platform/DataExchange.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/ListFill.h"
 #include "platform/PageBinding.h"
 #include "resources/ChannelTemplates.h"
@@ -29,6 +32,16 @@ ListEntries SelcallTableEntries() { return JoinEntries({{"Off"}, NumberedEntries
 bool IsSubTone(const std::string& text) {
     const auto& tones = SubToneList();
     return std::find(tones.begin(), tones.end(), text) != tones.end();
+}
+
+// Refuses the sheet's OK over the value of edit `id` on `page`: the page comes
+// to the front, `message` says why, and the edit's whole text is selected so
+// that typing replaces it.
+bool RefuseOk(CPropertyPage& page, int id, const std::string& message) {
+    if (CPropertySheet* sheet = page.GetSheet()) sheet->SetActivePage(&page);
+    AfxMessageBox(message, MB_OK);
+    page.GotoDlgCtrl(id);
+    return false;
 }
 
 // The lists show their texts: a tone or a power selects the first entry that
@@ -97,6 +110,16 @@ bool CChannelPage::OnInitDialog() {
     return true;
 }
 
+bool CChannelPage::OnApply() {
+    if (!m_pDoc) return true;
+    switch (FindRefusedFrequency(*m_pDoc, m_strRxFreq, m_strTxFreq)) {
+    case RefusedFrequency::None: return true;
+    case RefusedFrequency::Receive: return RefuseOk(*this, kIdRxFreq, OutOfBandMessage(*m_pDoc, true));
+    case RefusedFrequency::Transmit: return RefuseOk(*this, kIdTxFreq, OutOfBandMessage(*m_pDoc, false));
+    }
+    return true;
+}
+
 void CChannelPage::EnableControls() {
     for (int id : kFollowRxFreq) GetDlgItem(id)->EnableWindow(true);
     GetDlgItem(kIdScramble)->EnableWindow(m_pDoc && m_pDoc->m_bPerChannelScramble);
@@ -129,6 +152,16 @@ void CChannelPage::OnWide() { m_strBand = "Wide"; }
 CChannelUserCtcssPage::CChannelUserCtcssPage() : CPropertyPage(kCustomTonePage) {}
 
 void CChannelUserCtcssPage::DoDataExchange(CDataExchange* pDX) { ToneFields::Exchange(kToneFields, pDX, *this); }
+
+bool CChannelUserCtcssPage::OnApply() {
+    const std::pair<const std::string*, int> tones[] = {
+        {&m_strCustomTone1, kIdCustomTone1}, {&m_strCustomTone2, kIdCustomTone2}, {&m_strCustomTone3, kIdCustomTone3}};
+    for (int number = 1; number <= 3; ++number) {
+        const auto& [tone, id] = tones[number - 1];
+        if (!IsUsableCustomTone(*tone)) return RefuseOk(*this, id, CustomToneMessage(number));
+    }
+    return true;
+}
 
 namespace zorvex {
 

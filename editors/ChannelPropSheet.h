@@ -1,8 +1,12 @@
 // The channel sheet: the editor of one channel, opened by the channel grid
 // on a copy of the channel and of the document's three custom tones. Its
 // "Channel" page holds the channel's own settings, its "Custom Tone" page the
-// three user-defined CTCSS frequencies. The pages check nothing; the rules
-// applied on OK are the channel grid's (editors/ChannelGrid.h).
+// three user-defined CTCSS frequencies. OK (the button, or Enter on either
+// page) is refused while a frequency lies outside the document's band or a
+// custom tone cannot be made: the page that holds it comes to the front with
+// the grid's message and that edit's text selected, and nothing is stored
+// until the value is corrected or the sheet is cancelled. What an accepted
+// OK stores is the channel grid's rule (editors/ChannelGrid.h).
 //
 //     CChannelPropSheet sheet("Channel 1 Data");
 //     CChannelPage channel;
@@ -58,6 +62,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+    // Refuses the sheet's OK while a frequency would be refused.
+    bool OnApply() override;
 
 private:
     void OnChangeRxFreq();
@@ -80,6 +86,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Refuses the sheet's OK while a custom tone cannot be made.
+    bool OnApply() override;
 };
 
 class CChData;

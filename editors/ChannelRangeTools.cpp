@@ -100,7 +100,7 @@ void AutoEditDialog::OnOK() {
     // refuses such a frequency; the dialog stays open to correct it.
     if (m_pDoc && ClassicAtof(m_strStartFreq) < m_pDoc->m_dBandLow) {
         AfxMessageBox(OutOfBandMessage(*m_pDoc, m_frequency == &CChData::m_strRxFreq), MB_OK);
-        GetDlgItem(kIdStartFreq)->SetFocus();
+        GotoDlgCtrl(kIdStartFreq);
         return;
     }
     if (m_pDoc) CommitEdit(*m_pDoc, [this] { WriteRun(); });

@@ -109,6 +109,12 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     return false;
 }
 
+void CDialog::GotoDlgCtrl(int id) {
+    if (!m_controls || !m_controls->Has(id)) return;
+    m_controls->SetFocus(id);
+    m_controls->SetEditSel(id, 0, -1);
+}
+
 std::string CDialog::GetDlgItemText(int id) const { return m_controls ? m_controls->GetText(id) : std::string(); }
 
 void CDialog::SetDlgItemText(int id, std::string_view text) {

@@ -173,6 +173,9 @@ public:
     void CheckRadioButton(int firstId, int lastId, int checkId);
     std::string GetWindowText() const;
     void SetWindowText(std::string_view caption);
+    // Moves the focus to control `id` as the dialog's keyboard does: the
+    // whole text of an edit is selected, so typing replaces it.
+    void GotoDlgCtrl(int id);
 
     // What the host forwards: a command (a push button's click, Enter's
     // IDOK, Escape's and the close box's IDCANCEL), and the Enter and

@@ -78,6 +78,25 @@ void DialogControls::SetText(int id, std::string_view text) {
     if (kind == ControlKind::Edit) Fire(id, ControlEvent::EditChange);
 }
 
+namespace {
+
+bool HasEditField(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::DropDown; }
+
+}  // namespace
+
+void DialogControls::SetEditSel(int id, int from, int to) {
+    if (!Has(id) || !HasEditField(KindOf(id))) return;
+    const int length = static_cast<int>(DoGetText(id).size());
+    from = std::clamp(from, 0, length);
+    to = to < 0 || to > length ? length : std::max(to, from);
+    DoSetEditSel(id, from, to);
+}
+
+std::pair<int, int> DialogControls::GetEditSel(int id) const {
+    if (!Has(id) || !HasEditField(KindOf(id))) return {0, 0};
+    return DoGetEditSel(id);
+}
+
 void DialogControls::SetLimit(int id, int limit) {
     if (State* state = StateOf(id)) state->limit = std::max(0, limit);
 }

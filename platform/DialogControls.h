@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/DialogTemplate.h"
@@ -84,6 +85,12 @@ public:
     // drop-down list or list box does nothing.
     std::string GetText(int id) const;
     void SetText(int id, std::string_view text);
+    // The selected characters [from, to) of an edit box or of a drop-down's
+    // edit field; `to` -1 (or beyond the text) selects to the end, and
+    // from == to is the caret alone. Setting or typing the text selects
+    // nothing. Other controls read {0, 0}.
+    void SetEditSel(int id, int from, int to);
+    std::pair<int, int> GetEditSel(int id) const;
     // The most characters the user may type into an edit (0: no limit). Text
     // set by code is never cut.
     void SetLimit(int id, int limit);
@@ -187,6 +194,9 @@ protected:
     virtual std::string DoGetText(int id) const = 0;
     // Drop-downs: the edit field; implementations clear the list selection.
     virtual void DoSetText(int id, const std::string& text) = 0;
+    // Edit boxes and drop-downs; 0 <= from <= to <= the text's length.
+    virtual void DoSetEditSel(int id, int from, int to) = 0;
+    virtual std::pair<int, int> DoGetEditSel(int id) const = 0;
     virtual bool DoGetCheck(int id) const = 0;
     virtual void DoSetCheck(int id, bool checked) = 0;
     virtual int DoGetCount(int id) const = 0;

@@ -1,5 +1,7 @@
 #include "platform/MemoryControls.h"
 
+#include <algorithm>
+
 #include "platform/CustomControls.h"
 
 namespace zorvex {
@@ -34,7 +36,20 @@ std::string MemoryControls::DoGetText(int id) const { return At(id).text; }
 void MemoryControls::DoSetText(int id, const std::string& text) {
     Control& control = At(id);
     control.text = text;
+    control.selFrom = control.selTo = static_cast<int>(text.size());
     if (KindOf(id) == ControlKind::DropDown) control.curSel = -1;
+}
+
+void MemoryControls::DoSetEditSel(int id, int from, int to) {
+    Control& control = At(id);
+    control.selFrom = from;
+    control.selTo = to;
+}
+
+std::pair<int, int> MemoryControls::DoGetEditSel(int id) const {
+    const Control& control = At(id);
+    const int length = static_cast<int>(control.text.size());
+    return {std::min(control.selFrom, length), std::min(control.selTo, length)};
 }
 
 bool MemoryControls::DoGetCheck(int id) const { return At(id).checked; }

@@ -31,6 +31,8 @@ public:
 protected:
     std::string DoGetText(int id) const override;
     void DoSetText(int id, const std::string& text) override;
+    void DoSetEditSel(int id, int from, int to) override;
+    std::pair<int, int> DoGetEditSel(int id) const override;
     bool DoGetCheck(int id) const override;
     void DoSetCheck(int id, bool checked) override;
     int DoGetCount(int id) const override;
@@ -55,6 +57,7 @@ protected:
 private:
     struct Control {
         std::string text;
+        int selFrom = 0, selTo = 0;  // edits: the selection, or the caret where both are equal
         bool checked = false;
         std::vector<std::string> items;
         std::vector<bool> selected;  // multi-select list boxes

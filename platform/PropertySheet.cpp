@@ -124,6 +124,9 @@ bool CPropertySheet::SelectPage(int index) {
 void CPropertySheet::PressOk() {
     if (!IsRunning() || !LeaveActivePage()) return;
     for (CPropertyPage* page : m_pages) {
+        if (page->IsOpen() && !page->OnApply()) return;
+    }
+    for (CPropertyPage* page : m_pages) {
         if (page->IsOpen()) page->OnOK();
     }
     EndDialog(IDOK);

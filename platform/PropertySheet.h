@@ -3,8 +3,9 @@
 //
 // A page is made (controls created, OnInitDialog run) when it is first
 // shown; leaving it reads its controls back (OnKillActive), and so does OK
-// for the page shown last. A page never shown reads nothing back: its
-// members keep what the opener put in. Cancel reads nothing back.
+// for the page shown last, after which every page shown may still refuse
+// the OK (OnApply). A page never shown reads nothing back: its members keep
+// what the opener put in. Cancel reads nothing back.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,13 @@ protected:
     // Each time the page is left, and for the page shown last on OK: reads
     // the controls back; false (a value failed its check) keeps it shown.
     virtual bool OnKillActive();
-    // For every page shown, after the sheet's OK / Cancel.
+    // The sheet's OK asks every page shown, in page order, once the page in
+    // front has read its controls back: false keeps the sheet open, nothing
+    // is stored and the pages after it are not asked. A page that says no
+    // tells the user why and brings what to correct to the front itself.
+    virtual bool OnApply() { return true; }
+    // For every page shown, after the sheet's OK (every page agreed) /
+    // Cancel.
     void OnOK() override {}
     void OnCancel() override {}
 
@@ -69,6 +76,7 @@ public:
     // Before the run: the page shown first. During it: shows the page, after
     // the current one agreed to be left.
     bool SetActivePage(int index);
+    bool SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(std::string title) { m_title = std::move(title); }
     bool HasApplyButton() const { return (m_psh.dwFlags & PSH_NOAPPLYNOW) == 0; }
@@ -85,8 +93,9 @@ public:
     // The user picks tab `index`: false when the active page refuses to be
     // left (or the index is bad).
     bool SelectPage(int index);
-    // The OK button: the active page reads back; if that fails the sheet
-    // stays open. Then every page shown gets OnOK, and the sheet ends IDOK.
+    // The OK button: the active page reads back, then every page shown is
+    // asked (OnApply); if either fails the sheet stays open. Then every page
+    // shown gets OnOK, and the sheet ends IDOK.
     void PressOk();
     // Cancel, Escape and the close box: pages shown get OnCancel; IDCANCEL.
     void PressCancel();

@@ -365,6 +365,16 @@ void WxControls::DoSetText(int id, const std::string& text) {
     window->SetLabel(TextToWx(text));
 }
 
+void WxControls::DoSetEditSel(int id, int from, int to) {
+    if (wxTextEntry* entry = EntryOf(At(id).window)) entry->SetSelection(from, to);
+}
+
+std::pair<int, int> WxControls::DoGetEditSel(int id) const {
+    long from = 0, to = 0;
+    if (const wxTextEntry* entry = EntryOf(At(id).window)) entry->GetSelection(&from, &to);
+    return {static_cast<int>(from), static_cast<int>(to)};
+}
+
 bool WxControls::DoGetCheck(int id) const {
     wxWindow* window = At(id).window;
     if (auto* radio = dynamic_cast<wxRadioButton*>(window)) return radio->GetValue();

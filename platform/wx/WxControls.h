@@ -57,6 +57,8 @@ public:
 protected:
     std::string DoGetText(int id) const override;
     void DoSetText(int id, const std::string& text) override;
+    void DoSetEditSel(int id, int from, int to) override;
+    std::pair<int, int> DoGetEditSel(int id) const override;
     bool DoGetCheck(int id) const override;
     void DoSetCheck(int id, bool checked) override;
     int DoGetCount(int id) const override;

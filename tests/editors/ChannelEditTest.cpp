@@ -2,6 +2,11 @@
 // the sheet on the selected channel, and OK stores it under the channel rules.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
 #include "editors/ChannelPropSheet.h"
@@ -72,63 +77,149 @@ TEST(NormalizeFrequencyText, PadsToNineCharactersAfterAPoint) {
     }
 }
 
-// The edits take only digits and a point when typed; texts that come from a
-// data file reach OK as they are.
-TEST_F(ChannelEditTest, ReceiveFrequencyDecidesWhetherTheChannelIsStored) {
-    const struct {
-        const char* text;
-        const char* storedRx;
-        const char* message;  // nullptr: none
-        bool restStored;
-    } cases[] = {
-        {"299.99", "", kRxMessage, false},     {"337.001", "", kRxMessage, false},
-        {"300", "300.00000", nullptr, true},   {"337", "337.00000", nullptr, true},
-        {"300.5", "300.50000", nullptr, true}, {"300.67890", "300.67890", nullptr, true},
-        {" 301", "301.00000", nullptr, true},  {"", "", nullptr, false},
-        {"   ", "", nullptr, false},           {"0.0", "", nullptr, false},
-        {"300abc", "", kRxMessage, false},     {"abc", "", kRxMessage, false},
-        {"3.0.0", "", kRxMessage, false},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        doc.m_strCustomTone1 = "";
-        doc.m_aChannels[4].m_strRxFreq = c.text;
-        ScriptedMessageBoxes messages;
-        EditRow(4, [&](DialogDriver& d) {
-            d.Type(kIdTxFreq, "320");
-            d.Type(kIdChannelName, "new");
-            d.SelectTab(1);
-            d.Type(kIdCustomTone1, "100");
-            d.Ok();
-        });
-        const CChData& channel = doc.m_aChannels[4];
-        EXPECT_EQ(c.storedRx, channel.m_strRxFreq) << c.text;
-        EXPECT_EQ(c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}, messages.Texts())
-            << c.text;
-        EXPECT_EQ(c.restStored ? "320.00000" : "311.00000", channel.m_strTxFreq) << c.text;
-        EXPECT_EQ(c.restStored ? "NEW" : "OLD", channel.m_strName) << c.text;
-        EXPECT_EQ("100", doc.m_strCustomTone1) << c.text;  // stored in every case
-        EXPECT_TRUE(doc.IsModified());
-        doc.SetModifiedFlag(false);
+// The ways to the sheet's OK: the button on the "Channel" page, Enter in an
+// edit of that page, Enter in an edit of the "Custom Tone" page.
+enum class OkRoad { Button, EnterOnChannel, EnterOnCustomTone };
+
+void PressOk(DialogDriver& d, OkRoad road) {
+    switch (road) {
+    case OkRoad::Button:
+        EXPECT_TRUE(d.SelectTab(0));
+        d.Ok();
+        break;
+    case OkRoad::EnterOnChannel:
+        EXPECT_TRUE(d.SelectTab(0));
+        EXPECT_TRUE(d.Focus(kIdChannelName));
+        d.Enter();
+        break;
+    case OkRoad::EnterOnCustomTone:
+        EXPECT_TRUE(d.SelectTab(1));
+        EXPECT_TRUE(d.Focus(kIdCustomTone2));
+        d.Enter();
+        break;
     }
 }
 
-TEST_F(ChannelEditTest, TransmitOutOfBandEmptiesOnlyTheTransmitFrequency) {
-    for (const char* text : {"338", "12abc"}) {
+// One OK the sheet refused: the message, and where it left the user.
+struct Refusal {
+    std::string message;
+    int page = -1;
+    int focus = kNoId;
+    bool wholeTextSelected = false;
+    bool operator==(const Refusal&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Refusal& r) {
+    return out << '"' << r.message << "\" page " << r.page << " focus " << r.focus
+               << (r.wholeTextSelected ? " selected" : " not selected");
+}
+
+// The sheet refuses OK while a frequency lies outside the band: it stays
+// open on the "Channel" page with the frequency's edit focused and its text
+// selected, stores nothing, and the user corrects it (receive to 300.5,
+// transmit to 320) and presses OK again, which stores everything typed.
+// A frequency reading as 0 keeps its meaning: receive clears the channel's
+// receive frequency and keeps the rest, transmit empties only itself.
+TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBand) {
+    const Refusal rx{kRxMessage, 0, kIdRxFreq, true};
+    const Refusal tx{kTxMessage, 0, kIdTxFreq, true};
+    const struct {
+        const char* rx;
+        const char* tx;
+        std::vector<Refusal> refusals;
+        const char* storedRx;
+        const char* storedTx;
+        bool restStored;
+    } cases[] = {
+        {"299.9", "310", {rx}, "300.50000", "310.00000", true},
+        {"337.001", "310", {rx}, "300.50000", "310.00000", true},
+        {"310", "338", {tx}, "310.00000", "320.00000", true},
+        {"310", "299.99999", {tx}, "310.00000", "320.00000", true},
+        {"299.9", "338", {rx, tx}, "300.50000", "320.00000", true},
+        {"300", "337", {}, "300.00000", "337.00000", true},  // both edges belong to the band
+        {"337", "300", {}, "337.00000", "300.00000", true},
+        {"300.5", "310.125", {}, "300.50000", "310.12500", true},
+        {"300.67890", "310", {}, "300.67890", "310.00000", true},
+        {"0", "310", {}, "", "311.00000", false},
+        {"", "338", {}, "", "311.00000", false},  // no receive frequency: the transmit one is not looked at
+        {"0.0", "1", {}, "", "311.00000", false},
+        {"310", "0", {}, "310.00000", "", true},
+        {"310", "", {}, "310.00000", "", true},
+    };
+    for (const OkRoad road : {OkRoad::Button, OkRoad::EnterOnChannel, OkRoad::EnterOnCustomTone}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "road " << static_cast<int>(road) << " rx \"" << c.rx << "\" tx \"" << c.tx << '"');
+            SetUp();
+            doc.m_strCustomTone1 = "";
+            doc.SetModifiedFlag(false);
+            const CChData before = doc.m_aChannels[4];
+            ScriptedMessageBoxes messages;
+            std::vector<Refusal> refusals;
+            EditRow(4, [&](DialogDriver& d) {
+                EXPECT_TRUE(d.Type(kIdRxFreq, c.rx));
+                EXPECT_TRUE(d.Type(kIdTxFreq, c.tx));
+                EXPECT_TRUE(d.Type(kIdChannelName, "rxlow"));
+                EXPECT_TRUE(d.SelectTab(1));
+                EXPECT_TRUE(d.Type(kIdCustomTone1, "100"));
+                PressOk(d, road);
+                while (messages.Texts().size() > refusals.size() && refusals.size() < 3) {
+                    DialogControls& controls = d.Controls();
+                    const int focus = controls.GetFocus();
+                    const int length = static_cast<int>(controls.GetText(focus).size());
+                    refusals.push_back({messages.Texts().back(), d.Sheet()->GetActiveIndex(), focus,
+                                        length > 0 && controls.GetEditSel(focus) == std::make_pair(0, length)});
+                    EXPECT_EQ(before, doc.m_aChannels[4]);  // nothing stored while the sheet is open
+                    EXPECT_EQ("", doc.m_strCustomTone1);
+                    EXPECT_FALSE(doc.IsModified());
+                    if (focus != kIdRxFreq && focus != kIdTxFreq) break;
+                    EXPECT_TRUE(d.Type(focus, focus == kIdRxFreq ? "300.5" : "320"));
+                    PressOk(d, road);
+                }
+            });
+            EXPECT_EQ(c.refusals, refusals);
+            EXPECT_EQ(0, dialogs.LeftOpen());
+            const CChData& channel = doc.m_aChannels[4];
+            EXPECT_EQ(c.storedRx, channel.m_strRxFreq);
+            EXPECT_EQ(c.storedTx, channel.m_strTxFreq);
+            EXPECT_EQ(c.restStored ? "RXLOW" : "OLD", channel.m_strName);
+            EXPECT_EQ("100", doc.m_strCustomTone1);  // stored in every case
+            EXPECT_TRUE(doc.IsModified());
+        }
+    }
+}
+
+// Frequency texts from a data file reach the sheet as they are (typing takes
+// only digits and a point): one that is not a plain number in the band is
+// refused like a typed one, and Cancel leaves the channel as it was.
+TEST_F(ChannelEditTest, FrequencyTextsFromAFileAreCheckedAsTyped) {
+    const struct {
+        const char* text;
+        bool refused;
+        const char* storedRx;
+    } cases[] = {
+        {"300abc", true, nullptr}, {"abc", true, nullptr},       {"3.0.0", true, nullptr},
+        {"299.99", true, nullptr}, {" 301", false, "301.00000"}, {"   ", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         SetUp();
-        doc.m_aChannels[4].m_strTxFreq = text;
+        doc.m_aChannels[4].m_strRxFreq = c.text;
+        const CChData before = doc.m_aChannels[4];
         ScriptedMessageBoxes messages;
         EditRow(4, [&](DialogDriver& d) {
-            d.Type(kIdChannelName, "KEPT");
-            EXPECT_TRUE(d.ChooseText(kIdTxTone, "101:023"));
             d.Ok();
+            if (!messages.Texts().empty()) {
+                EXPECT_EQ(kIdRxFreq, d.Controls().GetFocus());
+                d.Cancel();
+            }
         });
-        const CChData& channel = doc.m_aChannels[4];
-        EXPECT_EQ("", channel.m_strTxFreq) << text;
-        EXPECT_EQ("310.00000", channel.m_strRxFreq);
-        EXPECT_EQ("101:023", channel.m_strTxTone);
-        EXPECT_EQ("KEPT", channel.m_strName);
-        EXPECT_EQ(std::vector<std::string>{kTxMessage}, messages.Texts());
+        EXPECT_EQ(c.refused ? std::vector<std::string>{kRxMessage} : std::vector<std::string>{}, messages.Texts());
+        if (c.refused) {
+            EXPECT_EQ(before, doc.m_aChannels[4]);
+        } else {
+            EXPECT_EQ(c.storedRx, doc.m_aChannels[4].m_strRxFreq);
+        }
     }
 }
 
@@ -256,19 +347,50 @@ TEST_F(ChannelEditTest, CaptionCountsFromZeroWhenTheDocumentDoes) {
     EXPECT_EQ((std::vector<std::string>{"Channel 0 Data", "Channel 255 Data"}), dialogs.Captions());
 }
 
-TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeAreRefused) {
-    doc.m_strCustomTone3 = "old";
-    EditRow(4, [](DialogDriver& d) {
+// A custom tone the radio cannot make refuses OK like a frequency: the
+// "Custom Tone" page comes to the front with that edit's text selected, and
+// nothing is stored until it is corrected. A page never shown sends the
+// document's tones back as they were.
+TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeRefuseTheOk) {
+    doc.m_strCustomTone2 = "old";
+    doc.m_strCustomTone3 = "3";  // from a file
+    const CChData before = doc.m_aChannels[4];
+    EditRow(4, [&](DialogDriver& d) {
+        d.Type(kIdChannelName, "kept");
         d.SelectTab(1);
-        d.Type(kIdCustomTone1, "3");  // divisor 84000: beyond 16 bits
-        d.Type(kIdCustomTone2, "253.9");
+        d.Type(kIdCustomTone1, "253.9");
+        d.Type(kIdCustomTone2, "3");  // divisor 84000: beyond 16 bits
+        d.SelectTab(0);
+        d.Ok();
+        EXPECT_EQ(std::vector<std::string>{" Custom Tone 2 Error "}, boxes.Texts());
+        EXPECT_EQ(1, d.Sheet()->GetActiveIndex());
+        EXPECT_EQ(kIdCustomTone2, d.Controls().GetFocus());
+        EXPECT_EQ(std::make_pair(0, 1), d.Controls().GetEditSel(kIdCustomTone2));
+        EXPECT_EQ(before, doc.m_aChannels[4]);
+        EXPECT_EQ("old", doc.m_strCustomTone2);
+        d.Type(kIdCustomTone2, "67");
+        d.Enter();
+        ASSERT_EQ(2u, boxes.Texts().size());
+        EXPECT_EQ(" Custom Tone 3 Error ", boxes.Texts()[1]);
+        EXPECT_EQ(kIdCustomTone3, d.Controls().GetFocus());
         d.Type(kIdCustomTone3, "");
+        d.Enter();
+    });
+    EXPECT_EQ(2u, boxes.Texts().size());
+    EXPECT_EQ("KEPT", doc.m_aChannels[4].m_strName);
+    EXPECT_EQ("253.9", doc.m_strCustomTone1);
+    EXPECT_EQ("67", doc.m_strCustomTone2);
+    EXPECT_EQ("", doc.m_strCustomTone3);
+
+    EditRow(4, [](DialogDriver& d) {
+        d.Type(kIdChannelName, "again");
         d.Ok();
     });
-    EXPECT_EQ("", doc.m_strCustomTone1);
-    EXPECT_EQ("253.9", doc.m_strCustomTone2);
-    EXPECT_EQ("", doc.m_strCustomTone3);
-    EXPECT_EQ(std::vector<std::string>{" Custom Tone 1 Error "}, boxes.Texts());
+    doc.m_strCustomTone1 = "3";
+    EditRow(4, [](DialogDriver& d) { d.Ok(); });  // the tone page never shown: not looked at
+    EXPECT_EQ(2u, boxes.Texts().size());
+    EXPECT_EQ("AGAIN", doc.m_aChannels[4].m_strName);
+    EXPECT_EQ("3", doc.m_strCustomTone1);
 }
 
 TEST_F(ChannelEditTest, EnterEditsTheSelectedRowAndDeleteResetsIt) {

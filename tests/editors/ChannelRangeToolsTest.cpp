@@ -118,6 +118,8 @@ TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartBelowTheBand) {
                 d.Ok();
                 openAfterOk = d.Dialog().IsOpen();
                 openAfterOk = openAfterOk && d.Controls().GetFocus() == kIdStartFreq;
+                openAfterOk = openAfterOk && d.Controls().GetEditSel(kIdStartFreq) ==
+                                                 std::make_pair(0, static_cast<int>(std::string(start).size()));
                 d.Cancel();
             });
             if (receive) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DataExchange.h"
@@ -303,6 +304,51 @@ TEST(PropertySheet, APageWhoseValueFailsItsCheckStaysInFront) {
     EXPECT_EQ(s.sheet.DoModal(), IDOK);
     EXPECT_EQ(boxes.Texts()[0], "Please enter no more than 4 characters.");
     EXPECT_EQ(s.password.m_strPassword, "OK12");
+}
+
+// A page shown may refuse the sheet's OK after every value was read back:
+// the sheet stays open where the page put it, no page gets OnOK, and a
+// later OK that the page accepts closes it.
+TEST(PropertySheet, APageThatRefusesTheOkKeepsTheSheetOpen) {
+    struct CCheckedPage : CPasswordPage {
+        int asked = 0, oks = 0;
+        bool OnApply() override {
+            ++asked;
+            if (m_strPassword != "NO") return true;
+            GetSheet()->SetActivePage(this);
+            GotoDlgCtrl(1089);
+            return false;
+        }
+        void OnOK() override { ++oks; }
+    };
+    ScriptedDialogs dialogs;
+    CPropertySheet sheet("Radio Options");
+    CScanPage scan;
+    CCheckedPage password;
+    sheet.AddPage(&scan);
+    sheet.AddPage(&password);
+    dialogs.Expect([&](DialogDriver& d) {
+        d.Ok();  // the password page was never shown: not asked
+        EXPECT_EQ(password.asked, 0);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    dialogs.Expect([&](DialogDriver& d) {
+        EXPECT_TRUE(d.SelectTab(1));
+        EXPECT_TRUE(d.Type(1089, "no"));
+        EXPECT_TRUE(d.SelectTab(0));
+        d.Ok();
+        EXPECT_EQ(password.asked, 1);
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        EXPECT_EQ(d.Controls().GetFocus(), 1089);
+        EXPECT_EQ(d.Controls().GetEditSel(1089), std::make_pair(0, 2));
+        EXPECT_EQ(password.oks, 0);
+        EXPECT_TRUE(d.Type(1089, "yes"));
+        d.Enter();
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(password.asked, 2);
+    EXPECT_EQ(password.oks, 1);
+    EXPECT_EQ(password.m_strPassword, "YES");
 }
 
 // Each time a page comes to the front the focus is on its first enabled tab

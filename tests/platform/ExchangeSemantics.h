@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DataExchange.h"
@@ -248,7 +249,10 @@ TYPED_TEST_P(ExchangeSemantics, EditsFilterWhatTheUserTypesButNotWhatCodeSets) {
         {kCodeEdit, "12abcdef9", "12ABCDE"},  // selcall digits in capitals
         // Control characters enter no edit, filtered or not.
         {kPlainEdit, "a\x01\x02\x7f\tb\r\n", "ab"},
-        {kUpperEdit, "\x1b" "x\x7f", "X"},
+        {kUpperEdit,
+         "\x1b"
+         "x\x7f",
+         "X"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -260,6 +264,26 @@ TYPED_TEST_P(ExchangeSemantics, EditsFilterWhatTheUserTypesButNotWhatCodeSets) {
     this->Load([&](CDataExchange* pDX) { DDX_Text(pDX, kUpperEdit, value, 8); });
     EXPECT_EQ(this->controls->GetText(kUpperEdit), "lower and long");
     EXPECT_EQ(this->controls->GetLimit(kUpperEdit), 8);
+}
+
+// Going to an edit as the keyboard does selects its whole text, and the
+// user's typing then replaces it; other controls only take the focus.
+TYPED_TEST_P(ExchangeSemantics, GoingToAnEditSelectsItsWholeText) {
+    DialogControls& c = *this->controls;
+    ASSERT_TRUE(c.UserType(kFrequencyEdit, "299.9"));
+    EXPECT_EQ(c.GetEditSel(kFrequencyEdit).first, c.GetEditSel(kFrequencyEdit).second);  // typing selects nothing
+    this->dialog.GotoDlgCtrl(kFrequencyEdit);
+    EXPECT_EQ(c.GetFocus(), kFrequencyEdit);
+    EXPECT_EQ(c.GetEditSel(kFrequencyEdit), std::make_pair(0, 5));
+    c.SetEditSel(kFrequencyEdit, 1, 3);
+    EXPECT_EQ(c.GetEditSel(kFrequencyEdit), std::make_pair(1, 3));
+    c.SetEditSel(kFrequencyEdit, 2, 99);  // beyond the text: to its end
+    EXPECT_EQ(c.GetEditSel(kFrequencyEdit), std::make_pair(2, 5));
+    c.SetText(kFrequencyEdit, "300");
+    EXPECT_EQ(c.GetEditSel(kFrequencyEdit).first, c.GetEditSel(kFrequencyEdit).second);
+    this->dialog.GotoDlgCtrl(kCheck);
+    EXPECT_EQ(c.GetFocus(), kCheck);
+    EXPECT_EQ(c.GetEditSel(kCheck), std::make_pair(0, 0));
 }
 
 TYPED_TEST_P(ExchangeSemantics, TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage) {
@@ -405,6 +429,7 @@ TYPED_TEST_P(ExchangeSemantics, NotificationsFollowTheRealControls) {
 REGISTER_TYPED_TEST_SUITE_P(ExchangeSemantics, ListByTextSelectsTheFirstEntryBeginningWithItIgnoringCase,
                             ListByExactTextNeverSelectsByPrefix, ListByIndexSelectsNothingOutsideTheList,
                             ListOperationsKeepSelectionAndItemDataInStep, EditsFilterWhatTheUserTypesButNotWhatCodeSets,
+                            GoingToAnEditSelectsItsWholeText,
                             TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage, IntegerTextAndRangeChecks,
                             CheckBoxesAndRadioGroups, SlidersAndProgressBarsKeepTheirPositionInRange,
                             NotificationsFollowTheRealControls);

@@ -3,14 +3,16 @@
 // resets a row, F3 opens the Rx auto edit.
 #include <gtest/gtest.h>
 
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <filesystem>
 
 #include "RunningShell.h"
-#include "app/wx/AppShell.h"
 #include "app/DocumentFiles.h"
+#include "app/wx/AppShell.h"
 #include "app/wx/MainFrame.h"
 #include "app/wx/RdxCtrl.h"
 #include "app/wx/ZorvexView.h"
@@ -21,6 +23,7 @@
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
 #include "support/wx/DialogWindowOf.h"
+#include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
@@ -137,6 +140,109 @@ TEST_F(ChannelEditingTest, RefusedKeyOverASelectedFrequencyKeepsItAndTheSheetSto
     EXPECT_EQ("328.86250", shown);
     EXPECT_EQ("328.86250", Doc().m_aChannels[0].m_strRxFreq);
     EXPECT_EQ("KEPT", Doc().m_aChannels[0].m_strName);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+// Types `text` with real keys into edit `id` of the sheet, over its whole
+// text.
+void TypeOver(DialogDriver& d, int id, const char* text) {
+    wxWindow* edit = gui_test::DialogWindowOf(d, id);
+    ASSERT_NE(edit, nullptr);
+    edit->SetFocus();
+    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+    gui_test::PressKey('a', wxMOD_CONTROL);
+    for (const char* c = text; *c; ++c) gui_test::PressKey(*c);
+}
+
+// Answers the next message box on screen with Enter, as the user does;
+// `shown` gets its text.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(const char* screenshot)
+        : m_watch("GtkMessageDialog", nullptr, [this, screenshot](void* box) {
+              shown = gui_test::GtkTextProperty(box, "text");
+              gui_test::CaptureRect(gui_test::GtkWindowRect(box), screenshot);
+              // No window manager hands the box the keyboard: give it the
+              // input focus, then press Enter.
+              auto window = gui_test::GtkFunction<void* (*)(void*)>("gtk_widget_get_window");
+              auto focus = gui_test::GtkFunction<void (*)(void*, unsigned)>("gdk_window_focus");
+              if (window && focus) focus(window(box), 0);
+              gui_test::SyncWithServer();
+              gui_test::PressKey(WXK_RETURN);
+          }) {}
+    bool Done() const { return m_watch.Done(); }
+    std::string shown;
+
+private:
+    gui_test::GtkWindowWatch m_watch;
+};
+
+// A receive frequency below the band, typed with real keys: Enter shows the
+// band message, the sheet stays open on "Channel" with the frequency's text
+// selected, also when OK is pressed from "Custom Tone"; nothing is stored
+// until the corrected frequency is typed over it, and then everything typed
+// is stored.
+TEST_F(ChannelEditingTest, AFrequencyOutsideTheBandKeepsTheSheetOpenOnItsSelectedText) {
+    CChData& channel = Doc().m_aChannels[0];
+    channel.m_strRxFreq = "320.00000";
+    channel.m_strTxFreq = "321.00000";
+    channel.m_strName = "OLD";
+    const CChData before = channel;
+    const std::string message = " Rx Freqency over[300.000000 - 337.000000]";
+    // Watched from the start: a box that came only after the sheet closed
+    // would be answered too.
+    MessageBoxAnswer first("channel-sheet-rx-message");
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        gui_test::FocusTopLevel(window);
+        TypeOver(d, kIdRxFreq, "299.9");
+        TypeOver(d, kIdTxFreq, "310");
+        TypeOver(d, kIdChannelName, "rxlow");
+        auto* rx = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, kIdRxFreq));
+        ASSERT_NE(rx, nullptr);
+        wxNotebook* book = nullptr;
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* found = dynamic_cast<wxNotebook*>(child)) book = found;
+        }
+        ASSERT_NE(book, nullptr);
+        // Where the refused OK leaves the user.
+        auto expectRefused = [&](const MessageBoxAnswer& box, const char* screenshot) {
+            EXPECT_TRUE(box.Done());
+            EXPECT_EQ(message, box.shown);
+            EXPECT_EQ(0, book->GetSelection());
+            gui_test::FocusTopLevel(window);  // back from the box, as a window manager does
+            EXPECT_EQ(rx, wxWindow::FindFocus());
+            EXPECT_EQ(kIdRxFreq, d.Controls().GetFocus());
+            long from = -1, to = -1;
+            rx->GetSelection(&from, &to);
+            EXPECT_EQ(0, from);
+            EXPECT_EQ(5, to);
+            EXPECT_EQ("299.9", d.Controls().GetText(kIdRxFreq));
+            EXPECT_EQ(before, Doc().m_aChannels[0]);
+            Capture(window, screenshot);
+        };
+        gui_test::PressKey(WXK_RETURN);  // Enter in the name edit: the sheet's OK
+        ASSERT_TRUE(window.IsModal());   // no more keys for a sheet that closed
+        expectRefused(first, "channel-sheet-rx-refused");
+        {
+            gui_test::PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+            EXPECT_EQ(1, book->GetSelection());
+            MessageBoxAnswer box("channel-sheet-rx-message-again");
+            gui_test::PressKey(WXK_RETURN);  // OK from the "Custom Tone" page
+            ASSERT_TRUE(window.IsModal());
+            expectRefused(box, "channel-sheet-rx-refused-again");
+        }
+        for (const char* c = "300.5"; *c; ++c) gui_test::PressKey(*c);  // over the selected text
+        EXPECT_EQ("300.5", d.Controls().GetText(kIdRxFreq));
+        gui_test::PressKey(WXK_RETURN);
+        EXPECT_FALSE(window.IsModal());
+    });
+    user.MouseMove(NameCell(0));
+    gui_test::SyncWithServer();
+    user.MouseDblClick();
+    gui_test::SyncWithServer();
+    EXPECT_EQ("300.50000", channel.m_strRxFreq);
+    EXPECT_EQ("310.00000", channel.m_strTxFreq);
+    EXPECT_EQ("RXLOW", channel.m_strName);
     EXPECT_TRUE(Doc().IsModified());
 }
 

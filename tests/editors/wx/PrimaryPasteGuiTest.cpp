@@ -53,8 +53,8 @@ std::string ChannelName(const std::string& pasted) {
     CZorvexDoc doc;
     CChData channel;
     channel.m_strName = "";
-    channel.m_strRxFreq = "301.00000";
-    channel.m_strTxFreq = "301.00000";
+    channel.m_strRxFreq = "410.00000";  // within the document's band, so OK closes the sheet
+    channel.m_strTxFreq = "410.00000";
     CChannelPropSheet sheet("Channel 1 Data");
     CChannelPage page;
     page.m_pDoc = &doc;
