@@ -18,9 +18,23 @@
 
 namespace zorvex {
 
-#ifdef __WXGTK__
 // (A namespace of its own: unity builds put the anonymous namespaces of a
 // folder's files together.)
+namespace page_setup {
+namespace {
+
+// Gives a paper wxWidgets has no id for its size in millimetres, in the
+// print data and in `setup`.
+void TakePaperSize(wxPageSetupDialogData& setup, const wxSize& millimetres) {
+    wxPrintData& data = setup.GetPrintData();
+    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(millimetres);
+    setup.SetPaperSize(millimetres);
+}
+
+}  // namespace
+}  // namespace page_setup
+
+#ifdef __WXGTK__
 namespace page_setup {
 namespace {
 
@@ -34,14 +48,6 @@ struct ChosenPaper {
     bool custom = false;
     double left = 0, top = 0, right = 0, bottom = 0;
 };
-
-// Gives a paper wxWidgets has no id for its size in millimetres, in the
-// print data and in `setup`.
-void TakePaperSize(wxPageSetupDialogData& setup, const wxSize& millimetres) {
-    wxPrintData& data = setup.GetPrintData();
-    if (data.GetPaperId() == wxPAPER_NONE) data.SetPaperSize(millimetres);
-    setup.SetPaperSize(millimetres);
-}
 
 // Puts a paper chosen in GTK into `setup`, once its print data has been read
 // back from GTK's settings: its size in millimetres, and a custom paper's
@@ -230,7 +236,7 @@ bool RunPageSetupDialog(wxWindow* parent, wxPageSetupDialogData& setup) {
     if (dialog.ShowModal() != wxID_OK) return false;
     setup = dialog.GetPageSetupData();
     // wxWidgets' GTK dialog has the millimetres in the page setup's own size.
-    if (setup.GetPrintData().GetPaperId() == wxPAPER_NONE) setup.GetPrintData().SetPaperSize(setup.GetPaperSize());
+    page_setup::TakePaperSize(setup, setup.GetPaperSize());
     return true;
 }
 

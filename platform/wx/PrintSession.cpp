@@ -15,6 +15,4 @@ PrintSession::~PrintSession() {
     if (m_started) g_printSessionRunning = false;
 }
 
-bool PrintSession::Running() { return g_printSessionRunning; }
-
 }  // namespace zorvex

@@ -25,8 +25,6 @@ public:
 
     // False when another session was running already.
     bool Started() const { return m_started; }
-    // Whether any session is running.
-    static bool Running();
 
 private:
     bool m_started;

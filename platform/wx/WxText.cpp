@@ -246,20 +246,19 @@ void EntryTextGuard::OnInsertText([[maybe_unused]] void* editable, [[maybe_unuse
     const wxString kept = TextToWx(m_rule(m_entry.GetValue(), at, at, UserTextFromWx(FirstInsertedValue(inserted))));
     if (kept == inserted) return;  // GTK inserts it itself
     const EditableApi& gtk = Gtk();
-    {
-        // The guard's own insertion passes; it is still the user's change.
-        ++m_byCode;
-        if (!kept.empty()) {
-            gtk.insertText(editable, kept.utf8_str(), -1, position);
-        } else if (replaced && replaced->at == at) {
-            // Refused entirely: the selection it was to replace comes back.
-            int restoredTo = static_cast<int>(at);
-            gtk.insertText(editable, replaced->text.utf8_str(), -1, &restoredTo);
-            m_reselect = std::make_pair(at, static_cast<long>(restoredTo));
-            AtEndOfAction();
-        }
-        --m_byCode;
+    // The guard's own insertion passes (not through a CodeScope: it is still
+    // the user's change, which the owner's text event reports).
+    ++m_byCode;
+    if (!kept.empty()) {
+        gtk.insertText(editable, kept.utf8_str(), -1, position);
+    } else if (replaced && replaced->at == at) {
+        // Refused entirely: the selection it was to replace comes back.
+        int restoredTo = static_cast<int>(at);
+        gtk.insertText(editable, replaced->text.utf8_str(), -1, &restoredTo);
+        m_reselect = std::make_pair(at, static_cast<long>(restoredTo));
+        AtEndOfAction();
     }
+    --m_byCode;
     gtk.stopEmission(editable, "insert-text");
 #endif
 }

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "OpenedDocument.h"
 #include "document/DataFile.h"
 #include "document/DataFileIo.h"
 #include "document/ZorvexDoc.h"
@@ -395,7 +396,8 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     ASSERT_EQ(::truncate(Sparse("zeros.vdl").c_str(), kDataFileSizeLimit), 0);
     ASSERT_EQ(::truncate(Sparse("huge.vdl").c_str(), 300LL << 20), 0);  // picked by mistake
     const std::string tooLarge =
-        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) "
+        "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0"
+        "MB) "
         "and was not loaded.";
     const struct {
         std::string path;
@@ -414,9 +416,7 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         CZorvexDoc doc;
-        doc.SetPathName("/home/user/mine.vdl");
-        doc.SetModifiedFlag(true);
-        doc.m_strPowerOnMessage = "MINE";
+        test::OpenAndChange(doc);
         RecordingMessageSink messages;
         EXPECT_EQ(LoadDataFile(doc, c.path, messages), c.outcome);
         const auto texts = messages.Texts();
@@ -425,10 +425,7 @@ TEST_F(DataFileIo, FailedOpenKeepsTheDocumentAndItsName) {
         if (c.outcome == DataFileLoad::NotDataFile) {
             EXPECT_EQ(texts[0], c.message);
         }
-        EXPECT_EQ(doc.GetPathName(), "/home/user/mine.vdl");
-        EXPECT_EQ(doc.GetTitle(), "mine.vdl");
-        EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
+        test::ExpectStillOpenAndChanged(doc);
     }
 }
 
@@ -458,7 +455,8 @@ TEST_F(DataFileIo, AFileAtTheSizeLimitLoadsAndOneByteMoreIsRefusedUnread) {
     EXPECT_EQ(LoadDataFile(doc, PathOf("over.vdl"), messages), DataFileLoad::NotDataFile);
     EXPECT_LT(BytesReadSoFar() - before - read, 4096);  // nothing of the file, only /proc's counters
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Not data file. The file \"over.vdl\" is larger than a "
-                                                         "data file can be (over 1\xA0" "MB) and was not loaded."});
+                                                         "data file can be (over 1\xA0"
+                                                         "MB) and was not loaded."});
     EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
     EXPECT_EQ(doc.GetPathName(), PathOf("limit.vdl"));
     EXPECT_TRUE(doc.IsModified());

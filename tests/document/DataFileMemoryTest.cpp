@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenedDocument.h"
 #include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
 #include "platform/MessageSink.h"
@@ -103,9 +104,7 @@ TEST_F(DataFileMemory, AnAllocationThatFailsRefusesTheFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CZorvexDoc doc;
-        doc.SetPathName("/home/user/mine.vdl");
-        doc.SetModifiedFlag(true);
-        doc.m_strPowerOnMessage = "MINE";
+        test::OpenAndChange(doc);
         RecordingMessageSink messages;
         bool loaded = true;
         {
@@ -115,11 +114,8 @@ TEST_F(DataFileMemory, AnAllocationThatFailsRefusesTheFile) {
         }
         EXPECT_FALSE(loaded);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{refused});
-        EXPECT_EQ(doc.m_strPowerOnMessage, "MINE");
+        test::ExpectStillOpenAndChanged(doc);
         EXPECT_EQ(doc.m_strChannelPrefix, " CH-");
-        EXPECT_EQ(doc.GetPathName(), "/home/user/mine.vdl");
-        EXPECT_EQ(doc.GetTitle(), "mine.vdl");
-        EXPECT_TRUE(doc.IsModified());
     }
 
     CZorvexDoc doc;
