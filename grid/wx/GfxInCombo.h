@@ -21,6 +21,7 @@
 
 #include "grid/GfxDefs.h"
 #include "grid/InPlaceEditors.h"
+#include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
 
 class CGfxInCombo;

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 
 #include "grid/InPlaceEditors.h"
+#include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
 
 class CGfxListCtrl;

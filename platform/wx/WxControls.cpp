@@ -1,5 +1,7 @@
 #include "platform/wx/WxControls.h"
 
+#include <tuple>
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
@@ -267,9 +269,15 @@ wxChar TypedCharacter(const wxKeyEvent& event) {
 
 }  // namespace
 
-std::string WxControls::KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const {
+std::string WxControls::KeptOfTypedText(int id, const wxTextEntry& entry, const std::string& text) const {
+    // A typed character replaces the selection, or in overwrite mode the
+    // character after the caret: the edit judges the text as it would be.
     long from = 0, to = 0;
-    entry.GetSelection(&from, &to);
+    if (const EntryTextGuard* guard = GuardOf(id)) {
+        std::tie(from, to) = guard->TypedOver();
+    } else {
+        entry.GetSelection(&from, &to);
+    }
     return KeptOver(id, entry.GetValue(), from, to, text);
 }
 
@@ -281,7 +289,7 @@ std::string WxControls::KeptOver(int id, const wxString& before, long from, long
 std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const {
     const int byte = CharTo1252(key);
     if (byte < 0) return {};  // the program's text cannot hold it
-    return KeptAtSelection(id, entry, std::string(1, static_cast<char>(byte)));
+    return KeptOfTypedText(id, entry, std::string(1, static_cast<char>(byte)));
 }
 
 void WxControls::BindTextFilter(int id, wxWindow* window) {

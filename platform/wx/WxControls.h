@@ -19,6 +19,7 @@
 #include <wx/window.h>
 
 #include "platform/DialogControls.h"
+#include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
 
 class wxRadioButton;
@@ -91,9 +92,10 @@ private:
     void CentreOnRow(wxWindow* window, const ControlTemplate& control);
     void BindCommon(int id, wxWindow* window);
     void BindTextFilter(int id, wxWindow* window);
-    // What an entry keeps of `text` typed or pasted over its selection, and
-    // of the typed character `key`: empty when the edit refuses it.
-    std::string KeptAtSelection(int id, const wxTextEntry& entry, const std::string& text) const;
+    // What an entry keeps of `text` typed over its selection (in overwrite
+    // mode, over the character after the caret), and of the typed character
+    // `key`: empty when the edit refuses it.
+    std::string KeptOfTypedText(int id, const wxTextEntry& entry, const std::string& text) const;
     // What edit `id` keeps of `text` put in place of the characters [from,
     // to) of `before`.
     std::string KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const;

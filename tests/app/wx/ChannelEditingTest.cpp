@@ -23,6 +23,7 @@
 #include "resources/Commands.h"
 #include "resources/MainMenu.h"
 #include "support/wx/DialogWindowOf.h"
+#include "support/wx/ForeignSelection.h"
 #include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
 
@@ -152,6 +153,90 @@ void TypeOver(DialogDriver& d, int id, const char* text) {
     gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
     gui_test::PressKey('a', wxMOD_CONTROL);
     for (const char* c = text; *c; ++c) gui_test::PressKey(*c);
+}
+
+// Keys pressed while an input method composes (Ctrl+Shift+U and a code
+// point) are the input method's: Enter and Space end the composition and
+// Escape drops it, with the sheet still open; the frequency's key filter
+// does not refuse the code point's letters; what is composed then passes
+// the edit's rule.
+TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
+    using gui_test::PressKey;
+    constexpr int kComposeCode = -1;  // Ctrl+Shift+U
+    struct Case {
+        int edit;
+        std::vector<int> keys;
+        const char* shownAfter;  // the edit's text once the keys are pressed
+        bool openAfter;          // whether the sheet is still open then
+        const char* rxStored;
+        const char* nameStored;
+    };
+    const Case cases[] = {
+        {kIdChannelName, {kComposeCode, '4', '3', WXK_RETURN}, "C", true, "320.00000", "C"},
+        {kIdChannelName, {'q', kComposeCode, '4', '3', WXK_ESCAPE}, "Q", true, "320.00000", "Q"},
+        {kIdRxFreq, {'3', '0', '1', kComposeCode, '2', 'e', ' ', '5', WXK_RETURN}, "301.5", false, "301.50000", ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        CChData& channel = Doc().m_aChannels[i];
+        channel.m_strRxFreq = "320.00000";
+        std::string shown;
+        bool open = false;
+        shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+            gui_test::FocusTopLevel(window);
+            TypeOver(d, c.edit, "");
+            for (int key : c.keys) {
+                if (key == kComposeCode) {
+                    PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
+                } else {
+                    PressKey(key);
+                }
+            }
+            gui_test::YieldFor(100);
+            shown = d.Controls().GetText(c.edit);
+            open = window.IsModal();
+            if (open) PressKey(WXK_RETURN);  // the sheet's OK
+        });
+        user.MouseMove(NameCell(static_cast<int>(i)));
+        gui_test::SyncWithServer();
+        user.MouseDblClick();
+        gui_test::SyncWithServer();
+        EXPECT_EQ(c.shownAfter, shown);
+        EXPECT_EQ(c.openAfter, open);
+        EXPECT_EQ(c.rxStored, channel.m_strRxFreq);
+        EXPECT_EQ(c.nameStored, channel.m_strName);
+    }
+}
+
+// Text dragged inside the receive frequency moves: the edit judges the
+// text it will hold once the moved digits have left their place.
+TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
+    Doc().m_aChannels[0].m_strRxFreq = "320.12500";
+    std::string shown;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        gui_test::FocusTopLevel(window);
+        auto* rx = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, kIdRxFreq));
+        ASSERT_NE(rx, nullptr);
+        rx->SetFocus();
+        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; }, 2);
+        rx->SetSelection(4, 7);  // "125"
+        wxPoint grip(1, rx->GetClientSize().y / 2);
+        long hit = -1;
+        while (grip.x < rx->GetClientSize().x && (rx->HitTest(grip, &hit) != wxTE_HT_ON_TEXT || hit != 5)) ++grip.x;
+        gui_test::DragWithMouse(rx->ClientToScreen(grip),
+                                rx->ClientToScreen(wxPoint(rx->GetClientSize().x - 2, rx->GetClientSize().y / 2)));
+        gui_test::YieldFor(200);
+        shown = d.Controls().GetText(kIdRxFreq);
+        Capture(window, "channel-sheet-after-move");
+        gui_test::PressKey(WXK_RETURN);
+    });
+    user.MouseMove(NameCell(0));
+    gui_test::SyncWithServer();
+    user.MouseDblClick();
+    gui_test::SyncWithServer();
+    EXPECT_EQ("320.00125", shown);
+    EXPECT_EQ("320.00125", Doc().m_aChannels[0].m_strRxFreq);
 }
 
 // Answers the next message box on screen with Enter, as the user does;

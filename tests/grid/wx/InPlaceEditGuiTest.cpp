@@ -117,6 +117,38 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     grid->Destroy();
 }
 
+// While an input method composes (Ctrl+Shift+U and a code point), Enter
+// ends the composition and Escape drops it: neither ends the edit.
+TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
+    auto* grid = new SampleGrid;
+    CGfxListCtrl* list = grid->list;
+    FocusTopLevel(*grid);
+    list->SetFocus();
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->GetModel().SetCurColumn(2);
+    LetItPaint();
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    const auto compose = [](const char* hex, int end) {
+        PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
+        Type(hex);
+        PressKey(end);
+        YieldFor(100);
+    };
+    compose("43", WXK_RETURN);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(grid->Editor()->GetValue(), "C");
+    compose("44", WXK_ESCAPE);
+    ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(grid->Editor()->GetValue(), "C");
+    EXPECT_TRUE(grid->ended.empty());
+    PressKey(WXK_RETURN);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    YieldFor(100);
+    EXPECT_EQ(grid->ended, (std::vector<std::string>{"C"}));
+    grid->Destroy();
+}
+
 // Another program's primary selection pasted with the middle button and
 // text dropped on the editor: control characters stay out of the text the
 // owner receives, as they do from the keys and the clipboard, and a tab or

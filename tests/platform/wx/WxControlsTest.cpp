@@ -10,6 +10,7 @@
 
 #include "platform/ExchangeSemantics.h"
 #include "platform/wx/WxControls.h"
+#include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
 #include "support/wx/ForeignSelection.h"
 #include "support/wx/GuiTestSupport.h"
@@ -410,6 +411,128 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
         edit->GetSelection(&from, &to);
         EXPECT_EQ(from, c.from);
         EXPECT_EQ(to, c.to);
+    }
+    window->Hide();
+}
+
+// A client point of `edit` on the character at `position` of its text.
+wxPoint OnCharacter(wxTextCtrl& edit, long position) {
+    wxPoint at(1, edit.GetClientSize().y / 2);
+    long hit = -1;
+    while (at.x < edit.GetClientSize().x && (edit.HitTest(at, &hit) != wxTE_HT_ON_TEXT || hit != position)) ++at.x;
+    return at;
+}
+
+// Text dragged with the mouse moves as a whole or not at all: inside one
+// edit (GTK's default action there is a move) the edit judges the text as
+// it will be once the moved text has left its place; from one edit to
+// another (Shift makes it a move) the edit that takes the drop must keep
+// the whole text, or neither edit changes.
+TEST(WxControls, TextMovedWithTheMouseMovesWholeOrNotAtAll) {
+    using namespace exchange_cases;
+    wxDialog* window = NewWindow();
+    WxControls controls(window, kTemplate, window);
+    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
+    window->Show();
+    gui_test::FocusTopLevel(*window);
+    struct Case {
+        int source;
+        const char* sourceBefore;
+        long from, to;  // the dragged text
+        int target;     // dropped after its text
+        const char* targetBefore;
+        int modifiers;
+        const char* sourceAfter;
+        const char* targetAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // Inside one edit: the edit full, the frequency at its one point.
+        {kUpperEdit, "ABCDEFGH", 0, 2, kUpperEdit, "", wxMOD_NONE, "CDEFGHAB", "CDEFGHAB"},
+        {kUpperEdit, "ABCDE", 0, 2, kUpperEdit, "", wxMOD_NONE, "CDEAB", "CDEAB"},
+        {kFrequencyEdit, "20.125", 3, 5, kFrequencyEdit, "", wxMOD_NONE, "20.512", "20.512"},
+        // From one edit to another.
+        {kPlainEdit, "ABCDE", 0, 2, kUpperEdit, "ABCDEFGH", wxMOD_SHIFT, "ABCDE", "ABCDEFGH"},  // no room
+        {kPlainEdit, "xy", 0, 2, kFrequencyEdit, "301.0", wxMOD_SHIFT, "xy", "301.0"},         // refused
+        {kPlainEdit, "75", 0, 2, kFrequencyEdit, "301.0", wxMOD_SHIFT, "75", "301.0"},         // room for one
+        {kPlainEdit, "ab", 0, 2, kUpperEdit, "CD", wxMOD_SHIFT, "", "CDAB"},
+        {kPlainEdit, "75", 0, 2, kFrequencyEdit, "301.0", wxMOD_NONE, "75", "301.07"},  // a copy keeps what fits
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sourceBefore << " -> " << c.target);
+        auto* source = dynamic_cast<wxTextCtrl*>(controls.Window(c.source));
+        auto* target = dynamic_cast<wxTextCtrl*>(controls.Window(c.target));
+        ASSERT_TRUE(source && target);
+        if (target != source) controls.SetText(c.target, c.targetBefore);
+        controls.SetText(c.source, c.sourceBefore);
+        source->SetFocus();
+        gui_test::YieldUntil([source] { return wxWindow::FindFocus() == source; }, 2);
+        source->SetSelection(c.from, c.to);
+        const wxString targetBefore = target->GetValue();
+        const wxPoint grip = source->ClientToScreen(OnCharacter(*source, (c.from + c.to) / 2));
+        const wxPoint drop = target->ClientToScreen(wxPoint(target->GetClientSize().x - 3, target->GetClientSize().y / 2));
+        gui_test::DragWithMouse(grip, drop, c.modifiers);
+        gui_test::YieldUntil([&] { return target->GetValue() != targetBefore; }, 1);
+        gui_test::YieldFor(100);
+        EXPECT_EQ(controls.GetText(c.source), c.sourceAfter);
+        EXPECT_EQ(controls.GetText(c.target), c.targetAfter);
+    }
+    gui_test::Capture(*window, "edits-after-moves");
+    window->Hide();
+}
+
+// In overwrite mode (the Insert key) a typed or composed character takes
+// the place of the one after the caret: the edit judges that text, and a
+// character it refuses leaves the overwritten one where it was.
+TEST(WxControls, OverwriteModeJudgesTheTextAsItWouldBe) {
+    using namespace exchange_cases;
+    using gui_test::PressKey;
+    wxDialog* window = NewWindow();
+    WxControls controls(window, kTemplate, window);
+    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
+    window->Show();
+    gui_test::FocusTopLevel(*window);
+    struct Case {
+        int edit;
+        const char* before;
+        long caret;
+        const char* typed;  // a character, or "U+" and a code point composed with Ctrl+Shift+U
+        const char* shown;
+        long caretAfter;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {kPlainEdit, "ABCDE", 2, "U+2192", "ABCDE", 2},   // an arrow: Windows-1252 has none
+        {kUpperEdit, "ABCDEFGH", 2, "x", "ABXDEFGH", 3},  // full, yet the character has its place
+        {kUpperEdit, "ABCDE", 2, "U+e9", "AB\xC9" "DE", 3},
+        {kDigitsEdit, "123", 1, "x", "123", 1},
+        {kDigitsEdit, "123", 3, "4", "123", 3},           // at the end nothing is overwritten
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.typed);
+        auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        controls.SetText(c.edit, c.before);
+        edit->SetInsertionPoint(c.caret);
+        PressKey(WXK_INSERT);
+        if (std::string(c.typed).rfind("U+", 0) == 0) {
+            PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
+            for (const char* hex = c.typed + 2; *hex; ++hex) PressKey(*hex);
+            PressKey(' ');
+        } else {
+            PressKey(c.typed[0]);
+        }
+        gui_test::YieldFor(100);
+        PressKey(WXK_INSERT);  // back to inserting
+        EXPECT_EQ(controls.GetText(c.edit), c.shown);
+        long from = -1, to = -1;
+        edit->GetSelection(&from, &to);
+        EXPECT_EQ(from, c.caretAfter);
+        EXPECT_EQ(to, c.caretAfter);
     }
     window->Hide();
 }

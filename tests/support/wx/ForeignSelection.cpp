@@ -174,20 +174,30 @@ wxPoint StartOfText(wxWindow& textControl) {
     return wxPoint(std::min(12, size.x / 4), size.y / 2);
 }
 
-void DragWithMouse(wxPoint from, wxPoint to) {
+void DragWithMouse(wxPoint from, wxPoint to, int modifiers) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(from);
     SyncWithServer();
     mouse.MouseDown(wxMOUSE_BTN_LEFT);
     SyncWithServer();
     constexpr int kSteps = 20;
+    const int modifierKeys[] = {modifiers & wxMOD_SHIFT ? WXK_SHIFT : 0, modifiers & wxMOD_CONTROL ? WXK_CONTROL : 0};
     for (int step = 1; step <= kSteps; ++step) {
+        if (step == kSteps / 2) {
+            for (int key : modifierKeys) {
+                if (key) mouse.KeyDown(key);
+            }
+        }
         mouse.MouseMove(from + (to - from) * step / kSteps);
         SyncWithServer();
         YieldFor(20);
     }
     YieldFor(200);
     mouse.MouseUp(wxMOUSE_BTN_LEFT);
+    SyncWithServer();
+    for (int key : modifierKeys) {
+        if (key) mouse.KeyUp(key);
+    }
     SyncWithServer();
 }
 

@@ -46,7 +46,9 @@ void MiddleClick(wxWindow& window, wxPoint at = wxDefaultPosition);
 wxPoint StartOfText(wxWindow& textControl);
 
 // Drags with the left button from `from` to `to` (screen coordinates) in
-// small steps, as a hand does, through the X server.
-void DragWithMouse(wxPoint from, wxPoint to);
+// small steps, as a hand does, through the X server. `modifiers` (wxMOD_SHIFT
+// to move, wxMOD_CONTROL to copy) are held once the drag is under way, so
+// they choose the drop's action without changing the click that starts it.
+void DragWithMouse(wxPoint from, wxPoint to, int modifiers = 0);
 
 }  // namespace zorvex::gui_test
