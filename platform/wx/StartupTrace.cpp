@@ -7,7 +7,7 @@
 #include <ctime>
 
 #ifdef __WXGTK__
-#include "platform/wx/GtkSymbols.h"
+#include <gtk/gtk.h>
 #endif
 
 namespace zorvex {
@@ -27,23 +27,16 @@ void Mark(const char* what, bool& done) {
 bool g_mapped = false;
 bool g_painted = false;
 
-int OnMapEvent(void*, void*, void*) {
+gboolean OnMapEvent(GtkWidget*, GdkEvent*, gpointer) {
     Mark("mapped", g_mapped);
-    return 0;  // let GTK handle it as well
+    return FALSE;  // let GTK handle it as well
 }
 
 // Connected after GTK's own handler, which draws the children first.
-int OnDrawn(void*, void*, void*) {
+gboolean OnDrawn(GtkWidget*, cairo_t*, gpointer) {
     if (g_mapped) Mark("painted", g_painted);
-    return 0;
+    return FALSE;
 }
-
-constexpr int kConnectAfter = 1;
-
-// GObject's g_signal_connect_data, looked up in the process: wxGTK has
-// loaded GObject, and the benchmark needs no build-time dependency on it.
-using ConnectFn = unsigned long (*)(void* instance, const char* signal, void (*handler)(), void* data,
-                                    void (*destroy)(void*, void*), int flags);
 #endif
 
 }  // namespace
@@ -51,12 +44,10 @@ using ConnectFn = unsigned long (*)(void* instance, const char* signal, void (*h
 void TraceStartup(wxWindow& topLevel) {
     if (!std::getenv("ZORVEX_STARTUP_TRACE")) return;
 #ifdef __WXGTK__
-    void* widget = topLevel.GetHandle();
-    bool found = true;
-    const auto connect = LookUpGtkFunction<ConnectFn>("g_signal_connect_data", found);
-    if (!widget || !connect) return;
-    connect(widget, "map-event", reinterpret_cast<void (*)()>(&OnMapEvent), nullptr, nullptr, 0);
-    connect(widget, "draw", reinterpret_cast<void (*)()>(&OnDrawn), nullptr, nullptr, kConnectAfter);
+    GtkWidget* widget = topLevel.GetHandle();
+    if (!widget) return;
+    g_signal_connect(widget, "map-event", G_CALLBACK(&OnMapEvent), nullptr);
+    g_signal_connect_after(widget, "draw", G_CALLBACK(&OnDrawn), nullptr);
 #else
     (void)topLevel;
 #endif

@@ -12,8 +12,11 @@
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "platform/DialogKeyboard.h"
-#include "platform/wx/GtkSymbols.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxText.h"
 
@@ -440,13 +443,7 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
 
 void KeepF10FromMenuBar() {
 #ifdef __WXGTK__
-    using GetSettings = void* (*)();
-    using SetProperty = void (*)(void*, const char*, ...);
-    bool found = true;
-    auto getSettings = LookUpGtkFunction<GetSettings>("gtk_settings_get_default", found);
-    auto setProperty = LookUpGtkFunction<SetProperty>("g_object_set", found);
-    if (!found) return;
-    if (void* settings = getSettings()) setProperty(settings, "gtk-menu-bar-accel", "", nullptr);
+    if (GtkSettings* settings = gtk_settings_get_default()) g_object_set(settings, "gtk-menu-bar-accel", "", nullptr);
 #endif
 }
 

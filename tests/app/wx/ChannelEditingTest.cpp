@@ -244,14 +244,12 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
 class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(const char* screenshot)
-        : m_watch("GtkMessageDialog", nullptr, [this, screenshot](void* box) {
+        : m_watch("GtkMessageDialog", nullptr, [this, screenshot](GtkWidget* box) {
               shown = gui_test::GtkTextProperty(box, "text");
               gui_test::CaptureRect(gui_test::GtkWindowRect(box), screenshot);
               // No window manager hands the box the keyboard: give it the
               // input focus, then press Enter.
-              auto window = gui_test::GtkFunction<void* (*)(void*)>("gtk_widget_get_window");
-              auto focus = gui_test::GtkFunction<void (*)(void*, unsigned)>("gdk_window_focus");
-              if (window && focus) focus(window(box), 0);
+              gdk_window_focus(gtk_widget_get_window(box), 0);
               gui_test::SyncWithServer();
               gui_test::PressKey(WXK_RETURN);
           }) {}

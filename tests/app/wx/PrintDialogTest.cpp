@@ -19,20 +19,16 @@ namespace {
 
 // The first widget inside `container` (itself included) of GTK type
 // `typeName`, depth first, or null.
-void* FindGtkChild(void* container, const char* typeName) {
-    static auto typeOf = GtkFunction<const char* (*)(void*)>("g_type_name_from_instance");
-    static auto fromName = GtkFunction<size_t (*)(const char*)>("g_type_from_name");
-    static auto isA = GtkFunction<int (*)(void*, size_t)>("g_type_check_instance_is_a");
-    static auto forall = GtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
-    if (std::strcmp(typeOf(container), typeName) == 0) return container;
-    if (!isA(container, fromName("GtkContainer"))) return nullptr;
+GtkWidget* FindGtkChild(GtkWidget* container, const char* typeName) {
+    if (std::strcmp(G_OBJECT_TYPE_NAME(container), typeName) == 0) return container;
+    if (!GTK_IS_CONTAINER(container)) return nullptr;
     struct Search {
         const char* typeName;
-        void* found;
+        GtkWidget* found;
     } search{typeName, nullptr};
-    forall(
-        container,
-        [](void* child, void* data) {
+    gtk_container_forall(
+        GTK_CONTAINER(container),
+        [](GtkWidget* child, gpointer data) {
             auto* s = static_cast<Search*>(data);
             if (!s->found) s->found = FindGtkChild(child, s->typeName);
         },
@@ -41,27 +37,18 @@ void* FindGtkChild(void* container, const char* typeName) {
 }
 
 // Where `widget` is on the screen.
-wxRect ScreenRectOfGtkWidget(void* widget) {
-    static auto toplevel = GtkFunction<void* (*)(void*)>("gtk_widget_get_toplevel");
-    static auto translate =
-        GtkFunction<int (*)(void*, void*, int, int, int*, int*)>("gtk_widget_translate_coordinates");
-    static auto window = GtkFunction<void* (*)(void*)>("gtk_widget_get_window");
-    static auto origin = GtkFunction<int (*)(void*, int*, int*)>("gdk_window_get_origin");
-    static auto width = GtkFunction<int (*)(void*)>("gtk_widget_get_allocated_width");
-    static auto height = GtkFunction<int (*)(void*)>("gtk_widget_get_allocated_height");
-    void* top = toplevel(widget);
+wxRect ScreenRectOfGtkWidget(GtkWidget* widget) {
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
     int x = 0, y = 0, left = 0, topY = 0;
-    translate(widget, top, 0, 0, &x, &y);
-    origin(window(top), &left, &topY);
-    return wxRect(left + x, topY + y, width(widget), height(widget));
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(top), &left, &topY);
+    return wxRect(left + x, topY + y, gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
 }
 
 // Where the first row of tree view `view` is on the screen.
-wxPoint FirstRowOf(void* view) {
-    static auto rows = GtkFunction<void* (*)(void*)>("gtk_tree_view_get_bin_window");
-    static auto origin = GtkFunction<int (*)(void*, int*, int*)>("gdk_window_get_origin");
+wxPoint FirstRowOf(GtkWidget* view) {
     int x = 0, y = 0;
-    origin(rows(view), &x, &y);
+    gdk_window_get_origin(gtk_tree_view_get_bin_window(GTK_TREE_VIEW(view)), &x, &y);
     return wxPoint(x + 40, y + 10);
 }
 
@@ -74,46 +61,40 @@ void ClickAt(wxPoint point, int button = wxMOUSE_BTN_LEFT) {
     YieldFor(150);
 }
 
-bool PrintButtonEnabled(void* dialog) {
-    static auto button = GtkFunction<void* (*)(void*, int)>("gtk_dialog_get_widget_for_response");
-    static auto sensitive = GtkFunction<int (*)(void*)>("gtk_widget_is_sensitive");
-    void* print = button(dialog, kGtkResponseOk);
-    return print && sensitive(print);
+bool PrintButtonEnabled(GtkWidget* dialog) {
+    GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+    return print && gtk_widget_is_sensitive(print);
 }
 
 // The "Page Setup" tab's label (the notebook's second page).
-void* PageSetupTab(void* dialog) {
-    static auto page = GtkFunction<void* (*)(void*, int)>("gtk_notebook_get_nth_page");
-    static auto label = GtkFunction<void* (*)(void*, void*)>("gtk_notebook_get_tab_label");
-    void* notebook = FindGtkChild(dialog, "GtkNotebook");
-    return notebook ? label(notebook, page(notebook, 1)) : nullptr;
+GtkWidget* PageSetupTab(GtkWidget* dialog) {
+    GtkWidget* notebook = FindGtkChild(dialog, "GtkNotebook");
+    if (!notebook) return nullptr;
+    return gtk_notebook_get_tab_label(GTK_NOTEBOOK(notebook), gtk_notebook_get_nth_page(GTK_NOTEBOOK(notebook), 1));
 }
 
 // Gives the dialog the X input focus, as a window manager would.
-void FocusGtkWindow(void* window) {
-    static auto gdkWindow = GtkFunction<void* (*)(void*)>("gtk_widget_get_window");
-    static auto focus = GtkFunction<void (*)(void*, unsigned)>("gdk_window_focus");
-    static auto active = GtkFunction<int (*)(void*)>("gtk_window_is_active");
-    focus(gdkWindow(window), 0);
+void FocusGtkWindow(GtkWidget* window) {
+    gdk_window_focus(gtk_widget_get_window(window), 0);
     SyncWithServer();
-    YieldUntil([&] { return active(window) != 0; }, 2);
+    YieldUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != 0; }, 2);
 }
 
 class PrintDialog : public RunningShellTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(UseOnlyThePrintToFileBackend());
+        UseOnlyThePrintToFileBackend();
         RunningShellTest::SetUp();
         for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
     }
 
     // Opens the print dialog with Ctrl+P, runs `use` on it once it shows and
     // cancels it; false if it did not show.
-    bool UseDialog(const std::function<void(void*)>& use) {
-        GtkWindowWatch watch("GtkPrintUnixDialog", nullptr, [&](void* dialog) {
+    bool UseDialog(const std::function<void(GtkWidget*)>& use) {
+        GtkWindowWatch watch("GtkPrintUnixDialog", nullptr, [&](GtkWidget* dialog) {
             FocusGtkWindow(dialog);
             use(dialog);
-            RespondToGtkDialog(dialog, kGtkResponseCancel);
+            RespondToGtkDialog(dialog, GTK_RESPONSE_CANCEL);
         });
         PressKey('P', wxMOD_CONTROL);
         return YieldUntil([&] { return watch.Done() && !FindGtkWindow("GtkPrintUnixDialog"); }, 60);
@@ -122,7 +103,7 @@ protected:
 
 TEST_F(PrintDialog, OpensOnAPrinterWithItsPrintButtonEnabled) {
     bool enabled = false;
-    ASSERT_TRUE(UseDialog([&](void* dialog) {
+    ASSERT_TRUE(UseDialog([&](GtkWidget* dialog) {
         enabled = PrintButtonEnabled(dialog);
         CaptureRect(GtkWindowRect(dialog), "print-dialog-opened");
     }));
@@ -137,9 +118,9 @@ TEST_F(PrintDialog, SurvivesTypingANameNoPrinterHasAndChangingThePageSetupTab) {
     for (const bool waitForTheSearchToClose : {true, false}) {
         SCOPED_TRACE(waitForTheSearchToClose ? "search closed by itself" : "search closed with Escape");
         bool enabledAfterTyping = false;
-        ASSERT_TRUE(UseDialog([&](void* dialog) {
-            void* printers = FindGtkChild(dialog, "GtkTreeView");
-            void* tab = PageSetupTab(dialog);
+        ASSERT_TRUE(UseDialog([&](GtkWidget* dialog) {
+            GtkWidget* printers = FindGtkChild(dialog, "GtkTreeView");
+            GtkWidget* tab = PageSetupTab(dialog);
             ASSERT_TRUE(printers && tab);
             ClickAt(FirstRowOf(printers));  // "Print to File"
             PressKey('z');

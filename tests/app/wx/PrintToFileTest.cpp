@@ -32,6 +32,8 @@
 #include "resources/Commands.h"
 #include "support/wx/GtkWindows.h"
 
+#include <gtk/gtkunixprint.h>
+
 using namespace zorvex;
 using namespace zorvex::gui_test;
 namespace fs = std::filesystem;
@@ -87,10 +89,15 @@ constexpr double kPointsPerMm = 72 / 25.4;
 
 bool HasPoppler() { return std::system("pdftotext -v >/dev/null 2>&1") == 0; }
 
+// A print dialog that has a printer selected (its Print button answers).
+bool OnAPrinter(GtkWidget* dialog) {
+    return gtk_print_unix_dialog_get_selected_printer(GTK_PRINT_UNIX_DIALOG(dialog)) != nullptr;
+}
+
 class PrintToFile : public RunningShellTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(UseOnlyThePrintToFileBackend());
+        UseOnlyThePrintToFileBackend();
         RunningShellTest::SetUp();
     }
 
@@ -109,22 +116,18 @@ protected:
         data.SetPrinterName("Print to File");
         data.ConvertToNative();
         auto* native = static_cast<wxGtkPrintNativeData*>(data.GetNativeData());
-        auto set = GtkFunction<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
-        set(native->GetPrintConfig(), "output-uri", ("file://" + pdf.string()).c_str());
-        set(native->GetPrintConfig(), "output-file-format", "pdf");
+        gtk_print_settings_set(native->GetPrintConfig(), "output-uri", ("file://" + pdf.string()).c_str());
+        gtk_print_settings_set(native->GetPrintConfig(), "output-file-format", "pdf");
     }
 
     // Ctrl+P, `choose` (when given) and OK in GTK's print dialog, and the
     // PDF of `pages` pages written.
     ::testing::AssertionResult PrintFrequencyTable(const fs::path& pdf, int pages,
-                                                   const std::function<void(void*)>& choose = {}) {
-        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        GtkWindowWatch watch(
-            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
-            [&](void* dialog) {
-                if (choose) choose(dialog);
-                RespondToGtkDialog(dialog, kGtkResponseOk);
-            });
+                                                   const std::function<void(GtkWidget*)>& choose = {}) {
+        GtkWindowWatch watch("GtkPrintUnixDialog", &OnAPrinter, [&](GtkWidget* dialog) {
+            if (choose) choose(dialog);
+            RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
+        });
         PressKey('P', wxMOD_CONTROL);
         if (!YieldUntil([&] { return watch.Done(); }, 30)) return ::testing::AssertionFailure() << "no print dialog";
         // The file backend writes the file from the event loop.
@@ -145,13 +148,10 @@ TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
     const PageMargins margins{15, 12, 6, 6};
     shell->PageSetup().SetMarginTopLeft(wxPoint(margins.left, margins.top));
 
-    auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-    GtkWindowWatch watch(
-        "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
-        [&](void* dialog) {
-            CaptureRect(GtkWindowRect(dialog), "print-dialog-to-file");
-            RespondToGtkDialog(dialog, kGtkResponseOk);
-        });
+    GtkWindowWatch watch("GtkPrintUnixDialog", &OnAPrinter, [&](GtkWidget* dialog) {
+        CaptureRect(GtkWindowRect(dialog), "print-dialog-to-file");
+        RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
+    });
     PressKey('P', wxMOD_CONTROL);
     ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }, 30));
     // The file backend writes the file from the event loop.
@@ -262,10 +262,8 @@ TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
         shell->PageSetup().SetMarginTopLeft(wxPoint(c.margin, c.margin));
         shell->PageSetup().SetMarginBottomRight(wxPoint(c.margin, c.margin));
 
-        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        GtkWindowWatch watch(
-            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
-            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        GtkWindowWatch watch("GtkPrintUnixDialog", &OnAPrinter,
+                             [&](GtkWidget* dialog) { RespondToGtkDialog(dialog, GTK_RESPONSE_OK); });
         std::unique_ptr<PagePrintout> printout;
         int pages = c.pages;
         switch (c.printed) {
@@ -318,44 +316,23 @@ TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
     }
 }
 
-// GTK's functions for making a custom paper in its page setup dialog, as
-// "Manage Custom Sizes" makes one, and for reading the paper it shows.
-struct GtkPageSetupCalls {
-    static constexpr int kUnitMm = 3;
-    using SetMargin = void (*)(void*, double, int);
-    using NewPaper = void* (*)(const char*, const char*, double, double, int);
-    using PaperLength = double (*)(void*, int);
-    using SetObject = void (*)(void*, void*);
-    NewPaper newPaper = GtkFunction<NewPaper>("gtk_paper_size_new_custom");
-    void* (*newPageSetup)() = GtkFunction<void* (*)()>("gtk_page_setup_new");
-    SetObject setPaper = GtkFunction<SetObject>("gtk_page_setup_set_paper_size");
-    void (*freePaper)(void*) = GtkFunction<void (*)(void*)>("gtk_paper_size_free");
-    SetObject setPageSetup = GtkFunction<SetObject>("gtk_page_setup_unix_dialog_set_page_setup");
-    void* (*getPageSetup)(void*) = GtkFunction<void* (*)(void*)>("gtk_page_setup_unix_dialog_get_page_setup");
-    PaperLength paperWidth = GtkFunction<PaperLength>("gtk_page_setup_get_paper_width");
-    PaperLength paperHeight = GtkFunction<PaperLength>("gtk_page_setup_get_paper_height");
-    void (*unref)(void*) = GtkFunction<void (*)(void*)>("g_object_unref");
-    SetMargin setMargins[4] = {GtkFunction<SetMargin>("gtk_page_setup_set_left_margin"),
-                               GtkFunction<SetMargin>("gtk_page_setup_set_top_margin"),
-                               GtkFunction<SetMargin>("gtk_page_setup_set_right_margin"),
-                               GtkFunction<SetMargin>("gtk_page_setup_set_bottom_margin")};
-};
-
 // File > Print Setup, where the user makes a custom paper of `width` x
-// `height` mm with `margins` and applies it.
+// `height` mm with `margins` (as "Manage Custom Sizes" makes one) and
+// applies it.
 ::testing::AssertionResult SetUpCustomPaper(AppShell& shell, double width, double height, const PageMargins& margins) {
-    const GtkPageSetupCalls gtk;
-    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
-        void* paper = gtk.newPaper("custom-test", "Test paper", width, height, GtkPageSetupCalls::kUnitMm);
-        void* page = gtk.newPageSetup();
-        gtk.setPaper(page, paper);
-        const int sides[] = {margins.left, margins.top, margins.right, margins.bottom};
-        for (int side = 0; side < 4; ++side) gtk.setMargins[side](page, sides[side], GtkPageSetupCalls::kUnitMm);
-        gtk.setPageSetup(dialog, page);
-        gtk.unref(page);
-        gtk.freePaper(paper);
+    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](GtkWidget* dialog) {
+        GtkPaperSize* paper = gtk_paper_size_new_custom("custom-test", "Test paper", width, height, GTK_UNIT_MM);
+        GtkPageSetup* page = gtk_page_setup_new();
+        gtk_page_setup_set_paper_size(page, paper);
+        gtk_page_setup_set_left_margin(page, margins.left, GTK_UNIT_MM);
+        gtk_page_setup_set_top_margin(page, margins.top, GTK_UNIT_MM);
+        gtk_page_setup_set_right_margin(page, margins.right, GTK_UNIT_MM);
+        gtk_page_setup_set_bottom_margin(page, margins.bottom, GTK_UNIT_MM);
+        gtk_page_setup_unix_dialog_set_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(dialog), page);
+        g_object_unref(page);
+        gtk_paper_size_free(paper);
         CaptureRect(GtkWindowRect(dialog), "page-setup-custom-paper");
-        RespondToGtkDialog(dialog, kGtkResponseOk);
+        RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
     });
     wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
     shell.MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
@@ -365,13 +342,12 @@ struct GtkPageSetupCalls {
 
 // File > Print Setup cancelled: the paper its dialog opened on, in mm.
 wxRealPoint PaperShownInPrintSetup(AppShell& shell) {
-    const GtkPageSetupCalls gtk;
     wxRealPoint shown;
-    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](void* dialog) {
-        void* page = gtk.getPageSetup(dialog);
-        shown = {gtk.paperWidth(page, GtkPageSetupCalls::kUnitMm), gtk.paperHeight(page, GtkPageSetupCalls::kUnitMm)};
-        gtk.unref(page);
-        RespondToGtkDialog(dialog, kGtkResponseCancel);
+    GtkWindowWatch watch("GtkPageSetupUnixDialog", nullptr, [&](GtkWidget* dialog) {
+        GtkPageSetup* page = gtk_page_setup_unix_dialog_get_page_setup(GTK_PAGE_SETUP_UNIX_DIALOG(dialog));
+        shown = {gtk_page_setup_get_paper_width(page, GTK_UNIT_MM), gtk_page_setup_get_paper_height(page, GTK_UNIT_MM)};
+        g_object_unref(page);
+        RespondToGtkDialog(dialog, GTK_RESPONSE_CANCEL);
     });
     wxCommandEvent printSetup(wxEVT_MENU, ID_FILE_PRINT_SETUP);
     shell.MainFrame()->GetEventHandler()->ProcessEvent(printSetup);
@@ -435,20 +411,17 @@ bool AddGtkCustomPaper(const char* name, const wxSize& millimetres, int margin) 
     return papers.good();
 }
 
-// Widgets of GTK type `typeName` inside `container`, depth first.
-void CollectGtkChildren(void* container, size_t type, std::vector<void*>& found) {
-    static auto isA = GtkFunction<int (*)(void*, size_t)>("g_type_check_instance_is_a");
-    static auto containerType = GtkFunction<size_t (*)(const char*)>("g_type_from_name")("GtkContainer");
-    static auto forall = GtkFunction<void (*)(void*, void (*)(void*, void*), void*)>("gtk_container_forall");
-    if (isA(container, type)) found.push_back(container);
-    if (!isA(container, containerType)) return;
+// Widgets of GTK type `type` inside `container`, depth first.
+void CollectGtkChildren(GtkWidget* container, GType type, std::vector<GtkWidget*>& found) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(container, type)) found.push_back(container);
+    if (!GTK_IS_CONTAINER(container)) return;
     struct Search {
-        size_t type;
-        std::vector<void*>& found;
+        GType type;
+        std::vector<GtkWidget*>& found;
     } search{type, found};
-    forall(
-        container,
-        [](void* child, void* data) {
+    gtk_container_forall(
+        GTK_CONTAINER(container),
+        [](GtkWidget* child, gpointer data) {
             auto* s = static_cast<Search*>(data);
             CollectGtkChildren(child, s->type, s->found);
         },
@@ -458,39 +431,26 @@ void CollectGtkChildren(void* container, size_t type, std::vector<void*>& found)
 // Chooses the paper named `name` in the "Paper size" list of the print
 // dialog's "Page Setup" tab (the list whose rows hold page setups); false
 // when it is not listed.
-bool ChoosePaperInPrintDialog(void* dialog, const char* name) {
-    struct TreeIter {
-        int stamp;
-        void* userData[3];
-    };
-    static auto typeFromName = GtkFunction<size_t (*)(const char*)>("g_type_from_name");
-    static auto isA = GtkFunction<int (*)(void*, size_t)>("g_type_check_instance_is_a");
-    static auto model = GtkFunction<void* (*)(void*)>("gtk_combo_box_get_model");
-    static auto first = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_get_iter_first");
-    static auto next = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_iter_next");
-    static auto get = GtkFunction<void (*)(void*, TreeIter*, ...)>("gtk_tree_model_get");
-    static auto columns = GtkFunction<int (*)(void*)>("gtk_tree_model_get_n_columns");
-    static auto columnType = GtkFunction<size_t (*)(void*, int)>("gtk_tree_model_get_column_type");
-    static auto paperOf = GtkFunction<void* (*)(void*)>("gtk_page_setup_get_paper_size");
-    static auto nameOf = GtkFunction<const char* (*)(void*)>("gtk_paper_size_get_display_name");
-    static auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
-    static auto choose = GtkFunction<void (*)(void*, TreeIter*)>("gtk_combo_box_set_active_iter");
-    std::vector<void*> combos;
-    CollectGtkChildren(dialog, typeFromName("GtkComboBox"), combos);
-    for (void* combo : combos) {
-        void* rows = model(combo);
-        if (!rows || columns(rows) < 1 || columnType(rows, 0) != typeFromName("GObject")) continue;
-        TreeIter iter{};
-        for (bool more = first(rows, &iter); more; more = next(rows, &iter)) {
-            void* page = nullptr;
-            get(rows, &iter, 0, &page, -1);
+bool ChoosePaperInPrintDialog(GtkWidget* dialog, const char* name) {
+    std::vector<GtkWidget*> combos;
+    CollectGtkChildren(dialog, GTK_TYPE_COMBO_BOX, combos);
+    for (GtkWidget* combo : combos) {
+        GtkTreeModel* rows = gtk_combo_box_get_model(GTK_COMBO_BOX(combo));
+        if (!rows || gtk_tree_model_get_n_columns(rows) < 1 || gtk_tree_model_get_column_type(rows, 0) != G_TYPE_OBJECT)
+            continue;
+        GtkTreeIter iter{};
+        for (bool more = gtk_tree_model_get_iter_first(rows, &iter); more;
+             more = gtk_tree_model_iter_next(rows, &iter)) {
+            GObject* page = nullptr;
+            gtk_tree_model_get(rows, &iter, 0, &page, -1);
             if (!page) continue;  // a separator
-            const bool isPage = isA(page, typeFromName("GtkPageSetup"));
-            const bool wanted = isPage && std::string(nameOf(paperOf(page))) == name;
-            unref(page);
+            const bool isPage = GTK_IS_PAGE_SETUP(page);
+            GtkPaperSize* paper = isPage ? gtk_page_setup_get_paper_size(GTK_PAGE_SETUP(page)) : nullptr;
+            const bool wanted = paper && std::string(gtk_paper_size_get_display_name(paper)) == name;
+            g_object_unref(page);
             if (!isPage) break;
             if (wanted) {
-                choose(combo, &iter);
+                gtk_combo_box_set_active_iter(GTK_COMBO_BOX(combo), &iter);
                 return true;
             }
         }
@@ -522,9 +482,9 @@ TEST_F(PrintToFile, ACustomPaperKeepsItsSizeFromOnePrintoutToTheNext) {
             fs::remove(pdf);
             AimAtFile(pdf);
             bool chosen = true;
-            std::function<void(void*)> choose;
+            std::function<void(GtkWidget*)> choose;
             if (road == Road::PrintDialogTab && round == 1)
-                choose = [&](void* dialog) { chosen = ChoosePaperInPrintDialog(dialog, "Test paper"); };
+                choose = [&](GtkWidget* dialog) { chosen = ChoosePaperInPrintDialog(dialog, "Test paper"); };
             ASSERT_TRUE(PrintFrequencyTable(pdf, 6, choose));
             ASSERT_TRUE(chosen) << "the custom paper is not listed in the print dialog";
             const wxRealPoint paper = PageSizeOf(pdf);
@@ -561,25 +521,22 @@ private:
 // What GLib reports as critical (its failed checks) while it lives.
 class GLibCriticals {
 public:
-    using Handler = void (*)(const char*, int, const char*, void*);
-    static constexpr int kCritical = 1 << 3;  // G_LOG_LEVEL_CRITICAL
-
-    GLibCriticals() : m_previous(setDefault(&Record, this)) {}
-    ~GLibCriticals() { setDefault(m_previous, nullptr); }
+    GLibCriticals() : m_previous(g_log_set_default_handler(&Record, this)) {}
+    ~GLibCriticals() { g_log_set_default_handler(m_previous, nullptr); }
     GLibCriticals(const GLibCriticals&) = delete;
     GLibCriticals& operator=(const GLibCriticals&) = delete;
 
     const std::string& Messages() const { return m_messages; }
 
 private:
-    static void Record(const char* domain, int level, const char* message, void* self) {
+    static void Record(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer self) {
         auto* criticals = static_cast<GLibCriticals*>(self);
-        if (level & kCritical) criticals->m_messages += std::string(domain ? domain : "") + ": " + message + "\n";
+        if (level & G_LOG_LEVEL_CRITICAL)
+            criticals->m_messages += std::string(domain ? domain : "") + ": " + message + "\n";
         else criticals->m_previous(domain, level, message, nullptr);
     }
 
-    Handler (*setDefault)(Handler, void*) = GtkFunction<Handler (*)(Handler, void*)>("g_log_set_default_handler");
-    Handler m_previous;
+    GLogFunc m_previous;
     std::string m_messages;
 };
 
@@ -634,18 +591,16 @@ TEST_F(PrintToFile, ACommandGivenWhileAPrintoutIsMadeDoesNothing) {
         CommandingPrintout printout(FrequencyTableLayout(Doc()), [&] {
             // Answered should it open, so that the old fault shows as a
             // failure rather than a test that waits for ever.
-            GtkWindowWatch second(c.dialog, nullptr, [&](void* dialog) {
+            GtkWindowWatch second(c.dialog, nullptr, [&](GtkWidget* dialog) {
                 opened = true;
-                RespondToGtkDialog(dialog, kGtkResponseCancel);
+                RespondToGtkDialog(dialog, GTK_RESPONSE_CANCEL);
             });
             c.give();
             YieldUntil([&] { return given.count > 0 && (second.Done() || !FindGtkWindow(c.dialog)); }, 10);
             YieldFor(200);
         });
-        auto selected = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-        GtkWindowWatch first(
-            "GtkPrintUnixDialog", [&](void* dialog) { return selected(dialog) != nullptr; },
-            [&](void* dialog) { RespondToGtkDialog(dialog, kGtkResponseOk); });
+        GtkWindowWatch first("GtkPrintUnixDialog", &OnAPrinter,
+                             [&](GtkWidget* dialog) { RespondToGtkDialog(dialog, GTK_RESPONSE_OK); });
         PrintWithDialog(shell->MainFrame(), shell->PageSetup(), printout);
         ASSERT_TRUE(first.Done());
         ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == 6 && !WordsOf(pdf, 6).empty(); }, 30)) << pdf;

@@ -158,10 +158,10 @@ TEST_F(ProgWriteEndToEnd, APortThatIsHeldSaysWhyOnScreen) {
     WxMessageBoxes onScreen;
     std::string shown;
     size_t colours = 0;
-    GtkWindowWatch watch("GtkMessageDialog", nullptr, [&](void* box) {
+    GtkWindowWatch watch("GtkMessageDialog", nullptr, [&](GtkWidget* box) {
         shown = GtkTextProperty(box, "text");
         colours = CaptureRect(GtkWindowRect(box), "port-setting-error-busy");
-        RespondToGtkDialog(box, kGtkResponseOk);
+        RespondToGtkDialog(box, GTK_RESPONSE_OK);
     });
     doc.m_nComPort = 1;
     host.Expect([&](DialogDriver& d, wxDialog&) {

@@ -2,8 +2,6 @@
 // modally, driven by scripts inside the modal loop, and captured.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <set>
 #include <thread>
 
@@ -12,6 +10,8 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <gtk/gtk.h>
 
 #include "platform/DataExchange.h"
 #include "platform/ExchangeSemantics.h"
@@ -327,18 +327,11 @@ TEST(WxMessageSink, ReportsFromAWorkerThreadAreShownOnTheUserInterfaceThread) {
 }
 
 TEST(WxDialogHost, F10NoLongerOpensGtksMenuBar) {
-    using GetSettings = void* (*)();
-    using GetProperty = void (*)(void*, const char*, ...);
-    using Free = void (*)(void*);
-    auto getSettings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    auto getProperty = reinterpret_cast<GetProperty>(dlsym(RTLD_DEFAULT, "g_object_get"));
-    auto release = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
-    if (!getSettings || !getProperty || !release) GTEST_SKIP() << "not GTK";
     KeepF10FromMenuBar();
-    char* accel = nullptr;
-    getProperty(getSettings(), "gtk-menu-bar-accel", &accel, nullptr);
+    gchar* accel = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-menu-bar-accel", &accel, nullptr);
     EXPECT_TRUE(accel == nullptr || *accel == 0) << accel;
-    release(accel);
+    g_free(accel);
 }
 
 }  // namespace

@@ -1,138 +1,72 @@
 #include "support/wx/ForeignSelection.h"
 
-#include <dlfcn.h>
-#include <algorithm>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
 #include "support/wx/GuiTestSupport.h"
 
+// After wx: X11's headers define None, Bool, Status, True, False... (this
+// file is kept out of the unity batches for that reason).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 namespace zorvex::gui_test {
 
 namespace {
 
-// The few Xlib types and values the selection owner needs, as the X11
-// headers define them (their macros would clash with the rest of a test),
-// and its functions, looked up like the GDK ones.
-using Display = void;
-using Window = unsigned long;
-using Atom = unsigned long;
-using Time = unsigned long;
-constexpr int kSelectionClear = 29, kSelectionRequest = 30, kSelectionNotify = 31;
-constexpr long kPropertyChangeMask = 1L << 22;
-constexpr Atom kNone = 0, kPrimary = 1, kAtomType = 4, kStringType = 31, kWmName = 39;
-constexpr int kPropModeReplace = 0, kPropModeAppend = 2;
-
-struct XPropertyEvent {
-    int type;
-    unsigned long serial;
-    int sendEvent;
-    Display* display;
-    Window window;
-    Atom atom;
-    Time time;
-    int state;
-};
-struct XSelectionRequestEvent {
-    int type;
-    unsigned long serial;
-    int sendEvent;
-    Display* display;
-    Window owner, requestor;
-    Atom selection, target, property;
-    Time time;
-};
-struct XSelectionEvent {
-    int type;
-    unsigned long serial;
-    int sendEvent;
-    Display* display;
-    Window requestor;
-    Atom selection, target, property;
-    Time time;
-};
-union XEvent {
-    int type;
-    XPropertyEvent xproperty;
-    XSelectionRequestEvent xselectionrequest;
-    XSelectionEvent xselection;
-    long pad[24];
-};
-
-struct Xlib {
-    Display* (*openDisplay)(const char*) = LookUp<decltype(openDisplay)>("XOpenDisplay");
-    Window (*rootWindow)(Display*) = LookUp<decltype(rootWindow)>("XDefaultRootWindow");
-    Window (*createWindow)(Display*, Window, int, int, unsigned, unsigned, unsigned, unsigned long, unsigned long) =
-        LookUp<decltype(createWindow)>("XCreateSimpleWindow");
-    Atom (*internAtom)(Display*, const char*, int) = LookUp<decltype(internAtom)>("XInternAtom");
-    int (*selectInput)(Display*, Window, long) = LookUp<decltype(selectInput)>("XSelectInput");
-    int (*changeProperty)(Display*, Window, Atom, Atom, int, int, const unsigned char*, int) =
-        LookUp<decltype(changeProperty)>("XChangeProperty");
-    int (*windowEvent)(Display*, Window, long, XEvent*) = LookUp<decltype(windowEvent)>("XWindowEvent");
-    int (*setOwner)(Display*, Atom, Window, Time) = LookUp<decltype(setOwner)>("XSetSelectionOwner");
-    Window (*getOwner)(Display*, Atom) = LookUp<decltype(getOwner)>("XGetSelectionOwner");
-    int (*nextEvent)(Display*, XEvent*) = LookUp<decltype(nextEvent)>("XNextEvent");
-    int (*sendEvent)(Display*, Window, int, long, XEvent*) = LookUp<decltype(sendEvent)>("XSendEvent");
-    int (*flush)(Display*) = LookUp<decltype(flush)>("XFlush");
-    bool Ok() const {
-        return openDisplay && rootWindow && createWindow && internAtom && selectInput && changeProperty &&
-               windowEvent && setOwner && getOwner && nextEvent && sendEvent && flush;
-    }
-};
-
 // Answers one request for the selection's contents.
-void Answer(const Xlib& x, Display* display, const XSelectionRequestEvent& request, const std::string& text) {
-    const Atom targets = x.internAtom(display, "TARGETS", 0);
-    const Atom utf8 = x.internAtom(display, "UTF8_STRING", 0);
-    const Atom property = request.property == kNone ? request.target : request.property;
+void Answer(Display* display, const XSelectionRequestEvent& request, const std::string& text) {
+    const Atom targets = XInternAtom(display, "TARGETS", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = request.property == None ? request.target : request.property;
     XEvent event{};
     XSelectionEvent& reply = event.xselection;
-    reply.type = kSelectionNotify;
+    reply.type = SelectionNotify;
     reply.display = display;
     reply.requestor = request.requestor;
     reply.selection = request.selection;
     reply.target = request.target;
     reply.time = request.time;
-    reply.property = kNone;
+    reply.property = None;
     if (request.target == targets) {
-        const Atom offered[] = {targets, utf8, kStringType};
-        x.changeProperty(display, request.requestor, property, kAtomType, 32, kPropModeReplace,
-                         reinterpret_cast<const unsigned char*>(offered), 3);
+        const Atom offered[] = {targets, utf8, XA_STRING};
+        XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered), 3);
         reply.property = property;
-    } else if (request.target == utf8 || request.target == kStringType) {
-        x.changeProperty(display, request.requestor, property, request.target, 8, kPropModeReplace,
-                         reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    } else if (request.target == utf8 || request.target == XA_STRING) {
+        XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
         reply.property = property;
     }
-    x.sendEvent(display, request.requestor, 0, 0, &event);
-    x.flush(display);
+    XSendEvent(display, request.requestor, False, NoEventMask, &event);
+    XFlush(display);
 }
 
 // The child: takes PRIMARY with a server timestamp, says so on `ready`, and
 // serves it until another client takes it.
 [[noreturn]] void OwnPrimary(const std::string& text, int ready) {
-    const Xlib x;
-    Display* display = x.Ok() ? x.openDisplay(nullptr) : nullptr;
+    Display* display = XOpenDisplay(nullptr);
     if (!display) _exit(1);
-    const Window window = x.createWindow(display, x.rootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Window window = XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     // A server timestamp to take the selection with.
-    x.selectInput(display, window, kPropertyChangeMask);
-    x.changeProperty(display, window, kWmName, kStringType, 8, kPropModeAppend, nullptr, 0);
+    XSelectInput(display, window, PropertyChangeMask);
+    XChangeProperty(display, window, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
     XEvent event{};
-    x.windowEvent(display, window, kPropertyChangeMask, &event);
-    x.setOwner(display, kPrimary, window, event.xproperty.time);
-    const char owned = x.getOwner(display, kPrimary) == window ? '1' : '0';
+    XWindowEvent(display, window, PropertyChangeMask, &event);
+    XSetSelectionOwner(display, XA_PRIMARY, window, event.xproperty.time);
+    const char owned = XGetSelectionOwner(display, XA_PRIMARY) == window ? '1' : '0';
     if (write(ready, &owned, 1) != 1 || owned != '1') _exit(1);
     close(ready);
     for (;;) {
-        x.nextEvent(display, &event);
-        if (event.type == kSelectionClear) _exit(0);
-        if (event.type == kSelectionRequest) Answer(x, display, event.xselectionrequest, text);
+        XNextEvent(display, &event);
+        if (event.type == SelectionClear) _exit(0);
+        if (event.type == SelectionRequest) Answer(display, event.xselectionrequest, text);
     }
 }
 
