@@ -117,8 +117,9 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     grid->Destroy();
 }
 
-// While an input method composes (Ctrl+Shift+U and a code point), Enter
-// ends the composition and Escape drops it: neither ends the edit.
+// While an input method composes (Ctrl+Shift+U and a code point), its keys
+// are its own: Enter ends the composition and Escape drops it, neither ends
+// the edit, and an arrow key does not move the editor to another cell.
 TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
     auto* grid = new SampleGrid;
     CGfxListCtrl* list = grid->list;
@@ -129,17 +130,18 @@ TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
     LetItPaint();
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
-    const auto compose = [](const char* hex, int end) {
+    const auto compose = [](const char* hex, std::initializer_list<int> keys) {
         PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
         Type(hex);
-        PressKey(end);
+        for (int key : keys) PressKey(key);
         YieldFor(100);
     };
-    compose("43", WXK_RETURN);
+    compose("43", {WXK_RETURN});
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");
-    compose("44", WXK_ESCAPE);
+    compose("4", {WXK_DOWN, WXK_ESCAPE});
     ASSERT_NE(grid->Editor(), nullptr);
+    EXPECT_EQ(grid->Editor()->GetItem(), 1);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");
     EXPECT_TRUE(grid->ended.empty());
     PressKey(WXK_RETURN);
