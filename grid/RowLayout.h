@@ -35,6 +35,7 @@ struct ImageListSize {
 // highlighted rows show it blended, and its state, small and cell image lists.
 struct RowImages {
     ImageListSize background;
+    ColorRef backgroundMean = 0;  // the background bitmap's average colour
     bool blendSelection = true;  // m_bBlendSelection
     ImageListSize state;         // its width is m_nStateImageWidth
     ImageListSize smallIcons;
@@ -109,6 +110,12 @@ struct RowLayout {
 // within the clip are listed. A highlighted row then shows the bitmap
 // blended with the highlight (RowImages::blendSelection), others show it
 // as it is.
+//
+// On a highlighted row a text keeps the owner's colour only where that
+// contrasts enough with the highlight fill under it (ReadableTextColour:
+// the highlight, or the bitmap's average colour blended with it); else it
+// takes the highlight text colour. The current cell is not highlighted and
+// keeps every colour.
 void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
                int clipLeft, int clipRight, RowLayout& layout);
 RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,

@@ -405,6 +405,7 @@ private:
     wxBitmap m_bmpBk;
     wxSize m_sizeBk;
     std::unique_ptr<wxImageList> m_imlBk;
+    zorvex::ColorRef m_crBkImageMean = 0;  // the bitmap's average colour
     wxPalette m_palBk;
     zorvex::BackgroundPalette m_palBkEntries;
     bool m_bBlendSelection = true;
