@@ -32,8 +32,8 @@ private:
         RowPiece piece;
         piece.kind = RowPiece::Kind::Text;
         piece.rect = rect;
-        piece.colour = m_highlighted && !onCurrentCell
-                           ? ReadableTextColour(m_colour, m_highlightFill, m_colours.highlightText)
+        piece.colour = m_layout.highlighted && !onCurrentCell
+                           ? ReadableTextColour(m_colour, m_layout.highlightFill, m_colours.highlightText)
                            : m_colour;
         piece.text = std::move(text);
         piece.format = format;
@@ -90,8 +90,6 @@ private:
     CellFont m_font = CellFont::Normal;
     const wxFont* m_recordFont = nullptr;
     bool m_focusedRow = false;
-    bool m_highlighted = false;
-    ColorRef m_highlightFill = 0;  // what the highlighted row's texts stand on
     bool m_currentCell = false;
     GridRect m_cell;
     // The style of small and cell images (cut and highlighted rows blend).
@@ -153,10 +151,10 @@ void RowLayouter::LayoutBackground(bool highlighted, int clipLeft, int clipRight
         if (bitmap && m_images.blendSelection) {
             // Cut to the row without its preview strip.
             Tiles(bounds, ImageBlend::Blend25, m_colours.highlight);
-            m_highlightFill = Blend(m_images.backgroundMean, m_colours.highlight, 25);
+            m_layout.highlightFill = Blend(m_images.backgroundMean, m_colours.highlight, 25);
         } else {
             Fill(bounds, m_colours.highlight);
-            m_highlightFill = m_colours.highlight;
+            m_layout.highlightFill = m_colours.highlight;
         }
     } else if (!bitmap) {
         Fill(bounds, m_colours.textBk);
@@ -185,7 +183,6 @@ void RowLayouter::Build(int row, int ctrlId, int clipLeft, int clipRight) {
     m_focusedRow = (state & LVIS_FOCUSED) != 0;
     const bool selected = (m_model.HasFocus() || m_model.ShowsSelectionAlways()) && (state & LVIS_SELECTED);
     const bool highlighted = selected || (state & LVIS_DROPHILITED);
-    m_highlighted = highlighted;
     m_currentCell = (m_style & GFXLS_CURRENTCELL) && m_focusedRow;
 
     RowLayout& out = m_layout;
@@ -194,6 +191,8 @@ void RowLayouter::Build(int row, int ctrlId, int clipLeft, int clipRight) {
     out.itemData = m_model.GetItemData(row);
     out.rowText = highlighted ? m_colours.highlightText : m_colours.btnText;
     out.rowFill = highlighted ? m_colours.highlight : m_colours.textBk;
+    out.highlighted = highlighted;
+    out.highlightFill = 0;
 
     GridRect bounds = m_model.GetItemRect(row);
     bounds.bottom -= m_model.PreviewHeight();

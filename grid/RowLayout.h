@@ -36,8 +36,8 @@ struct ImageListSize {
 struct RowImages {
     ImageListSize background;
     ColorRef backgroundMean = 0;  // the background bitmap's average colour
-    bool blendSelection = true;  // m_bBlendSelection
-    ImageListSize state;         // its width is m_nStateImageWidth
+    bool blendSelection = true;   // m_bBlendSelection
+    ImageListSize state;          // its width is m_nStateImageWidth
     ImageListSize smallIcons;
     ImageListSize cell;  // m_pCellImageList
 };
@@ -78,6 +78,11 @@ struct RowLayout {
     GridRect bounds;       // the row without its preview strip
     ColorRef rowText = 0;  // the row's text colour
     ColorRef rowFill = 0;  // the row's fill
+    // Highlighted (selected and shown, or drop-highlighted), and what its
+    // texts then stand on: the highlight, or the background bitmap's average
+    // colour blended with it. Owner colours are judged on it.
+    bool highlighted = false;
+    ColorRef highlightFill = 0;
     std::vector<RowPiece> pieces;
     // The preview strip's request (after the pieces); its rectangle is
     // filled (a piece) and gets a bottom line (in `lines`) as well.

@@ -516,7 +516,15 @@ bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
     info->m_dwFormat = 0;
     if (!SendCellInfo(info)) return false;
     m_textPainter.SetFont(dc, m_fonts.Of(zorvex::ChooseCellFont(info->m_dwFormat), info->m_hFont));
-    if (info->m_dwFormat & GFXCF_TEXTCOLOR) dc.SetTextForeground(ToWxColour(info->m_crText));
+    if (info->m_dwFormat & GFXCF_TEXTCOLOR) {
+        // An owner painting over a highlighted row (its post-paint) gets its
+        // colour only where it reads on the highlight, as the cells do.
+        zorvex::ColorRef colour = info->m_crText;
+        if (m_bPostPaintingRow && m_rowLayout.highlighted) {
+            colour = zorvex::ReadableTextColour(colour, m_rowLayout.highlightFill, m_rowLayout.rowText);
+        }
+        dc.SetTextForeground(ToWxColour(colour));
+    }
     return true;
 }
 
@@ -666,7 +674,13 @@ void CGfxListCtrl::DrawItemCategory(wxDC& dc, int row, const wxRect& clip) {
 
 void CGfxListCtrl::PaintRowLayout(wxDC& dc) {
     zorvex::RowPainter(m_textPainter, m_fonts, RowImageLists(), m_bkTiles)
-        .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) { return SendCellInfo(info); });
+        .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
+            // The preview strip lies outside the row's highlight.
+            m_bPostPaintingRow = info->m_nKind == GFXCELL_ROWPAINT;
+            const bool answer = SendCellInfo(info);
+            m_bPostPaintingRow = false;
+            return answer;
+        });
 }
 
 wxBitmap CGfxListCtrl::RenderToBitmap() {

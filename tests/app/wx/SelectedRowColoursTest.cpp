@@ -116,7 +116,8 @@ TEST_F(SelectedRowColoursTest, TealCellsStayReadableOnTheClickedRow) {
     ASSERT_TRUE(List().GetCellRect(1, 0, rows));
     rows.width = List().GetClientSize().x;
     rows.height *= 3;
-    gui_test::CaptureRect(wxRect(List().ClientToScreen(rows.GetPosition()), rows.GetSize()), "channel-grid-selected-row");
+    gui_test::CaptureRect(wxRect(List().ClientToScreen(rows.GetPosition()), rows.GetSize()),
+                          "channel-grid-selected-row");
 
     const GridScheme& scheme = List().GetScheme();
     for (int columnId : {5, 9}) {  // Rx Freq, Selcall
