@@ -42,6 +42,8 @@ void LayoutHeaderRow(const GridModel& model, const CGfxCategory& category, int r
     bool highlighted = IsHighlighted(model, row);
     layout.rowFill = highlighted ? colours.highlight : categoryBk;
     layout.rowText = highlighted ? colours.highlightText : colours.btnText;
+    layout.highlighted = highlighted;
+    layout.highlightFill = highlighted ? colours.highlight : 0;
     Fill(layout, bounds.left, bounds.top, bounds.right, bounds.bottom, layout.rowFill);
 
     int left = bounds.left;

@@ -20,4 +20,18 @@ struct GridScheme {
     static GridScheme Fixed() { return GridScheme{}; }
 };
 
+// The least contrast at which a text colour still reads on its fill.
+inline constexpr double kMinTextContrast = 3.0;
+
+// The relative luminance of an sRGB colour (0 black to 1 white), and the
+// contrast ratio of two colours, (lighter + 0.05) / (darker + 0.05): 1 for
+// equal colours, 21 for black on white.
+double RelativeLuminance(ColorRef colour);
+double ContrastRatio(ColorRef a, ColorRef b);
+
+// The colour a text is drawn in on `fill`: its own colour where it contrasts
+// with the fill at least kMinTextContrast : 1, else `fallback` (the fill's
+// own text colour).
+ColorRef ReadableTextColour(ColorRef own, ColorRef fill, ColorRef fallback);
+
 }  // namespace zorvex

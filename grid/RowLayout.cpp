@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/GridModel.h"
+#include "grid/GridScheme.h"
 #include "platform/NumText.h"
 
 namespace zorvex {
@@ -25,11 +26,15 @@ private:
         piece.colour = colour;
         m_layout.pieces.push_back(std::move(piece));
     }
-    void Text(const GridRect& rect, std::string text, int format, bool ellipsis) {
+    // A text in the colour carried so far; on the highlight fill (not on
+    // the current cell's) only where that colour reads on it.
+    void Text(const GridRect& rect, std::string text, int format, bool ellipsis, bool onCurrentCell) {
         RowPiece piece;
         piece.kind = RowPiece::Kind::Text;
         piece.rect = rect;
-        piece.colour = m_colour;
+        piece.colour = m_layout.highlighted && !onCurrentCell
+                           ? ReadableTextColour(m_colour, m_layout.highlightFill, m_colours.highlightText)
+                           : m_colour;
         piece.text = std::move(text);
         piece.format = format;
         piece.ellipsis = ellipsis;
@@ -95,6 +100,13 @@ private:
     int m_clipRight = 0;
 };
 
+// `colour` with `percent` % of `mix`, as BlendBitmap mixes a pixel.
+ColorRef Blend(ColorRef colour, ColorRef mix, unsigned percent) {
+    auto channel = [percent](unsigned a, unsigned b) { return (a * (100 - percent) + b * percent + 50) / 100; };
+    return Rgb(channel(RedOf(colour), RedOf(mix)), channel(GreenOf(colour), GreenOf(mix)),
+               channel(BlueOf(colour), BlueOf(mix)));
+}
+
 // The first multiple of `step` from `origin` whose tile [x, x + step)
 // reaches past `from`.
 int FirstTile(int origin, int step, int from) {
@@ -139,8 +151,10 @@ void RowLayouter::LayoutBackground(bool highlighted, int clipLeft, int clipRight
         if (bitmap && m_images.blendSelection) {
             // Cut to the row without its preview strip.
             Tiles(bounds, ImageBlend::Blend25, m_colours.highlight);
+            m_layout.highlightFill = Blend(m_images.backgroundMean, m_colours.highlight, 25);
         } else {
             Fill(bounds, m_colours.highlight);
+            m_layout.highlightFill = m_colours.highlight;
         }
     } else if (!bitmap) {
         Fill(bounds, m_colours.textBk);
@@ -177,6 +191,8 @@ void RowLayouter::Build(int row, int ctrlId, int clipLeft, int clipRight) {
     out.itemData = m_model.GetItemData(row);
     out.rowText = highlighted ? m_colours.highlightText : m_colours.btnText;
     out.rowFill = highlighted ? m_colours.highlight : m_colours.textBk;
+    out.highlighted = highlighted;
+    out.highlightFill = 0;
 
     GridRect bounds = m_model.GetItemRect(row);
     bounds.bottom -= m_model.PreviewHeight();
@@ -238,7 +254,8 @@ void RowLayouter::LayoutFirstColumn(int clipLeft, int clipRight) {
     std::string text;
     m_model.GetCellText(m_layout.row, 0, text, &m_layout.itemData);
     if (m_model.NeedCellInfo(0)) ApplyCellInfo();
-    if (m_currentCell && m_model.GetCurColumn() == 0) {
+    const bool isCurrent = m_currentCell && m_model.GetCurColumn() == 0;
+    if (isCurrent) {
         if (!OwnerColour()) m_colour = m_colours.btnText;
         if (textRect.Width() > 4) Fill(textRect, m_colours.textBk);
     }
@@ -246,7 +263,7 @@ void RowLayouter::LayoutFirstColumn(int clipLeft, int clipRight) {
     // top-left corner.
     if (m_cell.right > clipLeft && m_cell.left < clipRight && !m_cell.IsEmpty() && !text.empty()) {
         if (!m_model.IsImageColumn(0)) {
-            Text(textRect, std::move(text), m_model.GetColumn(0).format, false);
+            Text(textRect, std::move(text), m_model.GetColumn(0).format, false, isCurrent && textRect.Width() > 4);
         } else if (m_images.cell.present && textRect.Width() > 1) {
             RowImage(RowImageSource::Cell, ClassicAtoi(text), textRect.left, textRect.top, 16, textRect.Height() - 1,
                      true);
@@ -290,7 +307,7 @@ void RowLayouter::LayoutOtherColumns(int clipLeft, int clipRight) {
             }
             const GridRect textRect{c.left + 6, c.top, c.right - 6, c.bottom};
             if (!m_model.IsImageColumn(position)) {
-                Text(textRect, text, column.format, true);
+                Text(textRect, text, column.format, true, isCurrent);
             } else if (m_images.cell.present && textRect.Width() > 1) {
                 // Centred in the text rectangle.
                 const ImageListSize& image = m_images.cell;

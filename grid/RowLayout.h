@@ -35,8 +35,9 @@ struct ImageListSize {
 // highlighted rows show it blended, and its state, small and cell image lists.
 struct RowImages {
     ImageListSize background;
-    bool blendSelection = true;  // m_bBlendSelection
-    ImageListSize state;         // its width is m_nStateImageWidth
+    ColorRef backgroundMean = 0;  // the background bitmap's average colour
+    bool blendSelection = true;   // m_bBlendSelection
+    ImageListSize state;          // its width is m_nStateImageWidth
     ImageListSize smallIcons;
     ImageListSize cell;  // m_pCellImageList
 };
@@ -77,6 +78,11 @@ struct RowLayout {
     GridRect bounds;       // the row without its preview strip
     ColorRef rowText = 0;  // the row's text colour
     ColorRef rowFill = 0;  // the row's fill
+    // Highlighted (selected and shown, or drop-highlighted), and what its
+    // texts then stand on: the highlight, or the background bitmap's average
+    // colour blended with it. Owner colours are judged on it.
+    bool highlighted = false;
+    ColorRef highlightFill = 0;
     std::vector<RowPiece> pieces;
     // The preview strip's request (after the pieces); its rectangle is
     // filled (a piece) and gets a bottom line (in `lines`) as well.
@@ -109,6 +115,12 @@ struct RowLayout {
 // within the clip are listed. A highlighted row then shows the bitmap
 // blended with the highlight (RowImages::blendSelection), others show it
 // as it is.
+//
+// On a highlighted row a text keeps the owner's colour only where that
+// contrasts enough with the highlight fill under it (ReadableTextColour:
+// the highlight, or the bitmap's average colour blended with it); else it
+// takes the highlight text colour. The current cell is not highlighted and
+// keeps every colour.
 void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
                int clipLeft, int clipRight, RowLayout& layout);
 RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,

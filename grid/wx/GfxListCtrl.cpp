@@ -337,12 +337,19 @@ bool CGfxListCtrl::LoadBkImage(const std::optional<zorvex::DibBitmap>& dib) {
         return false;
     }
     wxImage image(dib->width, dib->height);
+    // Highlighted rows judge their texts' colours on the bitmap's average.
+    unsigned long long sum[3] = {0, 0, 0};
     for (int y = 0; y < dib->height; ++y) {
         for (int x = 0; x < dib->width; ++x) {
             const auto rgb = dib->Pixel(x, y);
             image.SetRGB(x, y, rgb[0], rgb[1], rgb[2]);
+            for (int i = 0; i < 3; ++i) sum[i] += rgb[static_cast<size_t>(i)];
         }
     }
+    const unsigned long long pixels = static_cast<unsigned long long>(dib->width) * dib->height;
+    m_crBkImageMean = zorvex::Rgb(static_cast<unsigned>((sum[0] + pixels / 2) / pixels),
+                                  static_cast<unsigned>((sum[1] + pixels / 2) / pixels),
+                                  static_cast<unsigned>((sum[2] + pixels / 2) / pixels));
     m_bmpBk = wxBitmap(image, 24);
     m_sizeBk = wxSize(dib->width, dib->height);
     m_imlBk = std::make_unique<wxImageList>(dib->width, dib->height, false, 1);
@@ -509,7 +516,15 @@ bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
     info->m_dwFormat = 0;
     if (!SendCellInfo(info)) return false;
     m_textPainter.SetFont(dc, m_fonts.Of(zorvex::ChooseCellFont(info->m_dwFormat), info->m_hFont));
-    if (info->m_dwFormat & GFXCF_TEXTCOLOR) dc.SetTextForeground(ToWxColour(info->m_crText));
+    if (info->m_dwFormat & GFXCF_TEXTCOLOR) {
+        // An owner painting over a highlighted row (its post-paint) gets its
+        // colour only where it reads on the highlight, as the cells do.
+        zorvex::ColorRef colour = info->m_crText;
+        if (m_bPostPaintingRow && m_rowLayout.highlighted) {
+            colour = zorvex::ReadableTextColour(colour, m_rowLayout.highlightFill, m_rowLayout.rowText);
+        }
+        dc.SetTextForeground(ToWxColour(colour));
+    }
     return true;
 }
 
@@ -629,6 +644,7 @@ zorvex::ImageListSize SizeOf(const wxImageList* images) {
 zorvex::RowImages CGfxListCtrl::RowImages() const {
     zorvex::RowImages images;
     if (HasBkImage()) images.background = {true, m_sizeBk.x, m_sizeBk.y};
+    images.backgroundMean = m_crBkImageMean;
     images.blendSelection = m_bBlendSelection;
     images.state = SizeOf(m_pStateImages);
     images.state.width = m_nStateImageWidth;
@@ -658,7 +674,13 @@ void CGfxListCtrl::DrawItemCategory(wxDC& dc, int row, const wxRect& clip) {
 
 void CGfxListCtrl::PaintRowLayout(wxDC& dc) {
     zorvex::RowPainter(m_textPainter, m_fonts, RowImageLists(), m_bkTiles)
-        .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) { return SendCellInfo(info); });
+        .Paint(dc, m_rowLayout, [this](CGfxCellPaintInfo* info) {
+            // The preview strip lies outside the row's highlight.
+            m_bPostPaintingRow = info->m_nKind == GFXCELL_ROWPAINT;
+            const bool answer = SendCellInfo(info);
+            m_bPostPaintingRow = false;
+            return answer;
+        });
 }
 
 wxBitmap CGfxListCtrl::RenderToBitmap() {

@@ -218,6 +218,9 @@ public:
     // ---- Cell information ----------------------------------------------------------
     bool SendCellInfo(CGfxCellInfo* info);
     bool NeedCellInfo(int position) const { return m_model.NeedCellInfo(position); }
+    // Asks the owner for a cell's format and sets `dc`'s font and text
+    // colour from it. Inside a row post-paint of a highlighted row the
+    // owner's colour is kept only where it reads on the highlight.
     bool ApplyCellInfo(CGfxCellInfo* info, wxDC& dc);
 
     // ---- Row stepping ------------------------------------------------------------------
@@ -405,6 +408,8 @@ private:
     wxBitmap m_bmpBk;
     wxSize m_sizeBk;
     std::unique_ptr<wxImageList> m_imlBk;
+    zorvex::ColorRef m_crBkImageMean = 0;  // the bitmap's average colour
+    bool m_bPostPaintingRow = false;       // the owner paints over m_rowLayout's row
     wxPalette m_palBk;
     zorvex::BackgroundPalette m_palBkEntries;
     bool m_bBlendSelection = true;

@@ -155,6 +155,59 @@ TEST_F(Layout, OwnerFormatsAndTheRowFormatStyle) {
     EXPECT_EQ(texts[2]->font, zorvex::CellFont::Bold);
 }
 
+// An owner's text colour on a highlighted row: kept only where it reads on
+// the fill under it; the highlight text colour elsewhere.
+TEST_F(Layout, OwnerColourOnTheHighlightOnlyWhereItReads) {
+    constexpr ColorRef kGtkBlue = zorvex::Rgb(0x35, 0x84, 0xE4), kNavy = zorvex::Rgb(0, 0, 128);
+    constexpr ColorRef kTeal = zorvex::Rgb(0, 150, 150), kWhite = zorvex::Rgb(255, 255, 255);
+    constexpr ColorRef kBlack = zorvex::Rgb(0, 0, 0);
+    struct Case {
+        const char* what;
+        bool selected, focus, showAlways;
+        ColorRef highlight;
+        int current;                 // current column, -1 none
+        const ColorRef* bitmapMean;  // blended background bitmap, nullptr none
+        ColorRef column0, column1;   // the colours drawn
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"not selected: own colours", false, true, false, kGtkBlue, -1, nullptr, kTeal, kTeal},
+        {"selected with focus, on blue", true, true, false, kGtkBlue, -1, nullptr, kWhite, kWhite},
+        {"selected, no focus, shown always", true, false, true, kGtkBlue, -1, nullptr, kWhite, kWhite},
+        {"selected, no focus: not highlighted", true, false, false, kGtkBlue, -1, nullptr, kTeal, kTeal},
+        {"on navy teal reads", true, true, false, kNavy, -1, nullptr, kTeal, kTeal},
+        {"the current cell is not highlighted", true, true, false, kGtkBlue, 1, nullptr, kWhite, kTeal},
+        {"current column 0", true, true, false, kGtkBlue, 0, nullptr, kTeal, kWhite},
+        {"blue blended into a dark bitmap", true, true, false, kGtkBlue, -1, &kBlack, kTeal, kTeal},
+        {"blue blended into a light bitmap", true, true, false, kGtkBlue, -1, &kWhite, kWhite, kWhite},
+    };
+    // clang-format on
+    list.ModifyStyle(0, GFXLS_CELLINFO);
+    list.SetCellInfoCallback([](CGfxCellInfo* info) {
+        info->m_dwFormat = info->m_nColumn == 2 ? 0 : GFXCF_TEXTCOLOR;
+        info->m_crText = kTeal;
+        return true;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.SetHasFocus(c.focus);
+        list.SetShowSelAlways(c.showAlways);
+        list.SetItemState(2, c.selected ? LVIS_SELECTED | LVIS_FOCUSED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+        list.SetCurColumn(c.current);
+        const zorvex::RowColours colours{c.highlight, kWhite, kWhite, kBlack, kWhite};
+        RowImages images;
+        if (c.bitmapMean) {
+            images.background = {true, 16, 16};
+            images.backgroundMean = *c.bitmapMean;
+        }
+        const RowLayout row = zorvex::LayoutRow(list, 2, 1000, colours, 0, 300, images);
+        auto texts = Texts(row);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0]->colour, c.column0);
+        EXPECT_EQ(texts[1]->colour, c.column1);
+    }
+}
+
 TEST_F(Layout, ClipSkipsCellsAndStopsAtItsRightEdge) {
     int asked = 0;
     list.SetDispInfo([&](int, int position, intptr_t, std::string& text) {

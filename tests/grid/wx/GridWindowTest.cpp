@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
+#include <wx/dcmemory.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
@@ -11,6 +13,7 @@
 #include "grid/GfxColumnManager.h"
 #include "grid/wx/GfxHeaderCtrl.h"
 #include "grid/wx/GfxListCtrl.h"
+#include "grid/wx/GridText.h"
 #include "platform/wx/WxProfile.h"
 
 namespace {
@@ -199,6 +202,50 @@ TEST_F(GridWindow, RowPostPaintNamesTheRowAndReplacesTheGridLine) {
     EXPECT_EQ(px.At(x, Top(list, 1) - 1), zorvex::kGridLineColor);
     EXPECT_EQ(px.At(x, Top(list, 2) - 1), zorvex::GridScheme::Fixed().window) << "row 1 was the owner's";
     EXPECT_EQ(px.At(x, Top(list, 3) - 1), zorvex::kGridLineColor);
+}
+
+// An owner that paints over its rows (post-paint) takes column 5's format
+// with ApplyCellInfo: on the selected row its teal gives way to the
+// highlight text where it would not read on the highlight.
+TEST_F(GridWindow, PostPaintOwnerColourOnTheHighlight) {
+    Owner* owner = Make(wxSize(400, 300), 3, 3);
+    CGfxListCtrl* list = owner->list;
+    zorvex::GridScheme scheme;
+    scheme.highlight = zorvex::Rgb(0x35, 0x84, 0xE4);
+    list->SetScheme(scheme);
+    list->ModifyExStyle(0, GFXLS_ROWPOSTPAINT);
+    list->GetModel().SetHasFocus(true);
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    std::map<int, wxColour> drawnIn;  // row: the colour the owner's text gets
+    list->SetCellInfoCallback([list, &drawnIn](CGfxCellInfo* info) {
+        if (info->m_nKind == GFXCELL_FORMAT) {
+            info->m_dwFormat = info->m_nColumn == 5 ? GFXCF_TEXTCOLOR : 0;
+            info->m_crText = kTeal;
+            return true;
+        }
+        if (info->m_nKind != GFXCELL_ROWPAINT) return false;
+        wxDC& dc = *static_cast<CGfxCellPaintInfo*>(info)->m_pDC;
+        CGfxCellInfo format;
+        format.m_nKind = GFXCELL_FORMAT;
+        format.m_nItem = info->m_nItem;
+        format.m_nColumn = 5;
+        list->ApplyCellInfo(&format, dc);
+        drawnIn[info->m_nItem] = dc.GetTextForeground();
+        return false;
+    });
+    Pixels px(list);
+    ASSERT_EQ(drawnIn.size(), 3u);
+    EXPECT_EQ(zorvex::FromWxColour(drawnIn[0]), kTeal);
+    EXPECT_EQ(zorvex::FromWxColour(drawnIn[1]), scheme.highlightText);
+    // Outside a paint the owner's colour is applied as it is.
+    CGfxCellInfo format;
+    format.m_nKind = GFXCELL_FORMAT;
+    format.m_nItem = 1;
+    format.m_nColumn = 5;
+    wxBitmap bitmap(4, 4);
+    wxMemoryDC dc(bitmap);
+    list->ApplyCellInfo(&format, dc);
+    EXPECT_EQ(zorvex::FromWxColour(dc.GetTextForeground()), kTeal);
 }
 
 TEST_F(GridWindow, ImageColumnShowsNoTextWithoutCellImages) {
