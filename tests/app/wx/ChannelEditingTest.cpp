@@ -42,6 +42,15 @@ protected:
         return List().ClientToScreen(cell.GetPosition() + wxPoint(8, cell.height / 2));
     }
 
+    // Opens row `row`'s sheet with a double click on its name, as the user
+    // does; returns once the sheet has closed.
+    void DoubleClickRow(int row) {
+        user.MouseMove(NameCell(row));
+        gui_test::SyncWithServer();
+        user.MouseDblClick();
+        gui_test::SyncWithServer();
+    }
+
     wxUIActionSimulator user;
 };
 
@@ -59,10 +68,7 @@ TEST_F(ChannelEditingTest, DoubleClickAndEnterOpenTheSheetAndDeleteResetsTheRow)
         d.Type(kIdChannelName, "dbl");
         d.Ok();
     });
-    user.MouseMove(NameCell(2));
-    gui_test::SyncWithServer();
-    user.MouseDblClick();
-    gui_test::SyncWithServer();
+    DoubleClickRow(2);
     EXPECT_EQ("Channel 3 Data", caption);
     EXPECT_EQ("300.50000", Doc().m_aChannels[2].m_strRxFreq);
     EXPECT_EQ("DBL", Doc().m_aChannels[2].m_strName);
@@ -134,10 +140,7 @@ TEST_F(ChannelEditingTest, RefusedKeyOverASelectedFrequencyKeepsItAndTheSheetSto
         shown = d.Controls().GetText(kIdRxFreq);
         gui_test::PressKey(WXK_RETURN);
     });
-    user.MouseMove(NameCell(0));
-    gui_test::SyncWithServer();
-    user.MouseDblClick();
-    gui_test::SyncWithServer();
+    DoubleClickRow(0);
     EXPECT_EQ("328.86250", shown);
     EXPECT_EQ("328.86250", Doc().m_aChannels[0].m_strRxFreq);
     EXPECT_EQ("KEPT", Doc().m_aChannels[0].m_strName);
@@ -198,10 +201,7 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
             open = window.IsModal();
             if (open) PressKey(WXK_RETURN);  // the sheet's OK
         });
-        user.MouseMove(NameCell(static_cast<int>(i)));
-        gui_test::SyncWithServer();
-        user.MouseDblClick();
-        gui_test::SyncWithServer();
+        DoubleClickRow(static_cast<int>(i));
         EXPECT_EQ(c.shownAfter, shown);
         EXPECT_EQ(c.openAfter, open);
         EXPECT_EQ(c.rxStored, channel.m_strRxFreq);
@@ -231,10 +231,7 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
         Capture(window, "channel-sheet-after-move");
         gui_test::PressKey(WXK_RETURN);
     });
-    user.MouseMove(NameCell(0));
-    gui_test::SyncWithServer();
-    user.MouseDblClick();
-    gui_test::SyncWithServer();
+    DoubleClickRow(0);
     EXPECT_EQ("320.00125", shown);
     EXPECT_EQ("320.00125", Doc().m_aChannels[0].m_strRxFreq);
 }
@@ -319,10 +316,7 @@ TEST_F(ChannelEditingTest, AFrequencyOutsideTheBandKeepsTheSheetOpenOnItsSelecte
         gui_test::PressKey(WXK_RETURN);
         EXPECT_FALSE(window.IsModal());
     });
-    user.MouseMove(NameCell(0));
-    gui_test::SyncWithServer();
-    user.MouseDblClick();
-    gui_test::SyncWithServer();
+    DoubleClickRow(0);
     EXPECT_EQ("300.50000", channel.m_strRxFreq);
     EXPECT_EQ("310.00000", channel.m_strTxFreq);
     EXPECT_EQ("RXLOW", channel.m_strName);

@@ -44,6 +44,14 @@ public:
         Show();
     }
     CGfxInEdit* Editor() const { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()); }
+    // Gives the grid the keyboard with row 1 and `column` current, shown.
+    void FocusCell(int column) {
+        FocusTopLevel(*this);
+        list->SetFocus();
+        list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list->GetModel().SetCurColumn(column);
+        LetItPaint();
+    }
 
     CGfxListCtrl* list;
     std::vector<std::string> ended;
@@ -56,11 +64,7 @@ void Type(const char* text) {
 TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     auto* grid = new SampleGrid;
     CGfxListCtrl* list = grid->list;
-    FocusTopLevel(*grid);
-    list->SetFocus();
-    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list->GetModel().SetCurColumn(1);
-    LetItPaint();
+    grid->FocusCell(1);
 
     PressKey(WXK_RETURN);  // GFXLS_ENTEREDIT: the current cell's editor
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
@@ -123,11 +127,7 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
 TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
     auto* grid = new SampleGrid;
     CGfxListCtrl* list = grid->list;
-    FocusTopLevel(*grid);
-    list->SetFocus();
-    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list->GetModel().SetCurColumn(2);
-    LetItPaint();
+    grid->FocusCell(2);
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
     const auto compose = [](const char* hex, std::initializer_list<int> keys) {
@@ -158,11 +158,7 @@ TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
 TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
     auto* grid = new SampleGrid;
     CGfxListCtrl* list = grid->list;
-    FocusTopLevel(*grid);
-    list->SetFocus();
-    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    list->GetModel().SetCurColumn(2);
-    LetItPaint();
+    grid->FocusCell(2);
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
     CGfxInEdit* edit = grid->Editor();

@@ -258,8 +258,8 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
 
 // Text that reaches an edit other than through its keys and paste
 // commands: another program's primary selection pasted with the middle
-// button, and text dragged onto it. The edit keeps what typing would have
-// kept, the caret after it; text set by code stays as set.
+// button (drops: below). The edit keeps what typing would have kept, the
+// caret after it; text set by code stays as set.
 TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
     using namespace exchange_cases;
     wxDialog* window = NewWindow();
@@ -324,34 +324,6 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
     }
     gui_test::Capture(*window, "edits-after-primary-pastes");
 
-    // A drag of "XY" from the plain edit onto the frequency edit: dropped
-    // letters are refused, dropped digits fill only the room left.
-    auto* plain = dynamic_cast<wxTextCtrl*>(controls.Window(kPlainEdit));
-    auto* frequency = dynamic_cast<wxTextCtrl*>(controls.Window(kFrequencyEdit));
-    ASSERT_TRUE(plain && frequency);
-    const wxSize frequencySize = frequency->GetClientSize();
-    const wxPoint onFrequency = frequency->ClientToScreen(wxPoint(frequencySize.x - 12, frequencySize.y / 2));
-    for (const char* dragged : {"XY", "75"}) {
-        SCOPED_TRACE(dragged);
-        controls.SetText(kFrequencyEdit, "301.0");
-        controls.SetText(kPlainEdit, dragged);
-        plain->SetFocus();
-        gui_test::YieldUntil([plain] { return wxWindow::FindFocus() == plain; }, 2);
-        plain->SelectAll();
-        int textWidth = 0;
-        plain->GetTextExtent(plain->GetValue(), &textWidth, nullptr);
-        long position = -1;
-        wxPoint onText(2, plain->GetClientSize().y / 2);
-        while (onText.x < plain->GetClientSize().x &&
-               (plain->HitTest(onText, &position) != wxTE_HT_ON_TEXT || position != 1)) {
-            ++onText.x;
-        }
-        gui_test::DragWithMouse(plain->ClientToScreen(onText), onFrequency);
-        gui_test::YieldUntil([&] { return frequency->GetValue() != "301.0"; }, 2);
-        gui_test::YieldFor(100);
-        const std::string shown = controls.GetText(kFrequencyEdit);
-        EXPECT_EQ(shown, std::string(dragged) == "XY" ? "301.0" : "301.07");
-    }
     controls.SetEventSink(nullptr);
     window->Hide();
 }
@@ -456,7 +428,9 @@ TEST(WxControls, TextMovedWithTheMouseMovesWholeOrNotAtAll) {
         {kPlainEdit, "xy", 0, 2, kFrequencyEdit, "301.0", wxMOD_SHIFT, "xy", "301.0"},         // refused
         {kPlainEdit, "75", 0, 2, kFrequencyEdit, "301.0", wxMOD_SHIFT, "75", "301.0"},         // room for one
         {kPlainEdit, "ab", 0, 2, kUpperEdit, "CD", wxMOD_SHIFT, "", "CDAB"},
-        {kPlainEdit, "75", 0, 2, kFrequencyEdit, "301.0", wxMOD_NONE, "75", "301.07"},  // a copy keeps what fits
+        // A copy keeps what fits.
+        {kPlainEdit, "XY", 0, 2, kFrequencyEdit, "301.0", wxMOD_NONE, "XY", "301.0"},
+        {kPlainEdit, "75", 0, 2, kFrequencyEdit, "301.0", wxMOD_NONE, "75", "301.07"},
     };
     // clang-format on
     for (const Case& c : cases) {
