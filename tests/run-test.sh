@@ -13,6 +13,10 @@ if [ "$gui" = 1 ]; then
   # GTK keeps caches for the life of the process; leak reports there are noise.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   export NO_AT_BRIDGE=1 GDK_BACKEND=x11
+  # The scroll bars the program shows (app/ShellLogic.cpp sets the same
+  # before GTK starts): classic bars that take room beside the rows, not
+  # GTK's overlay bars.
+  export GTK_OVERLAY_SCROLLING=0
   # GUI tests run in parallel: start each search for a free display at its
   # own number, so two servers do not race for the same one.
   exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"

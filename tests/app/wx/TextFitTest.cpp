@@ -511,23 +511,19 @@ void ListNarrowColumns(const char* gridName, CGfxListCtrl& grid, std::ostringstr
     }
 }
 
-// The width `grid` shows its columns in: its own width inside its border,
-// less the vertical scroll bar's when the grid puts that bar on screen. The
-// bar's width is the toolkit's, counted also where the toolkit lays its
-// scroll bars over the rows (GTK's overlay scrolling): the program turns
-// that off, so its bars take room.
-int ColumnRoom(const CGfxListCtrl& grid) {
-    const bool vertical = grid.GetModel().ScrollBars().vertShown;
-    const int bar = vertical ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &grid) : 0;
-    return grid.GetSize().x - grid.GetWindowBorderSize().x - bar;
-}
-
-// Lists `grid` when its columns are wider than the room it shows them in,
-// so that a horizontal scroll bar is needed. Only a table wider than the
-// screen (the selcall and signal option tables) scrolls sideways.
+// Lists `grid` when its columns are wider than the room it shows them in
+// (its client area), so that a horizontal scroll bar is needed. Only a
+// table wider than the screen (the selcall and signal option tables)
+// scrolls sideways. The tests run with the program's classic scroll bars
+// (GTK_OVERLAY_SCROLLING=0, tests/run-test.sh): a vertical bar on screen
+// takes its width from that room, as it does in the program; GTK's overlay
+// bars would lie over the rows and take none.
 void ListOverflowingGrid(const std::string& gridName, const CGfxListCtrl& grid, std::ostringstream& out) {
+    const int room = grid.GetClientSize().x;
+    const int bar = grid.GetModel().ScrollBars().vertShown ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &grid) : 0;
+    EXPECT_EQ(room, grid.GetSize().x - grid.GetWindowBorderSize().x - bar)
+        << gridName << ": the vertical scroll bar (" << bar << " px) beside the rows";
     const int total = grid.GetModel().TotalColumnWidth();
-    const int room = ColumnRoom(grid);
     if (total <= room || total > wxGetDisplaySize().x) return;
     out << gridName << ": the columns take " << total << " px, the grid shows " << room << " px\n";
 }

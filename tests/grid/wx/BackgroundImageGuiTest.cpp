@@ -40,7 +40,8 @@ ColorRef Blend(ColorRef colour, ColorRef with, int percent) {
 }
 
 // A list of three columns (60, 80, 80 pixels; column 1 an image column)
-// narrower than its 400-pixel client area, texts "<row>.<id>" (column 1:
+// narrower than its client area (400 pixels, less the vertical scroll bar
+// when the rows need it), texts "<row>.<id>" (column 1:
 // "0"), rows of 20 pixels.
 class BkOwner : public wxFrame {
 public:
@@ -151,8 +152,9 @@ TEST_F(BackgroundImage, TilesScrollWithTheRowsAndFillTheClientArea) {
     ASSERT_TRUE(list->SetBkImage(zorvex::kIdbGridBackground));
     const int y = RowTop(list, 2) + 7;
     // Left of the text, right of the columns (the tiles reach the client
-    // width without the full-row style) and on a far tile.
-    const int xs[] = {1, 300, 397};
+    // width without the full-row style) and on a far tile, by the vertical
+    // scroll bar.
+    const int xs[] = {1, 300, list->GetClientSize().x - 3};
     BkPixels before(list);
     for (int x : xs) EXPECT_EQ(before.At(x, y), Expected(list, x, y)) << x;
 
