@@ -83,6 +83,32 @@ public:
 
 }  // namespace
 
+// The handlers of the entry's signals, as GTK calls them.
+struct EntryTextSignals {
+    static void InsertText(GtkEditable*, const char* text, int length, int* position, EntryTextGuard* guard) {
+        guard->Insert(text, length, position);
+    }
+    static void DeleteText(GtkEditable*, int start, int end, EntryTextGuard* guard) { guard->Delete(start, end); }
+    static void PreeditChanged(GtkEntry*, const char* preedit, EntryTextGuard* guard) {
+        guard->m_composing = preedit && *preedit;
+    }
+    static void DropStart(GtkWidget* widget, GdkDragContext* context, int, int, GtkSelectionData*, unsigned,
+                          unsigned time, EntryTextGuard* guard) {
+        EntryTextGuard::Drop drop{context, time, gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE,
+                                  std::nullopt};
+        int from = 0, to = 0;
+        if (gtk_drag_get_source_widget(context) == widget &&
+            gtk_editable_get_selection_bounds(guard->m_editable, &from, &to)) {
+            drop.source = std::make_pair(long{from}, long{to});
+        }
+        guard->m_drop = drop;
+    }
+    static void DropEnd(GtkWidget*, GdkDragContext*, int, int, GtkSelectionData*, unsigned, unsigned,
+                        EntryTextGuard* guard) {
+        guard->m_drop.reset();
+    }
+};
+
 EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRule rule, TakenAsSet takenAsSet)
     : m_entry(entry), m_rule(std::move(rule)), m_takenAsSet(std::move(takenAsSet)), m_accepted(entry.GetValue()) {
     static CompositionKeys compositionKeys;
@@ -93,11 +119,11 @@ EntryTextGuard::EntryTextGuard(wxTextEntry& entry, wxWindow& window, InsertionRu
     const auto connect = [this](const char* signal, GCallback handler, GConnectFlags flags = GConnectFlags(0)) {
         m_handlers.push_back(g_signal_connect_data(m_editable, signal, handler, this, nullptr, flags));
     };
-    connect("insert-text", G_CALLBACK(&EntryTextGuard::OnInsertText));
-    connect("delete-text", G_CALLBACK(&EntryTextGuard::OnDeleteText));
-    connect("drag-data-received", G_CALLBACK(&EntryTextGuard::OnDropStart));
-    connect("drag-data-received", G_CALLBACK(&EntryTextGuard::OnDropEnd), G_CONNECT_AFTER);
-    if (GTK_IS_ENTRY(m_editable)) connect("preedit-changed", G_CALLBACK(&EntryTextGuard::OnPreeditChanged));
+    connect("insert-text", G_CALLBACK(&EntryTextSignals::InsertText));
+    connect("delete-text", G_CALLBACK(&EntryTextSignals::DeleteText));
+    connect("drag-data-received", G_CALLBACK(&EntryTextSignals::DropStart));
+    connect("drag-data-received", G_CALLBACK(&EntryTextSignals::DropEnd), G_CONNECT_AFTER);
+    if (GTK_IS_ENTRY(m_editable)) connect("preedit-changed", G_CALLBACK(&EntryTextSignals::PreeditChanged));
 }
 
 EntryTextGuard::~EntryTextGuard() {
@@ -147,34 +173,6 @@ std::pair<long, long> EntryTextGuard::TypedOver() const {
     return {from, to};
 }
 
-void EntryTextGuard::OnPreeditChanged(GtkWidget*, const char* preedit, EntryTextGuard* guard) {
-    guard->m_composing = preedit && *preedit;
-}
-
-void EntryTextGuard::OnDeleteText(GtkEditable*, int start, int end, EntryTextGuard* guard) {
-    guard->Delete(start, end);
-}
-
-void EntryTextGuard::OnInsertText(GtkEditable*, const char* text, int length, int* position, EntryTextGuard* guard) {
-    guard->Insert(text, length, position);
-}
-
-void EntryTextGuard::OnDropStart(GtkWidget* widget, GdkDragContext* context, int, int, GtkSelectionData*, unsigned,
-                                 unsigned time, EntryTextGuard* guard) {
-    Drop drop{context, time, gdk_drag_context_get_selected_action(context) == GDK_ACTION_MOVE, std::nullopt};
-    int from = 0, to = 0;
-    if (gtk_drag_get_source_widget(context) == widget &&
-        gtk_editable_get_selection_bounds(guard->m_editable, &from, &to)) {
-        drop.source = std::make_pair(long{from}, long{to});
-    }
-    guard->m_drop = drop;
-}
-
-void EntryTextGuard::OnDropEnd(GtkWidget*, GdkDragContext*, int, int, GtkSelectionData*, unsigned, unsigned,
-                               EntryTextGuard* guard) {
-    guard->m_drop.reset();
-}
-
 void EntryTextGuard::Delete(int start, int end) {
     if (m_byCode) return;
     if (end < 0) end = static_cast<int>(m_entry.GetLastPosition());
@@ -214,7 +212,7 @@ void EntryTextGuard::Insert(const char* text, int length, int* position) {
         // in, and taken as a copy, the source is not asked to give up its
         // text (in this program or any other).
         kept.clear();
-        gdk_drag_status(m_drop->context, GDK_ACTION_COPY, m_drop->time);
+        gdk_drag_status(static_cast<GdkDragContext*>(m_drop->context), GDK_ACTION_COPY, m_drop->time);
     }
     if (kept == inserted) return;  // GTK inserts it itself
     // The guard's own insertion passes (not through a CodeScope: it is still

@@ -13,12 +13,9 @@
 class wxTextEntry;
 class wxWindow;
 
-// GTK's types, for the handlers' signatures (the guard's source includes
-// GTK's headers; nothing that includes this one needs them).
+// The entry's GTK side (the guard's source includes GTK's headers; nothing
+// that includes this one needs them).
 typedef struct _GtkEditable GtkEditable;
-typedef struct _GtkWidget GtkWidget;
-typedef struct _GdkDragContext GdkDragContext;
-typedef struct _GtkSelectionData GtkSelectionData;
 
 namespace zorvex {
 
@@ -107,20 +104,14 @@ private:
     };
     // A drop being received, from its start to its end.
     struct Drop {
-        GdkDragContext* context = nullptr;
+        void* context = nullptr;  // GTK's drag context
         unsigned time = 0;
         bool move = false;
         std::optional<std::pair<long, long>> source;  // the moved text, when in this entry
     };
 
-    static void OnInsertText(GtkEditable* editable, const char* text, int length, int* position,
-                             EntryTextGuard* guard);
-    static void OnDeleteText(GtkEditable* editable, int start, int end, EntryTextGuard* guard);
-    static void OnPreeditChanged(GtkWidget* entry, const char* preedit, EntryTextGuard* guard);
-    static void OnDropStart(GtkWidget* widget, GdkDragContext* context, int x, int y, GtkSelectionData* data,
-                            unsigned info, unsigned time, EntryTextGuard* guard);
-    static void OnDropEnd(GtkWidget* widget, GdkDragContext* context, int x, int y, GtkSelectionData* data,
-                          unsigned info, unsigned time, EntryTextGuard* guard);
+    // The handlers of GTK's signals.
+    friend struct EntryTextSignals;
     void Insert(const char* text, int length, int* position);
     void Delete(int start, int end);
     // What the rule keeps of `inserted` put at `at`, judged as the text
