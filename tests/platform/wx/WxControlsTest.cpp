@@ -34,6 +34,14 @@ wxDialog* NewWindow() {
     return window;
 }
 
+// Sizes `window` to the sample template, shows it and gives it the keyboard.
+void ShowSample(wxDialog& window) {
+    const DialogTemplate& sample = exchange_cases::kTemplate;
+    window.SetClientSize(window.ConvertDialogToPixels(wxSize(sample.cx, sample.cy)));
+    window.Show();
+    gui_test::FocusTopLevel(window);
+}
+
 struct WxFactory {
     std::unique_ptr<DialogControls> Make(const DialogTemplate& dialogTemplate) {
         wxDialog* window = NewWindow();
@@ -271,9 +279,7 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         void OnControlEvent(int, ControlEvent event) override { *count += event == ControlEvent::EditChange; }
     } counter(&changes);
     controls.SetEventSink(&counter);
-    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
-    window->Show();
-    gui_test::FocusTopLevel(*window);
+    ShowSample(*window);
     std::string lower300;
     for (int i = 0; i < 30; ++i) lower300 += "abcdefghij";
     struct Case {
@@ -338,9 +344,7 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
     using gui_test::PressKey;
     wxDialog* window = NewWindow();
     WxControls controls(window, kTemplate, window);
-    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
-    window->Show();
-    gui_test::FocusTopLevel(*window);
+    ShowSample(*window);
     const auto pickFirstEmoji = [] {
         PressKey('.', wxMOD_CONTROL);
         gui_test::YieldFor(500);  // the chooser opens on its search field
@@ -404,9 +408,7 @@ TEST(WxControls, TextMovedWithTheMouseMovesWholeOrNotAtAll) {
     using namespace exchange_cases;
     wxDialog* window = NewWindow();
     WxControls controls(window, kTemplate, window);
-    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
-    window->Show();
-    gui_test::FocusTopLevel(*window);
+    ShowSample(*window);
     struct Case {
         int source;
         const char* sourceBefore;
@@ -464,9 +466,7 @@ TEST(WxControls, OverwriteModeJudgesTheTextAsItWouldBe) {
     using gui_test::PressKey;
     wxDialog* window = NewWindow();
     WxControls controls(window, kTemplate, window);
-    window->SetClientSize(window->ConvertDialogToPixels(wxSize(kTemplate.cx, kTemplate.cy)));
-    window->Show();
-    gui_test::FocusTopLevel(*window);
+    ShowSample(*window);
     struct Case {
         int edit;
         const char* before;
