@@ -100,13 +100,6 @@ private:
     int m_clipRight = 0;
 };
 
-// `colour` with `percent` % of `mix`, as BlendBitmap mixes a pixel.
-ColorRef Blend(ColorRef colour, ColorRef mix, unsigned percent) {
-    auto channel = [percent](unsigned a, unsigned b) { return (a * (100 - percent) + b * percent + 50) / 100; };
-    return Rgb(channel(RedOf(colour), RedOf(mix)), channel(GreenOf(colour), GreenOf(mix)),
-               channel(BlueOf(colour), BlueOf(mix)));
-}
-
 // The first multiple of `step` from `origin` whose tile [x, x + step)
 // reaches past `from`.
 int FirstTile(int origin, int step, int from) {
@@ -151,7 +144,8 @@ void RowLayouter::LayoutBackground(bool highlighted, int clipLeft, int clipRight
         if (bitmap && m_images.blendSelection) {
             // Cut to the row without its preview strip.
             Tiles(bounds, ImageBlend::Blend25, m_colours.highlight);
-            m_layout.highlightFill = Blend(m_images.backgroundMean, m_colours.highlight, 25);
+            m_layout.highlightFill =
+                Blend(m_images.backgroundMean, m_colours.highlight, PercentOf(ImageBlend::Blend25));
         } else {
             Fill(bounds, m_colours.highlight);
             m_layout.highlightFill = m_colours.highlight;
@@ -321,6 +315,25 @@ void RowLayouter::LayoutOtherColumns(int clipLeft, int clipRight) {
 }
 
 }  // namespace
+
+int PercentOf(ImageBlend blend) {
+    switch (blend) {
+    case ImageBlend::Blend25: return 25;
+    case ImageBlend::Blend50: return 50;
+    case ImageBlend::None: break;
+    }
+    return 0;
+}
+
+unsigned BlendChannel(unsigned value, unsigned mix, int percent) {
+    const auto share = static_cast<unsigned>(percent);
+    return (value * (100 - share) + mix * share + 50) / 100;
+}
+
+ColorRef Blend(ColorRef colour, ColorRef mix, int percent) {
+    return Rgb(BlendChannel(RedOf(colour), RedOf(mix), percent), BlendChannel(GreenOf(colour), GreenOf(mix), percent),
+               BlendChannel(BlueOf(colour), BlueOf(mix), percent));
+}
 
 void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
                int clipLeft, int clipRight, RowLayout& layout) {

@@ -47,6 +47,12 @@ enum class RowImageSource { Background, State, Small, Cell };
 // How an image is mixed with the piece's colour: not at all, a quarter or
 // half of each pixel's colour.
 enum class ImageBlend { None, Blend25, Blend50 };
+// The percentage of the colour in a pixel blended with `blend` (0 for None).
+int PercentOf(ImageBlend blend);
+// A colour channel `value` with `percent` % of `mix`, as a blend mixes
+// every pixel; and a whole colour mixed so.
+unsigned BlendChannel(unsigned value, unsigned mix, int percent);
+ColorRef Blend(ColorRef colour, ColorRef mix, int percent);
 
 // A fill, a text or an image, painted in the order of the layout.
 struct RowPiece {

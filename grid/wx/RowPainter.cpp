@@ -18,15 +18,6 @@ void FillRect(wxDC& dc, const GridRect& rect, ColorRef colour) {
     dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
 }
 
-int PercentOf(ImageBlend blend) {
-    switch (blend) {
-    case ImageBlend::Blend25: return 25;
-    case ImageBlend::Blend50: return 50;
-    case ImageBlend::None: break;
-    }
-    return 0;
-}
-
 // Draws the part of `bitmap` (placed at `at`) that lies in `visible`.
 void DrawPart(wxDC& dc, const wxBitmap& bitmap, const wxPoint& at, const wxRect& visible) {
     const wxRect whole(at, bitmap.GetSize());
@@ -61,7 +52,7 @@ wxBitmap BlendBitmap(const wxBitmap& bitmap, ColorRef colour, int percent) {
     unsigned char* data = image.GetData();
     const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
     for (size_t i = 0; i < pixels * 3; ++i) {
-        data[i] = static_cast<unsigned char>((data[i] * (100 - percent) + mix[i % 3] * percent + 50) / 100);
+        data[i] = static_cast<unsigned char>(BlendChannel(data[i], mix[i % 3], percent));
     }
     return wxBitmap(image);
 }
