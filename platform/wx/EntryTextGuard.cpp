@@ -250,7 +250,6 @@ void EntryTextGuard::AtEndOfAction() {
             auto* guard = static_cast<EntryTextGuard*>(data);
             guard->m_endSource = 0;
             guard->m_action.reset();
-            guard->m_drop.reset();
             if (const auto selection = std::exchange(guard->m_reselect, std::nullopt)) {
                 gtk_editable_select_region(guard->m_editable, static_cast<int>(selection->first),
                                            static_cast<int>(selection->second));
