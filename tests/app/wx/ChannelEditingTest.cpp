@@ -165,19 +165,20 @@ void TypeOver(DialogDriver& d, int id, const char* text) {
 // the edit's rule.
 TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
     using gui_test::PressKey;
-    constexpr int kComposeCode = -1;  // Ctrl+Shift+U
     struct Case {
         int edit;
-        std::vector<int> keys;
-        const char* shownAfter;  // the edit's text once the keys are pressed
-        bool openAfter;          // whether the sheet is still open then
-        const char* rxStored;
+        const char* typed;      // over the edit's text, before the composition
+        const char* hex;        // the code point composed with Ctrl+Shift+U
+        int end;                // the key that ends the composition
+        const char* typedThen;  // after it
+        const char* shownAfter;  // the edit's text then, the sheet still open
+        const char* rxStored;    // after Enter, the sheet's OK
         const char* nameStored;
     };
     const Case cases[] = {
-        {kIdChannelName, {kComposeCode, '4', '3', WXK_RETURN}, "C", true, "320.00000", "C"},
-        {kIdChannelName, {'q', kComposeCode, '4', '3', WXK_ESCAPE}, "Q", true, "320.00000", "Q"},
-        {kIdRxFreq, {'3', '0', '1', kComposeCode, '2', 'e', ' ', '5', WXK_RETURN}, "301.5", false, "301.50000", ""},
+        {kIdChannelName, "", "43", WXK_RETURN, "", "C", "320.00000", "C"},
+        {kIdChannelName, "q", "43", WXK_ESCAPE, "", "Q", "320.00000", "Q"},
+        {kIdRxFreq, "301", "2e", ' ', "5", "301.5", "301.50000", ""},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -188,14 +189,9 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
         bool open = false;
         shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
             gui_test::FocusTopLevel(window);
-            TypeOver(d, c.edit, "");
-            for (int key : c.keys) {
-                if (key == kComposeCode) {
-                    PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
-                } else {
-                    PressKey(key);
-                }
-            }
+            TypeOver(d, c.edit, c.typed);
+            gui_test::ComposeCodePoint(c.hex, c.end);
+            for (const char* key = c.typedThen; *key; ++key) PressKey(*key);
             gui_test::YieldFor(100);
             shown = d.Controls().GetText(c.edit);
             open = window.IsModal();
@@ -203,7 +199,7 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
         });
         DoubleClickRow(static_cast<int>(i));
         EXPECT_EQ(c.shownAfter, shown);
-        EXPECT_EQ(c.openAfter, open);
+        EXPECT_TRUE(open);
         EXPECT_EQ(c.rxStored, channel.m_strRxFreq);
         EXPECT_EQ(c.nameStored, channel.m_strName);
     }

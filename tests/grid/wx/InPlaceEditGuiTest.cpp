@@ -130,16 +130,13 @@ TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
     grid->FocusCell(2);
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
-    const auto compose = [](const char* hex, std::initializer_list<int> keys) {
-        PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
-        Type(hex);
-        for (int key : keys) PressKey(key);
-        YieldFor(100);
-    };
-    compose("43", {WXK_RETURN});
+    ComposeCodePoint("43", WXK_RETURN);
+    YieldFor(100);
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");
-    compose("4", {WXK_DOWN, WXK_ESCAPE});
+    ComposeCodePoint("4", WXK_DOWN);
+    PressKey(WXK_ESCAPE);
+    YieldFor(100);
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->GetItem(), 1);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");

@@ -351,11 +351,6 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
         PressKey(WXK_DOWN);
         PressKey(WXK_RETURN);
     };
-    const auto typeCodePoint = [](const char* hex) {
-        PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
-        for (const char* c = hex; *c; ++c) PressKey(*c);
-        PressKey(' ');
-    };
     struct Case {
         int edit;
         const char* before;
@@ -377,7 +372,7 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
         controls.SetText(c.edit, c.before);
         edit->SelectAll();
         if (c.hex) {
-            typeCodePoint(c.hex);
+            gui_test::ComposeCodePoint(c.hex);
         } else {
             pickFirstEmoji();
         }
@@ -494,9 +489,7 @@ TEST(WxControls, OverwriteModeJudgesTheTextAsItWouldBe) {
         edit->SetInsertionPoint(c.caret);
         PressKey(WXK_INSERT);
         if (std::string(c.typed).rfind("U+", 0) == 0) {
-            PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
-            for (const char* hex = c.typed + 2; *hex; ++hex) PressKey(*hex);
-            PressKey(' ');
+            gui_test::ComposeCodePoint(c.typed + 2);
         } else {
             PressKey(c.typed[0]);
         }

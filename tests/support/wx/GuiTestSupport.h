@@ -62,6 +62,15 @@ inline void PressKey(int key, int modifiers = wxMOD_NONE) {
     SyncWithServer();
 }
 
+// Opens a composition of GTK's input method with Ctrl+Shift+U, types the
+// code point's hex digits and presses `end` (Space or Enter commit the
+// character, Escape drops the composition).
+inline void ComposeCodePoint(const char* hex, int end = ' ') {
+    PressKey('u', wxMOD_CONTROL | wxMOD_SHIFT);
+    for (const char* digit = hex; *digit; ++digit) PressKey(*digit);
+    if (end) PressKey(end);
+}
+
 // Captures `rect` of the screen as it is now; saved as <name>.png when
 // ZORVEX_SCREENSHOTS names a directory. The number of colours in it. GDK
 // reads the screen afresh each time (wxScreenDC keeps showing the first
