@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/FieldText.h"
+
 namespace zorvex {
 namespace {
 
-constexpr std::string_view kTable = "0123456789ABCDEFGHIJKLNMOPQRSTUVWXYZ _/-";
+constexpr std::string_view kTable = fieldtext::kDisplayCharacters;
 static_assert(kTable.size() == 40);
+static_assert(kTable[kDisplayFillCode] == ' ');
 
 template <class Code>
-std::string Decode(std::span<const Code> codes, int len) {
+std::string Decode(std::span<const Code> codes, int len, TrailingFill fill) {
     if (codes.empty() || len <= 0) return {};
     if ((static_cast<int>(codes[0]) & 0xFF) == kDisplayEmptyCode) return {};
     const size_t count =
@@ -20,6 +23,7 @@ std::string Decode(std::span<const Code> codes, int len) {
         const char c = DisplayCodeChar(static_cast<int>(codes[i]) & 0xFF);
         text.push_back(c ? c : ' ');
     }
+    if (fill == TrailingFill::Dropped) text.erase(text.find_last_not_of(' ') + 1);
     return text;
 }
 
@@ -51,8 +55,12 @@ DisplayCodes EncodeDisplayCodes(std::string_view text) {
     return codes;
 }
 
-std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len) { return Decode(codes, len); }
+std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len, TrailingFill fill) {
+    return Decode(codes, len, fill);
+}
 
-std::string DecodeDisplayCodes(std::span<const int> codes, int len) { return Decode(codes, len); }
+std::string DecodeDisplayCodes(std::span<const int> codes, int len, TrailingFill fill) {
+    return Decode(codes, len, fill);
+}
 
 }  // namespace zorvex

@@ -35,11 +35,19 @@ int DisplayCodeOf(char c);
 // position get the fill code. At most 16 characters are stored.
 DisplayCodes EncodeDisplayCodes(std::string_view text);
 
+// What a decoded text does with the spaces at its end.
+enum class TrailingFill {
+    Dropped,  // a field of fixed width: the fill after the text is no part of it
+    Kept,     // a field whose length is stored: every position is text
+};
+
 // The first `len` codes (at most 16 and at most codes.size()) to text. A
 // first code of 255 gives the empty text. Codes without a character (40 to
-// 254, and 255 after the first position) give a space, like the fill code;
-// nothing is trimmed.
-std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len);
-std::string DecodeDisplayCodes(std::span<const int> codes, int len);
+// 254, and 255 after the first position) give a space, like the fill code.
+// Spaces at the end are dropped unless `fill` keeps them: a text written
+// with fewer characters than its field reads back as it was written, and
+// writes back the same codes either way.
+std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len, TrailingFill fill = TrailingFill::Dropped);
+std::string DecodeDisplayCodes(std::span<const int> codes, int len, TrailingFill fill = TrailingFill::Dropped);
 
 }  // namespace zorvex

@@ -89,12 +89,13 @@ inline void WriteDisplayCodes(ImageBytes& image, int address, const DisplayCodes
     for (int i = 0; i < count; ++i) image.SetByte(address + i, codes[static_cast<size_t>(first + i)]);
 }
 
-// The text of `count` display codes from `address` on; nothing outside the
-// image is read.
-inline std::string ReadDisplayText(const RadioImageArray& image, int address, int count) {
+// The text of `count` display codes from `address` on, without the fill
+// after it unless `fill` keeps it; nothing outside the image is read.
+inline std::string ReadDisplayText(const RadioImageArray& image, int address, int count,
+                                   TrailingFill fill = TrailingFill::Dropped) {
     if (address < 0 || count < 0 || address + count > kRadioImageSize) return {};
     return DecodeDisplayCodes(
-        std::span<const uint8_t>(image).subspan(static_cast<size_t>(address), static_cast<size_t>(count)), count);
+        std::span<const uint8_t>(image).subspan(static_cast<size_t>(address), static_cast<size_t>(count)), count, fill);
 }
 
 }  // namespace zorvex

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/FieldText.h"
+
 namespace zorvex {
 namespace {
 
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
-constexpr std::string_view kDtmfDigits = "D1234567890*#ABC";
+constexpr std::string_view kHexDigits = fieldtext::kHexCharacters;
+constexpr std::string_view kDtmfDigits = fieldtext::kDtmfCharacters;
 
 int Find(std::string_view table, char c) {
     const size_t pos = table.find(c);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "document/ImageBytes.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -14,7 +15,7 @@ inline constexpr int kNoDigit = 16;
 // The fill digit of code fields.
 inline constexpr int kFillDigit = 15;
 // A code field holds at most this many digits.
-inline constexpr int kCodeFieldDigits = 7;
+inline constexpr int kCodeFieldDigits = fieldtext::kCodeDigits;
 
 // "0"-"9" and "A"-"F" (upper case only) to 0-15, anything else kNoDigit.
 int HexDigitValue(char c);

@@ -60,5 +60,5 @@ void CZorvexDoc::EncodeName(int codes[16], std::string text) {
 }
 
 void CZorvexDoc::DecodeName(const int codes[16], std::string& text, int len) {
-    text = DecodeDisplayCodes(std::span<const int>(codes, kDisplayCodeCount), len);
+    text = DecodeDisplayCodes(std::span<const int>(codes, kDisplayCodeCount), len, TrailingFill::Kept);
 }

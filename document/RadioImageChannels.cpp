@@ -6,6 +6,7 @@
 #include "document/RadioImageLayout.h"
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
+#include "platform/FieldText.h"
 
 using namespace zorvex;
 
@@ -146,6 +147,6 @@ void CZorvexDoc::DecodeChannelRx(int ch) {
     if (m_bRadio8K) {
         const auto name = std::span<const uint8_t>(m_byRadioImage)
                               .subspan(static_cast<size_t>(layout::ChannelName(ch)), layout::kChannelNameSize);
-        channel.m_strName = DecodeDisplayCodes(name, 8);
+        channel.m_strName = DecodeDisplayCodes(name, fieldtext::kChannelNameChars);
     }
 }

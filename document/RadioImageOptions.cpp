@@ -9,6 +9,7 @@
 #include "document/ImageTones.h"
 #include "document/RadioImageLayout.h"
 #include "document/ZorvexDoc.h"
+#include "platform/FieldText.h"
 #include "platform/NumText.h"
 
 using namespace zorvex;
@@ -45,7 +46,7 @@ constexpr int kCustomToneDivisors = 4443;
 constexpr int kCustomToneSeconds = 4449;
 constexpr int kChannelPrefix = 4514;  // 10 codes, then the length
 constexpr int kChannelPrefixLength = 4524;
-constexpr int kPrefixCodes = 10;
+constexpr int kPrefixCodes = fieldtext::kChannelPrefixChars;
 constexpr int kGroupCount = 10;
 
 // Whole-byte option values, in the build's order.
@@ -265,7 +266,7 @@ void CZorvexDoc::EncodeOptions() {
     const DisplayCodes message = EncodeDisplayCodes(m_strPowerOnMessage);
     WriteDisplayCodes(image, kPowerOnMessage, message, 0, 8);
     WriteDisplayCodes(image, kPowerOnMessageMore, message, 8, 6);
-    WriteDisplayCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, 4);
+    WriteDisplayCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, fieldtext::kPasswordChars);
 
     // 7. Menu items: positions, enable bits by position, aliases.
     image.Fill(layout::kMenuEnableBits, 4, 0);
@@ -341,12 +342,14 @@ void CZorvexDoc::DecodeOptions() {
         const int position = image.Byte(layout::MenuPosition(i));
         item.m_strSequence = Decimal(position + 1);
         item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
-        if (m_bRadio8K) item.m_strAlias = ReadDisplayText(m_byRadioImage, layout::kMenuAliases + 10 * i, 8);
+        if (m_bRadio8K)
+            item.m_strAlias =
+                ReadDisplayText(m_byRadioImage, layout::kMenuAliases + 10 * i, fieldtext::kMenuAliasChars);
     }
 
     m_strPowerUpChannel = Decimal(image.Byte(kPowerUpChannel));
-    m_strPowerOnMessage = ReadDisplayText(m_byRadioImage, kPowerOnMessage, 8);
-    m_strPassword = ReadDisplayText(m_byRadioImage, kPassword, 4);
+    m_strPowerOnMessage = ReadDisplayText(m_byRadioImage, kPowerOnMessage, fieldtext::kPowerOnMessageChars);
+    m_strPassword = ReadDisplayText(m_byRadioImage, kPassword, fieldtext::kPasswordChars);
 
     for (int ch = 0; ch < kChannelCount; ++ch) {
         CChData& channel = m_aChannels[static_cast<size_t>(ch)];
@@ -362,7 +365,7 @@ void CZorvexDoc::DecodeOptions() {
             this->*kFixedChannelMembers[k] = fixed == 0 ? std::string() : Decimal(fixed);
         }
         const int length = std::min(image.Byte(kChannelPrefixLength), kPrefixCodes);
-        m_strChannelPrefix = ReadDisplayText(m_byRadioImage, kChannelPrefix, length);
+        m_strChannelPrefix = ReadDisplayText(m_byRadioImage, kChannelPrefix, length, TrailingFill::Kept);
     } else {
         m_strChannelPrefix = " CH-";
     }

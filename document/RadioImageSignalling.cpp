@@ -11,6 +11,7 @@
 #include "document/ImageTones.h"
 #include "document/RadioImageLayout.h"
 #include "document/ZorvexDoc.h"
+#include "platform/FieldText.h"
 #include "platform/NumText.h"
 
 using namespace zorvex;
@@ -121,6 +122,14 @@ constexpr std::array<int32_t zorvex::OptionValues::*, 7> kVarDisplayDigits = {
 // A 6-bit code number: 0 stored as 0x3F, any other n as n - 1.
 int CodeNumberBits(int n) { return n == 0 ? 0x3F : LowBits(Shifted(n, -1), 0x3F); }
 int CodeNumberFromBits(int bits) { return bits == 0x3F ? 0 : bits + 1; }
+
+// An encoder or status row without an alias shows its number on the radio,
+// so the image holds the number there: read back, such an alias is empty
+// again (an alias typed the same as the number writes the same codes).
+std::string AliasOrEmpty(std::string alias, const std::string& number) {
+    if (alias == number) alias.clear();
+    return alias;
+}
 
 std::string ChannelNumberText(int byte, const char* zeroText) {
     return byte == 0 ? std::string(zeroText) : FormatText("%d", byte);
@@ -283,7 +292,8 @@ void CZorvexDoc::DecodeSignalling() {
         const int at = layout::EncoderRow(r);
         if (image.Bits(at + 3, 4, 3) != 0) row.m_strNumber = ReadCodeField(image, at, 3);
         row.m_bContactList = row.m_strNumber.empty() ? 1 : image.Bit(at + 3, 7);
-        row.m_strAlias = ReadDisplayText(m_byRadioImage, at + 4, 8);
+        row.m_strAlias =
+            AliasOrEmpty(ReadDisplayText(m_byRadioImage, at + 4, fieldtext::kSelcallAliasChars), row.m_strNumber);
     }
 
     for (int r = 0; r < kSignalDecodeCount; ++r) {
@@ -292,14 +302,15 @@ void CZorvexDoc::DecodeSignalling() {
         row.m_strNumber = ReadDecoderNumber(image, at);
         row.m_nDecodeType = image.Bits(at + 3, 4, 3);
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
-        row.m_strAlias = ReadDisplayText(m_byRadioImage, kDecoderAliases + 8 * r, 8);
+        row.m_strAlias = ReadDisplayText(m_byRadioImage, kDecoderAliases + 8 * r, fieldtext::kSelcallAliasChars);
     }
 
     for (int r = 0; r < kSignalStatusCount; ++r) {
         CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
         const int at = kStatusRows + 7 * r;
         row.m_strNumber = ReadStatusNumber(image, at);
-        row.m_strAlias = ReadDisplayText(m_byRadioImage, at + 1, 6);
+        row.m_strAlias =
+            AliasOrEmpty(ReadDisplayText(m_byRadioImage, at + 1, fieldtext::kStatusAliasChars), row.m_strNumber);
     }
     m_strStatusPrefix = FormatText("%X%X", image.LowNibble(kStatusPrefix), image.HighNibble(kStatusPrefix));
 
@@ -318,7 +329,7 @@ void CZorvexDoc::DecodeSignalling() {
         row.m_nLeadInDelay = ((more & 0x0F) << 4) | image.LowNibble(at + 2);
     }
 
-    ReadDtmfCode(image, kDtmfCode, m_strDtmfCode);
+    if (!ReadDtmfCode(image, kDtmfCode, m_strDtmfCode)) m_strDtmfCode.clear();
     ReadFields<CZorvexDoc>(image, *this, kDocFields, m_bRadio8K);
 
     m_strEmgCode = ReadCodeField(image, kEmgCode);

@@ -105,7 +105,9 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     CDataExchange exchange(this, saveAndValidate);
     DoDataExchange(&exchange);
     if (!exchange.Failed()) return true;
-    if (m_controls && exchange.FailedControl() != zorvex::kNoId) m_controls->SetFocus(exchange.FailedControl());
+    // The refused control takes the focus as the keyboard gives it (an edit
+    // with its text selected), so that typing replaces the value.
+    if (exchange.FailedControl() != zorvex::kNoId) GotoDlgCtrl(exchange.FailedControl());
     return false;
 }
 

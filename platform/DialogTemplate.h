@@ -56,6 +56,9 @@ enum ControlFlag : std::uint32_t {
     kSelcallDigits = 1u << 15,  // edit takes only the selcall code digits 0-9 and A-E (letters in capitals)
     kHexDigits = 1u << 16,      // edit takes only hex digits 0-9 and A-F (letters in capitals)
     kFrequencyText = 1u << 17,  // edit takes only digits and one decimal point
+    kDisplayText = 1u << 18,    // edit takes only the radio's display characters (letters in capitals)
+    kDtmfDigits = 1u << 19,     // edit takes only the DTMF digits 0-9, A-D, * and # (letters in capitals)
+    kAlphanumeric = 1u << 20,   // edit takes only digits and the letters A-Z (letters in capitals)
 };
 
 // The id of a control that is never addressed (labels, group boxes).

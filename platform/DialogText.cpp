@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -88,9 +89,12 @@ bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 bool EditTakes(char c, std::uint32_t controlFlags, bool hasPoint) {
     if (IsControlCharacter(static_cast<unsigned char>(c))) return false;
     if (controlFlags & kDigitsOnly) return IsDecimalDigit(c);
-    if (controlFlags & kSelcallDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'E');
-    if (controlFlags & kHexDigits) return IsDecimalDigit(c) || (c >= 'A' && c <= 'F');
+    if (controlFlags & kSelcallDigits) return fieldtext::InSet(fieldtext::kSelcallCharacters, c);
+    if (controlFlags & kHexDigits) return fieldtext::InSet(fieldtext::kHexCharacters, c);
     if (controlFlags & kFrequencyText) return IsDecimalDigit(c) || (c == '.' && !hasPoint);
+    if (controlFlags & kDisplayText) return fieldtext::InSet(fieldtext::kDisplayCharacters, c);
+    if (controlFlags & kDtmfDigits) return fieldtext::InSet(fieldtext::kDtmfCharacters, c);
+    if (controlFlags & kAlphanumeric) return fieldtext::InSet(fieldtext::kPasswordCharacters, c);
     return true;
 }
 
@@ -98,7 +102,8 @@ bool EditTakes(char c, std::uint32_t controlFlags, bool hasPoint) {
 
 std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room, bool hasPoint) {
     std::string kept;
-    const bool capitals = controlFlags & (kUpperCase | kSelcallDigits | kHexDigits);
+    const bool capitals =
+        controlFlags & (kUpperCase | kSelcallDigits | kHexDigits | kDisplayText | kDtmfDigits | kAlphanumeric);
     for (char c : typed) {
         if (room >= 0 && static_cast<int>(kept.size()) >= room) break;
         const char shown = capitals ? ToUpper1252(c) : c;

@@ -36,10 +36,12 @@ int SortedInsertPosition(int count, const std::function<std::string(int)>& entry
 constexpr bool IsControlCharacter(unsigned code) { return code < 0x20 || code == 0x7F; }
 
 // What an edit box keeps of text the user types or pastes: edits for
-// digits, selcall digits, hex digits or frequencies drop every other
-// character (a frequency takes one point: `hasPoint` says the text around
-// the insertion has one already), upper-case edits turn letters into
-// capitals, and the rest is cut to `room` characters (-1: no limit).
+// digits, selcall digits, hex digits, frequencies, display characters, DTMF
+// digits or digits and letters drop every other character (a frequency takes
+// one point: `hasPoint` says the text around the insertion has one already;
+// the sets are the radio's own, platform/FieldText.h), all of them but
+// digits and frequencies turn letters into capitals first, as upper-case
+// edits do, and the rest is cut to `room` characters (-1: no limit).
 std::string FilterUserText(std::string_view typed, std::uint32_t controlFlags, int room, bool hasPoint = false);
 
 }  // namespace zorvex

@@ -305,6 +305,34 @@ public:
             Joined(PageIndex<PageMember>(id, entries), IndexedIn<PageMember, SourceMember, Offset>()));
     }
 
+    // ---- Values that must be storable as a whole ----
+    // `Check` takes the text and answers why the field cannot store it, or
+    // the empty text when it can. A text the user changed is judged when it
+    // is read back (OK, leaving the page): a refused one fails the exchange
+    // with that message, focus and selection on the control, and the page
+    // keeps its value. A text that comes in and goes back unchanged (what a
+    // data file brought) is not judged.
+
+    template <auto PageMember, auto SourceMember, auto Check>
+    requires Interchangeable<PageMember, SourceMember>
+    static constexpr Entry CheckedText(int id, int maxChars = 0) {
+        return WithCheck<PageMember, &ExchangeText<PageMember>, Check>(Text<PageMember, SourceMember>(id, maxChars));
+    }
+    // The same, the value going back through `Rule` (the value the field
+    // will hold, as Text with a rule).
+    template <auto PageMember, auto SourceMember, auto Check, auto Rule>
+    requires RuleFits<PageMember, SourceMember, Rule>
+    static constexpr Entry CheckedText(int id, int maxChars = 0) {
+        return WithCheck<PageMember, &ExchangeText<PageMember>, Check>(
+            Text<PageMember, SourceMember, Rule>(id, maxChars));
+    }
+    // A drop-down list's text; an empty text keeps the source's, as ListText.
+    template <auto PageMember, auto SourceMember, auto Check>
+    static constexpr Entry CheckedListText(int id, ListEntries (*entries)() = nullptr) {
+        return WithCheck<PageMember, &ExchangeListText<PageMember>, Check>(
+            ListText<PageMember, SourceMember>(id, entries));
+    }
+
     // A track bar's position; the page sets its range.
     template <auto PageMember, auto SourceMember>
     requires Interchangeable<PageMember, SourceMember>
@@ -322,14 +350,7 @@ public:
     // An edit box.
     template <auto PageMember>
     static constexpr Entry PageText(int id, int maxChars = 0) {
-        Entry entry =
-            PageOnly(FieldKind::Text, id, nullptr, [](CDataExchange* pDX, int control, int limit, Page& page) {
-                if (limit > 0) {
-                    DDX_Text(pDX, control, Ref<PageMember>(page), limit);
-                } else {
-                    DDX_Text(pDX, control, Ref<PageMember>(page));
-                }
-            });
+        Entry entry = PageOnly(FieldKind::Text, id, nullptr, &ExchangeText<PageMember>);
         entry.maxChars = maxChars;
         return entry;
     }
@@ -355,9 +376,7 @@ public:
     // A drop-down list by whole text.
     template <auto PageMember>
     static constexpr Entry PageListText(int id, ListEntries (*entries)() = nullptr) {
-        return PageOnly(FieldKind::ListText, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
-        });
+        return PageOnly(FieldKind::ListText, id, entries, &ExchangeListText<PageMember>);
     }
 
     // A radio group.
@@ -541,6 +560,40 @@ private:
     }
 
     using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+
+    template <auto PageMember>
+    static void ExchangeText(CDataExchange* pDX, int control, int limit, Page& page) {
+        if (limit > 0) {
+            DDX_Text(pDX, control, Ref<PageMember>(page), limit);
+        } else {
+            DDX_Text(pDX, control, Ref<PageMember>(page));
+        }
+    }
+
+    template <auto PageMember>
+    static void ExchangeListText(CDataExchange* pDX, int control, int, Page& page) {
+        DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
+    }
+
+    // `Exchange`, then the judgement of a text the user changed (see
+    // CheckedText).
+    template <auto PageMember, ExchangeFunction Exchange, auto Check>
+    static void ExchangeChecked(CDataExchange* pDX, int control, int limit, Page& page) {
+        std::string& value = Ref<PageMember>(page);
+        const std::string before = value;
+        Exchange(pDX, control, limit, page);
+        if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == before) return;
+        const std::string refusal = Check(std::as_const(value));
+        if (refusal.empty()) return;
+        value = before;
+        pDX->Fail(refusal);
+    }
+
+    template <auto PageMember, ExchangeFunction Exchange, auto Check>
+    static constexpr Entry WithCheck(Entry entry) {
+        entry.exchange = &ExchangeChecked<PageMember, Exchange, Check>;
+        return entry;
+    }
 
     // A control only the page holds: nothing is copied in or back.
     static constexpr Entry PageOnly(FieldKind kind, int id, ListEntries (*entries)(), ExchangeFunction exchange) {

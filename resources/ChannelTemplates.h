@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -50,7 +51,7 @@ enum RangeToolId {
 
 // The longest texts the edits take; their field tables check the same.
 inline constexpr int kFrequencyMaxChars = 9;  // a frequency in MHz, as 300.00000
-inline constexpr int kChannelNameMaxChars = 8;
+inline constexpr int kChannelNameMaxChars = fieldtext::kChannelNameChars;
 inline constexpr int kCustomToneMaxChars = 5;     // a tone in Hz, as 253.9
 inline constexpr int kChannelNumberMaxChars = 3;  // the range tools' channels
 inline constexpr int kFreqStepMaxChars = 9;       // the auto edits' step in kHz
@@ -82,20 +83,20 @@ inline constexpr ControlTemplate kChannelPageControls[] = {
     CheckBox(kIdMonitor, "Monitor", 100, 101, 50, 10),
     CheckBox(kIdScramble, "Scramble", 160, 101, 55, 10),
     Label("Channel Name :", 7, 124, 56, 8),
-    EditBox(kIdChannelName, 65, 122, 60, 12, kAlignRight | kUpperCase, kChannelNameMaxChars),
+    EditBox(kIdChannelName, 65, 122, 60, 12, kAlignRight | kDisplayText, kChannelNameMaxChars),
 };
 inline constexpr DialogTemplate kChannelPage{141, "Channel", 234, 146, kChannelPageControls};
 
 inline constexpr ControlTemplate kCustomTonePageControls[] = {
     Label("Frequency (60Hz - 253Hz)", 20, 14, 120, 8),
     Label("Custom Tone 1 :", 20, 34, 60, 8),
-    EditBox(kIdCustomTone1, 82, 32, 40, 12, kAlignRight, kCustomToneMaxChars),
+    EditBox(kIdCustomTone1, 82, 32, 40, 12, kAlignRight | kFrequencyText, kCustomToneMaxChars),
     Label("Hz", 126, 34, 15, 8),
     Label("Custom Tone 2 :", 20, 54, 60, 8),
-    EditBox(kIdCustomTone2, 82, 52, 40, 12, kAlignRight, kCustomToneMaxChars),
+    EditBox(kIdCustomTone2, 82, 52, 40, 12, kAlignRight | kFrequencyText, kCustomToneMaxChars),
     Label("Hz", 126, 54, 15, 8),
     Label("Custom Tone 3 :", 20, 74, 60, 8),
-    EditBox(kIdCustomTone3, 82, 72, 40, 12, kAlignRight, kCustomToneMaxChars),
+    EditBox(kIdCustomTone3, 82, 72, 40, 12, kAlignRight | kFrequencyText, kCustomToneMaxChars),
     Label("Hz", 126, 74, 15, 8),
 };
 inline constexpr DialogTemplate kCustomTonePage{302, "Custom Tone", 234, 146, kCustomTonePageControls};
@@ -122,7 +123,7 @@ inline constexpr std::array<ControlTemplate, 12> kAutoEditFields = {
     EditBox(kIdStartFreq, 64, 42, 48, 12, kAlignRight | kFrequencyText, kFrequencyMaxChars),
     Label("Mhz", 115, 44, 17, 8),
     Label("Freqency Step", 10, 61, 52, 8),
-    EditBox(kIdFreqStep, 64, 59, 48, 12, kAlignRight, kFreqStepMaxChars),
+    EditBox(kIdFreqStep, 64, 59, 48, 12, kAlignRight | kFrequencyText, kFreqStepMaxChars),
     Label("Khz", 115, 61, 17, 8),
     RadioButton(kIdNarrow, "Narrow", 15, 80, 45, 10, kGroup),
     RadioButton(kIdWide, "Wide", 70, 80, 45, 10),

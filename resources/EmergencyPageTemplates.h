@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -25,7 +26,7 @@ enum EmergencyPageId {
 };
 
 // The code box holds the 7 characters the radio keeps.
-inline constexpr int kEmgCodeBoxLength = 7;
+inline constexpr int kEmgCodeBoxLength = fieldtext::kCodeDigits;
 
 inline constexpr ControlTemplate kEmergencyPageControls[] = {
     CheckBox(kIdEmgSignal, "Emergency Signal Enable", 8, 6, 120, 10),
@@ -38,9 +39,9 @@ inline constexpr ControlTemplate kEmergencyPageControls[] = {
     Label("Signal Option Table", 8, 72, 66, 8),
     DropDown(kIdEmgOptionTable, 75, 70, 50, 80),
     Label("Emergency Code", 8, 88, 66, 8),
-    EditBox(kIdEmgCode, 75, 86, 50, 12, kUpperCase, kEmgCodeBoxLength),
+    EditBox(kIdEmgCode, 75, 86, 50, 12, kHexDigits, kEmgCodeBoxLength),
     Label("ANI Code", 8, 104, 66, 8),
-    EditBox(kIdEmgAniCode, 75, 102, 50, 12, kUpperCase),
+    EditBox(kIdEmgAniCode, 75, 102, 50, 12, kHexDigits, kEmgCodeBoxLength),
     Label("Button debounce", 130, 24, 58, 8),
     DropList(kIdEmgDebounce, 188, 22, 30, 120),
     Label("sec", 220, 24, 12, 8),
@@ -139,7 +140,7 @@ enum StartAniPageId {
 inline constexpr ControlTemplate kStartAniPageControls[] = {
     CheckBox(kIdStartAniEnable, "Start ANI Enable", 10, 8, 100, 10),
     Label("Start ANI Code", 10, 26, 72, 8),
-    EditBox(kIdStartAniCode, 85, 24, 60, 12, kUpperCase, kEmgCodeBoxLength),
+    EditBox(kIdStartAniCode, 85, 24, 60, 12, kHexDigits, kEmgCodeBoxLength),
     Label("( 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F )", 85, 38, 140, 8),
     Label("Signal Option Table", 10, 54, 72, 8),
     DropList(kIdStartAniOptionTable, 85, 52, 40, 100),

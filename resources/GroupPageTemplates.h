@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -78,8 +79,8 @@ enum MiscellaneousPageId {
 
 // The radio holds 8 characters of the radio-on message and 10 of the
 // channel prefix.
-inline constexpr int kPowerOnMessageLength = 8;
-inline constexpr int kChannelPrefixLength = 10;
+inline constexpr int kPowerOnMessageLength = fieldtext::kPowerOnMessageChars;
+inline constexpr int kChannelPrefixLength = fieldtext::kChannelPrefixChars;
 
 inline constexpr ControlTemplate kMiscellaneousPageControls[] = {
     CheckBox(kIdMiscLowBattIcon, "Low batt LCD icon", 7, 4, 105, 9),
@@ -108,9 +109,9 @@ inline constexpr ControlTemplate kMiscellaneousPageControls[] = {
     DropList(kIdMiscMissedCallSaveTime, 186, 98, 34, 150),
     Label("s", 221, 100, 6, 8),
     Label("Channel Prefix :", 7, 118, 75, 8),
-    EditBox(kIdMiscChannelPrefix, 85, 116, 60, 12, kUpperCase, kChannelPrefixLength),
+    EditBox(kIdMiscChannelPrefix, 85, 116, 60, 12, kDisplayText, kChannelPrefixLength),
     Label("Radio On Message :", 7, 134, 75, 8),
-    EditBox(kIdMiscPowerOnMessage, 85, 132, 60, 12, kUpperCase, kPowerOnMessageLength),
+    EditBox(kIdMiscPowerOnMessage, 85, 132, 60, 12, kDisplayText, kPowerOnMessageLength),
 };
 inline constexpr DialogTemplate kMIscallaneousOptionPage{190, "Miscellaneous", 230, 150, kMiscellaneousPageControls};
 
@@ -123,7 +124,7 @@ enum PasswordPageId {
 inline constexpr ControlTemplate kPasswordPageControls[] = {
     CheckBox(kIdPasswordEnable, "Password Enable", 10, 8, 100, 10),
     Label("Password :", 10, 28, 50, 8),
-    EditBox(kIdPassword, 62, 26, 40, 12, kUpperCase, 4),
+    EditBox(kIdPassword, 62, 26, 40, 12, kAlphanumeric, fieldtext::kPasswordChars),
 };
 inline constexpr DialogTemplate kPasswordOptionPage{191, "Password", 230, 150, kPasswordPageControls};
 

@@ -4,6 +4,7 @@
 
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 #include "resources/GridClass.h"
 
 namespace zorvex {
@@ -19,7 +20,7 @@ inline constexpr ControlTemplate kMenuListControls[] = {
 };
 inline constexpr DialogTemplate kMenuListDialog{295, "Menu Options", 330, 202, kMenuListControls};
 
-inline constexpr int kMenuAliasMaxChars = 8;
+inline constexpr int kMenuAliasMaxChars = fieldtext::kMenuAliasChars;
 
 enum MenuOptionDialogId {
     kIdMenuItemAdd = 1040,
@@ -30,7 +31,7 @@ enum MenuOptionDialogId {
 inline constexpr ControlTemplate kMenuOptionControls[] = {
     CheckBox(kIdMenuItemAdd, "Add to Menu", 10, 10, 80, 10),
     Label("Menu Alias :", 10, 30, 62, 8),
-    EditBox(kIdMenuItemAlias, 74, 28, 62, 12, kUpperCase, kMenuAliasMaxChars),
+    EditBox(kIdMenuItemAlias, 74, 28, 62, 12, kDisplayText, kMenuAliasMaxChars),
     Label("Menu Sequence  :", 10, 50, 62, 8),
     DropList(kIdMenuItemSequence, 74, 48, 40, 120),
     DefPushButton(IDOK, "OK", 15, 74, 50, 14),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -106,12 +107,12 @@ enum DtmfPageId {
 };
 
 // The code field holds the 7 digits the radio keeps.
-inline constexpr int kDtmfCodeLength = 7;
+inline constexpr int kDtmfCodeLength = fieldtext::kDtmfCodeDigits;
 
 inline constexpr ControlTemplate kDtmfPageControls[] = {
     CheckBox(kIdDtmfEnable, "DTMF Enable", 10, 8, 100, 10),
     Label("DTMF Code :", 10, 27, 95, 8),
-    EditBox(kIdDtmfCode, 108, 25, 60, 12, kUpperCase, kDtmfCodeLength),
+    EditBox(kIdDtmfCode, 108, 25, 60, 12, kDtmfDigits, kDtmfCodeLength),
     Label("0,1,2,3,4,5,6,7,8,9,#,*,A,B,C,D", 108, 39, 115, 8),
     Label("DTMF ANI Type :", 10, 55, 95, 8),
     DropList(kIdDtmfAniType, 108, 53, 60, 100),

@@ -2,8 +2,9 @@
 // the selcall table page and the four row editors of the selcall tables.
 #pragma once
 
-#include "resources/GridClass.h"
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
+#include "resources/GridClass.h"
 
 namespace zorvex {
 
@@ -36,10 +37,10 @@ inline constexpr DialogTemplate kStatusCallPageTemplate{207, "Status Call", 291,
 // ---- Row editors -------------------------------------------------------------
 
 // The longest texts the row editors take.
-inline constexpr int kSelcallCodeMaxChars = 7;   // decoder and encoder codes
-inline constexpr int kSelcallAliasMaxChars = 8;  // decoder and encoder aliases
-inline constexpr int kStatusCodeMaxChars = 2;
-inline constexpr int kStatusAliasMaxChars = 6;
+inline constexpr int kSelcallCodeMaxChars = fieldtext::kCodeDigits;          // decoder and encoder codes
+inline constexpr int kSelcallAliasMaxChars = fieldtext::kSelcallAliasChars;  // decoder and encoder aliases
+inline constexpr int kStatusCodeMaxChars = fieldtext::kStatusNumberDigits;
+inline constexpr int kStatusAliasMaxChars = fieldtext::kStatusAliasChars;
 
 enum DecodeDialogId {
     kIdDecodeType = 1027,
@@ -63,7 +64,7 @@ inline constexpr ControlTemplate kDecodeDialogControls[] = {
     Label("Decode code :", 15, 32, 50, 8),
     EditBox(kIdDecodeCode, 70, 30, 100, 12, kSelcallDigits, kSelcallCodeMaxChars),
     Label("Alias :", 15, 52, 50, 8),
-    EditBox(kIdDecodeAlias, 70, 50, 100, 12, kUpperCase, kSelcallAliasMaxChars),
+    EditBox(kIdDecodeAlias, 70, 50, 100, 12, kDisplayText, kSelcallAliasMaxChars),
     CheckBox(kIdDecodeAlertType, "Call Alert Type", 70, 68, 100, 10),
     DefPushButton(IDOK, "OK", 40, 86, 50, 14),
     PushButton(IDCANCEL, "Cancel", 100, 86, 50, 14),
@@ -75,7 +76,7 @@ inline constexpr ControlTemplate kEncodeDialogControls[] = {
     EditBox(kIdEncodeCode, 70, 10, 100, 12, kSelcallDigits, kSelcallCodeMaxChars),
     Label("( 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E )", 50, 26, 130, 8),
     Label("Alias :", 15, 42, 50, 8),
-    EditBox(kIdEncodeAlias, 70, 40, 100, 12, kUpperCase, kSelcallAliasMaxChars),
+    EditBox(kIdEncodeAlias, 70, 40, 100, 12, kDisplayText, kSelcallAliasMaxChars),
     CheckBox(kIdEncodeContactList, "Add to Contact List", 70, 60, 100, 10),
     DefPushButton(IDOK, "OK", 40, 92, 50, 14),
     PushButton(IDCANCEL, "Cancel", 100, 92, 50, 14),
@@ -87,7 +88,7 @@ inline constexpr ControlTemplate kStatusDialogControls[] = {
     EditBox(kIdStatusCode, 60, 10, 40, 12, kDigitsOnly, kStatusCodeMaxChars),
     Label("0,1,2,3,4,5,6,7,8,9 - 2character", 105, 12, 101, 8),
     Label("ALIAS", 15, 36, 40, 8),
-    EditBox(kIdStatusAlias, 60, 34, 60, 12, kUpperCase, kStatusAliasMaxChars),
+    EditBox(kIdStatusAlias, 60, 34, 60, 12, kDisplayText, kStatusAliasMaxChars),
     Label("Max 6 Character", 125, 36, 60, 8),
     DefPushButton(IDOK, "OK", 52, 72, 50, 14),
     PushButton(IDCANCEL, "Cancel", 112, 72, 50, 14),

@@ -7,6 +7,7 @@
 
 #include "platform/DialogMessageBox.h"
 #include "platform/DialogTemplate.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
@@ -100,7 +101,7 @@ enum VariableCodeId {
     kIdVariableCode = 1149,
 };
 
-inline constexpr int kVariableCodeMaxChars = 7;
+inline constexpr int kVariableCodeMaxChars = fieldtext::kCodeDigits;
 inline constexpr int kVarDisplayFirstId = kIdVarDisplayDigit1;
 
 inline constexpr ControlTemplate kVariableCodeControls[] = {
@@ -127,7 +128,7 @@ inline constexpr DialogTemplate kVariableCodeDialog{294, "Variable Selcall Code"
 
 enum StatusPrefixId { kIdStatusPrefix = 1089 };
 
-inline constexpr int kStatusPrefixLength = 2;
+inline constexpr int kStatusPrefixLength = fieldtext::kStatusPrefixDigits;
 
 // clang-format off
 inline constexpr ControlTemplate kStatusPrefixControls[] = {

@@ -69,9 +69,9 @@ public:
         if (event.GetEventType() != wxEVT_CHAR_HOOK) return Event_Skip;
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
         GtkEditable* editable = window ? EditableOf(window->GetHandle()) : nullptr;
-        const auto* guard = editable ? static_cast<const EntryTextGuard*>(
-                                           g_object_get_qdata(G_OBJECT(editable), GuardQuark()))
-                                     : nullptr;
+        const auto* guard =
+            editable ? static_cast<const EntryTextGuard*>(g_object_get_qdata(G_OBJECT(editable), GuardQuark()))
+                     : nullptr;
         if (!guard || !guard->Composing()) return Event_Skip;
         GdkEvent* key = gtk_get_current_event();
         if (!key) return Event_Skip;
@@ -161,16 +161,6 @@ bool EntryTextGuard::Check() {
     if (now == m_accepted) return false;
     m_accepted = now;
     return true;
-}
-
-std::pair<long, long> EntryTextGuard::TypedOver() const {
-    long from = 0, to = 0;
-    m_entry.GetSelection(&from, &to);
-    if (from == to && m_editable && GTK_IS_ENTRY(m_editable) && gtk_entry_get_overwrite_mode(GTK_ENTRY(m_editable)) &&
-        to < m_entry.GetLastPosition()) {
-        ++to;
-    }
-    return {from, to};
 }
 
 void EntryTextGuard::Delete(int start, int end) {

@@ -86,9 +86,6 @@ public:
     void SetByCode(const wxString& text);
     void TakeAsSet();
 
-    // The characters [from, to) a typed character replaces: the selection,
-    // or in overwrite mode the character after the caret.
-    std::pair<long, long> TypedOver() const;
     // Whether the entry has a composition of an input method open.
     bool Composing() const { return m_composing; }
 

@@ -246,50 +246,9 @@ int WxControls::IdOf(const wxWindow* window) const {
     return kNoId;
 }
 
-namespace {
-
-// A key that types a character into an entry (not a shortcut or a control key).
-bool TypesCharacter(const wxKeyEvent& event) {
-    const wxChar key = event.GetUnicodeKey();
-    return key != WXK_NONE && !IsControlCharacter(key) && !event.ControlDown() && !event.AltDown();
-}
-
-// The character a key press types, as far as the key-down tells it. wx
-// reports the unshifted key there (Shift+3 as '3'); GTK's key value already
-// holds the shift level, and for Latin-1 and Unicode key values it is the
-// character itself. Keypad and other keys keep wx's answer.
-wxChar TypedCharacter(const wxKeyEvent& event) {
-#ifdef __WXGTK__
-    const auto keyval = static_cast<unsigned long>(event.GetRawKeyCode());
-    if ((keyval >= 0x20 && keyval <= 0x7E) || (keyval >= 0xA0 && keyval <= 0xFF)) return static_cast<wxChar>(keyval);
-    if (keyval >= 0x01000100 && keyval <= 0x0110FFFF) return static_cast<wxChar>(keyval - 0x01000000);
-#endif
-    return event.GetUnicodeKey();
-}
-
-}  // namespace
-
-std::string WxControls::KeptOfTypedText(int id, const wxTextEntry& entry, const std::string& text) const {
-    // A typed character replaces the selection, or in overwrite mode the
-    // character after the caret: the edit judges the text as it would be.
-    long from = 0, to = 0;
-    if (const EntryTextGuard* guard = GuardOf(id)) {
-        std::tie(from, to) = guard->TypedOver();
-    } else {
-        entry.GetSelection(&from, &to);
-    }
-    return KeptOver(id, entry.GetValue(), from, to, text);
-}
-
 std::string WxControls::KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const {
     return TypedInsertion(id, static_cast<int>(before.length()), static_cast<int>(to - from), text,
                           PointOutside(before, from, to));
-}
-
-std::string WxControls::KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const {
-    const int byte = CharTo1252(key);
-    if (byte < 0) return {};  // the program's text cannot hold it
-    return KeptOfTypedText(id, entry, std::string(1, static_cast<char>(byte)));
 }
 
 void WxControls::BindTextFilter(int id, wxWindow* window) {
@@ -311,12 +270,6 @@ void WxControls::BindTextFilter(int id, wxWindow* window) {
             return;
         }
         if (guard->Check()) Fire(id, ControlEvent::EditChange);
-    });
-    // GTK's entry deletes the selection before it inserts a typed character,
-    // so a key the edit refuses is stopped here, before the entry sees it.
-    window->Bind(wxEVT_KEY_DOWN, [this, id, entry](wxKeyEvent& event) {
-        event.Skip();
-        if (TypesCharacter(event) && KeptOfTyped(id, *entry, TypedCharacter(event)).empty()) event.Skip(false);
     });
 }
 

@@ -92,17 +92,12 @@ private:
     void CentreOnRow(wxWindow* window, const ControlTemplate& control);
     void BindCommon(int id, wxWindow* window);
     void BindTextFilter(int id, wxWindow* window);
-    // What an entry keeps of `text` typed over its selection (in overwrite
-    // mode, over the character after the caret), and of the typed character
-    // `key`: empty when the edit refuses it.
-    std::string KeptOfTypedText(int id, const wxTextEntry& entry, const std::string& text) const;
     // What edit `id` keeps of `text` put in place of the characters [from,
     // to) of `before`.
     std::string KeptOver(int id, const wxString& before, long from, long to, const std::string& text) const;
     // The guard of edit or drop-down `id` (nullptr for other controls): text
     // set inside its CodeScope is code's, never cut.
     EntryTextGuard* GuardOf(int id) const;
-    std::string KeptOfTyped(int id, const wxTextEntry& entry, wxChar key) const;
     void BindTypeAhead(int id, wxWindow* window);
     int IdOf(const wxWindow* window) const;
     const Entry& At(int id) const { return m_entries.at(id); }

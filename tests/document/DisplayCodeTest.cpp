@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "document/DisplayCode.h"
@@ -39,34 +40,34 @@ TEST(DisplayCode, EncodesTextAsTheRadiosCodes) {
     for (const Case& c : cases) EXPECT_EQ(Codes(c.text), c.expected) << '"' << c.text << '"';
 }
 
-TEST(DisplayCode, DecodesExactlyLenCharacters) {
+TEST(DisplayCode, DecodesLenCharactersWithoutTheFillAfterThem) {
     struct Case {
         const char* text;
         int len;
         const char* expected;
     };
     const Case cases[] = {
-        {"READY", 8, "READY   "},
-        {"WXYZ", 4, "WXYZ"},
-        {"WXYZ", 8, "WXYZ    "},
-        {"", 8, ""},
-        {"", 0, ""},
-        {"Ab", 6, "A     "},
-        {"NM", 2, "NM"},
-        {"READY", 2, "RE"},
-        {"READY", 40, "READY           "},  // at most 16
+        {"READY", 8, "READY"}, {"WXYZ", 4, "WXYZ"}, {"WXYZ", 8, "WXYZ"},
+        {"A B", 8, "A B"},  // a space inside the text stays
+        {"", 8, ""},           {"", 0, ""},         {"Ab", 6, "A"},
+        {"NM", 2, "NM"},       {"READY", 2, "RE"},  {"READY", 40, "READY"},  // at most 16
     };
     for (const Case& c : cases) {
         const DisplayCodes codes = EncodeDisplayCodes(c.text);
         EXPECT_EQ(DecodeDisplayCodes(std::span<const int>(codes), c.len), c.expected) << c.text;
+        // A field whose length is stored keeps every position.
+        EXPECT_EQ(DecodeDisplayCodes(std::span<const int>(codes), c.len, TrailingFill::Kept).size(),
+                  c.expected[0] ? std::min<size_t>(static_cast<size_t>(c.len), 16) : 0u)
+            << c.text;
     }
 }
 
 TEST(DisplayCode, BytesWithoutACharacterDecodeAsSpaces) {
     const std::vector<uint8_t> bytes = {10, 40, 254, 255, 11, 200};
-    EXPECT_EQ(DecodeDisplayCodes(bytes, 6), "A   B ");
+    EXPECT_EQ(DecodeDisplayCodes(bytes, 6), "A   B");
+    EXPECT_EQ(DecodeDisplayCodes(bytes, 6, TrailingFill::Kept), "A   B ");
     // len beyond the codes given reads only those codes.
-    EXPECT_EQ(DecodeDisplayCodes(std::span<const uint8_t>(bytes).first(2), 8), "A ");
+    EXPECT_EQ(DecodeDisplayCodes(std::span<const uint8_t>(bytes).first(2), 8, TrailingFill::Kept), "A ");
     const std::vector<uint8_t> empty = {255, 10, 11};
     EXPECT_EQ(DecodeDisplayCodes(empty, 3), "");
 }

@@ -167,7 +167,7 @@ TEST(RadioImageChannels, PowerBitsAndEmptyHalvesFromARadio) {
     EXPECT_EQ(doc.m_aChannels[1].m_strPower, "Mid");
     EXPECT_EQ(doc.m_aChannels[2].m_strPower, "High");
     EXPECT_EQ(doc.m_aChannels[3].m_strPower, "High");  // 11 keeps the default
-    EXPECT_EQ(doc.m_aChannels[2].m_strName, "NAME    ");
+    EXPECT_EQ(doc.m_aChannels[2].m_strName, "NAME");
     EXPECT_EQ(doc.m_aChannels[3].m_strRxFreq, "");
     EXPECT_EQ(doc.m_aChannels[3].m_strName, "");  // empty channel, empty name
     EXPECT_EQ(doc.m_aChannels[3].m_strTxFreq, "300.00000");
@@ -181,9 +181,9 @@ TEST(RadioImageChannels, NamesAreStoredWithElevenCodesAndReadWithEight) {
     };
     const Case cases[] = {
         {"", {255, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
-        {"AB", {10, 11, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "AB      "},
+        {"AB", {10, 11, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "AB"},
         {"ABCDEFGHIJKLM", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "ABCDEFGH"},
-        {"low", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "        "},
+        {"low", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
     };
     for (const Case& c : cases) {
         CZorvexDoc doc;

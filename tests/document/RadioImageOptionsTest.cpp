@@ -260,7 +260,7 @@ TEST_F(RadioImageOptions, MenuItemsAreEnabledByPosition) {
     EXPECT_EQ(doc.m_aMenuItems[3].m_strSequence, "40");
     EXPECT_EQ(doc.m_aMenuItems[3].m_bEnable, 0);
     EXPECT_EQ(doc.m_aMenuItems[30].m_bEnable, 1);
-    EXPECT_EQ(doc.m_aMenuItems[31].m_strAlias, "NON     ");
+    EXPECT_EQ(doc.m_aMenuItems[31].m_strAlias, "NON");
 }
 
 TEST_F(RadioImageOptions, ChannelPrefixLengthIsAtMostTen) {

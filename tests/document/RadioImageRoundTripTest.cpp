@@ -286,12 +286,12 @@ TEST(RadioImageRoundTrip, ARichConfigurationBuildsTheSameImageAfterAParse) {
     // A sample of the values read back.
     EXPECT_EQ(reader.m_aChannels[1].m_strRxFreq, "300.13125");
     EXPECT_EQ(reader.m_aChannels[1].m_strTxFreq, "335.90000");
-    EXPECT_EQ(reader.m_aChannels[1].m_strName, "CH1-B   ");
+    EXPECT_EQ(reader.m_aChannels[1].m_strName, "CH1-B");
     EXPECT_EQ(reader.m_aChannels[1].m_strScan, "No");
     EXPECT_EQ(reader.m_aChannels[4].m_strRxFreq, "");
     EXPECT_EQ(reader.m_aChannels[61].m_strRxInvert, "Invert");  // a DCS tone
     EXPECT_EQ(reader.m_strChannelPrefix, "CHAN/");
-    EXPECT_EQ(reader.m_strPowerOnMessage, "HELLO 1 ");
+    EXPECT_EQ(reader.m_strPowerOnMessage, "HELLO 1");
     EXPECT_EQ(reader.m_strPassword, "4321");
     EXPECT_EQ(reader.m_nGroup4Size, 100);
     EXPECT_EQ(reader.m_strPowerUpChannel, "12");

@@ -34,11 +34,11 @@ TEST_F(RadioImageSignalling, EncoderRows) {
         int contactBack;
     };
     const Case cases[] = {
-        {0, "50812", "", 0, {0x05, 0x18, 0xF2, 0x5F, 5, 0, 8, 1, 2, 36, 36, 36}, "50812", "50812   ", 0},
-        {29, "50812", "BOB", 1, {0x05, 0x18, 0xF2, 0xDF, 11, 24, 11, 36, 36, 36, 36, 36}, "50812", "BOB     ", 1},
-        {30, "ABCDE", "", 1, {0xBA, 0xDC, 0xFE, 0xDF, 10, 11, 12, 13, 14, 36, 36, 36}, "ABCDE", "ABCDE   ", 1},
+        {0, "50812", "", 0, {0x05, 0x18, 0xF2, 0x5F, 5, 0, 8, 1, 2, 36, 36, 36}, "50812", "", 0},
+        {29, "50812", "BOB", 1, {0x05, 0x18, 0xF2, 0xDF, 11, 24, 11, 36, 36, 36, 36, 36}, "50812", "BOB", 1},
+        {30, "ABCDE", "", 1, {0xBA, 0xDC, 0xFE, 0xDF, 10, 11, 12, 13, 14, 36, 36, 36}, "ABCDE", "", 1},
         // No number: the code bytes stay 0 and the contact flag reads back set.
-        {59, "", "X", 0, {0, 0, 0, 0, 33, 36, 36, 36, 36, 36, 36, 36}, "", "X       ", 1},
+        {59, "", "X", 0, {0, 0, 0, 0, 33, 36, 36, 36, 36, 36, 36, 36}, "", "X", 1},
     };
     for (const Case& c : cases) {
         CSignalEncodeData& row = doc.m_aSignalEncodes[static_cast<size_t>(c.row)];
@@ -124,14 +124,14 @@ TEST_F(RadioImageSignalling, DecoderAndStatusRows) {
     EXPECT_EQ(doc.m_aSignalDecodes[0].m_strNumber, "50812");
     EXPECT_EQ(doc.m_aSignalDecodes[0].m_nDecodeType, 5);
     EXPECT_EQ(doc.m_aSignalDecodes[0].m_nAlertType, 1);
-    EXPECT_EQ(doc.m_aSignalDecodes[0].m_strAlias, "ALPHA   ");
+    EXPECT_EQ(doc.m_aSignalDecodes[0].m_strAlias, "ALPHA");
     EXPECT_EQ(doc.m_aSignalDecodes[1].m_strNumber, "");
     EXPECT_EQ(doc.m_aSignalDecodes[1].m_strAlias, "");
     EXPECT_EQ(doc.m_aSignalDecodes[15].m_nDecodeType, 1);
     EXPECT_EQ(doc.m_aSignalStatuses[0].m_strNumber, "42");
-    EXPECT_EQ(doc.m_aSignalStatuses[0].m_strAlias, "42    ");
+    EXPECT_EQ(doc.m_aSignalStatuses[0].m_strAlias, "");  // the number stood in for no alias
     EXPECT_EQ(doc.m_aSignalStatuses[29].m_strNumber, "7");
-    EXPECT_EQ(doc.m_aSignalStatuses[29].m_strAlias, "BUSY  ");
+    EXPECT_EQ(doc.m_aSignalStatuses[29].m_strAlias, "BUSY");
     EXPECT_EQ(doc.m_aSignalStatuses[1].m_strNumber, "");
     EXPECT_EQ(doc.m_strStatusPrefix, "BC");
 }
@@ -242,7 +242,7 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     doc.BuildRadioImage();
     EXPECT_EQ(Bytes(doc, 4507, 3), (std::vector<int>{0x7F, 0, 4}));
     doc.ParseRadioImage();
-    EXPECT_EQ(doc.m_strDtmfCode, "9037");  // length 0 keeps the default
+    EXPECT_EQ(doc.m_strDtmfCode, "");  // length 0: no code, not the default
 }
 
 TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
