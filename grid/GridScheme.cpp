@@ -26,7 +26,9 @@ double ContrastRatio(ColorRef a, ColorRef b) {
 }
 
 ColorRef ReadableTextColour(ColorRef own, ColorRef fill, ColorRef fallback) {
-    return ContrastRatio(own, fill) >= kMinTextContrast ? own : fallback;
+    const double ownContrast = ContrastRatio(own, fill);
+    if (ownContrast >= kMinTextContrast) return own;
+    return ContrastRatio(fallback, fill) > ownContrast ? fallback : own;
 }
 
 }  // namespace zorvex

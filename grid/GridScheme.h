@@ -30,8 +30,9 @@ double RelativeLuminance(ColorRef colour);
 double ContrastRatio(ColorRef a, ColorRef b);
 
 // The colour a text is drawn in on `fill`: its own colour where it contrasts
-// with the fill at least kMinTextContrast : 1, else `fallback` (the fill's
-// own text colour).
+// with the fill at least kMinTextContrast : 1; below that the one of its own
+// colour and `fallback` (the fill's own text colour) that contrasts more
+// with the fill, its own colour on a tie.
 ColorRef ReadableTextColour(ColorRef own, ColorRef fill, ColorRef fallback);
 
 }  // namespace zorvex

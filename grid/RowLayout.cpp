@@ -27,7 +27,8 @@ private:
         m_layout.pieces.push_back(std::move(piece));
     }
     // A text in the colour carried so far; on the highlight fill (not on
-    // the current cell's) only where that colour reads on it.
+    // the current cell's) the more readable of it and the highlight text
+    // colour, unless it reads there itself.
     void Text(const GridRect& rect, std::string text, int format, bool ellipsis, bool onCurrentCell) {
         RowPiece piece;
         piece.kind = RowPiece::Kind::Text;
@@ -187,6 +188,7 @@ void RowLayouter::Build(int row, int ctrlId, int clipLeft, int clipRight) {
     out.rowFill = highlighted ? m_colours.highlight : m_colours.textBk;
     out.highlighted = highlighted;
     out.highlightFill = 0;
+    out.currentCellColumn = -1;
 
     GridRect bounds = m_model.GetItemRect(row);
     bounds.bottom -= m_model.PreviewHeight();
@@ -251,7 +253,10 @@ void RowLayouter::LayoutFirstColumn(int clipLeft, int clipRight) {
     const bool isCurrent = m_currentCell && m_model.GetCurColumn() == 0;
     if (isCurrent) {
         if (!OwnerColour()) m_colour = m_colours.btnText;
-        if (textRect.Width() > 4) Fill(textRect, m_colours.textBk);
+        if (textRect.Width() > 4) {
+            Fill(textRect, m_colours.textBk);
+            m_layout.currentCellColumn = m_model.GetColumnId(0);
+        }
     }
     // An image column's text is an image index: the image at the text's
     // top-left corner.
@@ -273,6 +278,9 @@ void RowLayouter::LayoutOtherColumns(int clipLeft, int clipRight) {
     const int count = m_model.GetColumnCount();
     const GridRect& bounds = m_layout.bounds;
     const int current = m_model.GetCurColumn();
+    // Named whether or not the paint's clip reaches the cell: a row
+    // post-paint covers the whole row.
+    if (m_currentCell && current > 0 && current < count) m_layout.currentCellColumn = m_model.GetColumnId(current);
     std::string text;
     int left = m_cell.right;
     for (int position = 1; position < count; ++position) {

@@ -89,6 +89,9 @@ struct RowLayout {
     // colour blended with it. Owner colours are judged on it.
     bool highlighted = false;
     ColorRef highlightFill = 0;
+    // The column id of the row's current cell, -1 none. Its texts stand on
+    // the row's own fill (RowColours::textBk), not the highlight.
+    int currentCellColumn = -1;
     std::vector<RowPiece> pieces;
     // The preview strip's request (after the pieces); its rectangle is
     // filled (a piece) and gets a bottom line (in `lines`) as well.
@@ -122,11 +125,11 @@ struct RowLayout {
 // blended with the highlight (RowImages::blendSelection), others show it
 // as it is.
 //
-// On a highlighted row a text keeps the owner's colour only where that
-// contrasts enough with the highlight fill under it (ReadableTextColour:
-// the highlight, or the bitmap's average colour blended with it); else it
-// takes the highlight text colour. The current cell is not highlighted and
-// keeps every colour.
+// On a highlighted row a text keeps the owner's colour where that contrasts
+// enough with the highlight fill under it (the highlight, or the bitmap's
+// average colour blended with it); else it takes the more readable of the
+// owner's colour and the highlight text colour (ReadableTextColour). The
+// current cell is not highlighted and keeps every colour.
 void LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, const RowImages& images,
                int clipLeft, int clipRight, RowLayout& layout);
 RowLayout LayoutRow(const GridModel& model, int row, int ctrlId, const RowColours& colours, int clipLeft, int clipRight,

@@ -518,9 +518,13 @@ bool CGfxListCtrl::ApplyCellInfo(CGfxCellInfo* info, wxDC& dc) {
     m_textPainter.SetFont(dc, m_fonts.Of(zorvex::ChooseCellFont(info->m_dwFormat), info->m_hFont));
     if (info->m_dwFormat & GFXCF_TEXTCOLOR) {
         // An owner painting over a highlighted row (its post-paint) gets its
-        // colour only where it reads on the highlight, as the cells do.
+        // colour as the row's cells do: on the highlight fill the more
+        // readable of it and the highlight text colour unless it reads there
+        // itself; on the current cell, which stands on the row's own fill,
+        // as it is.
         zorvex::ColorRef colour = info->m_crText;
-        if (m_bPostPaintingRow && m_rowLayout.highlighted) {
+        const bool currentCell = m_rowLayout.currentCellColumn >= 0 && info->m_nColumn == m_rowLayout.currentCellColumn;
+        if (m_bPostPaintingRow && m_rowLayout.highlighted && !currentCell) {
             colour = zorvex::ReadableTextColour(colour, m_rowLayout.highlightFill, m_rowLayout.rowText);
         }
         dc.SetTextForeground(ToWxColour(colour));

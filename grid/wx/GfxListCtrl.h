@@ -220,7 +220,9 @@ public:
     bool NeedCellInfo(int position) const { return m_model.NeedCellInfo(position); }
     // Asks the owner for a cell's format and sets `dc`'s font and text
     // colour from it. Inside a row post-paint of a highlighted row the
-    // owner's colour is kept only where it reads on the highlight.
+    // owner's colour is judged as the row's cells judge theirs: against the
+    // highlight fill (ReadableTextColour), except on the current cell, whose
+    // fill is the row's own and which keeps it.
     bool ApplyCellInfo(CGfxCellInfo* info, wxDC& dc);
 
     // ---- Row stepping ------------------------------------------------------------------

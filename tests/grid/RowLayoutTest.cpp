@@ -155,9 +155,10 @@ TEST_F(Layout, OwnerFormatsAndTheRowFormatStyle) {
     EXPECT_EQ(texts[2]->font, zorvex::CellFont::Bold);
 }
 
-// An owner's text colour on a highlighted row: kept only where it reads on
-// the fill under it; the highlight text colour elsewhere.
-TEST_F(Layout, OwnerColourOnTheHighlightOnlyWhereItReads) {
+// An owner's text colour on a highlighted row: kept where it reads on the
+// fill under it; elsewhere the more readable of it and the highlight text
+// colour.
+TEST_F(Layout, OwnerColourOnTheHighlightWhereItReadsElseTheMoreReadable) {
     constexpr ColorRef kGtkBlue = zorvex::Rgb(0x35, 0x84, 0xE4), kNavy = zorvex::Rgb(0, 0, 128);
     constexpr ColorRef kTeal = zorvex::Rgb(0, 150, 150), kWhite = zorvex::Rgb(255, 255, 255);
     constexpr ColorRef kBlack = zorvex::Rgb(0, 0, 0);
@@ -179,7 +180,8 @@ TEST_F(Layout, OwnerColourOnTheHighlightOnlyWhereItReads) {
         {"the current cell is not highlighted", true, true, false, kGtkBlue, 1, nullptr, kWhite, kTeal},
         {"current column 0", true, true, false, kGtkBlue, 0, nullptr, kTeal, kWhite},
         {"blue blended into a dark bitmap", true, true, false, kGtkBlue, -1, &kBlack, kTeal, kTeal},
-        {"blue blended into a light bitmap", true, true, false, kGtkBlue, -1, &kWhite, kWhite, kWhite},
+        // Teal reads 2.69:1 there, the highlight text 1.34:1.
+        {"blue blended into a light bitmap: teal reads better", true, true, false, kGtkBlue, -1, &kWhite, kTeal, kTeal},
     };
     // clang-format on
     list.ModifyStyle(0, GFXLS_CELLINFO);

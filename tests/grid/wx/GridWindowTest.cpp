@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include <wx/dcmemory.h>
 #include <wx/fileconf.h>
@@ -204,39 +205,64 @@ TEST_F(GridWindow, RowPostPaintNamesTheRowAndReplacesTheGridLine) {
     EXPECT_EQ(px.At(x, Top(list, 3) - 1), zorvex::kGridLineColor);
 }
 
-// An owner that paints over its rows (post-paint) takes column 5's format
-// with ApplyCellInfo: on the selected row its teal gives way to the
-// highlight text where it would not read on the highlight.
+// An owner painting over its rows in the post-paint gets its colour as the
+// row's cells do: on the highlight only where it reads (teal does not on the
+// GTK blue), on the current cell (the window's colour, not the highlight)
+// as it is.
 TEST_F(GridWindow, PostPaintOwnerColourOnTheHighlight) {
     Owner* owner = Make(wxSize(400, 300), 3, 3);
     CGfxListCtrl* list = owner->list;
+    // Position 1 shows column 2: the owner names the current cell by its id.
+    ASSERT_TRUE(list->GetColumnManager()->SetShownColumns({0, 2, 1}));
+    list->ApplyColumns();
+    ASSERT_EQ(list->GetColumnId(1), 2);
     zorvex::GridScheme scheme;
     scheme.highlight = zorvex::Rgb(0x35, 0x84, 0xE4);
     list->SetScheme(scheme);
     list->ModifyExStyle(0, GFXLS_ROWPOSTPAINT);
     list->GetModel().SetHasFocus(true);
-    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
-    std::map<int, wxColour> drawnIn;  // row: the colour the owner's text gets
+    list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    list->SetItemState(2, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    list->GetModel().SetCurColumn(1);
+    std::map<std::pair<int, int>, wxColour> drawnIn;  // (row, column id): the colour the owner's text gets
     list->SetCellInfoCallback([list, &drawnIn](CGfxCellInfo* info) {
         if (info->m_nKind == GFXCELL_FORMAT) {
-            info->m_dwFormat = info->m_nColumn == 5 ? GFXCF_TEXTCOLOR : 0;
+            info->m_dwFormat = GFXCF_TEXTCOLOR;
             info->m_crText = kTeal;
             return true;
         }
         if (info->m_nKind != GFXCELL_ROWPAINT) return false;
         wxDC& dc = *static_cast<CGfxCellPaintInfo*>(info)->m_pDC;
-        CGfxCellInfo format;
-        format.m_nKind = GFXCELL_FORMAT;
-        format.m_nItem = info->m_nItem;
-        format.m_nColumn = 5;
-        list->ApplyCellInfo(&format, dc);
-        drawnIn[info->m_nItem] = dc.GetTextForeground();
+        for (int column : {1, 2}) {
+            CGfxCellInfo format;
+            format.m_nKind = GFXCELL_FORMAT;
+            format.m_nItem = info->m_nItem;
+            format.m_nColumn = column;
+            list->ApplyCellInfo(&format, dc);
+            drawnIn[{info->m_nItem, column}] = dc.GetTextForeground();
+        }
         return false;
     });
     Pixels px(list);
-    ASSERT_EQ(drawnIn.size(), 3u);
-    EXPECT_EQ(zorvex::FromWxColour(drawnIn[0]), kTeal);
-    EXPECT_EQ(zorvex::FromWxColour(drawnIn[1]), scheme.highlightText);
+    ASSERT_EQ(drawnIn.size(), 6u);
+    struct Case {
+        const char* what;
+        int row, column;
+        zorvex::ColorRef drawn;
+    };
+    const Case cases[] = {
+        {"a row that is not highlighted", 0, 1, kTeal},
+        {"the highlight", 1, 1, scheme.highlightText},
+        {"the current cell", 1, 2, kTeal},
+        {"the current cell's column on a drop-highlighted row", 2, 2, scheme.highlightText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(zorvex::FromWxColour(drawnIn[{c.row, c.column}]), c.drawn);
+    }
+    // The row's own cells agree: teal on the current cell, not beside it.
+    EXPECT_TRUE(px.Has(Left(list, 1), Top(list, 1), Left(list, 2), Top(list, 2), kTeal));
+    EXPECT_FALSE(px.Has(Left(list, 2), Top(list, 1), Left(list, 3), Top(list, 2), kTeal));
     // Outside a paint the owner's colour is applied as it is.
     CGfxCellInfo format;
     format.m_nKind = GFXCELL_FORMAT;
