@@ -108,6 +108,7 @@ void PrintWithDialog(wxWindow* parent, wxPageSetupDialogData& pageSetup, PagePri
     dialogData.EnablePageNumbers(false);
     dialogData.EnableSelection(false);
     dialogData.EnablePrintToFile(false);
+    PrepareForPrintDialog(dialogData.GetPrintData());
     wxPrinter printer(&dialogData);
     const PrintDialogSetup setup(dialogData.GetPrintData());
     // A cancelled dialog prints nothing; printer errors are the printing

@@ -3,8 +3,11 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <wx/gtk/print.h>
 
+#include <cstring>
 #include <optional>
+#include <string_view>
 #endif
 
 namespace zorvex {
@@ -188,8 +191,51 @@ gboolean OnWidgetMapped(GSignalInvocationHint*, guint count, const GValue* value
 
 guint MapSignal() { return g_signal_lookup("map", GTK_TYPE_WIDGET); }
 
+// The output format of "Print to File" that the dialog cannot open on.
+//
+// A printout to "Print to File" leaves the format chosen in its settings
+// (file_printer_get_settings_from_options()). On the next dialog,
+// gtk_print_unix_dialog_set_settings() selects the settings' printer at
+// once, and for "Print to File" the file backend's file_printer_get_options()
+// makes the option "output-file-format" with the choices pdf, ps and svg, in
+// that order, set to the settings' GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT.
+// The dialog shows it as a GtkPrinterOptionWidget of radio buttons:
+// gtk_printer_option_widget_set_source() makes them, the first (pdf)
+// active, and then passes the option's own value string to each button in
+// turn to activate the matching one. Activating "ps" first turns "pdf" off,
+// whose "toggled" handler calls gtk_printer_option_set(option, "pdf"), and
+// that frees the value string; the "svg" button after it is then compared
+// with freed memory. "pdf" toggles nothing and "svg" is the last button.
+constexpr const char* kUnsafeFileFormat = "ps";
+
+// Without a format, file_printer_get_options() offers the first, pdf, and
+// takes GTK_PRINT_SETTINGS_OUTPUT_URI as it is; a file named for
+// Postscript is given the extension file_printer_output_file_format_changed()
+// gives it when pdf is chosen in the dialog.
+void DropUnsafeFileFormat(GtkPrintSettings* settings) {
+    const char* format = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    if (!format || std::strcmp(format, kUnsafeFileFormat) != 0) return;
+    gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    if (!uri) return;
+    const std::string_view file = uri;
+    const std::string extension = std::string(".") + kUnsafeFileFormat;
+    if (file.size() <= extension.size() || !file.ends_with(extension)) return;
+    const std::string renamed = std::string(file.substr(0, file.size() - extension.size())) + ".pdf";
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, renamed.c_str());
+}
+
 }  // namespace
 }  // namespace print_dialog
+
+void PrepareForPrintDialog(wxPrintData& data) {
+    // wx shares these settings among the copies of a print data, so the
+    // page setup the data came from loses the format as well.
+    auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+    if (GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr) {
+        print_dialog::DropUnsafeFileFormat(settings);
+    }
+}
 
 PrintDialogSetup::PrintDialogSetup(const wxPrintData& data) : m_wantedPrinter(data.GetPrinterName().utf8_string()) {
     if (const guint map = print_dialog::MapSignal()) {
@@ -202,6 +248,8 @@ PrintDialogSetup::~PrintDialogSetup() {
 }
 
 #else
+
+void PrepareForPrintDialog(wxPrintData&) {}
 
 PrintDialogSetup::PrintDialogSetup(const wxPrintData& data) : m_wantedPrinter(data.GetPrinterName().utf8_string()) {}
 PrintDialogSetup::~PrintDialogSetup() = default;

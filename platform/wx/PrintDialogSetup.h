@@ -17,6 +17,7 @@
 // the stand-in until the user chooses a printer. Elsewhere than on GTK it
 // does nothing.
 //
+//     PrepareForPrintDialog(printData);
 //     const PrintDialogSetup setup(printData);
 //     printer.Print(parent, &printout, true);
 #pragma once
@@ -26,6 +27,15 @@
 #include <wx/cmndata.h>
 
 namespace zorvex {
+
+// Readies the settings a print dialog is to open on, which are those the
+// last printout left. GTK 3's dialog reads freed memory while it opens on
+// "Print to File" with Postscript as the output format (the choice a
+// printout to a .ps file leaves), so that choice is dropped: the dialog
+// then offers PDF, and a file named .ps is named .pdf, as the dialog names
+// it when PDF is chosen there. Printer, paper and everything else stay.
+// Elsewhere than on GTK it does nothing.
+void PrepareForPrintDialog(wxPrintData& data);
 
 class PrintDialogSetup {
 public:

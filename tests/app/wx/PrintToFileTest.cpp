@@ -502,6 +502,128 @@ TEST_F(PrintToFile, ACustomPaperKeepsItsSizeFromOnePrintoutToTheNext) {
     }
 }
 
+// The format of a file "Print to File" has finished writing ("pdf", "ps",
+// "svg"), or "" while it is missing or unfinished.
+std::string FinishedFormatOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto endsWith = [&](const char* tail) {
+        return text.find(tail, text.size() > 64 ? text.size() - 64 : 0) != std::string::npos;
+    };
+    if (text.rfind("%PDF-", 0) == 0 && endsWith("%%EOF")) return "pdf";
+    if (text.rfind("%!PS-Adobe", 0) == 0 && endsWith("%%EOF")) return "ps";
+    if (text.rfind("<?xml", 0) == 0 && endsWith("</svg>")) return "svg";
+    return "";
+}
+
+// Clicks the print dialog's output format `label` ("PDF", "Postscript",
+// "SVG"); false when the dialog has no such choice or it did not take.
+bool ChooseOutputFormat(GtkWidget* dialog, const std::string& label) {
+    std::vector<GtkWidget*> radios;
+    CollectGtkChildren(dialog, GTK_TYPE_RADIO_BUTTON, radios);
+    for (GtkWidget* radio : radios) {
+        const char* text = gtk_button_get_label(GTK_BUTTON(radio));
+        if (!text || label != text) continue;
+        gtk_button_clicked(GTK_BUTTON(radio));
+        return gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(radio)) != 0;
+    }
+    return false;
+}
+
+// What a print dialog is on: its printer, output format and file, and the
+// paper in millimetres.
+struct DialogState {
+    std::string printer, format, uri;
+    wxRealPoint paper;
+};
+
+DialogState StateOf(GtkWidget* widget) {
+    auto* dialog = GTK_PRINT_UNIX_DIALOG(widget);
+    DialogState state;
+    if (GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog))
+        state.printer = gtk_printer_get_name(printer);
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+    const char* format = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT);
+    const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+    state.format = format ? format : "";
+    state.uri = uri ? uri : "";
+    g_object_unref(settings);
+    GtkPageSetup* page = gtk_print_unix_dialog_get_page_setup(dialog);  // the dialog's
+    state.paper = {gtk_page_setup_get_paper_width(page, GTK_UNIT_MM),
+                   gtk_page_setup_get_paper_height(page, GTK_UNIT_MM)};
+    return state;
+}
+
+// An output format chosen in the print dialog, printed to a file, then Ctrl+P
+// again on the settings that printout left: the next dialog opens (GTK 3.24
+// read freed memory building it after a Postscript printout) on "Print to
+// File" and the same paper, its file named for the format it offers, and
+// prints that format on that paper. After Postscript it offers PDF, in the
+// folder and name the Postscript file had.
+TEST_F(PrintToFile, TheNextPrintDialogOpensOnThePaperAndPrinterAfterAnyOutputFormat) {
+    ASSERT_TRUE(HasPoppler()) << "pdftotext (poppler-utils) is missing: scripts/install-deps.sh";
+    for (CChData& channel : Doc().m_aChannels) channel.m_strRxFreq = "301.01250";
+    struct Case {
+        const char* what;
+        const char* choice;  // the dialog's label for the format
+        std::string format;  // the first printout's
+        std::string next;    // the one the next dialog is on
+        wxPaperSize paper;
+        wxSize size;  // millimetres, for wxPAPER_NONE
+    } cases[] = {
+        {"Postscript, custom 180 x 200 mm", "Postscript", "ps", "pdf", wxPAPER_NONE, {180, 200}},
+        {"Postscript, Letter", "Postscript", "ps", "pdf", wxPAPER_LETTER, {}},
+        {"SVG, A4", "SVG", "svg", "svg", wxPAPER_A4, {}},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path base = fs::temp_directory_path() / ("format-again-" + std::to_string(++round));
+        auto fileOf = [&](const std::string& format) { return fs::path(base.string() + "." + format); };
+        for (const char* format : {"pdf", "ps", "svg"}) fs::remove(fileOf(format));
+        PrintToPdf(fileOf("pdf"), c.paper, c.size);
+        const wxSize tenths = c.paper == wxPAPER_NONE ? c.size * 10 : wxThePrintPaperDatabase->GetSize(c.paper);
+        const wxRealPoint paper(tenths.x / 10.0, tenths.y / 10.0);
+
+        bool chosen = false;
+        GtkWindowWatch first("GtkPrintUnixDialog", &OnAPrinter, [&](GtkWidget* dialog) {
+            chosen = ChooseOutputFormat(dialog, c.choice);
+            RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
+        });
+        PressKey('P', wxMOD_CONTROL);
+        ASSERT_TRUE(YieldUntil([&] { return first.Done(); }, 30)) << "no print dialog";
+        ASSERT_TRUE(chosen) << "the dialog offers no " << c.choice;
+        // The file backend writes the file from the event loop.
+        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.format)) == c.format; }, 30)) << fileOf(c.format);
+        fs::remove(fileOf(c.format));
+
+        DialogState shown;
+        GtkWindowWatch next("GtkPrintUnixDialog", &OnAPrinter, [&](GtkWidget* dialog) {
+            shown = StateOf(dialog);
+            RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
+        });
+        PressKey('P', wxMOD_CONTROL);
+        ASSERT_TRUE(YieldUntil([&] { return next.Done(); }, 30)) << "no second print dialog";
+        EXPECT_EQ(shown.printer, "Print to File");
+        EXPECT_EQ(shown.format, c.next);
+        EXPECT_EQ(shown.uri, "file://" + fileOf(c.next).string());
+        EXPECT_NEAR(shown.paper.x, paper.x, 0.5);
+        EXPECT_NEAR(shown.paper.y, paper.y, 0.5);
+        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.next)) == c.next; }, 30)) << fileOf(c.next);
+        if (c.next == "pdf") {
+            const wxRealPoint printed = PageSizeOf(fileOf(c.next));
+            EXPECT_NEAR(printed.x / kPointsPerMm, paper.x, 0.5);
+            EXPECT_NEAR(printed.y / kPointsPerMm, paper.y, 0.5);
+        }
+        const wxPrintData& kept = shell->PageSetup().GetPrintData();
+        EXPECT_EQ(kept.GetPrinterName(), "Print to File");
+        EXPECT_EQ(kept.GetPaperId(), c.paper);
+        if (c.paper == wxPAPER_NONE) {
+            EXPECT_EQ(SizeText(kept.GetPaperSize()), SizeText(c.size));
+        }
+    }
+}
+
 // A printout that gives the program `command` while its first page is
 // drawn, as a user would while the printout is still being made.
 class CommandingPrintout : public LayoutPrintout {
