@@ -4,6 +4,7 @@
 
 #include "document/ZorvexDoc.h"
 #include "editors/EditCommit.h"
+#include "editors/FieldRefusal.h"
 #include "editors/SelcallColumns.h"
 #include "grid/ColumnTable.h"
 #include "platform/CommandTable.h"
@@ -80,9 +81,18 @@ const OptionFields::Entry kOptionFields[] = {
 
 using T = CTowToneOption;
 using TwoToneFields = Bindings<CTowToneOption, CTowToneData>;
+// A tone is empty (no tone) or 300 to 4000 Hz; OK refuses any other.
+std::string TwoToneRefusal(std::string_view field, const std::string& hertzText) {
+    if (hertzText.empty() || IsTwoToneFrequency(hertzText)) return {};
+    return FieldRefusal(field, "a tone from 300 to 4000 Hz, or nothing");
+}
+std::string FirstToneRefusal(const std::string& text) { return TwoToneRefusal("1'st Tone", text); }
+std::string SecondToneRefusal(const std::string& text) { return TwoToneRefusal("2'nd Tone", text); }
 const TwoToneFields::Entry kTwoToneFields[] = {
-    TwoToneFields::Text<&T::m_strTone1, &CTowToneData::m_strTone1>(kIdTwoTone1, kTwoToneMaxChars),
-    TwoToneFields::Text<&T::m_strTone2, &CTowToneData::m_strTone2>(kIdTwoTone2, kTwoToneMaxChars),
+    TwoToneFields::CheckedText<&T::m_strTone1, &CTowToneData::m_strTone1, &FirstToneRefusal>(kIdTwoTone1,
+                                                                                             kTwoToneMaxChars),
+    TwoToneFields::CheckedText<&T::m_strTone2, &CTowToneData::m_strTone2, &SecondToneRefusal>(kIdTwoTone2,
+                                                                                              kTwoToneMaxChars),
     TwoToneFields::Mirror<&T::m_bSubTone, &T::m_strSubTone>(kIdTwoToneSubTone, "Yes", "No"),
     TwoToneFields::Hidden<&T::m_strSubTone, &CTowToneData::m_strSubTone>(),
 };
@@ -168,10 +178,6 @@ zorvex::EditorEnd CRdx2ToneCtrl::EditRecord(int record) {
     TwoToneFields::CopyIn(kTwoToneFields, dialog, row);
     if (dialog.DoModal() != IDOK) return zorvex::EditorEnd::Cancelled;
     TwoToneFields::CopyBack(kTwoToneFields, dialog, row);
-    // A tone outside 300-4000 Hz is emptied without a word.
-    for (std::string* tone : {&row.m_strTone1, &row.m_strTone2}) {
-        if (!IsTwoToneFrequency(*tone)) tone->clear();
-    }
     return zorvex::EditorEnd::Ok;
 }
 

@@ -125,7 +125,7 @@ namespace zorvex {
 
 class CommandTable;
 
-// Whether a two-tone text is kept: 300 to 4000 Hz, both included.
+// Whether a two-tone text is a tone: 300 to 4000 Hz, both included.
 bool IsTwoToneFrequency(const std::string& hertzText);
 
 // The five-tone option command: copies the group tone and ring tone type in

@@ -5,6 +5,7 @@
 #include "document/ZorvexDoc.h"
 #include "editors/FiveToneEditors.h"
 #include "grid/HeadlessGrid.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/DialogScript.h"
 #include "support/HeadlessGridOf.h"
 
@@ -156,20 +157,56 @@ TEST_F(FiveToneEditorsTest, TwoToneHeaderClickSortsAndRowsStillEditTheirRecord) 
     EXPECT_EQ("3100", doc.m_aTwoTones[3].m_strTone1);
 }
 
-TEST_F(FiveToneEditorsTest, TwoToneRowKeepsTonesFrom300To4000Hz) {
+TEST_F(FiveToneEditorsTest, TwoToneRowTakesTonesFrom300To4000HzAndRefusesOthersWithAWord) {
     const struct {
-        const char *tone1, *tone2, *stored1, *stored2;
-    } cases[] = {{"299", "4000", "", "4000"}, {"300", "4001", "300", ""}, {"", "1000", "", "1000"}};
+        const char *tone1, *tone2;
+        const char* refusal;  // nullptr: OK stores both
+        int refused;          // the edit refused
+    } cases[] = {
+        {"300", "4000", nullptr, 0},
+        {"", "1000", nullptr, 0},
+        {"299", "4000", "1'st Tone takes a tone from 300 to 4000 Hz, or nothing.", 1050},
+        {"300", "4001", "2'nd Tone takes a tone from 300 to 4000 Hz, or nothing.", 1051},
+    };
     for (const auto& c : cases) {
+        doc.m_aTwoTones[0].m_strTone1 = "1200";
+        doc.m_aTwoTones[0].m_strTone2 = "1500";
+        ScriptedMessageBoxes boxes;
         EditTwoTone(0, [&c](DialogDriver& d) {
             d.Type(1050, c.tone1);
             d.Type(1051, c.tone2);
             d.Ok();
+            if (!c.refusal) return;
+            // Refused: the dialog stays open on the tone, which is corrected.
+            EXPECT_EQ(d.Controls().GetFocus(), c.refused);
+            d.Controls().SetText(1050, "300");
+            d.Controls().SetText(1051, "4000");
+            d.Ok();
         });
-        EXPECT_EQ(c.stored1, doc.m_aTwoTones[0].m_strTone1) << c.tone1;
-        EXPECT_EQ(c.stored2, doc.m_aTwoTones[0].m_strTone2) << c.tone2;
+        if (c.refusal) {
+            ASSERT_EQ(boxes.Texts().size(), 1u) << c.tone1;
+            EXPECT_EQ(boxes.Texts()[0], c.refusal);
+            EXPECT_EQ("300", doc.m_aTwoTones[0].m_strTone1);
+            EXPECT_EQ("4000", doc.m_aTwoTones[0].m_strTone2);
+        } else {
+            EXPECT_TRUE(boxes.Texts().empty()) << c.tone1;
+            EXPECT_EQ(c.tone1, doc.m_aTwoTones[0].m_strTone1);
+            EXPECT_EQ(c.tone2, doc.m_aTwoTones[0].m_strTone2);
+        }
     }
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(FiveToneEditorsTest, TwoToneRowKeepsAFilesToneThatWasNotChanged) {
+    doc.m_aTwoTones[2].m_strTone1 = "5000";  // as a data file brought it
+    ScriptedMessageBoxes boxes;
+    EditTwoTone(2, [](DialogDriver& d) {
+        d.Type(1051, "1000");
+        d.Ok();
+    });
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ("5000", doc.m_aTwoTones[2].m_strTone1);
+    EXPECT_EQ("1000", doc.m_aTwoTones[2].m_strTone2);
 }
 
 TEST_F(FiveToneEditorsTest, TwoToneSubToneCheckMirrorsYesAndNo) {
