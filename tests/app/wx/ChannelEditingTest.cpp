@@ -371,7 +371,7 @@ TEST_F(ChannelEditingTest, AFrequencyOutsideTheBandKeepsTheSheetOpenOnItsSelecte
 
 // A transmit frequency off both rasters, typed with real keys: Enter says
 // which field takes what, the sheet stays open with that frequency's text
-// selected, and the frequency typed over it is stored.
+// selected, and the frequency typed over it is stored and shown in the grid.
 TEST_F(ChannelEditingTest, AFrequencyOffTheRasterKeepsTheSheetOpenOnItsSelectedText) {
     CChData& channel = Doc().m_aChannels[0];
     channel.m_strRxFreq = "320.00000";
@@ -399,6 +399,9 @@ TEST_F(ChannelEditingTest, AFrequencyOffTheRasterKeepsTheSheetOpenOnItsSelectedT
     EXPECT_EQ(kIdTxFreq, focus);
     EXPECT_EQ("310.12345", selected);
     EXPECT_EQ("310.00625", channel.m_strTxFreq);
+    std::string cell;
+    shell->View()->GetCellText(0, 2, 1, cell);  // the grid shows what is stored
+    EXPECT_EQ("310.00625", cell);
 }
 
 }  // namespace
