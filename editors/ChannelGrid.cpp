@@ -1,11 +1,14 @@
 #include "editors/ChannelGrid.h"
 
 #include <cctype>
+#include <utility>
 
+#include "document/ImageFrequency.h"
 #include "document/ImageTones.h"
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelPropSheet.h"
+#include "editors/FieldRefusal.h"
 #include "platform/NumText.h"
 
 namespace zorvex {
@@ -72,24 +75,48 @@ FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double hi
     return value >= low && value <= high ? FrequencyVerdict::Accepted : FrequencyVerdict::Refused;
 }
 
+bool IsOnFrequencyRaster(int64_t hertz) { return hertz % 5000 == 0 || hertz % 6250 == 0; }
+
+bool IsOnFrequencyRaster(std::string_view megahertzText) {
+    const EncodedFrequency frequency = EncodeFrequency(megahertzText, 0);
+    if (frequency.status == FrequencyStatus::Empty) return true;
+    return frequency.hertz > 0 && IsOnFrequencyRaster(frequency.hertz);
+}
+
 std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive) {
     return FormatText(receive ? " Rx Freqency over[%f - %f]" : " Tx Freqency over[%f - %f]", doc.m_dBandLow,
                       doc.m_dBandHigh);
 }
 
-RefusedFrequency FindRefusedFrequency(const CZorvexDoc& doc, std::string_view receive, std::string_view transmit) {
-    switch (CheckFrequencyText(receive, doc.m_dBandLow, doc.m_dBandHigh)) {
-    case FrequencyVerdict::Refused: return RefusedFrequency::Receive;
-    case FrequencyVerdict::Cleared: return RefusedFrequency::None;
-    case FrequencyVerdict::Accepted: break;
-    }
-    return CheckFrequencyText(transmit, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Refused
-               ? RefusedFrequency::Transmit
-               : RefusedFrequency::None;
+std::string OffRasterMessage(bool receive) {
+    return FieldRefusal(receive ? "RX Frequency" : "TX Frequency", kFrequencyOnRaster);
 }
 
+namespace {
+
+// Why an OK refuses one frequency of an edited channel; "" when it does not.
+std::string RefusalOf(const CZorvexDoc& doc, EditedFrequency frequency, bool receive) {
+    if (CheckFrequencyText(frequency.text, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Refused)
+        return OutOfBandMessage(doc, receive);
+    if (frequency.changed && !IsOnFrequencyRaster(frequency.text)) return OffRasterMessage(receive);
+    return {};
+}
+
+}  // namespace
+
+FrequencyRefusal FindRefusedFrequency(const CZorvexDoc& doc, EditedFrequency receive, EditedFrequency transmit) {
+    if (std::string message = RefusalOf(doc, receive, true); !message.empty())
+        return {RefusedFrequency::Receive, std::move(message)};
+    if (CheckFrequencyText(receive.text, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Cleared) return {};
+    if (std::string message = RefusalOf(doc, transmit, false); !message.empty())
+        return {RefusedFrequency::Transmit, std::move(message)};
+    return {};
+}
+
+std::string HeldCustomTone(std::string_view hertzText) { return DecodeCustomTone(EncodeCustomTone(hertzText).divisor); }
+
 bool IsUsableCustomTone(std::string_view hertzText) {
-    return ClassicAtof(hertzText) == 0.0 || EncodeCustomTone(hertzText).divisor != 0;
+    return ClassicAtof(hertzText) == 0.0 || EncodeCustomTone(HeldCustomTone(hertzText)).divisor != 0;
 }
 
 std::string CustomToneMessage(int number) { return FormatText(" Custom Tone %d Error ", number); }
@@ -106,7 +133,9 @@ void CopyChannelIn(const CZorvexDoc& doc, const CChData& channel, CChannelPage& 
 void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& page, const CChannelUserCtcssPage& tones) {
     CChData edited = channel;
     CopyBack(page, edited);
-    if (FindRefusedFrequency(doc, edited.m_strRxFreq, edited.m_strTxFreq) == RefusedFrequency::None) {
+    const EditedFrequency receive{edited.m_strRxFreq, edited.m_strRxFreq != channel.m_strRxFreq};
+    const EditedFrequency transmit{edited.m_strTxFreq, edited.m_strTxFreq != channel.m_strTxFreq};
+    if (FindRefusedFrequency(doc, receive, transmit).frequency == RefusedFrequency::None) {
         // Without a receive frequency the channel keeps every other field.
         if (StoreFrequency(doc, kReceiveHalf, edited)) {
             StoreFrequency(doc, kTransmitHalf, edited);

@@ -4,19 +4,23 @@
 // A frequency outside the document's band, or not a number, never gets past
 // the sheet: its OK shows " Rx Freqency over[%f - %f]" (or " Tx ...") and
 // the sheet stays open on that edit until it is corrected or the sheet is
-// cancelled; a custom tone the radio cannot make is refused the same way
+// cancelled. A frequency the user changed must also lie on one of the
+// radio's two rasters (5 kHz, 6.25 kHz); else OK says so the same way
+// ("RX Frequency takes ..."). A custom tone the radio cannot make is refused
 // with " Custom Tone %d Error " (the pages' OnApply). What an OK then
 // stores: an empty receive frequency (or one reading as 0) clears it
 // silently and keeps every other field of the channel as it was; an accepted
 // frequency is stored normalised ("300" -> "300.00000"); an empty transmit
 // frequency is cleared silently and the rest stored. A polarity survives
 // only with a tone numbered above 38. The custom tones are stored whatever
-// happened to the channel.
+// happened to the channel, a changed one as the radio will hold it
+// ("67.05" -> "67.1").
 //
 // The view's grid (app/RdxCtrl.h) is a ChannelGrid attached to its window;
 // tests attach one to a HeadlessGrid.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -50,19 +54,52 @@ enum class FrequencyVerdict {
 };
 FrequencyVerdict CheckFrequencyText(std::string_view text, double low, double high);
 
+// Whether the radio holds a frequency of `hertz` as it is: a multiple of
+// 5 kHz or of 6.25 kHz, the synthesizer's two rasters (on neither, the image
+// codec cuts it down to the 5 kHz raster).
+bool IsOnFrequencyRaster(int64_t hertz);
+// The same for a frequency text in MHz, read as the image codec reads it
+// (rounded to the nearest hertz, before any IF offset). A text holding no
+// frequency (empty, reading as 0) passes.
+bool IsOnFrequencyRaster(std::string_view megahertzText);
+// What a frequency edit takes, for its refusal.
+inline constexpr std::string_view kFrequencyOnRaster = "a frequency in MHz on the 5 kHz or 6.25 kHz raster";
+
 // The message that refuses a receive (or transmit) frequency outside the
 // document's band.
 std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive);
+// The message that refuses a receive (or transmit) frequency off both
+// rasters.
+std::string OffRasterMessage(bool receive);
 
-// The frequency of an edited channel that its OK must refuse: the receive
-// one when it is refused; else the transmit one when the receive one is
-// accepted and the transmit one refused. Without a receive frequency nothing
-// else of the channel is stored, so its transmit text does not matter.
+// One frequency text of an edited channel, and whether the user changed it
+// (a text as it came from the channel, a data file's, is not held to the
+// raster).
+struct EditedFrequency {
+    std::string_view text;
+    bool changed = false;
+};
+
+// The frequency of an edited channel that its OK must refuse, and why: the
+// receive one when it is refused; else the transmit one when the receive
+// one is accepted and the transmit one refused. Without a receive frequency
+// nothing else of the channel is stored, so its transmit text does not
+// matter. A text is refused outside the band, and changed off the raster.
 enum class RefusedFrequency { None, Receive, Transmit };
-RefusedFrequency FindRefusedFrequency(const CZorvexDoc& doc, std::string_view receive, std::string_view transmit);
+struct FrequencyRefusal {
+    RefusedFrequency frequency = RefusedFrequency::None;
+    std::string message;  // the band's or the raster's
+};
+FrequencyRefusal FindRefusedFrequency(const CZorvexDoc& doc, EditedFrequency receive, EditedFrequency transmit);
 
-// A custom tone the radio can make: none (reading as 0), or one whose
-// divisor fits 16 bits. Others are refused with CustomToneMessage(1..3).
+// A custom tone in Hz as the radio will hold it: the frequency its divisor
+// makes, "%.1f" ("67.05" -> "67.1", "2500" -> "2495.0"); empty for a text
+// reading as 0 and for a tone the radio cannot make.
+std::string HeldCustomTone(std::string_view hertzText);
+// A custom tone the radio can make: none (reading as 0), or one whose held
+// value is a tone again (its divisor fits 16 bits), so that it comes back
+// from the radio as it is stored. Others are refused with
+// CustomToneMessage(1..3).
 bool IsUsableCustomTone(std::string_view hertzText);
 std::string CustomToneMessage(int number);
 

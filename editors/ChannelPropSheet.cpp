@@ -74,10 +74,26 @@ const ChannelFields::Entry kChannelFields[] = {
 
 using TP = CChannelUserCtcssPage;
 using ToneFields = Bindings<CChannelUserCtcssPage, OptionValues>;
+
+// A custom tone goes back as it came when the user left it alone (a data
+// file's text stays as it is); a changed one as the radio will hold it. The
+// template limits typing; the exchange sets no limit of its own, since a
+// held tone of 1000 Hz or more ("2495.0") is longer than a typed one.
+template <auto PageMember, auto SourceMember>
+constexpr ToneFields::Entry CustomToneField(int id) {
+    ToneFields::Entry entry = ToneFields::Text<PageMember, SourceMember>(id);
+    entry.copyBack = [](const TP& page, OptionValues& options) {
+        const std::string& shown = page.*PageMember;
+        std::string& stored = options.*SourceMember;
+        if (shown != stored) stored = HeldCustomTone(shown);
+    };
+    return entry;
+}
+
 const ToneFields::Entry kToneFields[] = {
-    ToneFields::Text<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1, kCustomToneMaxChars),
-    ToneFields::Text<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2, kCustomToneMaxChars),
-    ToneFields::Text<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3, kCustomToneMaxChars),
+    CustomToneField<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1),
+    CustomToneField<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2),
+    CustomToneField<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3),
 };
 
 }  // namespace
@@ -95,6 +111,8 @@ void CChannelPage::DoDataExchange(CDataExchange* pDX) { ChannelFields::Exchange(
 
 bool CChannelPage::OnInitDialog() {
     m_strShownRxFreq.clear();
+    m_strOpenedRxFreq = m_strRxFreq;
+    m_strOpenedTxFreq = m_strTxFreq;
     CPropertyPage::OnInitDialog();
     const bool midPower = m_pDoc && m_pDoc->m_bMidPower;
     FillList(*Controls(), kIdTxPower, midPower ? ListEntries{"Low", "Mid", "High"} : ListEntries{"Low", "High"});
@@ -112,10 +130,12 @@ bool CChannelPage::OnInitDialog() {
 
 bool CChannelPage::OnApply() {
     if (!m_pDoc) return true;
-    switch (FindRefusedFrequency(*m_pDoc, m_strRxFreq, m_strTxFreq)) {
+    const FrequencyRefusal refusal = FindRefusedFrequency(*m_pDoc, {m_strRxFreq, m_strRxFreq != m_strOpenedRxFreq},
+                                                          {m_strTxFreq, m_strTxFreq != m_strOpenedTxFreq});
+    switch (refusal.frequency) {
     case RefusedFrequency::None: return true;
-    case RefusedFrequency::Receive: return RefuseOk(*this, kIdRxFreq, OutOfBandMessage(*m_pDoc, true));
-    case RefusedFrequency::Transmit: return RefuseOk(*this, kIdTxFreq, OutOfBandMessage(*m_pDoc, false));
+    case RefusedFrequency::Receive: return RefuseOk(*this, kIdRxFreq, refusal.message);
+    case RefusedFrequency::Transmit: return RefuseOk(*this, kIdTxFreq, refusal.message);
     }
     return true;
 }

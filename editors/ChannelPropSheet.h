@@ -3,8 +3,9 @@
 // "Channel" page holds the channel's own settings, its "Custom Tone" page the
 // three user-defined CTCSS frequencies. OK (the button, or Enter on either
 // page) is refused while a frequency lies outside the document's band or a
-// custom tone cannot be made: the page that holds it comes to the front with
-// the grid's message and that edit's text selected, and nothing is stored
+// custom tone cannot be made, or while a changed frequency lies off the
+// radio's rasters: the page that holds it comes to the front with the grid's
+// message and that edit's text selected, and nothing is stored
 // until the value is corrected or the sheet is cancelled. What an accepted
 // OK stores is the channel grid's rule (editors/ChannelGrid.h).
 //
@@ -62,7 +63,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Refuses the sheet's OK while a frequency would be refused.
+    // Refuses the sheet's OK while a frequency would be refused: outside the
+    // band, or changed and off the raster.
     bool OnApply() override;
 
 private:
@@ -72,7 +74,9 @@ private:
     void OnNarrow();
     void OnWide();
 
-    std::string m_strShownRxFreq;  // what the receive frequency edit showed last
+    std::string m_strShownRxFreq;   // what the receive frequency edit showed last
+    std::string m_strOpenedRxFreq;  // the frequencies the page opened with
+    std::string m_strOpenedTxFreq;
 };
 
 class CChannelUserCtcssPage : public CPropertyPage {
@@ -101,7 +105,8 @@ struct OptionValues;
 // keeps of them is the channel grid's rule.
 void CopyIn(CChannelPage& page, const CChData& channel);
 void CopyBack(const CChannelPage& page, CChData& channel);
-// The document's three custom tones, in and back as typed.
+// The document's three custom tones, in and back: a tone the user changed
+// as the radio will hold it (HeldCustomTone), the others as they came.
 void CopyIn(CChannelUserCtcssPage& page, const OptionValues& options);
 void CopyBack(const CChannelUserCtcssPage& page, OptionValues& options);
 

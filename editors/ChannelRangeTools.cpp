@@ -1,11 +1,15 @@
 #include "editors/ChannelRangeTools.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
 #include "editors/EditCommit.h"
+#include "editors/FieldRefusal.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -94,32 +98,94 @@ bool AutoEditDialog::OnInitDialog() {
     return true;
 }
 
+namespace {
+
+// A run: the channels from `first` on get `start`, `start` + `step`, ... (in
+// Hz), `count` of them.
+struct Run {
+    int first = 1;
+    int count = 0;
+    int64_t start = 0;
+    int64_t step = 0;
+
+    int64_t Frequency(int index) const { return start + step * index; }
+};
+
+int64_t MegahertzToHertz(double megahertz) { return std::llround(megahertz * 1000000.0); }
+
+// The step in Hz; 0 for one that is not a positive whole number of hertz.
+int64_t StepHertz(const std::string& kilohertzText) {
+    const double hertz = ClassicAtof(kilohertzText) * 1000.0;
+    const double whole = std::round(hertz);
+    return whole > 0 && whole < 1e12 && std::abs(hertz - whole) < 1e-6 ? static_cast<int64_t>(whole) : 0;
+}
+
+// The run the dialog's parameters give: none for a range that is none (a
+// first channel of 0, a last one not above the first) or a step of 0; it
+// ends at the last channel (cut to the table) or below the upper band limit,
+// whichever comes first.
+Run PlanRun(const AutoEditDialog& dialog, const CZorvexDoc& doc) {
+    const int first = ClassicAtoi(dialog.m_strStartChannel);
+    const int last = ClassicAtoi(dialog.m_strEndChannel);
+    Run run{std::max(first, 1), 0, MegahertzToHertz(ClassicAtof(dialog.m_strStartFreq)), StepHertz(dialog.m_strStep)};
+    if (!(first < last && first != 0 && last != 0 && run.step > 0)) return run;
+    const int end = std::min(last, CZorvexDoc::kChannelCount);
+    const int64_t high = MegahertzToHertz(doc.m_dBandHigh);
+    while (run.first + run.count <= end && run.Frequency(run.count) < high) ++run.count;
+    return run;
+}
+
+bool StaysOnRaster(const Run& run) {
+    for (int index = 0; index < run.count; ++index) {
+        if (!IsOnFrequencyRaster(run.Frequency(index))) return false;
+    }
+    return true;
+}
+
+// A start the channels can hold: on the raster, in the band and below its
+// upper limit, where a run ends.
+bool IsRunStart(const std::string& text, const CZorvexDoc& doc) {
+    return CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Accepted &&
+           ClassicAtof(text) < doc.m_dBandHigh && IsOnFrequencyRaster(text);
+}
+
+std::string StartFrequencyRefusal(const CZorvexDoc& doc) {
+    return FieldRefusal(
+        "Start Frequency",
+        std::string(kFrequencyOnRaster) + FormatText(", from %.5f to below %.5f", doc.m_dBandLow, doc.m_dBandHigh));
+}
+
+std::string StepRefusal() {
+    return FieldRefusal("Freqency Step",
+                        "a step in kHz above 0 that keeps every frequency of the run on the 5 kHz or 6.25 kHz raster");
+}
+
+}  // namespace
+
 void AutoEditDialog::OnOK() {
     if (!UpdateData(true)) return;
-    // A run that would start below the band is refused as the channel sheet
-    // refuses such a frequency; the dialog stays open to correct it.
-    if (m_pDoc && ClassicAtof(m_strStartFreq) < m_pDoc->m_dBandLow) {
-        AfxMessageBox(OutOfBandMessage(*m_pDoc, m_frequency == &CChData::m_strRxFreq), MB_OK);
-        GotoDlgCtrl(kIdStartFreq);
-        return;
-    }
+    if (m_pDoc && !AcceptParameters()) return;
     if (m_pDoc) CommitEdit(*m_pDoc, [this] { WriteRun(); });
     EndDialog(IDOK);
 }
 
+bool AutoEditDialog::AcceptParameters() {
+    if (!IsRunStart(m_strStartFreq, *m_pDoc)) return Refuse(kIdStartFreq, StartFrequencyRefusal(*m_pDoc));
+    if (StepHertz(m_strStep) == 0 || !StaysOnRaster(PlanRun(*this, *m_pDoc))) return Refuse(kIdFreqStep, StepRefusal());
+    return true;
+}
+
+bool AutoEditDialog::Refuse(int id, const std::string& message) {
+    AfxMessageBox(message, MB_OK);
+    GotoDlgCtrl(id);
+    return false;
+}
+
 void AutoEditDialog::WriteRun() {
-    const double high = m_pDoc->m_dBandHigh;
-    const double step = ClassicAtof(m_strStep);
-    const int first = ClassicAtoi(m_strStartChannel);
-    const int last = ClassicAtoi(m_strEndChannel);
-    double frequency = ClassicAtof(m_strStartFreq);
-    if (!(frequency < high && step >= 0 && first < last && first != 0 && last != 0)) return;
-    // Channel numbers beyond the table end the run.
-    const int end = std::min(last, CZorvexDoc::kChannelCount);
-    for (int number = std::max(first, 1); number <= end && frequency < high; ++number) {
-        CChData& channel = m_pDoc->m_aChannels[static_cast<size_t>(number - 1)];
-        channel.*m_frequency = FormatText("%3.5f", frequency);
-        frequency += step / 1000.0;
+    const Run run = PlanRun(*this, *m_pDoc);
+    for (int index = 0; index < run.count; ++index) {
+        CChData& channel = m_pDoc->m_aChannels[static_cast<size_t>(run.first + index - 1)];
+        channel.*m_frequency = FormatText("%3.5f", static_cast<double>(run.Frequency(index)) / 1000000.0);
         channel.m_strBand = m_bWide ? "Wide" : "Narrow";
         WriteExtra(channel);
     }

@@ -50,14 +50,23 @@ protected:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Writes the run below the upper band limit into the channels, when the
-    // parameters allow one, and closes with IDOK in any case.
+    // Refuses a start frequency the channels cannot hold (off the 5 kHz and
+    // 6.25 kHz rasters, outside the band, at its upper limit) and a step that
+    // is 0 or gives frequencies off the raster: the message names the field
+    // and what it takes, and the dialog stays open on that edit. Otherwise
+    // writes the run, which ends at the last channel or below the upper band
+    // limit, and closes with IDOK (also when the channel range gives no run).
     void OnOK() override;
     // What the dialog writes into each channel of the run besides frequency
     // and bandwidth.
     virtual void WriteExtra(CChData& /*channel*/) const {}
 
 private:
+    // False, after the refusal, when the start frequency or the step is one
+    // the channels cannot hold.
+    bool AcceptParameters();
+    // Says `message` and puts the focus on edit `id`, its text selected.
+    bool Refuse(int id, const std::string& message);
     void WriteRun();
 
     std::string CChData::*m_frequency;

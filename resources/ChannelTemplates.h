@@ -49,7 +49,9 @@ enum RangeToolId {
     kIdCopyTxToRx = 1108,
 };
 
-// The longest texts the edits take; their field tables check the same.
+// The longest texts the edits take; their field tables check the same, but
+// for the custom tones, whose held value may be longer than a typed one
+// ("2500" is held as "2495.0").
 inline constexpr int kFrequencyMaxChars = 9;  // a frequency in MHz, as 300.00000
 inline constexpr int kChannelNameMaxChars = fieldtext::kChannelNameChars;
 inline constexpr int kCustomToneMaxChars = 5;     // a tone in Hz, as 253.9

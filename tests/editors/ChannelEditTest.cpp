@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ChannelRoundTrip.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
 #include "editors/ChannelPropSheet.h"
@@ -20,6 +21,8 @@ using namespace zorvex;
 
 const char* const kRxMessage = " Rx Freqency over[300.000000 - 337.000000]";
 const char* const kTxMessage = " Tx Freqency over[300.000000 - 337.000000]";
+const char* const kRxRasterMessage = "RX Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster.";
+const char* const kTxRasterMessage = "TX Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster.";
 
 // The controls that wait for a receive frequency.
 constexpr int kDependentControls[] = {kIdWide,     kIdNarrow,   kIdSelcallTable, kIdTxTone,  kIdRxTone,     kIdScan,
@@ -114,15 +117,19 @@ std::ostream& operator<<(std::ostream& out, const Refusal& r) {
                << (r.wholeTextSelected ? " selected" : " not selected");
 }
 
-// The sheet refuses OK while a frequency lies outside the band: it stays
-// open on the "Channel" page with the frequency's edit focused and its text
-// selected, stores nothing, and the user corrects it (receive to 300.5,
-// transmit to 320) and presses OK again, which stores everything typed.
-// A frequency reading as 0 keeps its meaning: receive clears the channel's
-// receive frequency and keeps the rest, transmit empties only itself.
-TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBand) {
+// The sheet refuses OK while a frequency lies outside the band, or off both
+// of the radio's rasters (5 kHz, 6.25 kHz; the radio would cut it down to
+// the 5 kHz one): it stays open on the "Channel" page with the frequency's
+// edit focused and its text selected, stores nothing, and the user corrects
+// it (receive to 300.5, transmit to 320) and presses OK again, which stores
+// everything typed. A frequency reading as 0 keeps its meaning: receive
+// clears the channel's receive frequency and keeps the rest, transmit
+// empties only itself. What is stored is what a Write and a Read give back.
+TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBandOnTheRaster) {
     const Refusal rx{kRxMessage, 0, kIdRxFreq, true};
     const Refusal tx{kTxMessage, 0, kIdTxFreq, true};
+    const Refusal rxRaster{kRxRasterMessage, 0, kIdRxFreq, true};
+    const Refusal txRaster{kTxRasterMessage, 0, kIdTxFreq, true};
     const struct {
         const char* rx;
         const char* tx;
@@ -139,9 +146,17 @@ TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBand) {
         {"300", "337", {}, "300.00000", "337.00000", true},  // both edges belong to the band
         {"337", "300", {}, "337.00000", "300.00000", true},
         {"300.5", "310.125", {}, "300.50000", "310.12500", true},
-        {"300.67890", "310", {}, "300.67890", "310.00000", true},
+        {"300.68125", "336.99375", {}, "300.68125", "336.99375", true},  // the 6.25 kHz raster
+        {"310.005", "310.0050", {}, "310.00500", "310.00500", true},     // the 5 kHz raster
+        {"310.12345", "310", {rxRaster}, "300.50000", "310.00000", true},
+        {"300.00125", "310", {rxRaster}, "300.50000", "310.00000", true},
+        {"300.67890", "310", {rxRaster}, "300.50000", "310.00000", true},
+        {"310", "310.00312", {txRaster}, "310.00000", "320.00000", true},
+        {"336.99999", "300.0001", {rxRaster, txRaster}, "300.50000", "320.00000", true},
+        {"337.001", "310.00001", {rx, txRaster}, "300.50000", "320.00000", true},  // the band first
         {"0", "310", {}, "", "311.00000", false},
         {"", "338", {}, "", "311.00000", false},  // no receive frequency: the transmit one is not looked at
+        {"", "310.00001", {}, "", "311.00000", false},
         {"0.0", "1", {}, "", "311.00000", false},
         {"310", "0", {}, "310.00000", "", true},
         {"310", "", {}, "310.00000", "", true},
@@ -183,23 +198,30 @@ TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBand) {
             EXPECT_EQ(c.storedRx, channel.m_strRxFreq);
             EXPECT_EQ(c.storedTx, channel.m_strTxFreq);
             EXPECT_EQ(c.restStored ? "RXLOW" : "OLD", channel.m_strName);
-            EXPECT_EQ("100", doc.m_strCustomTone1);  // stored in every case
+            EXPECT_EQ("100.0", doc.m_strCustomTone1);  // stored in every case
             EXPECT_TRUE(doc.IsModified());
+            if (*c.storedRx) {
+                test::WriteAndReadBack(doc);
+                EXPECT_EQ(c.storedRx, channel.m_strRxFreq);
+                EXPECT_EQ(c.storedTx, channel.m_strTxFreq);
+            }
         }
     }
 }
 
 // Frequency texts from a data file reach the sheet as they are (typing takes
 // only digits and a point): one that is not a plain number in the band is
-// refused like a typed one, and Cancel leaves the channel as it was.
+// refused like a typed one, and Cancel leaves the channel as it was. One
+// off the raster is kept as it came until the user changes it.
 TEST_F(ChannelEditTest, FrequencyTextsFromAFileAreCheckedAsTyped) {
     const struct {
         const char* text;
         bool refused;
         const char* storedRx;
     } cases[] = {
-        {"300abc", true, nullptr}, {"abc", true, nullptr},       {"3.0.0", true, nullptr},
-        {"299.99", true, nullptr}, {" 301", false, "301.00000"}, {"   ", false, ""},
+        {"300abc", true, nullptr},         {"abc", true, nullptr},       {"3.0.0", true, nullptr},
+        {"299.99", true, nullptr},         {" 301", false, "301.00000"}, {"   ", false, ""},
+        {"310.12345", false, "310.12345"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -378,8 +400,8 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeRefuseTheOk) {
     });
     EXPECT_EQ(2u, boxes.Texts().size());
     EXPECT_EQ("KEPT", doc.m_aChannels[4].m_strName);
-    EXPECT_EQ("253.9", doc.m_strCustomTone1);
-    EXPECT_EQ("67", doc.m_strCustomTone2);
+    EXPECT_EQ("253.8", doc.m_strCustomTone1);  // as the radio will hold them
+    EXPECT_EQ("67.0", doc.m_strCustomTone2);
     EXPECT_EQ("", doc.m_strCustomTone3);
 
     EditRow(4, [](DialogDriver& d) {
@@ -391,6 +413,107 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeRefuseTheOk) {
     EXPECT_EQ(2u, boxes.Texts().size());
     EXPECT_EQ("AGAIN", doc.m_aChannels[4].m_strName);
     EXPECT_EQ("3", doc.m_strCustomTone1);
+}
+
+// A custom tone typed is stored, and shown when the sheet opens again, as
+// the radio will hold it: the frequency its divisor makes, to a tenth of a
+// hertz. An empty or zero tone stays empty. A Write and a Read give it back,
+// and an OK on the sheet that shows it keeps it; a tone the user did not
+// touch (a data file's) stays as it came.
+TEST_F(ChannelEditTest, CustomTonesAreStoredAsTheRadioHoldsThem) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"67.05", "67.1"}, {"2500.", "2495.0"}, {"67", "67.0"}, {"253.9", "253.8"}, {"3.9", "3.9"},
+        {"0", ""},         {"00.00", ""},       {".", ""},      {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        doc.m_strCustomTone1 = "67.05";  // from a file
+        doc.m_strCustomTone2 = "100";
+        EditRow(4, [&](DialogDriver& d) {
+            d.SelectTab(1);
+            d.Type(kIdCustomTone2, c.typed);
+            d.Ok();
+        });
+        EXPECT_EQ(c.stored, doc.m_strCustomTone2);
+        EXPECT_EQ("67.05", doc.m_strCustomTone1);
+        std::string shown;
+        EditRow(4, [&](DialogDriver& d) {
+            d.SelectTab(1);
+            shown = d.Controls().GetText(kIdCustomTone2);
+            d.Ok();
+        });
+        EXPECT_EQ(c.stored, shown);
+        EXPECT_EQ(c.stored, doc.m_strCustomTone2);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(0, dialogs.LeftOpen());
+        test::WriteAndReadBack(doc);
+        EXPECT_EQ(c.stored, doc.m_strCustomTone2);
+    }
+}
+
+// A tone whose value the radio would not give back as a tone (its divisor
+// beyond 16 bits, now or once held to a tenth of a hertz: 3.85 Hz would be
+// held as 3.8, which the radio cannot make) refuses OK on its edit.
+TEST_F(ChannelEditTest, CustomTonesTheRadioCannotGiveBackRefuseTheOk) {
+    for (const char* typed : {"3.85", "3.846", "3", "0.5", ".0001"}) {
+        SCOPED_TRACE(typed);
+        SetUp();
+        doc.m_strCustomTone3 = "100";
+        ScriptedMessageBoxes messages;
+        std::pair<int, int> selection;
+        int focus = kNoId;
+        EditRow(4, [&](DialogDriver& d) {
+            d.SelectTab(1);
+            d.Type(kIdCustomTone3, typed);
+            d.SelectTab(0);
+            d.Ok();
+            focus = d.Controls().GetFocus();
+            selection = d.Controls().GetEditSel(kIdCustomTone3);
+            EXPECT_EQ(1, d.Sheet()->GetActiveIndex());
+            d.Cancel();
+        });
+        EXPECT_EQ(std::vector<std::string>{" Custom Tone 3 Error "}, messages.Texts());
+        EXPECT_EQ(kIdCustomTone3, focus);
+        EXPECT_EQ(std::make_pair(0, static_cast<int>(std::string(typed).size())), selection);
+        EXPECT_EQ("100", doc.m_strCustomTone3);
+    }
+}
+
+// The channel name takes the display's characters only, letters as
+// capitals, at most 8: what the edit shows is what is stored and what the
+// radio gives back.
+TEST_F(ChannelEditTest, ChannelNameTakesOnlyWhatTheDisplayShows) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"a1.b2", "A1B2"},
+        {"a\xC9"
+         "b1",
+         "AB1"},
+        {"G1*2g", "G12G"},
+        {"abcdefghij", "ABCDEFGH"},
+        {"a b_c/d-e", "A B_C/D-"},
+        {"\xE9\xFC\xF1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SetUp();
+        std::string shown;
+        EditRow(4, [&](DialogDriver& d) {
+            d.Type(kIdChannelName, c.typed);
+            shown = d.Controls().GetText(kIdChannelName);
+            d.Ok();
+        });
+        EXPECT_EQ(c.stored, shown);
+        EXPECT_EQ(c.stored, doc.m_aChannels[4].m_strName);
+        test::WriteAndReadBack(doc);
+        EXPECT_EQ(c.stored, doc.m_aChannels[4].m_strName);
+    }
 }
 
 TEST_F(ChannelEditTest, EnterEditsTheSelectedRowAndDeleteResetsIt) {

@@ -1,5 +1,6 @@
 // Every binding of the channel sheet's two pages and of the channel range
 // tools, pinned from their control lists.
+#include <cmath>
 #include <memory>
 
 #include "BindingPins.h"
@@ -65,11 +66,12 @@ TEST(ChannelPins, ChannelPage) {
     });
 }
 
+// A changed tone is stored as the radio will hold it, to a tenth of a hertz.
 TEST(ChannelPins, CustomTonePage) {
     const std::vector<Pin<D>> pins = {
-        Text<&D::m_strCustomTone1, D>(1089, "100", "101.5", "102"),
-        Text<&D::m_strCustomTone2, D>(1092, "110", "111.5", "112"),
-        Text<&D::m_strCustomTone3, D>(1094, "120", "121.5", "122"),
+        Text<&D::m_strCustomTone1, D>(1089, "100", "101.5", "102.0"),
+        Text<&D::m_strCustomTone2, D>(1092, "110", "111.5", "112.0"),
+        Text<&D::m_strCustomTone3, D>(1094, "120", "121.5", "122.0"),
     };
     auto programmed = [](CZorvexDoc& doc) { BandDocument(doc).m_aChannels[kEdited].m_strRxFreq = "310.00000"; };
     CheckPins<D>(pins, programmed,
@@ -88,15 +90,16 @@ struct RunParameters {
     bool scan = true;
 };
 
-// The channels after a run with `p` from channels whose fields read "old".
+// The channels after a run with `p` from channels whose fields read "old":
+// frequencies below the band's upper limit, counted in hertz.
 std::array<CChData, CZorvexDoc::kChannelCount> ExpectedRun(const RunParameters& p, bool receive) {
     std::array<CChData, CZorvexDoc::kChannelCount> channels;
     for (CChData& channel : channels) channel.m_strRxFreq = channel.m_strTxFreq = channel.m_strScan = "old";
-    double frequency = p.start;
-    for (int number = p.first; number <= p.last && frequency < 337.0; ++number) {
+    long long hertz = std::llround(p.start * 1e6);
+    for (int number = p.first; number <= p.last && hertz < 337000000; ++number) {
         CChData& channel = channels[static_cast<size_t>(number - 1)];
-        (receive ? channel.m_strRxFreq : channel.m_strTxFreq) = FormatText("%3.5f", frequency);
-        frequency += p.step / 1000.0;
+        (receive ? channel.m_strRxFreq : channel.m_strTxFreq) = FormatText("%3.5f", static_cast<double>(hertz) / 1e6);
+        hertz += std::llround(p.step * 1000);
         channel.m_strBand = p.wide ? "Wide" : "Narrow";
         if (receive) channel.m_strScan = p.scan ? "Yes" : "No";
     }

@@ -2,6 +2,7 @@
 // "Rx -> Tx" / "Tx -> Rx" commands.
 #include <gtest/gtest.h>
 
+#include "ChannelRoundTrip.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelRangeTools.h"
 #include "editors/EditorCommands.h"
@@ -65,6 +66,9 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditOpensWithTheBandStartAndFillsTheTable) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+// The run ends at the last channel, at the table's end or below the upper
+// band limit; a channel range that is none writes nothing. Every frequency
+// written is one the radio gives back.
 TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
     const struct {
         const char* start;
@@ -75,66 +79,114 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
         const char* lastText;
     } cases[] = {
         {nullptr, nullptr, "336.99", nullptr, 1, "336.99000"},  // the next one would reach 337
+        {nullptr, nullptr, "336.95", nullptr, 4, "336.98750"},  // 337 itself is not below the limit
         {"10", "20", "336", "1000", 10, "336.00000"},
-        {"3", "7", "310", "0", 7, "310.00000"},              // step 0: the same everywhere
-        {nullptr, nullptr, nullptr, "-1", 0, nullptr},       // negative step
+        {"3", "7", "310", "6.25", 7, "310.02500"},
+        {"3", "7", "310.00625", "6.25", 7, "310.03125"},  // on the 6.25 kHz raster throughout
+        {"3", "7", "310.005", "5", 7, "310.02500"},       // on the 5 kHz raster throughout
+        {"3", "7", "310.005", "25", 7, "310.10500"},
         {"250", "999", nullptr, nullptr, 255, "300.06250"},  // stops at the table's end
         {"5", "5", nullptr, nullptr, 0, nullptr},            // start = end
         {"0", "9", nullptr, nullptr, 0, nullptr},
         {"", "9", nullptr, nullptr, 0, nullptr},
-        {nullptr, nullptr, "337", nullptr, 0, nullptr},  // start at the upper limit
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.end << " " << c.freq << " " << c.step);
         SetUp();
         doc.SetModifiedFlag(false);
         EXPECT_EQ(IDOK, RunRxAutoEdit(c.start, c.end, c.freq, c.step));
+        EXPECT_TRUE(boxes.Texts().empty());
         int written = 0;
         for (int number = 1; number <= CZorvexDoc::kChannelCount; ++number) {
             if (Rx(number) != "old") written = number;
         }
-        EXPECT_EQ(c.lastWritten, written) << c.start << " " << c.end << " " << c.freq << " " << c.step;
-        if (c.lastText) {
-            EXPECT_EQ(c.lastText, Rx(c.lastWritten));
-        }
+        EXPECT_EQ(c.lastWritten, written);
         EXPECT_EQ(written != 0, doc.IsModified());
+        if (!c.lastText) continue;
+        EXPECT_EQ(c.lastText, Rx(c.lastWritten));
+        test::WriteAndReadBack(doc);
+        EXPECT_EQ(c.lastText, Rx(c.lastWritten));
     }
     EXPECT_EQ("old", Rx(9));
 }
 
-// A start below the band is refused with the channel sheet's band message;
-// the dialog stays open and nothing is stored.
-TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartBelowTheBand) {
+// A start frequency or a step that would give the channels frequencies the
+// radio cannot hold refuses OK: a start off both rasters (5 kHz, 6.25 kHz),
+// outside the band or at its upper limit (where a run ends), a step of 0,
+// and a step that takes the run off the raster. The message names the field
+// and what it takes; the dialog stays open on that edit with its text
+// selected, nothing is written until it is corrected.
+TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartOrAStepTheChannelsCannotHold) {
+    const std::string start =
+        "Start Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster, from 300.00000 to below 337.00000.";
+    const std::string step =
+        "Freqency Step takes a step in kHz above 0 that keeps every frequency of the run on the 5 "
+        "kHz or 6.25 kHz raster.";
+    const struct {
+        const char* freq;  // nullptr: as the dialog opened (300.00000, 12.5)
+        const char* step;
+        int refused;
+        const std::string& message;
+    } cases[] = {
+        {"290", nullptr, kIdStartFreq, start},
+        {"299.99999", nullptr, kIdStartFreq, start},
+        {"0", nullptr, kIdStartFreq, start},
+        {"", nullptr, kIdStartFreq, start},
+        {"337", nullptr, kIdStartFreq, start},
+        {"338", nullptr, kIdStartFreq, start},
+        {"310.12345", nullptr, kIdStartFreq, start},
+        {"300.001", nullptr, kIdStartFreq, start},
+        {"310.12345", "0", kIdStartFreq, start},  // the start first
+        {nullptr, "0", kIdFreqStep, step},
+        {nullptr, "", kIdFreqStep, step},
+        {nullptr, ".", kIdFreqStep, step},
+        {nullptr, "ab.\xE9*g1", kIdFreqStep, step},  // typed as ".1": 100 Hz
+        {nullptr, "-1", kIdFreqStep, step},          // typed as "1"
+        {nullptr, "7.5", kIdFreqStep, step},
+        {nullptr, "2.5", kIdFreqStep, step},
+        {nullptr, "0.001", kIdFreqStep, step},
+        {nullptr, "12.5004", kIdFreqStep, step},  // no whole number of hertz
+        {nullptr, "0.00001", kIdFreqStep, step},
+        {"300.005", "6.25", kIdFreqStep, step},
+        {"300.00625", "5", kIdFreqStep, step},
+    };
     for (const bool receive : {true, false}) {
-        for (const char* start : {"290", "299.99999", "0", ""}) {
-            SCOPED_TRACE(testing::Message() << (receive ? "Rx " : "Tx ") << '"' << start << '"');
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (receive ? "Rx " : "Tx ") << c.freq << " " << c.step);
             SetUp();
             doc.SetModifiedFlag(false);
             const auto before = doc.m_aChannels;
-            const size_t boxesBefore = boxes.Texts().size();
-            bool openAfterOk = false;
-            std::string focus;
+            ScriptedMessageBoxes messages;
+            int focus = kNoId;
+            bool wholeTextSelected = false;
+            bool unchanged = false;
             dialogs.Expect([&](DialogDriver& d) {
-                d.Type(kIdStartFreq, start);
+                if (c.freq) d.Type(kIdStartFreq, c.freq);
+                if (c.step) d.Type(kIdFreqStep, c.step);
                 d.Ok();
-                openAfterOk = d.Dialog().IsOpen();
-                openAfterOk = openAfterOk && d.Controls().GetFocus() == kIdStartFreq;
-                openAfterOk = openAfterOk && d.Controls().GetEditSel(kIdStartFreq) ==
-                                                 std::make_pair(0, static_cast<int>(std::string(start).size()));
-                d.Cancel();
+                DialogControls& controls = d.Controls();
+                focus = controls.GetFocus();
+                const int length = static_cast<int>(controls.GetText(c.refused).size());
+                wholeTextSelected = controls.GetEditSel(c.refused) == std::make_pair(0, length);
+                unchanged = doc.m_aChannels == before && !doc.IsModified();
+                d.Type(kIdStartFreq, "300");
+                d.Type(kIdFreqStep, "12.5");
+                d.Ok();  // closes: IDOK
             });
             if (receive) {
                 CAutoEditDialog dialog(&doc);
-                dialog.DoModal();
+                EXPECT_EQ(IDOK, dialog.DoModal());
             } else {
                 CTxAutoEditDialog dialog(&doc);
-                dialog.DoModal();
+                EXPECT_EQ(IDOK, dialog.DoModal());
             }
-            EXPECT_TRUE(openAfterOk);
-            ASSERT_EQ(boxes.Texts().size(), boxesBefore + 1);
-            EXPECT_EQ(boxes.Texts().back(), receive ? " Rx Freqency over[300.000000 - 337.000000]"
-                                                    : " Tx Freqency over[300.000000 - 337.000000]");
-            EXPECT_TRUE(doc.m_aChannels == before);
-            EXPECT_FALSE(doc.IsModified());
+            EXPECT_EQ(std::vector<std::string>{c.message}, messages.Texts());
+            EXPECT_EQ(c.refused, focus);
+            EXPECT_TRUE(wholeTextSelected);
+            EXPECT_TRUE(unchanged);
+            EXPECT_EQ(0, dialogs.LeftOpen());
+            const CChData& last = doc.m_aChannels[254];
+            EXPECT_EQ("303.17500", receive ? last.m_strRxFreq : last.m_strTxFreq);
         }
     }
 }

@@ -147,15 +147,65 @@ TEST_F(ChannelEditingTest, RefusedKeyOverASelectedFrequencyKeepsItAndTheSheetSto
     EXPECT_TRUE(Doc().IsModified());
 }
 
-// Types `text` with real keys into edit `id` of the sheet, over its whole
-// text.
-void TypeOver(DialogDriver& d, int id, const char* text) {
+// Types `text` (Windows-1252; a letter beyond ASCII needs its key mapped,
+// see MapKeySymbol) with real keys into edit `id` of the sheet, over its
+// whole text, or after it with `atEnd`.
+void TypeOver(DialogDriver& d, int id, const char* text, bool atEnd = false) {
     wxWindow* edit = gui_test::DialogWindowOf(d, id);
     ASSERT_NE(edit, nullptr);
     edit->SetFocus();
     gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
-    gui_test::PressKey('a', wxMOD_CONTROL);
-    for (const char* c = text; *c; ++c) gui_test::PressKey(*c);
+    if (atEnd) {
+        gui_test::PressKey(WXK_END);
+    } else {
+        gui_test::PressKey('a', wxMOD_CONTROL);
+    }
+    for (const char* c = text; *c; ++c) gui_test::PressKey(static_cast<unsigned char>(*c));
+}
+
+// The channel name from the keyboard: only the display's characters (0-9,
+// A-Z, space, "_", "/", "-"), letters as capitals, at most 8; the sheet
+// shows and stores what the radio will show.
+TEST_F(ChannelEditingTest, TheChannelNameTakesOnlyTheDisplaysCharactersFromTheKeys) {
+    ASSERT_TRUE(gui_test::MapKeySymbol(0xC9));  // "\xC9", as on a French keyboard
+    struct Case {
+        const char* name;  // the channel's name before
+        const char* typed;
+        bool atEnd;  // typed after the name, else over it
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"OLD", "a1.b2", false, "A1B2"},
+        {"OLD",
+         "a\xC9"
+         "b1",
+         false, "AB1"},
+        {"ABCDEFGH", "i9", true, "ABCDEFGH"},  // full: a 9th character is refused
+        {"ABCDEFG", "h/i", true, "ABCDEFGH"},
+        {"OLD", "x y-z/1", false, "X Y-Z/1"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.typed);
+        CChData& channel = Doc().m_aChannels[i];
+        channel.m_strRxFreq = "320.00000";
+        channel.m_strName = c.name;
+        std::string shown;
+        shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+            gui_test::FocusTopLevel(window);
+            TypeOver(d, kIdChannelName, c.typed, c.atEnd);
+            shown = d.Controls().GetText(kIdChannelName);
+            if (i == 0) Capture(window, "channel-name-typed");
+            if (i == 2) Capture(window, "channel-name-full");
+            gui_test::PressKey(WXK_RETURN);  // the sheet's OK
+        });
+        DoubleClickRow(static_cast<int>(i));
+        EXPECT_EQ(c.shown, shown);
+        EXPECT_EQ(c.shown, channel.m_strName);
+        std::string cell;
+        shell->View()->GetCellText(static_cast<int>(i), 1, static_cast<intptr_t>(i) + 1, cell);
+        EXPECT_EQ(c.shown, cell);
+    }
 }
 
 // Keys pressed while an input method composes (Ctrl+Shift+U and a code
@@ -167,10 +217,10 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
     using gui_test::PressKey;
     struct Case {
         int edit;
-        const char* typed;      // over the edit's text, before the composition
-        const char* hex;        // the code point composed with Ctrl+Shift+U
-        int end;                // the key that ends the composition
-        const char* typedThen;  // after it
+        const char* typed;       // over the edit's text, before the composition
+        const char* hex;         // the code point composed with Ctrl+Shift+U
+        int end;                 // the key that ends the composition
+        const char* typedThen;   // after it
         const char* shownAfter;  // the edit's text then, the sheet still open
         const char* rxStored;    // after Enter, the sheet's OK
         const char* nameStored;
@@ -208,7 +258,7 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
 // Text dragged inside the receive frequency moves: the edit judges the
 // text it will hold once the moved digits have left their place.
 TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
-    Doc().m_aChannels[0].m_strRxFreq = "320.12500";
+    Doc().m_aChannels[0].m_strRxFreq = "320.62500";
     std::string shown;
     shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
         gui_test::FocusTopLevel(window);
@@ -216,7 +266,7 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
         ASSERT_NE(rx, nullptr);
         rx->SetFocus();
         gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; }, 2);
-        rx->SetSelection(4, 7);  // "125"
+        rx->SetSelection(4, 7);  // "625"
         wxPoint grip(1, rx->GetClientSize().y / 2);
         long hit = -1;
         while (grip.x < rx->GetClientSize().x && (rx->HitTest(grip, &hit) != wxTE_HT_ON_TEXT || hit != 5)) ++grip.x;
@@ -228,8 +278,8 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
         gui_test::PressKey(WXK_RETURN);
     });
     DoubleClickRow(0);
-    EXPECT_EQ("320.00125", shown);
-    EXPECT_EQ("320.00125", Doc().m_aChannels[0].m_strRxFreq);
+    EXPECT_EQ("320.00625", shown);
+    EXPECT_EQ("320.00625", Doc().m_aChannels[0].m_strRxFreq);
 }
 
 // Answers the next message box on screen with Enter, as the user does;
@@ -317,6 +367,41 @@ TEST_F(ChannelEditingTest, AFrequencyOutsideTheBandKeepsTheSheetOpenOnItsSelecte
     EXPECT_EQ("310.00000", channel.m_strTxFreq);
     EXPECT_EQ("RXLOW", channel.m_strName);
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// A transmit frequency off both rasters, typed with real keys: Enter says
+// which field takes what, the sheet stays open with that frequency's text
+// selected, and the frequency typed over it is stored and shown in the grid.
+TEST_F(ChannelEditingTest, AFrequencyOffTheRasterKeepsTheSheetOpenOnItsSelectedText) {
+    CChData& channel = Doc().m_aChannels[0];
+    channel.m_strRxFreq = "320.00000";
+    MessageBoxAnswer box("channel-sheet-tx-raster-message");
+    std::string selected;
+    int focus = kNoId;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        gui_test::FocusTopLevel(window);
+        TypeOver(d, kIdTxFreq, "310.12345");
+        gui_test::PressKey(WXK_RETURN);
+        ASSERT_TRUE(window.IsModal());
+        gui_test::FocusTopLevel(window);
+        focus = d.Controls().GetFocus();
+        auto* tx = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, kIdTxFreq));
+        ASSERT_NE(tx, nullptr);
+        selected = tx->GetStringSelection().ToStdString();
+        Capture(window, "channel-sheet-tx-raster-refused");
+        for (const char* c = "310.00625"; *c; ++c) gui_test::PressKey(*c);
+        gui_test::PressKey(WXK_RETURN);
+        EXPECT_FALSE(window.IsModal());
+    });
+    DoubleClickRow(0);
+    EXPECT_TRUE(box.Done());
+    EXPECT_EQ("TX Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster.", box.shown);
+    EXPECT_EQ(kIdTxFreq, focus);
+    EXPECT_EQ("310.12345", selected);
+    EXPECT_EQ("310.00625", channel.m_strTxFreq);
+    std::string cell;
+    shell->View()->GetCellText(0, 2, 1, cell);  // the grid shows what is stored
+    EXPECT_EQ("310.00625", cell);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST(PageFocusGui, TypingOnCustomToneGoesIntoTheFirstTone) {
         PressKey(WXK_RETURN);
     });
     EXPECT_EQ(EditChannel(doc, 0), zorvex::EditorEnd::Ok);
-    EXPECT_EQ(doc.m_strCustomTone1, "8");
+    EXPECT_EQ(doc.m_strCustomTone1, "8.0");  // as the radio will hold it
     EXPECT_EQ(doc.m_strCustomTone2, "");
     EXPECT_EQ(doc.m_strCustomTone3, "");
 }
