@@ -1,8 +1,9 @@
 #include "editors/SelcallRowEditors.h"
 
 #include "document/Records.h"
+#include "editors/FieldRefusal.h"
 #include "editors/SelcallColumns.h"
-#include "platform/DialogText.h"
+#include "platform/DataExchange.h"
 #include "platform/NumText.h"
 #include "platform/PageBinding.h"
 #include "resources/SelcallTemplates.h"
@@ -119,15 +120,44 @@ const OptionFields::Entry kOptionFields[] = {
 
 // ---- decoder ----
 
-CSignalDecodeDialog::CSignalDecodeDialog() : CDialog(kDecodeDialogTemplate) {}
+CSignalDecodeDialog::CSignalDecodeDialog() : CDialog(kDecodeDialogTemplate) {
+    BindSelChange(kIdDecodeType, &CSignalDecodeDialog::OnSelchangeType);
+}
 
-void CSignalDecodeDialog::DoDataExchange(CDataExchange* pDX) { DecodeFields::Exchange(kDecodeFields, pDX, *this); }
+int CSignalDecodeDialog::NumberDigitsOf(int type) {
+    return type == kTwoToneType ? kTwoToneCodeMaxChars : kSelcallCodeMaxChars;
+}
+
+void CSignalDecodeDialog::DoDataExchange(CDataExchange* pDX) {
+    DecodeFields::Exchange(kDecodeFields, pDX, *this);
+    if (pDX->m_bSaveAndValidate && !pDX->Failed()) CheckNumberFitsType(pDX);
+}
 
 bool CSignalDecodeDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_strCaption);
     DecodeFields::Open(kDecodeFields, *this);
+    m_strOpenedNumber = m_strNumber;
+    m_nOpenedType = m_nDecodeType;
+    LimitNumberToType();
     return true;
+}
+
+void CSignalDecodeDialog::OnSelchangeType() { LimitNumberToType(); }
+
+// The number edit takes as many digits as the type in the list keeps; a
+// longer number already there stays until OK judges it.
+void CSignalDecodeDialog::LimitNumberToType() {
+    Controls()->SetLimit(kIdDecodeCode, NumberDigitsOf(Controls()->GetCurSel(kIdDecodeType)));
+}
+
+void CSignalDecodeDialog::CheckNumberFitsType(CDataExchange* pDX) const {
+    // A list with nothing selected keeps the row's type.
+    const int type = m_nDecodeType != -1 ? m_nDecodeType : m_nOpenedType;
+    const bool changed = m_strNumber != m_strOpenedNumber || type != m_nOpenedType;
+    if (!changed || static_cast<int>(m_strNumber.size()) <= NumberDigitsOf(type)) return;
+    if (!pDX->PrepareCtrl(kIdDecodeCode)) return;
+    pDX->Fail(FieldRefusal("Decode code", FormatText("at most %d digits for the Two Tone type", kTwoToneCodeMaxChars)));
 }
 
 // ---- encoder ----
@@ -194,9 +224,6 @@ void CopyIn(CSignalDecodeDialog& dialog, const CSignalDecodeData& row) {
 }
 void CopyBack(const CSignalDecodeDialog& dialog, CSignalDecodeData& row) {
     DecodeFields::CopyBack(kDecodeFields, dialog, row);
-    constexpr int kTwoTone = 7;
-    if (row.m_nDecodeType == kTwoTone) row.m_strNumber = row.m_strNumber.substr(0, 2);
-    row.m_strAlias = ToUpper1252(row.m_strAlias);
 }
 
 void CopyIn(CSignalEncodeDialog& dialog, const CSignalEncodeData& row) {

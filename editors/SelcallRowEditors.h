@@ -12,6 +12,10 @@ class CSignalEncodeData;
 class CSignalOptionData;
 class CSignalStatusData;
 
+// "Decode Sequences": the number edit takes as many digits as the chosen
+// type keeps (two for "Two Tone"). OK refuses a number longer than that
+// when the number or the type was changed; a row left as it came (from a
+// file) is kept as it is.
 class CSignalDecodeDialog : public CDialog {
 public:
     CSignalDecodeDialog();
@@ -21,9 +25,22 @@ public:
     int m_nDecodeType = -1;
     int m_nAlertType = 0;
 
+    // The index of "Two Tone" in the type list.
+    static constexpr int kTwoToneType = 7;
+    // How many digits a number of decode type `type` keeps.
+    static int NumberDigitsOf(int type);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+    void OnSelchangeType();
+
+private:
+    void LimitNumberToType();
+    void CheckNumberFitsType(CDataExchange* pDX) const;
+
+    std::string m_strOpenedNumber;  // the number and type the dialog opened with
+    int m_nOpenedType = -1;
 };
 
 class CSignalEncodeDialog : public CDialog {
@@ -97,10 +114,8 @@ protected:
 
 namespace zorvex {
 
-// A record's values into its editor's members, and back after IDOK. The
-// decoder's code is cut to two characters for a "Two Tone" row and its alias
-// is turned to capitals; a list left with nothing selected keeps the
-// record's value.
+// A record's values into its editor's members, and back after IDOK; a list
+// left with nothing selected keeps the record's value.
 void CopyIn(CSignalDecodeDialog& dialog, const CSignalDecodeData& row);
 void CopyBack(const CSignalDecodeDialog& dialog, CSignalDecodeData& row);
 void CopyIn(CSignalEncodeDialog& dialog, const CSignalEncodeData& row);

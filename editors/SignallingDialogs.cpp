@@ -1,10 +1,11 @@
 #include "editors/SignallingDialogs.h"
 
-#include <tuple>
+#include <algorithm>
 
 #include "document/ImageTones.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditCommit.h"
+#include "editors/FieldRefusal.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -17,36 +18,76 @@ using namespace zorvex;
 namespace {
 
 using V = OptionValues;
+using U = CFiveUserDialog;
 
-// The document's user tones in digit order 0-9, A-E.
-constexpr std::string OptionValues::*kUserTones[kUserToneCount] = {
-    &V::m_strUserTone0, &V::m_strUserTone1, &V::m_strUserTone2, &V::m_strUserTone3, &V::m_strUserTone4,
-    &V::m_strUserTone5, &V::m_strUserTone6, &V::m_strUserTone7, &V::m_strUserTone8, &V::m_strUserTone9,
-    &V::m_strUserToneA, &V::m_strUserToneB, &V::m_strUserToneC, &V::m_strUserToneD, &V::m_strUserToneE,
+// The dialog's tones in digit order 0-9, A-E.
+constexpr std::string CFiveUserDialog::*kDialogTones[kUserToneCount] = {
+    &U::m_strTone0, &U::m_strTone1, &U::m_strTone2, &U::m_strTone3, &U::m_strTone4,
+    &U::m_strTone5, &U::m_strTone6, &U::m_strTone7, &U::m_strTone8, &U::m_strTone9,
+    &U::m_strToneA, &U::m_strToneB, &U::m_strToneC, &U::m_strToneD, &U::m_strToneE,
 };
 
-using U = CFiveUserDialog;
+// Tone `k` as the dialog labels it: "5", "A".
+std::string ToneDigit(int k) {
+    std::string_view label = kUserToneLabels[k];
+    label.remove_suffix(1);  // the colon
+    return std::string(label);
+}
+
+// A changed tone the radio cannot hold; an empty one (no tone) is judged with
+// the whole table.
+template <int K>
+std::string UserToneRefusal(const std::string& text) {
+    if (!EncodeUserTone(text).present || IsUsableUserTone(text)) return {};
+    return FieldRefusal("Tone " + ToneDigit(K),
+                        FormatText("a frequency from %d to %d Hz", kLowestUserTone, kHighestUserTone));
+}
+
 using UserToneFields = Bindings<CFiveUserDialog, OptionValues>;
 constexpr int kToneChars = kUserToneMaxChars;
 // clang-format off
 const UserToneFields::Entry kUserToneFields[] = {
-    UserToneFields::Text<&U::m_strTone0, &V::m_strUserTone0>(kIdUserTone0, kToneChars),
-    UserToneFields::Text<&U::m_strTone1, &V::m_strUserTone1>(kIdUserTone1, kToneChars),
-    UserToneFields::Text<&U::m_strTone2, &V::m_strUserTone2>(kIdUserTone2, kToneChars),
-    UserToneFields::Text<&U::m_strTone3, &V::m_strUserTone3>(kIdUserTone3, kToneChars),
-    UserToneFields::Text<&U::m_strTone4, &V::m_strUserTone4>(kIdUserTone4, kToneChars),
-    UserToneFields::Text<&U::m_strTone5, &V::m_strUserTone5>(kIdUserTone5, kToneChars),
-    UserToneFields::Text<&U::m_strTone6, &V::m_strUserTone6>(kIdUserTone6, kToneChars),
-    UserToneFields::Text<&U::m_strTone7, &V::m_strUserTone7>(kIdUserTone7, kToneChars),
-    UserToneFields::Text<&U::m_strTone8, &V::m_strUserTone8>(kIdUserTone8, kToneChars),
-    UserToneFields::Text<&U::m_strTone9, &V::m_strUserTone9>(kIdUserTone9, kToneChars),
-    UserToneFields::Text<&U::m_strToneA, &V::m_strUserToneA>(kIdUserToneA, kToneChars),
-    UserToneFields::Text<&U::m_strToneB, &V::m_strUserToneB>(kIdUserToneB, kToneChars),
-    UserToneFields::Text<&U::m_strToneC, &V::m_strUserToneC>(kIdUserToneC, kToneChars),
-    UserToneFields::Text<&U::m_strToneD, &V::m_strUserToneD>(kIdUserToneD, kToneChars),
-    UserToneFields::Text<&U::m_strToneE, &V::m_strUserToneE>(kIdUserToneE, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone0, &V::m_strUserTone0, &UserToneRefusal<0>>(kIdUserTone0, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone1, &V::m_strUserTone1, &UserToneRefusal<1>>(kIdUserTone1, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone2, &V::m_strUserTone2, &UserToneRefusal<2>>(kIdUserTone2, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone3, &V::m_strUserTone3, &UserToneRefusal<3>>(kIdUserTone3, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone4, &V::m_strUserTone4, &UserToneRefusal<4>>(kIdUserTone4, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone5, &V::m_strUserTone5, &UserToneRefusal<5>>(kIdUserTone5, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone6, &V::m_strUserTone6, &UserToneRefusal<6>>(kIdUserTone6, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone7, &V::m_strUserTone7, &UserToneRefusal<7>>(kIdUserTone7, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone8, &V::m_strUserTone8, &UserToneRefusal<8>>(kIdUserTone8, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone9, &V::m_strUserTone9, &UserToneRefusal<9>>(kIdUserTone9, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneA, &V::m_strUserToneA, &UserToneRefusal<10>>(kIdUserToneA, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneB, &V::m_strUserToneB, &UserToneRefusal<11>>(kIdUserToneB, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneC, &V::m_strUserToneC, &UserToneRefusal<12>>(kIdUserToneC, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneD, &V::m_strUserToneD, &UserToneRefusal<13>>(kIdUserToneD, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneE, &V::m_strUserToneE, &UserToneRefusal<14>>(kIdUserToneE, kToneChars),
 };
 // clang-format on
+
+// Whether the radio sends a tone for `text`: its table ends at the first
+// tone for which it does not.
+bool SendsTone(const std::string& text) { return EncodeUserTone(text).words.divisor != 0; }
+
+// "" when every set tone reaches the radio; else what stops them, and the
+// tone that does (`gap`).
+std::string TableGapMessage(const std::array<std::string, kUserToneCount>& tones, int& gap) {
+    gap = 0;
+    while (gap < kUserToneCount && SendsTone(tones[static_cast<size_t>(gap)])) ++gap;
+    int first = -1;
+    int last = -1;
+    for (int k = gap + 1; k < kUserToneCount; ++k) {
+        if (!SendsTone(tones[static_cast<size_t>(k)])) continue;
+        if (first < 0) first = k;
+        last = k;
+    }
+    if (first < 0) return {};
+    const bool empty = !EncodeUserTone(tones[static_cast<size_t>(gap)]).present;
+    const std::string lost =
+        first == last ? "tone " + ToneDigit(first) : "tones " + ToneDigit(first) + " to " + ToneDigit(last);
+    return "Tone " + ToneDigit(gap) + (empty ? " is empty" : " holds no tone the radio can send") + ": " + lost +
+           " would not reach the radio.";
+}
 
 // The two-tone timing lists: 256 entries each, entry i showing
 // Step x (i + Offset) ms; the index is the value stored.
@@ -87,16 +128,62 @@ const VariableFields::Entry kVariableFields[] = {
 };
 // clang-format on
 
+// The image keeps two digits: one digit would be sent with a 0 after it.
+std::string StatusPrefixRefusal(const std::string& text) {
+    const bool hex =
+        std::all_of(text.begin(), text.end(), [](char c) { return fieldtext::InSet(fieldtext::kHexCharacters, c); });
+    if (hex && text.size() == kStatusPrefixLength) return {};
+    return FieldRefusal("Status Call Prefix Code",
+                        FormatText("exactly %d hex digits, 0-9 and A-F", kStatusPrefixLength));
+}
+
 using StatusFields = Bindings<CStatusFix, OptionValues>;
 const StatusFields::Entry kStatusFields[] = {
-    StatusFields::Text<&CStatusFix::m_strPrefix, &V::m_strStatusPrefix>(kIdStatusPrefix, kStatusPrefixLength),
+    StatusFields::CheckedText<&CStatusFix::m_strPrefix, &V::m_strStatusPrefix, &StatusPrefixRefusal>(
+        kIdStatusPrefix, kStatusPrefixLength),
 };
 
 }  // namespace
 
 // ---- the dialogs ----
 
-void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) { UserToneFields::Exchange(kUserToneFields, pDX, *this); }
+bool CFiveUserDialog::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_opened = Tones();
+    return true;
+}
+
+void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) {
+    UserToneFields::Exchange(kUserToneFields, pDX, *this);
+    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    HoldChangedTones();
+    CheckToneTable(pDX);
+}
+
+std::array<std::string, kUserToneCount> CFiveUserDialog::Tones() const {
+    std::array<std::string, kUserToneCount> tones;
+    for (int k = 0; k < kUserToneCount; ++k) tones[static_cast<size_t>(k)] = this->*kDialogTones[k];
+    return tones;
+}
+
+// A changed tone is kept as the radio holds it; a tone as it came (from a
+// file) stays as it is.
+void CFiveUserDialog::HoldChangedTones() {
+    for (int k = 0; k < kUserToneCount; ++k) {
+        std::string& tone = this->*kDialogTones[k];
+        if (tone != m_opened[static_cast<size_t>(k)]) tone = HeldUserTone(tone);
+    }
+}
+
+// Once a tone was changed, the table is judged as the radio reads it.
+void CFiveUserDialog::CheckToneTable(CDataExchange* pDX) const {
+    const std::array<std::string, kUserToneCount> tones = Tones();
+    if (tones == m_opened) return;
+    int gap = 0;
+    const std::string message = TableGapMessage(tones, gap);
+    if (message.empty() || !pDX->PrepareCtrl(kUserToneFirstId + gap)) return;
+    pDX->Fail(message);
+}
 
 bool CSignal2ToneOption::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -118,11 +205,17 @@ void CStatusFix::DoDataExchange(CDataExchange* pDX) { StatusFields::Exchange(kSt
 
 namespace zorvex {
 
+std::string HeldUserTone(std::string_view hertzText) {
+    const UserTone tone = EncodeUserTone(hertzText);
+    return DecodeUserTone(tone.words.divisor, tone.words.second);
+}
+
 bool IsUsableUserTone(std::string_view hertzText) {
-    const double hertz = ClassicAtof(hertzText);
-    if (hertz < 10.0 || hertz > 3000.0) return false;
-    // Below about 15.4 Hz the divisor no longer fits the radio's 16 bits.
-    return EncodeUserTone(hertzText).words.divisor != 0;
+    if (ClassicAtof(hertzText) > kHighestUserTone) return false;
+    // Below about 15.4 Hz the divisor no longer fits the radio's 16 bits, and
+    // 15.4 Hz itself is read back as 15, which does not fit either.
+    const std::string held = HeldUserTone(hertzText);
+    return !held.empty() && EncodeUserTone(held).words.divisor != 0;
 }
 
 std::string TwoToneTimingText(int id, int index) { return TimingFields::EntryText(kTimingFields, id, index); }
@@ -133,12 +226,7 @@ void RunUserToneTable(CZorvexDoc& doc) {
     CFiveUserDialog dialog;
     UserToneFields::CopyIn(kUserToneFields, dialog, doc);
     if (dialog.DoModal() != IDOK) return;
-    CommitEdit(doc, [&] {
-        UserToneFields::CopyBack(kUserToneFields, dialog, doc);
-        for (std::string OptionValues::*tone : kUserTones) {
-            if (!IsUsableUserTone(doc.*tone)) (doc.*tone).clear();
-        }
-    });
+    CommitEdit(doc, [&] { UserToneFields::CopyBack(kUserToneFields, dialog, doc); });
 }
 
 void RunTwoToneTiming(CZorvexDoc& doc) {
@@ -152,15 +240,15 @@ void RunTwoToneTiming(CZorvexDoc& doc) {
 void RunVariableSelcallCode(CZorvexDoc& doc) {
     CVariableCodeOption dialog;
     VariableFields::CopyIn(kVariableFields, dialog, doc);
-    // Without a code nothing at all is stored.
-    if (dialog.DoModal() != IDOK || dialog.m_strCode.empty()) return;
+    // An empty code is stored: the image holds it (length 0).
+    if (dialog.DoModal() != IDOK) return;
     CommitEdit(doc, [&] { VariableFields::CopyBack(kVariableFields, dialog, doc); });
 }
 
 void RunStatusCallPrefix(CZorvexDoc& doc) {
     CStatusFix dialog;
     StatusFields::CopyIn(kStatusFields, dialog, doc);
-    if (dialog.DoModal() != IDOK || dialog.m_strPrefix.size() != kStatusPrefixLength) return;
+    if (dialog.DoModal() != IDOK) return;
     CommitEdit(doc, [&] { StatusFields::CopyBack(kStatusFields, dialog, doc); });
 }
 

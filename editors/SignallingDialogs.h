@@ -6,6 +6,7 @@
 //     zorvex::RunUserToneTable(doc);   // "User Tone Table"
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,10 @@
 
 class CZorvexDoc;
 
-// "User Tone Table": the tone of each five-tone digit 0-9, A-E in Hz.
+// "User Tone Table": the tone of each five-tone digit 0-9, A-E in Hz. OK
+// refuses a changed tone the radio cannot hold, and an empty tone before a
+// set one (the radio's table ends at its first empty tone); a changed tone
+// is kept as the radio holds it, in whole hertz.
 class CFiveUserDialog : public CDialog {
 public:
     CFiveUserDialog() : CDialog(zorvex::kUserToneDialog) {}
@@ -23,7 +27,15 @@ public:
     std::string m_strToneA, m_strToneB, m_strToneC, m_strToneD, m_strToneE;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    std::array<std::string, zorvex::kUserToneCount> Tones() const;
+    void HoldChangedTones();
+    void CheckToneTable(CDataExchange* pDX) const;
+
+    std::array<std::string, zorvex::kUserToneCount> m_opened;  // the tones the dialog opened with
 };
 
 // "Two Tone Timing": five list indexes (the lists show milliseconds).
@@ -63,7 +75,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-// "Status Call Prefix": two hex digits.
+// "Status Call Prefix": two hex digits; OK refuses a changed prefix of
+// fewer.
 class CStatusFix : public CDialog {
 public:
     CStatusFix() : CDialog(zorvex::kStatusPrefixDialog) {}
@@ -77,8 +90,16 @@ namespace zorvex {
 
 class CommandTable;
 
-// Whether a user tone text is kept: 10 to 3000 Hz and within what the
-// radio's 16-bit tone divisor can hold (from about 15.4 Hz on).
+// The user tones the radio holds: 16 to 3000 Hz, in whole hertz (its 16-bit
+// tone divisor reaches down to about 15.4 Hz, which it reads back as 15).
+inline constexpr int kLowestUserTone = 16;
+inline constexpr int kHighestUserTone = 3000;
+
+// The user tone the radio holds for `hertzText`: the whole hertz it reads
+// back; the empty text for no tone or one it cannot hold.
+std::string HeldUserTone(std::string_view hertzText);
+// Whether a user tone text is a tone the radio holds: at most 3000 Hz, and
+// held as a tone it holds again.
 bool IsUsableUserTone(std::string_view hertzText);
 
 // The texts of the two-tone timing lists: entry `index` of list `id`.

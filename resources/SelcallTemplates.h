@@ -37,8 +37,9 @@ inline constexpr DialogTemplate kStatusCallPageTemplate{207, "Status Call", 291,
 // ---- Row editors -------------------------------------------------------------
 
 // The longest texts the row editors take.
-inline constexpr int kSelcallCodeMaxChars = fieldtext::kCodeDigits;          // decoder and encoder codes
-inline constexpr int kSelcallAliasMaxChars = fieldtext::kSelcallAliasChars;  // decoder and encoder aliases
+inline constexpr int kSelcallCodeMaxChars = fieldtext::kCodeDigits;           // decoder and encoder codes
+inline constexpr int kTwoToneCodeMaxChars = fieldtext::kTwoToneNumberDigits;  // a "Two Tone" decoder's code
+inline constexpr int kSelcallAliasMaxChars = fieldtext::kSelcallAliasChars;   // decoder and encoder aliases
 inline constexpr int kStatusCodeMaxChars = fieldtext::kStatusNumberDigits;
 inline constexpr int kStatusAliasMaxChars = fieldtext::kStatusAliasChars;
 

@@ -8,6 +8,7 @@
 #include "editors/SelcallRowEditors.h"
 #include "editors/SelcallTableSheet.h"
 #include "grid/HeadlessGrid.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/DialogScript.h"
 #include "resources/SelcallTemplates.h"
 #include "support/HeadlessGridOf.h"
@@ -94,31 +95,105 @@ TEST_F(SelcallTest, SignalOptionTextsAndNamesOutOfRange) {
     EXPECT_EQ("-1", TableCellText(DecodeColumns(), doc.m_aSignalDecodes, 0, 1, 3));
 }
 
-TEST_F(SelcallTest, DecoderRowEditorCutsTheCodeForTwoToneAndUpperCasesTheAlias) {
+TEST_F(SelcallTest, DecoderRowEditorTakesSelcallDigitsAndCapitalsAndKeepsAFileRowAsItCame) {
     OnPage(
         2, [](DialogDriver& d) { HeadlessGridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
         [](DialogDriver& d) {
             EXPECT_EQ("Decoder Table 4 ", d.Controls().GetCaption());
             d.Type(1089, "12g34e5");  // the code takes 0-9 and A-E only
             EXPECT_EQ("1234E5", d.Controls().GetText(1089));
-            d.Choose(1027, 7);
+            d.Type(1090, "ab-1.c");  // the alias: display characters, in capitals
+            EXPECT_EQ("AB-1C", d.Controls().GetText(1090));
+            d.Choose(1027, 2);
             d.Ok();
         });
-    EXPECT_EQ("12", doc.m_aSignalDecodes[3].m_strNumber);
-    EXPECT_EQ(7, doc.m_aSignalDecodes[3].m_nDecodeType);
+    EXPECT_EQ("1234E5", doc.m_aSignalDecodes[3].m_strNumber);
+    EXPECT_EQ("AB-1C", doc.m_aSignalDecodes[3].m_strAlias);
+    EXPECT_EQ(2, doc.m_aSignalDecodes[3].m_nDecodeType);
     EXPECT_TRUE(doc.IsModified());
 
     CSignalDecodeData& row = doc.m_aSignalDecodes[4];
-    row.m_strAlias = "lower";
-    row.m_nDecodeType = 9;  // no entry: shows nothing and is kept
+    row.m_strAlias = "lower";  // as a file brought it: shown and kept until changed
+    row.m_nDecodeType = 9;     // no entry: shows nothing and is kept
     OnPage(
         2, [](DialogDriver& d) { HeadlessGridOf(d, kIdDecodeGrid).UserDoubleClickRow(4); },
         [](DialogDriver& d) {
             EXPECT_EQ(-1, d.Controls().GetCurSel(1027));
+            EXPECT_EQ("lower", d.Controls().GetText(1090));
             d.Ok();
         });
-    EXPECT_EQ("LOWER", row.m_strAlias);
+    EXPECT_EQ("lower", row.m_strAlias);
     EXPECT_EQ(9, row.m_nDecodeType);
+}
+
+// The number edit takes as many digits as the chosen type keeps (two for
+// Two Tone). OK refuses a longer number once the number or the type was
+// changed, with the focus on the number; a file's row left as it came is
+// kept, even a Two Tone row with a longer number.
+TEST_F(SelcallTest, DecoderNumberIsLimitedByItsType) {
+    constexpr int kGeneral = 0;
+    constexpr int kTwoTone = 7;
+    constexpr int kUnchosen = -1;
+    const char* const kRefusal = "Decode code takes at most 2 digits for the Two Tone type.";
+    const struct {
+        const char* fileNumber;
+        int fileType;
+        const char* typedFirst;  // before the type is chosen (nullptr: nothing typed)
+        int chosen;
+        const char* typedThen;
+        const char* shown;
+        int limit;
+        bool refused;
+        const char* storedNumber;
+        int storedType;
+    } cases[] = {
+        {"", kGeneral, nullptr, kTwoTone, "12345", "12", 2, false, "12", kTwoTone},
+        {"", kGeneral, "1234567", kUnchosen, nullptr, "1234567", 7, false, "1234567", kGeneral},
+        {"", kGeneral, "1234567", kTwoTone, nullptr, "1234567", 2, true, "", kGeneral},
+        {"", kGeneral, "123", kTwoTone, nullptr, "123", 2, true, "", kGeneral},
+        {"1234567", kGeneral, nullptr, kTwoTone, nullptr, "1234567", 2, true, "1234567", kGeneral},
+        {"1234567", kTwoTone, nullptr, kUnchosen, nullptr, "1234567", 2, false, "1234567", kTwoTone},
+        {"1234567", kTwoTone, nullptr, kTwoTone, nullptr, "1234567", 2, false, "1234567", kTwoTone},
+        {"1234567", kTwoTone, nullptr, kGeneral, nullptr, "1234567", 7, false, "1234567", kGeneral},
+        {"1234567", kTwoTone, "9876", kUnchosen, nullptr, "98", 2, false, "98", kTwoTone},
+        {"12", kTwoTone, nullptr, kGeneral, "1234567", "1234567", 7, false, "1234567", kGeneral},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fileNumber << " type " << c.fileType << ", typed "
+                                        << (c.typedFirst ? c.typedFirst : "-") << ", chosen " << c.chosen);
+        CSignalDecodeData& row = doc.m_aSignalDecodes[3];
+        row.m_strNumber = c.fileNumber;
+        row.m_nDecodeType = c.fileType;
+        doc.SetModifiedFlag(false);
+        ScriptedMessageBoxes messages;
+        OnPage(
+            2, [](DialogDriver& d) { HeadlessGridOf(d, kIdDecodeGrid).UserDoubleClickRow(3); },
+            [&](DialogDriver& d) {
+                EXPECT_EQ(c.fileType == kTwoTone ? 2 : 7, d.Controls().GetLimit(1089));
+                if (c.typedFirst) {
+                    EXPECT_TRUE(d.Type(1089, c.typedFirst));
+                }
+                if (c.chosen != kUnchosen) {
+                    EXPECT_TRUE(d.Choose(1027, c.chosen));
+                }
+                if (c.typedThen) {
+                    EXPECT_TRUE(d.Type(1089, c.typedThen));
+                }
+                EXPECT_EQ(c.shown, d.Controls().GetText(1089));
+                EXPECT_EQ(c.limit, d.Controls().GetLimit(1089));
+                d.Ok();
+                if (!c.refused) return;
+                EXPECT_EQ(1089, d.Controls().GetFocus());
+                EXPECT_EQ(std::make_pair(0, static_cast<int>(std::string(c.shown).size())),
+                          d.Controls().GetEditSel(1089));
+                d.Cancel();
+            });
+        EXPECT_EQ(c.refused ? std::vector<std::string>{kRefusal} : std::vector<std::string>{}, messages.Texts());
+        EXPECT_EQ(c.storedNumber, row.m_strNumber);
+        EXPECT_EQ(c.storedType, row.m_nDecodeType);
+        EXPECT_EQ(!c.refused, doc.IsModified());
+        EXPECT_EQ(0, dialogs.LeftOpen());
+    }
 }
 
 TEST_F(SelcallTest, EncoderAndStatusRowsAreCutToTheirFields) {

@@ -6,6 +6,7 @@
 #include "editors/EditorCommands.h"
 #include "editors/SignallingDialogs.h"
 #include "platform/CommandTable.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/DialogScript.h"
 #include "resources/Commands.h"
 
@@ -19,47 +20,156 @@ protected:
     CZorvexDoc doc;
 };
 
-TEST(UserToneRule, KeepsTonesTheRadioCanSound) {
+TEST(UserToneRule, KeepsTonesTheRadioCanSoundAsItHoldsThem) {
     struct Case {
         const char* text;
         bool kept;
+        const char* held;
     };
     // clang-format off
     const Case cases[] = {
-        {"", false},     {"abc", false},  {"9", false},    {"10", false},  // 10 Hz needs a divisor above 16 bits
-        {"15", false},   {"15.4", true},  {"16", true},    {"450", true},
-        {"3000", true},  {"3000.5", false}, {"3001", false},
+        {"", false, ""},          {"abc", false, ""},      {"0", false, ""},        {"9", false, ""},
+        {"10", false, ""},        // 10 Hz needs a divisor above 16 bits
+        {"15.4", false, "15"},    // held as 15 Hz, which does not fit either
+        {"15.5", true, "16"},     {"16", true, "16"},      {"450", true, "450"},
+        {"99.5", true, "99"},     {"1132", true, "1133"},   // 1132 and 1133 Hz build the same words
+        {"3000", true, "3000"},   {"3000.5", false, "3000"}, {"3001", false, "3000"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(IsUsableUserTone(c.text), c.kept);
+        EXPECT_EQ(HeldUserTone(c.text), c.held);
     }
 }
 
-TEST_F(SignallingDialogsTest, UserTonesAreStoredWithUnusableOnesCleared) {
-    doc.m_strUserToneE = "x12";  // as read from a file: not a tone
+// A changed tone is kept as the radio holds it, in whole hertz; a tone that
+// came from a file and was not touched stays as it is.
+TEST_F(SignallingDialogsTest, UserTonesAreStoredAsTheRadioHoldsThem) {
+    doc.m_strUserToneC = "67.5";  // as a file brought it
+    ScriptedMessageBoxes messages;
     dialogs.Expect([](DialogDriver& d) {
         EXPECT_EQ(d.Dialog().GetWindowText(), "User Tone Table");
         EXPECT_EQ(d.Controls().GetText(1075), "1981");
-        EXPECT_TRUE(d.Type(1075, "9"));
-        d.Type(1076, "3001");
-        d.Type(1077, "16");
-        d.Type(1078, "1.5.7x");  // digits and one point only
-        d.Type(1079, "");
+        EXPECT_TRUE(d.Type(1075, "16"));
+        d.Type(1076, "99.5");
+        d.Type(1077, "1.5.7x");  // digits and one point only
+        EXPECT_EQ(d.Controls().GetText(1077), "1.57");
+        d.Type(1077, "15.5");
+        d.Type(1078, "1132");
         d.Type(1084, "30000");  // four characters at most
+        d.Type(1088, "0");      // no tone, at the end of the table
+        d.Type(1089, "");
         d.Ok();
     });
     RunUserToneTable(doc);
-    EXPECT_EQ(doc.m_strUserTone0, "");
-    EXPECT_EQ(doc.m_strUserTone1, "");
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_strUserTone0, "16");
+    EXPECT_EQ(doc.m_strUserTone1, "99");
     EXPECT_EQ(doc.m_strUserTone2, "16");
-    EXPECT_EQ(doc.m_strUserTone3, "");  // "1.57" Hz
-    EXPECT_EQ(doc.m_strUserTone4, "");
+    EXPECT_EQ(doc.m_strUserTone3, "1133");
+    EXPECT_EQ(doc.m_strUserTone4, "1358");
     EXPECT_EQ(doc.m_strUserTone9, "3000");
-    EXPECT_EQ(doc.m_strUserToneA, "2400");
+    EXPECT_EQ(doc.m_strUserToneC, "67.5");
+    EXPECT_EQ(doc.m_strUserToneD, "");
     EXPECT_EQ(doc.m_strUserToneE, "");
     EXPECT_TRUE(doc.IsModified());
+}
+
+// A changed tone the radio cannot hold keeps the dialog open with a message
+// naming the tone and its range, the focus on it; nothing is stored.
+TEST_F(SignallingDialogsTest, UserToneOutOfRangeIsRefusedByName) {
+    const struct {
+        int id;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {1075, "12.5", "Tone 0 takes a frequency from 16 to 3000 Hz."},
+        {1080, "5", "Tone 5 takes a frequency from 16 to 3000 Hz."},
+        {1085, "15.4", "Tone A takes a frequency from 16 to 3000 Hz."},
+        {1089, "3001", "Tone E takes a frequency from 16 to 3000 Hz."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CZorvexDoc fresh;
+        ScriptedMessageBoxes messages;
+        dialogs.Expect([&](DialogDriver& d) {
+            d.Type(1076, "1000");
+            d.Type(c.id, c.typed);
+            d.Ok();
+            EXPECT_EQ(d.Controls().GetFocus(), c.id);
+            EXPECT_EQ(d.Controls().GetEditSel(c.id), std::make_pair(0, static_cast<int>(std::string(c.typed).size())));
+            d.Cancel();
+        });
+        RunUserToneTable(fresh);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.m_strUserTone1, "1124");
+        EXPECT_FALSE(fresh.IsModified());
+    }
+}
+
+// The radio's table ends at its first empty tone: OK with an empty tone
+// before a set one names the tones that would be lost and keeps the dialog
+// open on the empty one. Filled, the table is stored.
+TEST_F(SignallingDialogsTest, UserToneTableWithAGapIsRefused) {
+    const struct {
+        std::vector<std::pair<int, const char*>> typed;
+        const char* message;
+        int focus;
+    } cases[] = {
+        {{{1080, ""}}, "Tone 5 is empty: tones 6 to E would not reach the radio.", 1080},
+        {{{1075, ""}, {1078, ""}}, "Tone 0 is empty: tones 1 to E would not reach the radio.", 1075},
+        {{{1080, ""}, {1081, ""}, {1082, "0"}}, "Tone 5 is empty: tones 8 to E would not reach the radio.", 1080},
+        {{{1088, ""}, {1086, ""}, {1087, "."}}, "Tone B is empty: tone E would not reach the radio.", 1086},
+        {{{1088, ""}, {1089, ""}}, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message ? c.message : "no gap");
+        CZorvexDoc fresh;
+        ScriptedMessageBoxes messages;
+        dialogs.Expect([&](DialogDriver& d) {
+            for (const auto& [id, text] : c.typed) d.Type(id, text);
+            d.Ok();
+            if (!c.message) return;
+            EXPECT_EQ(d.Controls().GetFocus(), c.focus);
+            d.Ok();  // unchanged since: refused again
+            EXPECT_EQ(d.Controls().GetFocus(), c.focus);
+            for (const auto& [id, text] : c.typed) d.Type(id, "1000");
+            d.Ok();
+        });
+        RunUserToneTable(fresh);
+        const std::vector<std::string> expected =
+            c.message ? std::vector<std::string>{c.message, c.message} : std::vector<std::string>{};
+        EXPECT_EQ(messages.Texts(), expected);
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+        EXPECT_TRUE(fresh.IsModified());
+        EXPECT_EQ(fresh.m_strUserToneE, c.message ? "2110" : "");
+    }
+}
+
+// A table as a file brought it is not judged while no tone is changed; once
+// one is, a tone the radio cannot send ends the table like an empty one.
+TEST_F(SignallingDialogsTest, UserToneTableFromAFileIsJudgedOnlyOnceChanged) {
+    doc.m_strUserTone3 = "5";
+    doc.m_strUserTone5 = "";
+    ScriptedMessageBoxes messages;
+    dialogs.Expect([](DialogDriver& d) { d.Ok(); });
+    RunUserToneTable(doc);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_strUserTone3, "5");
+    EXPECT_FALSE(doc.IsModified());
+
+    dialogs.Expect([](DialogDriver& d) {
+        d.Type(1075, "1000");
+        d.Ok();
+        EXPECT_EQ(d.Controls().GetFocus(), 1078);
+        d.Cancel();
+    });
+    RunUserToneTable(doc);
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{"Tone 3 holds no tone the radio can send: tones 4 to E would not reach the radio."});
+    EXPECT_EQ(doc.m_strUserTone0, "1981");
 }
 
 TEST_F(SignallingDialogsTest, AnOkThatChangesNothingLeavesTheDocumentUnmodified) {
@@ -158,7 +268,10 @@ TEST_F(SignallingDialogsTest, VariableCodeTakesSelcallDigitsAndStoresEverythingW
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(SignallingDialogsTest, VariableCodeLeftEmptyStoresNothingAtAll) {
+// The image holds an empty code (length 0), so an emptied code is stored
+// with everything else.
+TEST_F(SignallingDialogsTest, VariableCodeLeftEmptyIsStoredWithEverythingElse) {
+    ScriptedMessageBoxes messages;
     dialogs.Expect([](DialogDriver& d) {
         d.Type(1149, "");
         d.Choose(1026, 6);
@@ -167,11 +280,12 @@ TEST_F(SignallingDialogsTest, VariableCodeLeftEmptyStoresNothingAtAll) {
         d.Ok();
     });
     RunVariableSelcallCode(doc);
-    EXPECT_EQ(doc.m_strVariableCode, "12345");
-    EXPECT_EQ(doc.m_nFixedLeadingDigits, 0);
-    EXPECT_EQ(doc.m_bVarDisplayDigit1, 1);
-    EXPECT_EQ(doc.m_bContactListCodeEdit, 1);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_strVariableCode, "");
+    EXPECT_EQ(doc.m_nFixedLeadingDigits, 6);
+    EXPECT_EQ(doc.m_bVarDisplayDigit1, 0);     // on by default, clicked off
+    EXPECT_EQ(doc.m_bContactListCodeEdit, 0);  // the same
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(SignallingDialogsTest, VariableCodeKeepsStoredValuesItsControlsCannotShow) {
@@ -187,22 +301,49 @@ TEST_F(SignallingDialogsTest, VariableCodeKeepsStoredValuesItsControlsCannotShow
     EXPECT_FALSE(doc.IsModified());
 }
 
+// The image keeps two digits (one would be sent with a 0 after it): a
+// changed prefix of fewer is refused, the focus on it, the old one kept.
 TEST_F(SignallingDialogsTest, StatusPrefixIsStoredOnlyAsTwoHexDigits) {
+    const char* const kRefusal = "Status Call Prefix Code takes exactly 2 hex digits, 0-9 and A-F.";
     struct Case {
         const char* typed;
-        const char* stored;
+        const char* shown;
+        const char* stored;  // nullptr: refused
     };
-    const Case cases[] = {{"a", "BC"}, {"zz", "BC"}, {"", "BC"}, {"f0c", "F0"}, {"9g1", "91"}};
+    const Case cases[] = {{"a", "A", nullptr}, {"5", "5", nullptr}, {"zz", "", nullptr},
+                          {"", "", nullptr},   {"f0c", "F0", "F0"}, {"9g1", "91", "91"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         doc.m_strStatusPrefix = "BC";
+        doc.SetModifiedFlag(false);
+        ScriptedMessageBoxes messages;
         dialogs.Expect([&c](DialogDriver& d) {
             d.Type(1089, c.typed);
+            EXPECT_EQ(d.Controls().GetText(1089), c.shown);
             d.Ok();
+            if (c.stored) return;
+            EXPECT_EQ(d.Controls().GetFocus(), 1089);
+            d.Cancel();
         });
         RunStatusCallPrefix(doc);
-        EXPECT_EQ(doc.m_strStatusPrefix, c.stored);
+        EXPECT_EQ(messages.Texts(), c.stored ? std::vector<std::string>{} : std::vector<std::string>{kRefusal});
+        EXPECT_EQ(doc.m_strStatusPrefix, c.stored ? c.stored : "BC");
+        EXPECT_EQ(doc.IsModified(), c.stored != nullptr);
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
     }
+}
+
+TEST_F(SignallingDialogsTest, StatusPrefixFromAFileIsKeptUntilChanged) {
+    doc.m_strStatusPrefix = "5";
+    ScriptedMessageBoxes messages;
+    dialogs.Expect([](DialogDriver& d) {
+        EXPECT_EQ(d.Controls().GetText(1089), "5");
+        d.Ok();
+    });
+    RunStatusCallPrefix(doc);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_strStatusPrefix, "5");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(SignallingDialogsTest, TheFourCommandsAreEntriesOfTheCommandTable) {

@@ -19,7 +19,7 @@ Runner<D> RunCommand(void (*command)(CZorvexDoc&)) {
 }
 
 TEST(SignallingPins, UserToneTable) {
-    // Tones the radio can sound, so that none is cleared on OK.
+    // Tones the radio holds as they are (1132 Hz would be held as 1133).
     const std::vector<Pin<D>> pins = {
         Text<&D::m_strUserTone0, D>(1075, "1000", "1001", "1002"),
         Text<&D::m_strUserTone1, D>(1076, "1010", "1011", "1012"),
@@ -34,7 +34,7 @@ TEST(SignallingPins, UserToneTable) {
         Text<&D::m_strUserToneA, D>(1085, "1100", "1101", "1102"),
         Text<&D::m_strUserToneB, D>(1086, "1110", "1111", "1112"),
         Text<&D::m_strUserToneC, D>(1087, "1120", "1121", "1122"),
-        Text<&D::m_strUserToneD, D>(1088, "1130", "1131", "1132"),
+        Text<&D::m_strUserToneD, D>(1088, "1130", "1131", "1134"),
         Text<&D::m_strUserToneE, D>(1089, "1140", "1141", "1142"),
     };
     CheckPins<D>(pins, nullptr, RunCommand(&RunUserToneTable));

@@ -8,6 +8,7 @@
 #include "document/ZorvexDoc.h"
 #include "editors/SelcallRowEditors.h"
 #include "editors/SelcallTableSheet.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/wx/WxDialogHost.h"
 #include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
@@ -44,6 +45,45 @@ TEST(SelcallEditorsGui, OptionPersonalitySpaceOnCallerIdAniGreysItsTwoChecks) {
     CopyBack(dialog, row);
     EXPECT_EQ(row.m_bCallerIdAni, 0);
     EXPECT_EQ(row.m_nStandard, 3);
+}
+
+// "Two Tone" keeps two digits: with it chosen the number edit takes no third
+// key; a longer number typed before is refused on Enter, the focus on it.
+TEST(SelcallEditorsGui, DecoderNumberTakesTheDigitsItsTypeKeeps) {
+    WxDialogHost host;
+    ScriptedMessageBoxes messages;
+    CSignalDecodeData row;
+    host.Expect([&messages](DialogDriver& d, wxDialog& window) {
+        auto typeIntoNumber = [&](const char* keys) {
+            FocusTopLevel(window);
+            DialogWindowOf(d, 1089)->SetFocus();
+            for (const char* key = keys; *key; ++key) PressKey(*key);
+        };
+        typeIntoNumber("1234567");
+        EXPECT_EQ(d.Controls().GetText(1089), "1234567");
+        EXPECT_TRUE(d.Choose(1027, 7));
+        EXPECT_EQ(d.Controls().GetText(1027), "Two Tone");
+        EXPECT_EQ(d.Controls().GetText(1089), "1234567");  // nothing cut
+        typeIntoNumber("");
+        PressKey(WXK_RETURN);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(window.IsShown());
+        EXPECT_EQ(d.Controls().GetFocus(), 1089);
+        PressKey('3');  // over the selected number
+        PressKey('4');
+        PressKey('5');
+        EXPECT_EQ(d.Controls().GetText(1089), "34");
+        EXPECT_GT(Capture(window, "decode-sequences-two-tone"), 3u);
+        PressKey(WXK_RETURN);
+    });
+    CSignalDecodeDialog dialog;
+    dialog.m_strCaption = "Decoder Table 1 ";
+    CopyIn(dialog, row);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CopyBack(dialog, row);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Decode code takes at most 2 digits for the Two Tone type."});
+    EXPECT_EQ(row.m_strNumber, "34");
+    EXPECT_EQ(row.m_nDecodeType, 7);
 }
 
 TEST(SelcallEditorsGui, TableSelectionsShowTheRowAndEscapeKeepsIt) {

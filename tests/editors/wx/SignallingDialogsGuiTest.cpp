@@ -10,6 +10,7 @@
 #include "editors/MenuListDialog.h"
 #include "editors/SignallingDialogs.h"
 #include "grid/wx/WxGridControl.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/wx/WxControls.h"
 #include "platform/wx/WxDialogHost.h"
 #include "support/wx/DialogWindowOf.h"
@@ -41,18 +42,38 @@ protected:
     CZorvexDoc doc;
 };
 
-TEST_F(SignallingDialogsGui, UserToneTableTakesTypedTonesAndEnterStoresThem) {
-    host.Expect([](DialogDriver& d, wxDialog& window) {
+// Enter on a tone the radio cannot hold, then on a table with a gap: each
+// time a message, the dialog stays and the tone in question has the focus.
+TEST_F(SignallingDialogsGui, UserToneTableRefusesWhatTheRadioCannotTakeAndStoresTheRest) {
+    ScriptedMessageBoxes messages;
+    host.Expect([&messages](DialogDriver& d, wxDialog& window) {
         EXPECT_EQ(window.GetTitle(), "User Tone Table");
         TypeKeys(d, window, 1075, "1a2.5.");
         EXPECT_EQ(d.Controls().GetText(1075), "12.5");
         TypeKeys(d, window, 1085, "2500");
         EXPECT_GT(Capture(window, "user-tone-table"), 3u);
         PressKey(WXK_RETURN);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(window.IsShown());
+        EXPECT_EQ(d.Controls().GetFocus(), 1075);
+        TypeKeys(d, window, 1075, "99.5");
+        TypeKeys(d, window, 1080, "");
+        PressKey(WXK_DELETE);
+        PressKey(WXK_RETURN);
+        ASSERT_EQ(messages.Texts().size(), 2u);
+        EXPECT_TRUE(window.IsShown());
+        EXPECT_EQ(d.Controls().GetFocus(), 1080);
+        TypeKeys(d, window, 1080, "1446");
+        PressKey(WXK_RETURN);
     });
     RunUserToneTable(doc);
-    EXPECT_EQ(doc.m_strUserTone0, "");  // 12.5 Hz is beyond the radio
-    EXPECT_EQ(doc.m_strUserToneA, "2500");
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                    "Tone 0 takes a frequency from 16 to 3000 Hz.",
+                                    "Tone 5 is empty: tones 6 to E would not reach the radio.",
+                                }));
+    EXPECT_EQ(doc.m_strUserTone0, "99");  // as the radio holds it
+    EXPECT_EQ(doc.m_strUserTone5, "1446");
+    EXPECT_EQ(doc.m_strUserToneA, "2501");  // 2500 Hz builds the same words: the radio reads 2501
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -79,16 +100,24 @@ TEST_F(SignallingDialogsGui, TheOtherSelcallDialogsOpenAndEscapeLeavesThem) {
 }
 
 TEST_F(SignallingDialogsGui, VariableCodeAndStatusPrefixTakeOnlyTheirDigits) {
+    ScriptedMessageBoxes messages;
     host.Expect([](DialogDriver& d, wxDialog& window) {
         TypeKeys(d, window, 1149, "1f2e-9");
         d.Ok();
     });
     RunVariableSelcallCode(doc);
-    host.Expect([](DialogDriver& d, wxDialog& window) {
+    host.Expect([&messages](DialogDriver& d, wxDialog& window) {
+        TypeKeys(d, window, 1089, "g7");
+        PressKey(WXK_RETURN);  // one digit: refused
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(window.IsShown());
+        EXPECT_EQ(d.Controls().GetFocus(), 1089);
         TypeKeys(d, window, 1089, "g7a");
-        d.Ok();
+        PressKey(WXK_RETURN);
     });
     RunStatusCallPrefix(doc);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Status Call Prefix Code takes exactly 2 hex digits, 0-9 and A-F."});
     EXPECT_EQ(doc.m_strVariableCode, "12E9");
     EXPECT_EQ(doc.m_strStatusPrefix, "7A");
 }
