@@ -76,6 +76,14 @@ CSignalDecodeData& Decoder(CZorvexDoc& doc) { return doc.m_aSignalDecodes[4]; }
 CSignalStatusData& Status(CZorvexDoc& doc) { return doc.m_aSignalStatuses[4]; }
 CMenuOptionData& MenuItem(CZorvexDoc& doc) { return doc.m_aMenuItems[3]; }
 
+// A dialog of the Selcall menu.
+Opener SelcallMenu(void (*run)(CZorvexDoc&)) {
+    return [run](CZorvexDoc& doc, ScriptedDialogs& dialogs, Script script) {
+        dialogs.Expect(std::move(script));
+        run(doc);
+    };
+}
+
 template <auto Member>
 Value Option() {
     return [](const CZorvexDoc& doc) { return doc.*Member; };
@@ -84,6 +92,12 @@ Value Option() {
 // clang-format off
 const Field kChannelName{"channel name", ChannelSheet(), "Channel", kIdChannelName,
                          [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strName; }};
+const Field kRxFrequency{"RX frequency", ChannelSheet(), "Channel", kIdRxFreq,
+                         [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strRxFreq; }};
+const Field kTxFrequency{"TX frequency", ChannelSheet(), "Channel", kIdTxFreq,
+                         [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strTxFreq; }};
+const Field kCustomTone1{"custom tone 1", ChannelSheet(), "Custom Tone", kIdCustomTone1,
+                         Option<&CZorvexDoc::m_strCustomTone1>()};
 const Field kPowerOnMessage{"power-on message", RadioOptionsSheet(), "Miscellaneous", kIdMiscPowerOnMessage,
                             Option<&CZorvexDoc::m_strPowerOnMessage>()};
 const Field kChannelPrefix{"channel prefix", RadioOptionsSheet(), "Miscellaneous", kIdMiscChannelPrefix,
@@ -110,12 +124,21 @@ const Field kStatusNumber{"status number", RowEditor<CSignalStatusDialog>(&Statu
                           [](const CZorvexDoc& d) { return d.m_aSignalStatuses[4].m_strNumber; }};
 const Field kStatusAlias{"status alias", RowEditor<CSignalStatusDialog>(&Status), nullptr, kIdStatusAlias,
                          [](const CZorvexDoc& d) { return d.m_aSignalStatuses[4].m_strAlias; }};
+const Field kVariableCode{"variable code", SelcallMenu(&RunVariableSelcallCode), nullptr, kIdVariableCode,
+                          Option<&CZorvexDoc::m_strVariableCode>()};
+const Field kStatusPrefix{"status prefix", SelcallMenu(&RunStatusCallPrefix), nullptr, kIdStatusPrefix,
+                          Option<&CZorvexDoc::m_strStatusPrefix>()};
+const Field kUserTone1{"user tone 1", SelcallMenu(&RunUserToneTable), nullptr, kUserToneFirstId + 1,
+                       Option<&CZorvexDoc::m_strUserTone1>()};
 // clang-format on
 
 struct Case {
     const Field& field;
     const char* typed;  // Windows-1252, as the edit receives it
     const char* shown;  // what the edit shows, OK stores and a Read gives back
+    // What OK stores and a Read gives back where the radio holds the value
+    // to its own resolution (the edit then shows it so); nullptr: `shown`.
+    const char* stored = nullptr;
 };
 
 // Makes `doc` one the radio takes: channel 1 programmed, every switch that
@@ -173,11 +196,12 @@ TEST_P(TextFieldRoundTrip, WhatTheEditShowsIsStoredAndComesBackFromTheRadio) {
         shown = d.Controls().GetText(field.id);
         d.Ok();
     });
+    const std::string stored = c.stored ? c.stored : c.shown;
     EXPECT_EQ(shown, c.shown) << "shown";
-    EXPECT_EQ(field.value(doc), c.shown) << "stored";
+    EXPECT_EQ(field.value(doc), stored) << "stored";
     CZorvexDoc radio;
     ReadBack(doc, radio);
-    EXPECT_EQ(field.value(radio), c.shown) << "from the radio";
+    EXPECT_EQ(field.value(radio), stored) << "from the radio";
 }
 
 // clang-format off
@@ -213,6 +237,18 @@ const Case kCases[] = {
     {kDtmfCode, "", ""},
     // The password: digits and letters.
     {kPassword, "a_b/1c2", "AB1C"},
+    // Frequencies: digits and one point, on the 5 or 6.25 kHz raster.
+    {kRxFrequency, "3x10.1.25", "310.125", "310.12500"},
+    {kTxFrequency, "311.00625", "311.00625"},
+    // Tones: digits and one point, held as the radio holds them.
+    {kCustomTone1, "6a7.0.5", "67.05", "67.1"},
+    {kCustomTone1, "2500.", "2500.", "2495.0"},
+    {kUserTone1, "99.5", "99.5", "99"},
+    {kUserTone1, "1132", "1132", "1133"},
+    // The selcall menu's codes.
+    {kVariableCode, "a1f2e3g", "A12E3"},
+    {kVariableCode, "", ""},
+    {kStatusPrefix, "f/a", "FA"},
 };
 // clang-format on
 
