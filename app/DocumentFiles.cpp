@@ -129,17 +129,11 @@ DataFileLoad DocumentFiles::Open(const std::string& name) {
 
 bool DocumentFiles::OpenDocumentFile(const std::string& name) { return Open(name) == DataFileLoad::Loaded; }
 
-bool DocumentFiles::OpenStartFile(const std::string& name) {
-    switch (Open(name)) {
-    case DataFileLoad::Loaded: return true;
-    case DataFileLoad::NotDataFile:
-        NewUntitled();
-        m_doc.ApplyModel();
-        m_doc.UpdateAllViews(nullptr);
-        return true;
-    case DataFileLoad::Failed: break;
-    }
-    return false;
+void DocumentFiles::OpenStartFile(const std::string& name) {
+    if (Open(name) == DataFileLoad::Loaded) return;
+    NewUntitled();
+    m_doc.ApplyModel();
+    m_doc.UpdateAllViews(nullptr);
 }
 
 bool DocumentFiles::SaveTo(const std::string& name) {

@@ -78,12 +78,11 @@ public:
     // Every open and save takes the file's absolute path, for the document
     // and the recent files, so a later start from another folder finds it.
     bool OpenDocumentFile(const std::string& path);
-    // Opens the file named on the command line. One refused as not a data
-    // file (a wrong signature, or larger than any data file) leaves a new
-    // document with the model's defaults, as a start without a file, and
-    // the start goes on; false when the file could not be read or is
-    // damaged, which ends the start.
-    bool OpenStartFile(const std::string& path);
+    // Opens the file named on the command line. One that does not load
+    // (missing, unreadable, not a data file, damaged) has shown its message
+    // and leaves a new document with the model's defaults, as a start
+    // without a file; the start goes on either way.
+    void OpenStartFile(const std::string& path);
     bool OnFileSave();
     bool OnFileSaveAs();
 

@@ -37,7 +37,7 @@ void AppShell::DetachFrame() {
     m_pView = nullptr;
 }
 
-bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
+void AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
                        std::unique_ptr<MessageSink> messages, std::unique_ptr<FileDialogs> dialogs) {
     m_pProfile = std::move(profile);
     m_pDialogHost = std::make_unique<WxDialogHost>();
@@ -86,12 +86,7 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
 
     if (!line.fileToOpen.empty()) {
         // Opened after the profile was read, so the file's model wins.
-        if (!m_pFiles->OpenStartFile(line.fileToOpen)) {
-            CMainFrame* frame = m_pFrame;
-            DetachFrame();
-            frame->Destroy();
-            return false;
-        }
+        m_pFiles->OpenStartFile(line.fileToOpen);
     } else {
         m_pDoc->ApplyModel();
     }
@@ -100,7 +95,6 @@ bool AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pFrame->Show();
     // The splash window stays in front of the program it announces.
     if (CSplashWnd* splash = CSplashWnd::Current()) splash->Raise();
-    return true;
 }
 
 void AppShell::ShutDown() {

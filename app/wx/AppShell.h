@@ -36,11 +36,10 @@ public:
     // Builds document, frame and view, runs the first initial update (grid,
     // profile, model update), then either resets to the model's defaults or
     // opens `line.fileToOpen`, so the file's model wins over the profile.
-    // A file that is not a data file leaves a new document, as a start
-    // without one. False when the file cannot be read or is damaged (the
-    // frame is gone again).
+    // A file that does not load shows its message and leaves a new
+    // document, as a start without one; the frame shows either way.
     // `messages` and `dialogs` may be given by tests; null: the wx ones.
-    bool StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
+    void StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
                  std::unique_ptr<MessageSink> messages = nullptr, std::unique_ptr<FileDialogs> dialogs = nullptr);
 
     // Writes the recent files and flushes the profile.

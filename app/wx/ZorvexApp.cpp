@@ -18,7 +18,8 @@ bool CZorvexApp::OnInit() {
     for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
     const zorvex::CommandLine line = zorvex::ParseCommandLine(args);
     m_pShell = std::make_unique<zorvex::AppShell>();
-    return m_pShell->StartUp(line, zorvex::WxProfile::OpenUserProfile(GetAppName().utf8_string()));
+    m_pShell->StartUp(line, zorvex::WxProfile::OpenUserProfile(GetAppName().utf8_string()));
+    return true;
 }
 
 int CZorvexApp::OnExit() {

@@ -108,34 +108,39 @@ TEST_F(DocumentFilesTest, ForeignFileIsRefusedAndNothingChanges) {
     EXPECT_EQ(files.WindowTitle(), "first.vdl - vandrel");
 }
 
-// A file named on the command line that is not a data file (a wrong
-// signature, or larger than any data file) leaves a new document with the
-// model's defaults and the start goes on; one that is damaged ends it.
-TEST_F(DocumentFilesTest, AStartFileThatIsNotADataFileLeavesANewDocument) {
+// A file named on the command line that does not load (missing, unreadable,
+// not a data file, larger than any data file, damaged) shows its message and
+// leaves a new document with the model's defaults, as a start without a
+// file: the start goes on.
+TEST_F(DocumentFilesTest, AStartFileThatDoesNotLoadLeavesANewDocument) {
     std::ofstream(PathOf("foreign.vdl")) << "this is not a data file";
     std::ofstream{PathOf("huge.vdl")};
     fs::resize_file(PathOf("huge.vdl"), kDataFileSizeLimit + 1);
     std::ofstream(PathOf("cut.vdl")) << '\x05' << "NORVA";
+    fs::create_directories(PathOf("folder.vdl"));
     const struct {
         const char* name;
-        bool goesOn;
         std::string message;
     } cases[] = {
-        {"foreign.vdl", true, "Not data file."},
-        {"huge.vdl", true,
+        {"missing.vdl", "Cannot open \"" + PathOf("missing.vdl") + "\": No such file or directory."},
+        {"folder.vdl", "Cannot read \"" + PathOf("folder.vdl") + "\": Is a directory."},
+        {"foreign.vdl", "Not data file."},
+        {"huge.vdl",
          "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) and was not loaded."},
-        {"cut.vdl", false,
+        {"cut.vdl",
          "The data file \"cut.vdl\" is damaged or incomplete and was not loaded (unexpected end of "
          "file at byte 6)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         doc.m_aChannels[0].m_strRxFreq = "310.00000";
+        doc.SetModifiedFlag();
         RecordingMessageSink shown;
         DocumentFiles start{doc, dialogs, shown, &recent};
-        EXPECT_EQ(start.OpenStartFile(PathOf(c.name)), c.goesOn);
+        start.OpenStartFile(PathOf(c.name));
         EXPECT_EQ(shown.Texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(doc.m_aChannels[0].m_strRxFreq == "310.00000", !c.goesOn);  // reset only for a start that goes on
+        EXPECT_NE(doc.m_aChannels[0].m_strRxFreq, "310.00000");  // reset to the model's defaults
+        EXPECT_EQ(doc.GetPathName(), "");
         EXPECT_EQ(start.WindowTitle(), "Untitled - vandrel");
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(recent.Files().empty());

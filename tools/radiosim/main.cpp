@@ -5,7 +5,9 @@
 //
 // Prints the terminal's device and serves until interrupted. --link makes
 // PATH a symbolic link to the device (an existing link is replaced), so the
-// program can be pointed at a fixed name: ZORVEX_COM1=PATH.
+// program can be pointed at a fixed name: ZORVEX_COM1=PATH. On the way out
+// the link goes only while it still points at this simulator's device: a
+// simulator started since with the same link keeps it.
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/radiosim/DeviceLink.h"
 #include "tools/radiosim/RadioSimServer.h"
 
 namespace {
@@ -102,6 +105,6 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.Stop();
-    if (!linkPath.empty()) unlink(linkPath.c_str());
+    if (!linkPath.empty()) zorvex::RemoveLinkTo(linkPath, server.DevicePath());
     return 0;
 }

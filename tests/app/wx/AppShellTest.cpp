@@ -69,7 +69,8 @@ protected:
         fs::remove_all(dir);
     }
 
-    // Starts the program; the profile file lives in the test's own folder.
+    // Starts the program; true when its window shows. The profile file lives
+    // in the test's own folder.
     bool Start(const std::string& file = "", bool splash = false) {
         auto dialogs = std::make_unique<ScriptedDialogs>();
         dialogs->answers = &answers;
@@ -80,7 +81,8 @@ protected:
         CommandLine line;
         line.fileToOpen = file;
         line.showSplash = splash;
-        return shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder), std::move(dialogs));
+        shell->StartUp(line, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder), std::move(dialogs));
+        return shell->MainFrame() && shell->MainFrame()->IsShown();
     }
     void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -234,28 +236,46 @@ TEST_F(AppShellTest, CommandLineFileWinsOverProfileAndForeignFileIsRefused) {
     EXPECT_EQ(shell->MainFrame()->GetTitle(), "model27.vdl - vandrel");
 }
 
-// A start with a file far larger than any data file shows the message that
-// names it and goes on with a new document, as a start without a file.
-TEST_F(AppShellTest, AStartWithAnOversizedFileGoesOnWithANewDocument) {
+// A start with a file that does not load (far larger than any data file,
+// missing, damaged) shows the message and goes on with a new document, as a
+// start without a file.
+TEST_F(AppShellTest, AStartWithAFileThatDoesNotLoadGoesOnWithANewDocument) {
     const fs::path huge = dir / "huge.vdl";
     std::ofstream{huge};
     fs::resize_file(huge, 300u << 20);  // sparse: no disk space needed
-    ASSERT_TRUE(Start(huge.string()));
-    EXPECT_EQ(messages->Texts(), std::vector<std::string>{"Not data file. The file \"huge.vdl\" is larger than a "
-                                                          "data file can be (over 1\xA0" "MB) and was not loaded."});
-    ASSERT_NE(shell->MainFrame(), nullptr);
-    EXPECT_TRUE(shell->MainFrame()->IsShown());
-    EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
-    CZorvexDoc& doc = shell->Document();
-    EXPECT_EQ(doc.GetPathName(), "");
-    EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+    const fs::path missing = dir / "missing.vdl";
+    const fs::path cut = dir / "cut.vdl";
+    std::ofstream(cut) << '\x05' << "NORVA";
+    const struct {
+        fs::path file;
+        std::string message;
+    } cases[] = {
+        {huge,
+         "Not data file. The file \"huge.vdl\" is larger than a data file can be (over 1\xA0" "MB) and was not loaded."},
+        {missing, "Cannot open \"" + missing.string() + "\": No such file or directory."},
+        {cut,
+         "The data file \"cut.vdl\" is damaged or incomplete and was not loaded (unexpected end of file at "
+         "byte 6)."},
+    };
     CZorvexDoc fresh;
     fresh.m_nModel = 27;
     fresh.UpdateModel();
     fresh.ApplyModel();
-    EXPECT_EQ(StoreDataFile(doc), StoreDataFile(fresh));
-    EXPECT_TRUE(shell->Recent().Files().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string());
+        if (shell && shell->MainFrame()) shell->MainFrame()->Close(true);
+        wxYield();
+        shell.reset();
+        ASSERT_TRUE(Start(c.file.string()));
+        EXPECT_EQ(messages->Texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(shell->MainFrame()->GetTitle(), "Untitled - vandrel");
+        CZorvexDoc& doc = shell->Document();
+        EXPECT_EQ(doc.GetPathName(), "");
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(Pane(ID_INDICATOR_MODEL), "Model : TH - 80");
+        EXPECT_EQ(StoreDataFile(doc), StoreDataFile(fresh));
+        EXPECT_TRUE(shell->Recent().Files().empty());
+    }
 }
 
 // The recent files hold absolute paths: a file named relative to the folder

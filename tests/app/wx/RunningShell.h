@@ -45,8 +45,9 @@ protected:
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         messages = recorder.get();
         dialogs = scripted.get();
-        ASSERT_TRUE(shell->StartUp(CommandLine{"", false}, WxProfile::OpenUserProfile("zorvex-test"),
-                                   std::move(recorder), std::move(scripted)));
+        shell->StartUp(CommandLine{"", false}, WxProfile::OpenUserProfile("zorvex-test"), std::move(recorder),
+                       std::move(scripted));
+        ASSERT_NE(shell->MainFrame(), nullptr);
         wxCommandEvent model(wxEVT_MENU, ID_MODEL_27);
         shell->MainFrame()->GetEventHandler()->ProcessEvent(model);
         FocusTopLevel(*shell->MainFrame());
