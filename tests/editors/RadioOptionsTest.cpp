@@ -355,7 +355,7 @@ struct OptionTextCase {
 
 class RadioOptionsTextTest : public RadioOptionsTest {
 protected:
-    void Check(const OptionTextCase& c, bool typed) {
+    void RunCase(const OptionTextCase& c, bool typed) {
         SCOPED_TRACE(testing::Message() << c.tab << " " << c.id << " \"" << c.entered << '"');
         if (c.enable) doc.*c.enable = 1;
         doc.*c.member = c.file;
@@ -413,7 +413,7 @@ TEST_F(RadioOptionsTextTest, TypedTextsAreStoredAsShownOrRefusedWhole) {
         {"Miscellaneous", nullptr, 1090, &D::m_strChannelPrefix, "CH", "a1.b2", "", "A1B2"},
         {"Miscellaneous", nullptr, 1089, &D::m_strPowerOnMessage, "HI", "a\xC9z1 on-air", "", "AZ1 ON-A"},
     };
-    for (const OptionTextCase& c : cases) Check(c, true);
+    for (const OptionTextCase& c : cases) RunCase(c, true);
 }
 
 // A file can bring texts the edits would not take. Left alone they are kept
@@ -440,7 +440,7 @@ TEST_F(RadioOptionsTextTest, ChangedTextsKeepingAFilesCharactersMustFitTheirFiel
         {"TOT", &D::m_bTot, 1041, &D::m_strTotLimit, "9999", "999",
          "Tx limit time takes a whole number of seconds from 1 to 250.", ""},
     };
-    for (const OptionTextCase& c : cases) Check(c, false);
+    for (const OptionTextCase& c : cases) RunCase(c, false);
 }
 
 // Texts a file brought that their fields could not take, on pages the user
