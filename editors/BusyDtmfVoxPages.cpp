@@ -23,13 +23,14 @@ const BusyFields::Entry kBusyFields[] = {
 
 using T = CDtmfOptionPage;
 using DtmfFields = Bindings<CDtmfOptionPage, CZorvexDoc>;
-// The code box stops typing at 7 characters; a longer code from a file is
-// shown as it is and left to the code check on OK. The auto-reset time
-// stays enabled whatever the switch.
+// The code box takes the radio's 7 DTMF digits; a code from a file is shown
+// and kept as it is until it is changed. The auto-reset time stays enabled
+// whatever the switch.
 // clang-format off
 const DtmfFields::Entry kDtmfFields[] = {
     DtmfFields::Check<&T::m_bDtmf, &D::m_bDtmf>(kIdDtmfEnable),
-    DtmfFields::Text<&T::m_strDtmfCode, &D::m_strDtmfCode, &IsDtmfCodeStorable>(kIdDtmfCode).EnabledBy(kIdDtmfEnable),
+    DtmfFields::CheckedText<&T::m_strDtmfCode, &D::m_strDtmfCode, &RefusedText<kDtmfCodeRule>>(kIdDtmfCode)
+        .EnabledBy(kIdDtmfEnable),
     DtmfFields::Index<&T::m_nDtmfAniType, &D::m_nDtmfAniType>(kIdDtmfAniType, &DtmfAniTypeEntries)
         .EnabledBy(kIdDtmfEnable),
     DtmfFields::Index<&T::m_nDtmfLeadIn, &D::m_nDtmfLeadIn, 2>(kIdDtmfLeadIn, &DtmfLeadInEntries)
@@ -56,19 +57,15 @@ const VoxFields::Entry kVoxFields[] = {
 };
 // clang-format on
 
-// The time-out limits, in seconds.
-constexpr double kTotLimitMax = 250.0;
-constexpr double kTotPenaltyMax = 100.0;
-bool IsTotLimitStorable(const std::string& text) { return IsTimeTextInRange(text, 1.0, kTotLimitMax); }
-bool IsTotPenaltyStorable(const std::string& text) { return IsTimeTextInRange(text, 1.0, kTotPenaltyMax); }
-
 using O = CTotOptionPage;
 using TotFields = Bindings<CTotOptionPage, CZorvexDoc>;
+// A changed time must lie in its range (1-250 s, 1-100 s).
 // clang-format off
 const TotFields::Entry kTotFields[] = {
     TotFields::Check<&O::m_bTot, &D::m_bTot>(kIdTotEnable),
-    TotFields::Text<&O::m_strTotLimit, &D::m_strTotLimit, &IsTotLimitStorable>(kIdTotLimit).EnabledBy(kIdTotEnable),
-    TotFields::Text<&O::m_strTotPenalty, &D::m_strTotPenalty, &IsTotPenaltyStorable>(kIdTotPenalty)
+    TotFields::CheckedText<&O::m_strTotLimit, &D::m_strTotLimit, &RefusedSeconds<kTotLimitRule>>(kIdTotLimit)
+        .EnabledBy(kIdTotEnable),
+    TotFields::CheckedText<&O::m_strTotPenalty, &D::m_strTotPenalty, &RefusedSeconds<kTotPenaltyRule>>(kIdTotPenalty)
         .EnabledBy(kIdTotEnable),
 };
 // clang-format on

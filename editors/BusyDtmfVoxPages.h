@@ -4,8 +4,9 @@
 //
 // CopyIn fills a page from the document before the sheet opens, CopyBack
 // stores it after OK. A list index of -1 (nothing chosen) keeps the
-// document's value; the DTMF code and the two time-out texts are stored
-// only when they pass their checks (editors/RadioOptionRules.h).
+// document's value. The DTMF code and the two time-out texts are stored as
+// shown; a changed one that its field cannot hold (editors/RadioOptionRules.h)
+// keeps the sheet open with a message.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/ZorvexDoc.h"
+#include "editors/FieldRefusal.h"
 #include "editors/OptionLists.h"
 #include "editors/RadioOptionRules.h"
 #include "platform/ControlGroups.h"
@@ -22,27 +23,24 @@ ListEntries SendChannelEntries(const CZorvexDoc* doc) {
     return JoinEntries({{"Home"}, ChannelEntries(*doc, &CChData::m_strTxFreq)});
 }
 
-bool IsDigitsOnly(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 using E = CEmergeOptionPage;
 using EmgFields = Bindings<CEmergeOptionPage, CZorvexDoc>;
-// The channel list is filled by the page. The code box stops typing at 7
-// characters; a longer code from a file is shown as it is and cut on OK,
-// as the ANI code is. The channel, the times, the cycles and "Speaker On"
-// stay enabled whatever the switch.
+// The channel list is filled by the page. The code boxes take the radio's 7
+// hex digits; a code from a file is shown and kept as it is until it is
+// changed. The channel, the times, the cycles and "Speaker On" stay enabled
+// whatever the switch.
 // clang-format off
 const EmgFields::Entry kEmgFields[] = {
     EmgFields::Check<&E::m_bEmgSignal, &D::m_bEmgSignal>(kIdEmgSignal),
     EmgFields::ListText<&E::m_strEmgChannel, &D::m_strEmgChannel>(kIdEmgChannel),
     EmgFields::Index<&E::m_nEmgCycles, &D::m_nEmgCycles>(kIdEmgCycles, &EmergencyCycleEntries),
-    EmgFields::Text<&E::m_strEmgCode, &D::m_strEmgCode, &EmergencyCodeToStore>(kIdEmgCode).EnabledBy(kIdEmgSignal),
-    EmgFields::Text<&E::m_strEmgAniCode, &D::m_strEmgAniCode, &EmergencyCodeToStore>(kIdEmgAniCode)
+    EmgFields::CheckedText<&E::m_strEmgCode, &D::m_strEmgCode, &RefusedText<kEmergencyCodeRule>>(kIdEmgCode)
         .EnabledBy(kIdEmgSignal),
+    EmgFields::CheckedText<&E::m_strEmgAniCode, &D::m_strEmgAniCode, &RefusedText<kEmergencyAniCodeRule>>(
+        kIdEmgAniCode).EnabledBy(kIdEmgSignal),
     EmgFields::Index<&E::m_nEmgEncodeType, &D::m_nEmgEncodeType>(kIdEmgEncodeType, &EncodeTypeEntries)
         .EnabledBy(kIdEmgSignal),
-    EmgFields::ListText<&E::m_strEmgOptionTable, &D::m_strEmgOptionTable, &IsSignalOptionTableStorable>(
+    EmgFields::CheckedListText<&E::m_strEmgOptionTable, &D::m_strEmgOptionTable, &SignalOptionTableRefusal>(
         kIdEmgOptionTable, &SignalOptionTableEntries).EnabledBy(kIdEmgSignal),
     EmgFields::Index<&E::m_nEmgDebounce, &D::m_nEmgDebounce>(kIdEmgDebounce, &LevelEntries),
     EmgFields::Index<&E::m_nEmgSirenTime, &D::m_nEmgSirenTime>(kIdEmgSirenTime, &OffOrSecondsEntries),
@@ -70,16 +68,32 @@ const LoneFields::Entry kLoneFields[] = {
 
 using F = CFixChannelOption;
 using FixFields = Bindings<CFixChannelOption, CZorvexDoc>;
-// The lists are filled by the page. A number that no list entry equals is
-// shown in the edit field and comes back as it is.
-// clang-format off
+
+// Fix channel `N` (1 first) takes a channel of its list, or nothing.
+template <size_t N>
+std::string FixChannelRefusal(const CFixChannelOption& page, const std::string& text) {
+    if (text.empty() || page.ListsChannel(text)) return {};
+    return FieldRefusal(FormatText("Fix Channel %d", static_cast<int>(N)), "a channel number from its list");
+}
+
+// Fix channel `I` (0 first): a changed text must be a channel of its list or
+// empty, and goes back as it is (empty: no fix channel). A number from a
+// file that no list entry equals is shown in the edit field and kept.
+template <size_t I, auto Member>
+constexpr FixFields::Entry FixChannel(int id) {
+    constexpr auto kShown = At<&F::m_strFixChannel, I>;
+    FixFields::Entry entry = FixFields::CheckedListText<kShown, Member, &FixChannelRefusal<I + 1>>(id);
+    entry.copyBack = FixFields::Value<kShown, Member>().copyBack;
+    return entry;
+}
+
+// The lists are filled by the page.
 const FixFields::Entry kFixFields[] = {
-    FixFields::ListText<At<&F::m_strFixChannel, 0>, &D::m_strFixChannel1, &IsFixChannelStorable>(kIdFixChannel1),
-    FixFields::ListText<At<&F::m_strFixChannel, 1>, &D::m_strFixChannel2, &IsFixChannelStorable>(kIdFixChannel2),
-    FixFields::ListText<At<&F::m_strFixChannel, 2>, &D::m_strFixChannel3, &IsFixChannelStorable>(kIdFixChannel3),
-    FixFields::ListText<At<&F::m_strFixChannel, 3>, &D::m_strFixChannel4, &IsFixChannelStorable>(kIdFixChannel4),
+    FixChannel<0, &D::m_strFixChannel1>(kIdFixChannel1),
+    FixChannel<1, &D::m_strFixChannel2>(kIdFixChannel2),
+    FixChannel<2, &D::m_strFixChannel3>(kIdFixChannel3),
+    FixChannel<3, &D::m_strFixChannel4>(kIdFixChannel4),
 };
-// clang-format on
 
 using S = CShuntingDialog;
 using ShuntFields = Bindings<CShuntingDialog, CZorvexDoc>;
@@ -99,7 +113,8 @@ using AniFields = Bindings<CStartANIOption, CZorvexDoc>;
 // clang-format off
 const AniFields::Entry kAniFields[] = {
     AniFields::Check<&T::m_bStartAni, &D::m_bStartAni>(kIdStartAniEnable),
-    AniFields::Text<&T::m_strStartAniCode, &D::m_strStartAniCode>(kIdStartAniCode).EnabledBy(kIdStartAniEnable),
+    AniFields::CheckedText<&T::m_strStartAniCode, &D::m_strStartAniCode, &RefusedText<kStartAniCodeRule>>(
+        kIdStartAniCode).EnabledBy(kIdStartAniEnable),
     AniFields::Index<&T::m_nStartAniOptionTable, &D::m_nStartAniOptionTable>(kIdStartAniOptionTable,
                                                                              &SignalOptionTableEntries)
         .EnabledBy(kIdStartAniEnable),
@@ -153,10 +168,14 @@ void CFixChannelOption::DoDataExchange(CDataExchange* pDX) { FixFields::Exchange
 
 bool CFixChannelOption::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    const ListEntries channels = m_pDoc ? ChannelEntries(*m_pDoc, &CChData::m_strRxFreq) : ListEntries{};
-    for (const FixFields::Entry& field : kFixFields) FillList(*Controls(), field.id, channels);
+    m_channels = m_pDoc ? ChannelEntries(*m_pDoc, &CChData::m_strRxFreq) : ListEntries{};
+    for (const FixFields::Entry& field : kFixFields) FillList(*Controls(), field.id, m_channels);
     FixFields::Open(kFixFields, *this);
     return true;
+}
+
+bool CFixChannelOption::ListsChannel(const std::string& text) const {
+    return std::find(m_channels.begin(), m_channels.end(), text) != m_channels.end();
 }
 
 // ---- Shunting -------------------------------------------------------------------------
@@ -190,15 +209,10 @@ bool CStartANIOption::OnInitDialog() {
 
 namespace zorvex {
 
-bool IsSignalOptionTableStorable(const std::string& text) {
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '5';
-}
-
-bool IsFixChannelStorable(const std::string& text) {
-    if (text.empty()) return true;
-    if (text.size() > 3 || !IsDigitsOnly(text)) return false;
-    const int channel = ClassicAtoi(text);
-    return channel >= 1 && channel <= CZorvexDoc::kChannelCount;
+std::string SignalOptionTableRefusal(const std::string& text) {
+    const ListEntries tables = SignalOptionTableEntries();
+    if (text.empty() || std::find(tables.begin(), tables.end(), text) != tables.end()) return {};
+    return FieldRefusal("Signal Option Table", "a table number from 1 to 5");
 }
 
 void CopyIn(CEmergeOptionPage& page, const CZorvexDoc& doc) {

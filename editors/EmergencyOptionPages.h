@@ -5,13 +5,16 @@
 //
 // CopyIn fills a page from the document before the sheet opens, CopyBack
 // stores it after OK. A list index of -1 or a channel list showing nothing
-// keeps the document's value. The emergency codes are cut to 7 characters,
-// a lone-worker response under 3 minutes is not stored, and typed option
-// tables and fix channels are stored only when the radio can hold them.
+// keeps the document's value, and a lone-worker response under 3 minutes is
+// not stored. The emergency, ANI and start ANI codes, the typed signal
+// option table and the fix channels are stored as shown; a changed one that
+// its field cannot hold (editors/RadioOptionRules.h, and below) keeps the
+// sheet open with a message.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/PropertySheet.h"
 
@@ -68,9 +71,15 @@ public:
 
     std::array<std::string, 4> m_strFixChannel;
 
+    // Whether `text` is an entry of the channel lists, whole.
+    bool ListsChannel(const std::string& text) const;
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+
+private:
+    std::vector<std::string> m_channels;  // the lists' entries
 };
 
 class CShuntingDialog : public CPropertyPage {
@@ -110,10 +119,10 @@ protected:
 
 namespace zorvex {
 
-// A typed signal option table is one of "1" to "5".
-bool IsSignalOptionTableStorable(const std::string& text);
-// A fix channel is empty (none) or a channel number 1 to 255.
-bool IsFixChannelStorable(const std::string& text);
+// The check of a typed signal option table: empty (nothing chosen) or one of
+// "1" to "5". A fix channel is empty (none) or an entry of its list
+// (CFixChannelOption::ListsChannel).
+std::string SignalOptionTableRefusal(const std::string& text);
 
 void CopyIn(CEmergeOptionPage& page, const CZorvexDoc& doc);
 void CopyBack(const CEmergeOptionPage& page, CZorvexDoc& doc);

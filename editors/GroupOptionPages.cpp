@@ -42,11 +42,11 @@ constexpr const char* kCorrectedPowerUpChannel = "1";
 
 using P = CMIscallaneousOptionPage;
 using MiscFields = Bindings<CMIscallaneousOptionPage, CZorvexDoc>;
-// "Man Down" carries no document value. The power-up channel and the
-// radio-on message go back on their own (CopyBackPowerUpChannel,
-// CopyBackPowerOnMessage); the power-up list is filled by the page. Both
-// edit boxes stop typing at the radio's length; longer texts from a file
-// are shown as they are.
+// "Man Down" carries no document value. The power-up channel goes back on
+// its own (CopyBackPowerUpChannel); the power-up list is filled by the page.
+// Both edit boxes take only the radio's display characters, up to its
+// length; a text from a file is shown and kept as it is until it is changed,
+// and a changed one must fit the field.
 // clang-format off
 const MiscFields::Entry kMiscFields[] = {
     MiscFields::Check<&P::m_bLowBattIcon, &D::m_bLowBattIcon>(kIdMiscLowBattIcon),
@@ -72,8 +72,10 @@ const MiscFields::Entry kMiscFields[] = {
     MiscFields::ListText<&P::m_strPowerUpChannel, &D::m_strPowerUpChannel>(kIdMiscPowerUpChannelList)
         .EnabledBy(kIdMiscPowerUpChannel).StoredByPage(),
     MiscFields::Index<&P::m_nMissedCallSaveTime, &D::m_nMissedCallSaveTime>(kIdMiscMissedCallSaveTime, &ByteEntries),
-    MiscFields::Text<&P::m_strChannelPrefix, &D::m_strChannelPrefix>(kIdMiscChannelPrefix),
-    MiscFields::Text<&P::m_strPowerOnMessage, &D::m_strPowerOnMessage>(kIdMiscPowerOnMessage).StoredByPage(),
+    MiscFields::CheckedText<&P::m_strChannelPrefix, &D::m_strChannelPrefix, &RefusedText<kChannelPrefixRule>>(
+        kIdMiscChannelPrefix),
+    MiscFields::CheckedText<&P::m_strPowerOnMessage, &D::m_strPowerOnMessage, &RefusedText<kPowerOnMessageRule>>(
+        kIdMiscPowerOnMessage),
     MiscFields::Hidden<&P::m_nReserved3, &D::m_nReserved3>(),
     MiscFields::Hidden<&P::m_nReserved4, &D::m_nReserved4>(),
     MiscFields::Hidden<&P::m_bImage526Bit0, &D::m_bImage526Bit0>(),
@@ -82,11 +84,14 @@ const MiscFields::Entry kMiscFields[] = {
 
 using W = CPasswordOptionPage;
 using PasswordFields = Bindings<CPasswordOptionPage, CZorvexDoc>;
-// Both go back together, only when the password passes its check (CopyBack).
+// A changed password must be exactly the radio's 4 characters.
+// clang-format off
 const PasswordFields::Entry kPasswordFields[] = {
     PasswordFields::Check<&W::m_bPasswordEnable, &D::m_bPasswordEnable>(kIdPasswordEnable),
-    PasswordFields::Text<&W::m_strPassword, &D::m_strPassword>(kIdPassword).EnabledBy(kIdPasswordEnable),
+    PasswordFields::CheckedText<&W::m_strPassword, &D::m_strPassword, &RefusedText<kPasswordRule>>(kIdPassword)
+        .EnabledBy(kIdPasswordEnable),
 };
+// clang-format on
 
 }  // namespace
 
@@ -217,13 +222,10 @@ void CopyBackPowerUpChannel(const CMIscallaneousOptionPage& page, CZorvexDoc& do
     doc.m_strPowerUpChannel = stored.text;
     doc.m_bPowerUpChannel = stored.enabled;
 }
-void CopyBackPowerOnMessage(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
-    doc.m_strPowerOnMessage = RadioOnMessageToStore(page.m_strPowerOnMessage);
-}
 
 void CopyIn(CPasswordOptionPage& page, const CZorvexDoc& doc) { PasswordFields::CopyIn(kPasswordFields, page, doc); }
 void CopyBack(const CPasswordOptionPage& page, CZorvexDoc& doc) {
-    if (IsPasswordStorable(page.m_strPassword)) PasswordFields::CopyBack(kPasswordFields, page, doc);
+    PasswordFields::CopyBack(kPasswordFields, page, doc);
 }
 
 }  // namespace zorvex

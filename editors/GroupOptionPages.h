@@ -5,10 +5,11 @@
 //
 // CopyIn fills a page from the document before the sheet opens, CopyBack
 // stores it after OK; a list showing nothing keeps the document's value.
-// The power-up channel and the radio-on message of the Miscellaneous page
-// go back separately (CopyBackPowerUpChannel, CopyBackPowerOnMessage),
-// after the group sizes of the same OK are stored; the password and its
-// enable check are stored together, only when the password passes its check.
+// The power-up channel of the Miscellaneous page goes back separately
+// (CopyBackPowerUpChannel), after the group sizes of the same OK are stored.
+// The channel prefix, the radio-on message and the password are stored as
+// shown; a changed one that its field cannot hold (editors/RadioOptionRules.h)
+// keeps the sheet open with a message.
 #pragma once
 
 #include <array>
@@ -115,11 +116,10 @@ namespace zorvex {
 void CopyIn(cGroupOptionPage& page, const CZorvexDoc& doc);
 void CopyBack(const cGroupOptionPage& page, CZorvexDoc& doc);
 void CopyIn(CMIscallaneousOptionPage& page, const CZorvexDoc& doc);
-// Everything but the power-up channel and the radio-on message.
+// Everything but the power-up channel.
 void CopyBack(const CMIscallaneousOptionPage& page, CZorvexDoc& doc);
 // Against the document's group sizes as they now stand.
 void CopyBackPowerUpChannel(const CMIscallaneousOptionPage& page, CZorvexDoc& doc);
-void CopyBackPowerOnMessage(const CMIscallaneousOptionPage& page, CZorvexDoc& doc);
 void CopyIn(CPasswordOptionPage& page, const CZorvexDoc& doc);
 void CopyBack(const CPasswordOptionPage& page, CZorvexDoc& doc);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "document/ZorvexDoc.h"
+#include "editors/RadioOptionRules.h"
 #include "grid/ColumnTable.h"
 #include "platform/NumText.h"
 #include "platform/PageBinding.h"
@@ -54,8 +55,10 @@ using MenuItemFields = zorvex::Bindings<CMenuOptionDialog, CMenuOptionData>;
 // clang-format off
 const MenuItemFields::Entry kMenuItemFields[] = {
     MenuItemFields::Check<&CMenuOptionDialog::m_bEnable, &CMenuOptionData::m_bEnable>(zorvex::kIdMenuItemAdd),
-    MenuItemFields::Text<&CMenuOptionDialog::m_strAlias, &CMenuOptionData::m_strAlias>(zorvex::kIdMenuItemAlias,
-        zorvex::kMenuAliasMaxChars),
+    // The edit takes the radio's 8 display characters; an alias from a file
+    // is shown and kept as it is until it is changed.
+    MenuItemFields::CheckedText<&CMenuOptionDialog::m_strAlias, &CMenuOptionData::m_strAlias,
+        &zorvex::RefusedText<zorvex::kMenuAliasRule>>(zorvex::kIdMenuItemAlias),
     // A position is selected by its whole number: "3" never picks "30".
     MenuItemFields::ListText<&CMenuOptionDialog::m_strSequence, &CMenuOptionData::m_strSequence>(
         zorvex::kIdMenuItemSequence, &MenuSequenceEntries),

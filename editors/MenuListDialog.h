@@ -66,7 +66,8 @@ private:
 namespace zorvex {
 
 // An item's values into "Menu Dialog", and back after its OK: the alias as
-// typed, a sequence left with nothing selected keeps the item's, and the
+// shown (a changed one that the radio cannot hold keeps the dialog open with
+// a message), a sequence left with nothing selected keeps the item's, and the
 // check keeps the stored value when it reads back as it went in.
 void CopyIn(CMenuOptionDialog& dialog, const CMenuOptionData& item);
 void CopyBack(const CMenuOptionDialog& dialog, CMenuOptionData& item);

@@ -2,46 +2,35 @@
 
 #include <algorithm>
 
+#include "editors/FieldRefusal.h"
 #include "platform/NumText.h"
-#include "resources/OptionPageTemplates.h"
 
 namespace zorvex {
 
 namespace {
 
-bool IsDtmfCharacter(char c) {
-    return (c >= '0' && c <= '9') || c == '#' || c == '*' || (c >= 'A' && c <= 'D') || (c >= 'a' && c <= 'd');
-}
-
-bool IsPasswordCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool IsTimeTextInRange(const std::string& text, double low, double high) {
-    const double value = ClassicAtof(text);
-    return value >= low && value <= high;
+std::string TextRefusal(const TextFieldRule& rule, std::string_view text) {
+    const size_t length = static_cast<size_t>(rule.maxChars);
+    const bool fits = rule.exact ? text.size() == length : text.size() <= length;
+    const bool held =
+        std::all_of(text.begin(), text.end(), [&rule](char c) { return fieldtext::InSet(rule.characters, c); });
+    if (fits && held) return {};
+    const std::string count = FormatText(rule.exact ? "exactly %d characters" : "at most %d characters", rule.maxChars);
+    return FieldRefusal(rule.label, count + ": " + std::string(rule.described));
 }
 
-bool IsDtmfCodeStorable(const std::string& code) {
-    return code.size() <= static_cast<size_t>(kDtmfCodeLength) &&
-           std::all_of(code.begin(), code.end(), IsDtmfCharacter);
+std::string SecondsRefusal(const SecondsFieldRule& rule, std::string_view text) {
+    const bool digits = !text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), IsDecimalDigit);
+    const int seconds = digits ? ClassicAtoi(text) : -1;
+    if (seconds >= rule.low && seconds <= rule.high) return {};
+    return FieldRefusal(rule.label, FormatText("a whole number of seconds from %d to %d", rule.low, rule.high));
 }
-
-bool IsPasswordStorable(const std::string& password) {
-    return password.size() == static_cast<size_t>(kPasswordLength) &&
-           std::all_of(password.begin(), password.end(), IsPasswordCharacter);
-}
-
-std::string EmergencyCodeToStore(const std::string& code) { return code.substr(0, kEmergencyCodeLength); }
 
 bool IsLoneWorkerResponseStorable(int index) { return index > 2; }
-
-std::string RadioOnMessageToStore(std::string message) {
-    for (char& c : message) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return message;
-}
 
 PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText,
                                      int group1Size, int groupEnable) {

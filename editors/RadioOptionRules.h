@@ -1,38 +1,86 @@
-// The checks the "Radio Options" command applies to page values on OK. None
-// shows a message: a value that fails keeps the document's value (or is
-// corrected or cut, as each rule says), and the other values of the same OK
-// are stored normally.
+// The checks the "Radio Options" pages and "Menu Dialog" apply to a text the
+// user changed, as the field tables' checked texts (B::CheckedText): each
+// answers why its field cannot store the text ("" when it can), in the
+// words of FieldRefusal, and OK then keeps the sheet open with that field
+// focused. A text that comes in and goes back unchanged is never judged, so
+// what a data file brought is kept as it is. The power-up channel keeps its
+// own silent rule (PowerUpChannelToStore).
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "platform/FieldText.h"
 
 namespace zorvex {
 
-// The radio holds 4 password and 7 emergency code characters.
-inline constexpr int kPasswordLength = 4;
-inline constexpr int kEmergencyCodeLength = 7;
+// A text field of the radio: its label on the page, the characters its
+// encoding holds (a fieldtext set) and those characters in words, and how
+// many characters it keeps (exactly that many where `exact`).
+struct TextFieldRule {
+    std::string_view label;
+    std::string_view characters;
+    std::string_view described;
+    int maxChars = 0;
+    bool exact = false;
+};
 
-// Time-out timer texts: stored only when their number lies in [low, high]
-// (the limit 1-250 s, the penalty 1-100 s); an empty text counts as 0.
-bool IsTimeTextInRange(const std::string& text, double low, double high);
+// "<label> takes at most <n> characters: <described>." (or "exactly <n>
+// characters: ..."), when `text` is longer, shorter than an exact length,
+// or holds a character outside the set; "" otherwise.
+std::string TextRefusal(const TextFieldRule& rule, std::string_view text);
 
-// The DTMF code: stored only when every character is a digit, '#', '*' or a
-// letter A-D (either case) and it fits the radio's 7 digits; "" is stored.
-bool IsDtmfCodeStorable(const std::string& code);
+// The check of a field table entry for the field of `Rule`.
+template <const TextFieldRule& Rule>
+std::string RefusedText(const std::string& text) {
+    return TextRefusal(Rule, text);
+}
 
-// The power-on password: stored (with its enable check) only when it is
-// exactly 4 characters of 0-9 and A-Z, the characters the display code holds.
-bool IsPasswordStorable(const std::string& password);
+inline constexpr std::string_view kDisplayDescribed = "digits, letters A-Z, space, _, / and -";
+inline constexpr std::string_view kHexDescribed = "hex digits 0-9 and A-F";
 
-// Emergency and emergency ANI codes: their first 7 characters.
-std::string EmergencyCodeToStore(const std::string& code);
+inline constexpr TextFieldRule kChannelPrefixRule{"Channel Prefix", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                                  fieldtext::kChannelPrefixChars};
+inline constexpr TextFieldRule kPowerOnMessageRule{"Radio On Message", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                                   fieldtext::kPowerOnMessageChars};
+inline constexpr TextFieldRule kMenuAliasRule{"Menu Alias", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                              fieldtext::kMenuAliasChars};
+// The radio asks for all four characters: an empty password is refused too.
+inline constexpr TextFieldRule kPasswordRule{"Password", fieldtext::kPasswordCharacters, "digits and letters A-Z",
+                                             fieldtext::kPasswordChars, true};
+// An empty DTMF code is stored (the radio keeps a code of length 0).
+inline constexpr TextFieldRule kDtmfCodeRule{"DTMF Code", fieldtext::kDtmfCharacters, "0-9, A-D, * and #",
+                                             fieldtext::kDtmfCodeDigits};
+inline constexpr TextFieldRule kEmergencyCodeRule{"Emergency Code", fieldtext::kHexCharacters, kHexDescribed,
+                                                  fieldtext::kCodeDigits};
+inline constexpr TextFieldRule kEmergencyAniCodeRule{"ANI Code", fieldtext::kHexCharacters, kHexDescribed,
+                                                     fieldtext::kCodeDigits};
+inline constexpr TextFieldRule kStartAniCodeRule{"Start ANI Code", fieldtext::kHexCharacters, kHexDescribed,
+                                                 fieldtext::kCodeDigits};
+
+// A whole number of seconds the radio keeps in one byte: its label and its
+// range.
+struct SecondsFieldRule {
+    std::string_view label;
+    int low = 0;
+    int high = 0;
+};
+
+// "<label> takes a whole number of seconds from <low> to <high>." unless
+// `text` is such a number written in digits; "" then.
+std::string SecondsRefusal(const SecondsFieldRule& rule, std::string_view text);
+
+template <const SecondsFieldRule& Rule>
+std::string RefusedSeconds(const std::string& text) {
+    return SecondsRefusal(Rule, text);
+}
+
+inline constexpr SecondsFieldRule kTotLimitRule{"Tx limit time", 1, 250};
+inline constexpr SecondsFieldRule kTotPenaltyRule{"Penalty time", 1, 100};
 
 // Lone-worker response time: list index 0-2 (and -1, nothing chosen) keeps
 // the document's value.
 bool IsLoneWorkerResponseStorable(int index);
-
-// The radio-on message as stored: letters a-z turned into capitals.
-std::string RadioOnMessageToStore(std::string message);
 
 // The power-up channel after the group sizes of the same OK are stored: a
 // channel beyond the new group 1 (with groups enabled) becomes channel "1"

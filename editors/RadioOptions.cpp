@@ -111,7 +111,6 @@ void StorePages(RadioOptionPages& p, CZorvexDoc& doc) {
     CopyBack(p.miscellaneous, doc);
     CopyBack(p.shunting, doc);
     CopyBackPowerUpChannel(p.miscellaneous, doc);
-    CopyBackPowerOnMessage(p.miscellaneous, doc);
     CopyBack(p.busy, doc);
     CopyBack(p.dtmf, doc);
     CopyBack(p.password, doc);

@@ -306,12 +306,13 @@ public:
     }
 
     // ---- Values that must be storable as a whole ----
-    // `Check` takes the text and answers why the field cannot store it, or
-    // the empty text when it can. A text the user changed is judged when it
-    // is read back (OK, leaving the page): a refused one fails the exchange
-    // with that message, focus and selection on the control, and the page
-    // keeps its value. A text that comes in and goes back unchanged (what a
-    // data file brought) is not judged.
+    // `Check` takes the text (or the page and the text, where the answer
+    // depends on the page, such as the entries of its list) and answers why
+    // the field cannot store it, or the empty text when it can. A text the
+    // user changed is judged when it is read back (OK, leaving the page): a
+    // refused one fails the exchange with that message, focus and selection
+    // on the control, and the page keeps its value. A text that comes in and
+    // goes back unchanged (what a data file brought) is not judged.
 
     template <auto PageMember, auto SourceMember, auto Check>
     requires Interchangeable<PageMember, SourceMember>
@@ -583,10 +584,20 @@ private:
         const std::string before = value;
         Exchange(pDX, control, limit, page);
         if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == before) return;
-        const std::string refusal = Check(std::as_const(value));
+        const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
         if (refusal.empty()) return;
         value = before;
         pDX->Fail(refusal);
+    }
+
+    // What `Check` answers for `value` on `page`.
+    template <auto Check>
+    static std::string Judged(const Page& page, const std::string& value) {
+        if constexpr (std::is_invocable_v<decltype(Check), const Page&, const std::string&>) {
+            return Check(page, value);
+        } else {
+            return Check(value);
+        }
     }
 
     template <auto PageMember, ExchangeFunction Exchange, auto Check>

@@ -159,13 +159,16 @@ enum TotPageId {
     kIdTotPenalty = 1042,
 };
 
+// The time-out edits take the 3 digits of their largest value, 250 s.
+inline constexpr int kTotSecondsDigits = 3;
+
 inline constexpr ControlTemplate kTotPageControls[] = {
     GroupBox(" Time Out Timer ", 7, 7, 216, 78),
     CheckBox(kIdTotEnable, "Time Out Timer Enable", 15, 20, 120, 10),
     Label("Tx limit time (1-250s) :", 15, 40, 95, 8),
-    EditBox(kIdTotLimit, 113, 38, 30, 12, kDigitsOnly | kAlignRight, 3),
+    EditBox(kIdTotLimit, 113, 38, 30, 12, kDigitsOnly | kAlignRight, kTotSecondsDigits),
     Label("Penalty time(1-100s) :", 15, 58, 95, 8),
-    EditBox(kIdTotPenalty, 113, 56, 30, 12, kDigitsOnly | kAlignRight, 3),
+    EditBox(kIdTotPenalty, 113, 56, 30, 12, kDigitsOnly | kAlignRight, kTotSecondsDigits),
 };
 inline constexpr DialogTemplate kTotOptionPage{148, "TOT", 230, 150, kTotPageControls};
 

@@ -2,6 +2,9 @@
 // run alone in a sheet.
 #include "editors/EmergencyOptionPages.h"
 
+#include <array>
+
+#include "OkOutcome.h"
 #include "OptionPageSheet.h"
 
 namespace {
@@ -70,35 +73,51 @@ TEST_F(EmergencyPageTest, UnlistedChannelAndHiddenValuesComeBackUnchanged) {
     EXPECT_EQ(doc.m_nEmgTxTime, 40);
 }
 
-TEST_F(EmergencyPageTest, CodesAreCutToSevenAndTheTypedTableMustBeOneToFive) {
+// The code boxes take 7 hex digits, letters in capitals; a typed signal
+// option table must be one of the list's "1" to "5": any other is refused
+// with the field's message and the sheet stays open on it.
+TEST_F(EmergencyPageTest, CodesTakeSevenHexDigitsAndTheTypedTableMustBeOneToFive) {
     struct Case {
         const char* typedTable;
-        const char* storedTable;
+        const char* storedTable;  // nullptr: refused
     };
-    const Case cases[] = {{"3", "3"}, {"5", "5"}, {"9", "1"}, {"12", "1"}, {"TABLE", "1"}, {"", "1"}};
+    const Case cases[] = {{"3", "3"}, {"5", "5"}, {"", "1"}, {"9", nullptr}, {"12", nullptr}, {"TABLE", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typedTable);
         doc.m_strEmgOptionTable = "1";
         doc.m_bEmgSignal = 1;
         doc.m_strEmgAniCode = "";
+        doc.m_strEmgCode = "";
+        ScriptedMessageBoxes boxes;
+        OkOutcome outcome;
         CEmergeOptionPage page;
         RunPage(page, [&](DialogDriver& d) {
             d.Type(1100, c.typedTable);
             d.Type(1090, "123456789");
             d.Type(1089, "a1b2c3d4e");  // the box stops at 7, in capitals
             EXPECT_EQ(d.Controls().GetText(1089), "A1B2C3D");
-            d.Ok();
+            outcome = PressOkNoting(d, boxes);
         });
-        EXPECT_EQ(doc.m_strEmgOptionTable, c.storedTable);
-        EXPECT_EQ(doc.m_strEmgAniCode, "1234567");
-        EXPECT_EQ(doc.m_strEmgCode, "A1B2C3D");
+        if (c.storedTable) {
+            EXPECT_TRUE(outcome.messages.empty());
+            EXPECT_EQ(doc.m_strEmgOptionTable, c.storedTable);
+            EXPECT_EQ(doc.m_strEmgAniCode, "1234567");
+            EXPECT_EQ(doc.m_strEmgCode, "A1B2C3D");
+        } else {
+            EXPECT_EQ(outcome.messages,
+                      std::vector<std::string>{"Signal Option Table takes a table number from 1 to 5."});
+            EXPECT_EQ(outcome.focus, 1100);
+            EXPECT_TRUE(outcome.selected);
+            EXPECT_EQ(doc.m_strEmgOptionTable, "1");
+            EXPECT_EQ(doc.m_strEmgCode, "");
+        }
     }
 }
 
-TEST(EmergencyPageChecks, FixChannelsAreEmptyOrChannelNumbers) {
-    for (const char* text : {"", "1", "7", "255", "07"}) EXPECT_TRUE(IsFixChannelStorable(text)) << text;
-    for (const char* text : {"0", "256", "300", "-1", "1a", "CH1", " 7", "0001"}) {
-        EXPECT_FALSE(IsFixChannelStorable(text)) << text;
+TEST(EmergencyPageChecks, TypedSignalOptionTableIsEmptyOrATableOfTheList) {
+    for (const char* text : {"", "1", "3", "5"}) EXPECT_EQ(SignalOptionTableRefusal(text), "") << text;
+    for (const char* text : {"0", "6", "9", "12", "01", " 1", "TABLE"}) {
+        EXPECT_EQ(SignalOptionTableRefusal(text), "Signal Option Table takes a table number from 1 to 5.") << text;
     }
 }
 
@@ -128,7 +147,7 @@ TEST_F(LoneWorkerPageTest, EnableRuleAndResponseTimesUnderThreeMinutesKept) {
 
 using FixChannelPageTest = OptionPageTest;
 
-TEST_F(FixChannelPageTest, TypedChannelsAreStoredOnlyWhenTheRadioCanHoldThem) {
+TEST_F(FixChannelPageTest, ChannelsOfTheListAreStoredAndFileValuesKept) {
     Program({1, 25});
     doc.m_strFixChannel1 = "2";    // not programmed: shown as it is, not as "25"
     doc.m_strFixChannel2 = "300";  // from a file: kept
@@ -140,22 +159,52 @@ TEST_F(FixChannelPageTest, TypedChannelsAreStoredOnlyWhenTheRadioCanHoldThem) {
         EXPECT_EQ(OptionPageTest::Entries(c, 1026), "1 25");
         EXPECT_EQ(c.GetText(1026), "2");
         EXPECT_EQ(c.GetText(1027), "300");
-        d.Type(1073, "WORD");
+        d.Type(1073, "25");
         d.Type(1074, "");
         d.Ok();
     });
     EXPECT_EQ(doc.m_strFixChannel1, "2");
     EXPECT_EQ(doc.m_strFixChannel2, "300");
-    EXPECT_EQ(doc.m_strFixChannel3, "1");  // the word is dropped
-    EXPECT_EQ(doc.m_strFixChannel4, "");   // cleared: no fix channel
+    EXPECT_EQ(doc.m_strFixChannel3, "25");
+    EXPECT_EQ(doc.m_strFixChannel4, "");  // cleared: no fix channel
 
     RunPage(page, [](DialogDriver& d) {
-        d.Type(1026, "12");
+        d.Type(1026, "1");
         d.ChooseText(1027, "25");
         d.Ok();
     });
-    EXPECT_EQ(doc.m_strFixChannel1, "12");
+    EXPECT_EQ(doc.m_strFixChannel1, "1");
     EXPECT_EQ(doc.m_strFixChannel2, "25");
+}
+
+// A typed text that is no entry of the list, whole, is refused on OK with the
+// field's message and the focus on it; Cancel keeps the document's channel.
+TEST_F(FixChannelPageTest, TypedTextThatIsNoChannelOfTheListIsRefused) {
+    Program({1, 25});
+    for (const char* typed : {"WORD", "999", "12", "2", "0", "025", "25 ", " 1", "-1"}) {
+        for (int field = 0; field < 4; ++field) {
+            SCOPED_TRACE(testing::Message() << '"' << typed << "\" field " << field + 1);
+            const int id = std::array{1026, 1027, 1073, 1074}[static_cast<size_t>(field)];
+            doc.m_strFixChannel1 = doc.m_strFixChannel2 = doc.m_strFixChannel3 = doc.m_strFixChannel4 = "1";
+            ScriptedMessageBoxes boxes;
+            OkOutcome outcome;
+            CFixChannelOption page;
+            EXPECT_EQ(RunPage(page,
+                              [&](DialogDriver& d) {
+                                  d.Type(id, typed);
+                                  outcome = PressOkNoting(d, boxes);
+                              }),
+                      IDCANCEL);
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{"Fix Channel " + std::to_string(field + 1) +
+                                                                 " takes a channel number from its list."});
+            EXPECT_EQ(outcome.focus, id);
+            EXPECT_TRUE(outcome.selected);
+            for (const std::string* stored :
+                 {&doc.m_strFixChannel1, &doc.m_strFixChannel2, &doc.m_strFixChannel3, &doc.m_strFixChannel4}) {
+                EXPECT_EQ(*stored, "1");
+            }
+        }
+    }
 }
 
 using ShuntingPageTest = OptionPageTest;

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "OkOutcome.h"
 #include "OptionPageSheet.h"
 
 namespace {
@@ -184,7 +185,6 @@ TEST_F(MiscellaneousPageTest, SwitchesTextsAndCarriedValues) {
         d.Type(1089, "hello world");    // at most 8
         d.Ok();
     });
-    CopyBackPowerOnMessage(page, doc);
     EXPECT_EQ(doc.m_bCtcssTurnOff, 1);
     EXPECT_EQ(doc.m_bChannelToneDisplay, 1);
     EXPECT_EQ(doc.m_bTurnOff100Hz, 1);
@@ -198,24 +198,58 @@ TEST_F(MiscellaneousPageTest, SwitchesTextsAndCarriedValues) {
 
 using PasswordPageTest = OptionPageTest;
 
-TEST_F(PasswordPageTest, PasswordAndItsCheckAreStoredTogetherOnlyWhenValid) {
-    const std::pair<const char*, bool> cases[] = {{"ab12", true}, {"1234", true}, {"123", false}, {"12_4", false}};
+// A changed password goes back with its check when it has the radio's 4
+// characters; any other is refused with the field's message and the focus
+// on its selected text, and Cancel leaves both as they were.
+TEST_F(PasswordPageTest, ChangedPasswordGoesBackWithItsCheckOnlyWithFourCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab12", "AB12"}, {"1234", "1234"}, {"123", nullptr}, {"12_4", nullptr}, {"", nullptr}};
     for (const auto& [typed, stored] : cases) {
         SCOPED_TRACE(typed);
         doc.m_strPassword = "9037";
         doc.m_bPasswordEnable = 0;
+        ScriptedMessageBoxes boxes;
+        OkOutcome outcome;
         CPasswordOptionPage page;
-        RunPage(page, [&](DialogDriver& d) {
+        const int result = RunPage(page, [&](DialogDriver& d) {
             EXPECT_FALSE(d.Controls().IsEnabled(1089));
             d.Click(1040);
             EXPECT_TRUE(d.Controls().IsEnabled(1089));
             d.Type(1089, typed);
-            d.Ok();
+            outcome = PressOkNoting(d, boxes);
         });
-        EXPECT_EQ(doc.m_bPasswordEnable, stored ? 1 : 0);
-        EXPECT_EQ(doc.m_strPassword == "9037", !stored);
+        EXPECT_EQ(result, stored ? IDOK : IDCANCEL);
+        if (stored) {
+            EXPECT_TRUE(outcome.messages.empty());
+            EXPECT_EQ(doc.m_bPasswordEnable, 1);
+            EXPECT_EQ(doc.m_strPassword, stored);
+        } else {
+            EXPECT_EQ(outcome.messages,
+                      std::vector<std::string>{"Password takes exactly 4 characters: digits and letters A-Z."});
+            EXPECT_EQ(outcome.focus, 1089);
+            EXPECT_TRUE(outcome.selected);
+            EXPECT_EQ(doc.m_bPasswordEnable, 0);
+            EXPECT_EQ(doc.m_strPassword, "9037");
+        }
     }
-    EXPECT_EQ(doc.m_strPassword, "9037");
+}
+
+// A password from a file is not judged while it is left alone: the check
+// goes back with it.
+TEST_F(PasswordPageTest, UnchangedPasswordFromAFileGoesBackWithItsCheck) {
+    doc.m_strPassword = "ab";
+    doc.m_bPasswordEnable = 0;
+    ScriptedMessageBoxes boxes;
+    CPasswordOptionPage page;
+    EXPECT_EQ(RunPage(page,
+                      [](DialogDriver& d) {
+                          d.Click(1040);
+                          d.Ok();
+                      }),
+              IDOK);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(doc.m_bPasswordEnable, 1);
+    EXPECT_EQ(doc.m_strPassword, "ab");
 }
 
 }  // namespace
@@ -312,13 +346,13 @@ TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRule
     doc.m_strPassword = "9037";
     dialogs.Expect([](DialogDriver& d) {
         ASSERT_TRUE(TurnTo(d, "Emergency"));
-        d.Type(1090, "ABCDEFGHI");
+        d.Type(1090, "ABCDEFGHI");  // hex digits, 7 at most
         ASSERT_TRUE(TurnTo(d, "Lone Worker"));
         d.Click(1040);
         d.Choose(1026, 2);
         ASSERT_TRUE(TurnTo(d, "Password"));
         d.Click(1040);
-        d.Type(1089, "12");
+        d.Type(1089, "12ab");
         ASSERT_TRUE(TurnTo(d, "Shunting"));
         d.Choose(1027, 253);
         ASSERT_TRUE(TurnTo(d, "Start ANI"));
@@ -327,11 +361,11 @@ TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRule
         d.Ok();
     });
     OnRadioOptions(doc);
-    EXPECT_EQ(doc.m_strEmgAniCode, "ABCDEFG");
+    EXPECT_EQ(doc.m_strEmgAniCode, "ABCDEF");
     EXPECT_EQ(doc.m_bLoneWorker, 1);
     EXPECT_EQ(doc.m_nLoneWorkerResponse, 9);
-    EXPECT_EQ(doc.m_strPassword, "9037");
-    EXPECT_EQ(doc.m_bPasswordEnable, 0);
+    EXPECT_EQ(doc.m_strPassword, "12AB");
+    EXPECT_EQ(doc.m_bPasswordEnable, 1);
     EXPECT_EQ(doc.m_nShuntTone2, 253);
     EXPECT_EQ(doc.m_bStartAni, 1);
     EXPECT_EQ(doc.m_nStartAniType, 1);

@@ -24,12 +24,10 @@ TEST(GroupPins, GroupTenShowsAndStoresTheRemainder) {
     EXPECT_EQ(doc.m_nGroup9Size, 20);
 }
 
-// The power-up channel and the radio-on message go back as the command
-// stores them.
+// The power-up channel goes back as the command stores it.
 void StoreMiscellaneousPage(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
     CopyBack(page, doc);
     CopyBackPowerUpChannel(page, doc);
-    CopyBackPowerOnMessage(page, doc);
 }
 
 TEST(GroupPins, Miscellaneous) {

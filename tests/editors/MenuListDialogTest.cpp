@@ -1,6 +1,7 @@
 // The radio-menu editors: the list of the 32 items and the row editor.
 #include <gtest/gtest.h>
 
+#include "OkOutcome.h"
 #include "document/ZorvexDoc.h"
 #include "editors/MenuListDialog.h"
 #include "grid/HeadlessGrid.h"
@@ -85,6 +86,42 @@ TEST_F(MenuListDialogTest, RowEditorShowsTheItemAndStoresItsOk) {
     EXPECT_EQ(item.m_strAlias, "LONE WK-");
     EXPECT_EQ(item.m_strSequence, "30");
     EXPECT_TRUE(doc.IsModified());
+}
+
+// An alias from a file that the edit could not hold is shown and kept while
+// it is left alone; changed, it must fit the radio's 8 display characters,
+// or OK says so and the dialog stays open on the alias.
+TEST_F(MenuListDialogTest, AliasFromAFileIsKeptUntilChangedAndThenMustFit) {
+    const std::string refused = "Menu Alias takes at most 8 characters: digits, letters A-Z, space, _, / and -.";
+    struct Case {
+        const char* file;
+        const char* left;  // nullptr: left alone
+        const char* stored;
+    };
+    const Case cases[] = {{"hello world", nullptr, "hello world"},
+                          {"hello world", "hello worl", nullptr},
+                          {"hello", "hello1", nullptr},
+                          {"hello world", "HELLO", "HELLO"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left ? c.left : "(left alone)");
+        doc.m_aMenuItems[4].m_strAlias = c.file;
+        ScriptedMessageBoxes boxes;
+        OkOutcome outcome;
+        EditRow(4, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Controls().GetText(1089), c.file);
+            if (c.left) d.Controls().SetText(1089, c.left);  // characters of the file's text kept
+            outcome = PressOkNoting(d, boxes);
+        });
+        if (c.stored) {
+            EXPECT_TRUE(outcome.messages.empty());
+            EXPECT_EQ(doc.m_aMenuItems[4].m_strAlias, c.stored);
+        } else {
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{refused});
+            EXPECT_EQ(outcome.focus, 1089);
+            EXPECT_TRUE(outcome.selected);
+            EXPECT_EQ(doc.m_aMenuItems[4].m_strAlias, c.file);
+        }
+    }
 }
 
 TEST_F(MenuListDialogTest, SequenceSelectsByWholeNumberAndKeepsWhatTheListCannotShow) {

@@ -183,7 +183,7 @@ inline std::vector<TabPins> OptionTabPins() {
             Text<&D::m_strChannelPrefix, D>(1090, "AB", "CD", "EF"),
             Text<&D::m_strPowerOnMessage, D>(1089, "GH", "IJ", "KL"),
         }},
-        // Only a password that passes its check stores the two.
+        // The password and its check go back together.
         {"Password", nullptr, {
             Check<&D::m_bPasswordEnable, D>(1040),
             Text<&D::m_strPassword, D>(1089, "1234", "5678", "ABCD"),

@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "OkOutcome.h"
 #include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditorCommands.h"
@@ -254,61 +255,79 @@ TEST_F(RadioOptionsTest, HiddenValuesAndUnservedKeySlotsComeBackUnchanged) {
     EXPECT_EQ(doc.m_nKeySlot7, 0);
 }
 
-// ---- Silent rules on OK ---------------------------------------------------------------
+// ---- Texts on OK ---------------------------------------------------------------------
 
-TEST_F(RadioOptionsTest, TimeOutTextsAreStoredOnlyInsideTheirRanges) {
+// A time-out text that is no whole number of seconds in its range is refused
+// with the field's message: the sheet stays open on "TOT" with that text
+// selected, and Cancel then leaves the document as it was.
+TEST_F(RadioOptionsTest, TimeOutTextsOutsideTheirRangesKeepTheSheetOpen) {
+    const std::string limitMessage = "Tx limit time takes a whole number of seconds from 1 to 250.";
+    const std::string penaltyMessage = "Penalty time takes a whole number of seconds from 1 to 100.";
     struct Case {
         const char* limit;
         const char* penalty;
-        const char* storedLimit;
-        const char* storedPenalty;
+        const std::string* message;  // nullptr: stored as typed
+        int focus;
     };
     const Case cases[] = {
-        {"250", "100", "250", "100"}, {"251", "101", "100", "1"}, {"0", "0", "100", "1"},
-        {"", "", "100", "1"},         {"1", "1", "1", "1"},       {"12a0", "5", "120", "5"},
+        {"250", "100", nullptr, kNoId},      {"1", "1", nullptr, kNoId},        {"007", "05", nullptr, kNoId},
+        {"251", "5", &limitMessage, 1041},   {"0", "5", &limitMessage, 1041},   {"", "5", &limitMessage, 1041},
+        {"999", "999", &limitMessage, 1041}, {"12a0", "5", nullptr, kNoId},     {"12", "101", &penaltyMessage, 1042},
+        {"12", "0", &penaltyMessage, 1042},  {"12", "", &penaltyMessage, 1042},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.limit) + " / " + c.penalty);
+        doc.m_bTot = 0;
         doc.m_strTotLimit = "100";
         doc.m_strTotPenalty = "1";
+        ScriptedMessageBoxes boxes;
+        OkOutcome outcome;
+        std::string limitShown;
         Run([&](DialogDriver& d) {
             Turn(d, "TOT");
             EXPECT_FALSE(d.Type(1041, "9"));  // disabled while the timer is off
             d.Click(1040);
             d.Type(1041, c.limit);
             d.Type(1042, c.penalty);
-            d.Ok();
+            limitShown = d.Controls().GetText(1041);
+            outcome = PressOkNoting(d, boxes);
         });
-        EXPECT_EQ(doc.m_bTot, 1);
-        EXPECT_EQ(doc.m_strTotLimit, c.storedLimit);
-        EXPECT_EQ(doc.m_strTotPenalty, c.storedPenalty);
-        doc.m_bTot = 0;
+        if (c.message) {
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{*c.message});
+            EXPECT_EQ(outcome.page, "TOT");
+            EXPECT_EQ(outcome.focus, c.focus);
+            EXPECT_TRUE(outcome.selected);
+            EXPECT_EQ(doc.m_bTot, 0);
+            EXPECT_EQ(doc.m_strTotLimit, "100");
+            EXPECT_EQ(doc.m_strTotPenalty, "1");
+        } else {
+            EXPECT_TRUE(outcome.messages.empty());
+            EXPECT_EQ(doc.m_bTot, 1);
+            EXPECT_EQ(doc.m_strTotLimit, limitShown);  // "12a0" is typed as "120"
+            EXPECT_EQ(doc.m_strTotPenalty, c.penalty);
+        }
     }
 }
 
-TEST(RadioOptionRules, DtmfCodeIsStoredWhenEveryCharacterIsADtmfDigitAndItFitsSevenDigits) {
-    // clang-format off
-    const std::pair<const char*, bool> cases[] = {
-        {"12AB#*", true}, {"abcd", true},      {"", true},        {"1234567", true}, {"12E", false},
-        {"12345678", false}, {"12 3", false}, {"\x80" "1", false}, {"0-1", false},
-    };
-    // clang-format on
-    for (const auto& [code, stored] : cases) EXPECT_EQ(IsDtmfCodeStorable(code), stored) << code;
-}
-
-TEST_F(RadioOptionsTest, DtmfCodeWithAnInvalidCharacterKeepsTheDocumentsCode) {
-    const std::pair<const char*, const char*> cases[] = {{"12ab#*", "12AB#*"}, {"12E", "9037"}, {"", ""}};
+// The DTMF edit takes DTMF digits only, letters in capitals; what it shows is
+// stored, the empty code too (the radio keeps a code of length 0). A stored
+// code longer than the box is shown, not refused, and kept.
+TEST_F(RadioOptionsTest, DtmfCodeIsStoredAsTheEditShowsIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"12ab#*", "12AB#*"}, {"12E", "12"}, {"A1.B2", "A1B2"}, {"", ""}, {"123456789", "1234567"}};
     for (const auto& [typed, stored] : cases) {
         doc.m_strDtmfCode = "9037";
         doc.m_bDtmf = 1;
+        std::string shown;
         Run([&](DialogDriver& d) {
             Turn(d, "DTMF");
             d.Type(1036, typed);
+            shown = d.Controls().GetText(1036);
             d.Ok();
         });
+        EXPECT_EQ(shown, stored) << typed;
         EXPECT_EQ(doc.m_strDtmfCode, stored) << typed;
     }
-    // A stored code longer than the box is shown, not refused, and not stored.
     doc.m_strDtmfCode = "12345678";
     Run([](DialogDriver& d) {
         Turn(d, "DTMF");
@@ -318,12 +337,215 @@ TEST_F(RadioOptionsTest, DtmfCodeWithAnInvalidCharacterKeepsTheDocumentsCode) {
     EXPECT_EQ(doc.m_strDtmfCode, "12345678");
 }
 
-TEST(RadioOptionRules, PasswordNeedsFourCharactersTheDisplayCodeHolds) {
-    const std::pair<const char*, bool> cases[] = {
-        {"AB12", true},  {"0000", true},  {"Z9Z9", true},   {"AB1", false}, {"AB:1", false},
-        {"@ABC", false}, {"ab12", false}, {"ABCDE", false}, {"", false},
+// One text field changed on its page: the document holds `file` before, the
+// field is left holding `entered` (typed through the edit's rule, or set as
+// it stands where it keeps characters of the file's text that the edit would
+// not take), and OK either stores `stored` or shows `message` and stays on
+// the field with its text selected, storing nothing.
+struct OptionTextCase {
+    const char* tab;
+    BOOL CZorvexDoc::*enable;  // the field's switch, set on; nullptr: none
+    int id;
+    std::string CZorvexDoc::*member;
+    const char* file;
+    const char* entered;
+    const char* message;  // "": no message
+    const char* stored;
+};
+
+class RadioOptionsTextTest : public RadioOptionsTest {
+protected:
+    void RunCase(const OptionTextCase& c, bool typed) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.id << " \"" << c.entered << '"');
+        if (c.enable) doc.*c.enable = 1;
+        doc.*c.member = c.file;
+        ScriptedMessageBoxes boxes;
+        OkOutcome outcome;
+        Run([&](DialogDriver& d) {
+            Turn(d, c.tab);
+            if (typed) {
+                EXPECT_TRUE(d.Type(c.id, c.entered));
+            } else {
+                d.Controls().SetText(c.id, c.entered);
+            }
+            outcome = PressOkNoting(d, boxes);
+        });
+        if (*c.message) {
+            EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message});
+            EXPECT_EQ(outcome.page, c.tab);
+            EXPECT_EQ(outcome.focus, c.id);
+            EXPECT_TRUE(outcome.selected);
+            EXPECT_EQ(doc.*c.member, c.file);
+        } else {
+            EXPECT_TRUE(outcome.messages.empty());
+            EXPECT_EQ(doc.*c.member, c.stored);
+        }
+    }
+};
+
+using D = CZorvexDoc;
+const char* const kPasswordRefused = "Password takes exactly 4 characters: digits and letters A-Z.";
+
+// Typed texts: the edits take only what their fields hold, so what the edit
+// shows is stored unless the field needs it whole (a password of 4
+// characters, a channel or a table of the list).
+TEST_F(RadioOptionsTextTest, TypedTextsAreStoredAsShownOrRefusedWhole) {
+    Program({1, 25});
+    const OptionTextCase cases[] = {
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "9037", "ab12", "", "AB12"},
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "9037", "123", kPasswordRefused, ""},
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "9037", "A_B/", kPasswordRefused, ""},
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "9037", "", kPasswordRefused, ""},
+        {"Fix Channel", nullptr, 1026, &D::m_strFixChannel1, "1", "abc",
+         "Fix Channel 1 takes a channel number from its list.", ""},
+        {"Fix Channel", nullptr, 1074, &D::m_strFixChannel4, "1", "999",
+         "Fix Channel 4 takes a channel number from its list.", ""},
+        {"Fix Channel", nullptr, 1027, &D::m_strFixChannel2, "1", "2",  // no prefix of "25"
+         "Fix Channel 2 takes a channel number from its list.", ""},
+        {"Fix Channel", nullptr, 1073, &D::m_strFixChannel3, "1", "25", "", "25"},
+        {"Fix Channel", nullptr, 1073, &D::m_strFixChannel3, "1", "", "", ""},  // no fix channel
+        {"Emergency", &D::m_bEmgSignal, 1100, &D::m_strEmgOptionTable, "1", "9",
+         "Signal Option Table takes a table number from 1 to 5.", ""},
+        {"Emergency", &D::m_bEmgSignal, 1100, &D::m_strEmgOptionTable, "1", "3", "", "3"},
+        {"Emergency", &D::m_bEmgSignal, 1089, &D::m_strEmgCode, "1", "G1*2g", "", "12"},
+        {"Emergency", &D::m_bEmgSignal, 1090, &D::m_strEmgAniCode, "1", "123456789abc", "", "1234567"},
+        {"Start ANI", &D::m_bStartAni, 1089, &D::m_strStartAniCode, "1", "g1*2G3", "", "123"},
+        {"Miscellaneous", nullptr, 1090, &D::m_strChannelPrefix, "CH", "a1.b2", "", "A1B2"},
+        {"Miscellaneous", nullptr, 1089, &D::m_strPowerOnMessage, "HI", "a\xC9z1 on-air", "", "AZ1 ON-A"},
     };
-    for (const auto& [password, stored] : cases) EXPECT_EQ(IsPasswordStorable(password), stored) << password;
+    for (const OptionTextCase& c : cases) RunCase(c, true);
+}
+
+// A file can bring texts the edits would not take. Left alone they are kept
+// as they are; changed, the whole text must fit its field.
+TEST_F(RadioOptionsTextTest, ChangedTextsKeepingAFilesCharactersMustFitTheirField) {
+    const OptionTextCase cases[] = {
+        {"Miscellaneous", nullptr, 1089, &D::m_strPowerOnMessage, "hello", "helloX",
+         "Radio On Message takes at most 8 characters: digits, letters A-Z, space, _, / and -.", ""},
+        {"Miscellaneous", nullptr, 1090, &D::m_strChannelPrefix, "ch-", "ch-1",
+         "Channel Prefix takes at most 10 characters: digits, letters A-Z, space, _, / and -.", ""},
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "ABCDE", "ABCD", "", "ABCD"},
+        {"Password", &D::m_bPasswordEnable, 1089, &D::m_strPassword, "ab", "ab1", kPasswordRefused, ""},
+        {"DTMF", &D::m_bDtmf, 1036, &D::m_strDtmfCode, "a1.b2", "a1.b",
+         "DTMF Code takes at most 7 characters: 0-9, A-D, * and #.", ""},
+        {"DTMF", &D::m_bDtmf, 1036, &D::m_strDtmfCode, "123456789", "12345678",
+         "DTMF Code takes at most 7 characters: 0-9, A-D, * and #.", ""},
+        {"DTMF", &D::m_bDtmf, 1036, &D::m_strDtmfCode, "123456789", "1234567", "", "1234567"},
+        {"Emergency", &D::m_bEmgSignal, 1089, &D::m_strEmgCode, "abc", "abcd",
+         "Emergency Code takes at most 7 characters: hex digits 0-9 and A-F.", ""},
+        {"Emergency", &D::m_bEmgSignal, 1090, &D::m_strEmgAniCode, "123456789", "12345678",
+         "ANI Code takes at most 7 characters: hex digits 0-9 and A-F.", ""},
+        {"Start ANI", &D::m_bStartAni, 1089, &D::m_strStartAniCode, "0G", "0G1",
+         "Start ANI Code takes at most 7 characters: hex digits 0-9 and A-F.", ""},
+        {"TOT", &D::m_bTot, 1041, &D::m_strTotLimit, "9999", "999",
+         "Tx limit time takes a whole number of seconds from 1 to 250.", ""},
+    };
+    for (const OptionTextCase& c : cases) RunCase(c, false);
+}
+
+// Texts a file brought that their fields could not take, on pages the user
+// turned to and left alone: OK shows nothing and keeps every one as it is.
+TEST_F(RadioOptionsTest, TextsFromAFileAreKeptWhenLeftAlone) {
+    Program({1, 25});
+    const std::pair<std::string D::*, const char*> texts[] = {
+        {&D::m_strPowerOnMessage, "hello"}, {&D::m_strChannelPrefix, "ch-12345678"},
+        {&D::m_strPassword, "ab"},          {&D::m_strDtmfCode, "a1.b2xyz9"},
+        {&D::m_strTotLimit, "999"},         {&D::m_strTotPenalty, ""},
+        {&D::m_strEmgCode, "123456789"},    {&D::m_strEmgAniCode, "abcdefghij"},
+        {&D::m_strStartAniCode, "G1"},      {&D::m_strFixChannel1, "300"},
+        {&D::m_strFixChannel2, "2"},        {&D::m_strEmgOptionTable, "9"},
+    };
+    for (const auto& [member, text] : texts) doc.*member = text;
+    doc.m_bPasswordEnable = doc.m_bDtmf = doc.m_bTot = doc.m_bEmgSignal = doc.m_bStartAni = 1;
+    ScriptedMessageBoxes boxes;
+    Run([](DialogDriver& d) {
+        for (int i = 0; i < d.Sheet()->GetPageCount(); ++i) d.SelectTab(i);
+        d.Ok();
+    });
+    EXPECT_TRUE(boxes.Texts().empty());
+    for (const auto& [member, text] : texts) EXPECT_EQ(doc.*member, text);
+}
+
+// What the text fields show after typing is what a Write followed by a Read
+// brings back from the radio.
+TEST_F(RadioOptionsTest, WhatTheTextFieldsShowIsWhatTheRadioReadsBack) {
+    Program({1, 25});
+    doc.m_bRadio8K = 1;
+    struct Field {
+        const char* tab;
+        int id;
+        std::string D::*member;
+        const char* typed;
+        const char* shown;
+    };
+    const Field fields[] = {
+        {"Miscellaneous", 1089, &D::m_strPowerOnMessage, "a1.b2\xC9z", "A1B2Z"},
+        {"Miscellaneous", 1090, &D::m_strChannelPrefix, "g1*2g-/ ", "G12G-/ "},
+        {"Password", 1089, &D::m_strPassword, "a_b/1c2", "AB1C"},
+        {"DTMF", 1036, &D::m_strDtmfCode, "ABCDEFG.#*", "ABCD#*"},
+        {"TOT", 1041, &D::m_strTotLimit, "1a2b5", "125"},
+        {"TOT", 1042, &D::m_strTotPenalty, "99", "99"},
+        {"Emergency", 1089, &D::m_strEmgCode, "G1*2g", "12"},
+        {"Emergency", 1090, &D::m_strEmgAniCode, "0123456789ABCDEF", "0123456"},
+        {"Start ANI", 1089, &D::m_strStartAniCode, "fedcba98", "FEDCBA9"},
+        {"Fix Channel", 1026, &D::m_strFixChannel1, "25", "25"},
+    };
+    doc.m_bPasswordEnable = doc.m_bDtmf = doc.m_bTot = doc.m_bEmgSignal = doc.m_bStartAni = 1;
+    ScriptedMessageBoxes boxes;
+    Run([&](DialogDriver& d) {
+        for (const Field& field : fields) {
+            Turn(d, field.tab);
+            EXPECT_TRUE(d.Type(field.id, field.typed)) << field.typed;
+            EXPECT_EQ(d.Controls().GetText(field.id), field.shown);
+        }
+        d.Ok();
+    });
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_TRUE(doc.BuildRadioImage());
+    doc.ParseRadioImage();
+    for (const Field& field : fields) EXPECT_EQ(doc.*field.member, field.shown) << field.typed;
+}
+
+// The checks as plain functions: each names the field as its page labels it.
+TEST(RadioOptionRules, TextFieldsTakeTheirCharactersUpToTheirLength) {
+    struct Case {
+        const TextFieldRule& rule;
+        const char* text;
+        bool storable;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {kPasswordRule, "AB12", true},        {kPasswordRule, "Z9Z9", true},       {kPasswordRule, "AB1", false},
+        {kPasswordRule, "ABCDE", false},      {kPasswordRule, "", false},          {kPasswordRule, "ab12", false},
+        {kPasswordRule, "A_B/", false},       {kDtmfCodeRule, "12AB#*D", true},    {kDtmfCodeRule, "", true},
+        {kDtmfCodeRule, "12345678", false},   {kDtmfCodeRule, "abcd", false},      {kDtmfCodeRule, "12E", false},
+        {kEmergencyCodeRule, "ABCDEF0", true}, {kEmergencyCodeRule, "", true},     {kEmergencyCodeRule, "G1", false},
+        {kEmergencyCodeRule, "a1", false},    {kEmergencyAniCodeRule, "12345678", false},
+        {kStartAniCodeRule, "1234567", true}, {kPowerOnMessageRule, "A-1 /_Z", true},
+        {kPowerOnMessageRule, "A1.B2", false}, {kPowerOnMessageRule, "aB", false},
+        {kPowerOnMessageRule, "123456789", false}, {kChannelPrefixRule, "1234567890", true},
+        {kChannelPrefixRule, "12345678901", false}, {kMenuAliasRule, "A\xC9", false},
+        {kMenuAliasRule, "", true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextRefusal(c.rule, c.text).empty(), c.storable) << c.rule.label << " \"" << c.text << '"';
+    }
+    EXPECT_EQ(TextRefusal(kPasswordRule, "AB"), kPasswordRefused);
+    EXPECT_EQ(TextRefusal(kMenuAliasRule, "a"),
+              "Menu Alias takes at most 8 characters: digits, letters A-Z, space, _, / and -.");
+}
+
+TEST(RadioOptionRules, TimeOutSecondsAreWholeNumbersInTheirRange) {
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true}, {"250", true},  {"007", true},  {"0", false},  {"251", false},
+        {"", false}, {"12a", false}, {" 12", false}, {"-1", false}, {"99999999999", false},
+    };
+    for (const auto& [text, storable] : cases) {
+        EXPECT_EQ(SecondsRefusal(kTotLimitRule, text).empty(), storable) << '"' << text << '"';
+    }
+    EXPECT_TRUE(SecondsRefusal(kTotPenaltyRule, "100").empty());
+    EXPECT_EQ(SecondsRefusal(kTotPenaltyRule, "101"), "Penalty time takes a whole number of seconds from 1 to 100.");
 }
 
 TEST(RadioOptionRules, PowerUpChannelBeyondTheNewGroupOneFallsBackToChannelOne) {
@@ -346,12 +568,9 @@ TEST(RadioOptionRules, PowerUpChannelBeyondTheNewGroupOneFallsBackToChannelOne) 
     }
 }
 
-TEST(RadioOptionRules, EmergencyCodesAreCutAndShortLoneWorkerTimesKept) {
-    EXPECT_EQ(EmergencyCodeToStore("123456789"), "1234567");
-    EXPECT_EQ(EmergencyCodeToStore("61341"), "61341");
+TEST(RadioOptionRules, ShortLoneWorkerTimesKept) {
     for (int index : {-1, 0, 1, 2}) EXPECT_FALSE(IsLoneWorkerResponseStorable(index)) << index;
     for (int index : {3, 255}) EXPECT_TRUE(IsLoneWorkerResponseStorable(index)) << index;
-    EXPECT_EQ(RadioOnMessageToStore("ready 1"), "READY 1");
 }
 
 // ---- Enable rules and radio groups ----------------------------------------------------------

@@ -26,9 +26,11 @@
 #include "support/wx/ForeignSelection.h"
 #include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
+#include "support/wx/MessageBoxAnswer.h"
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
+using zorvex::gui_test::MessageBoxAnswer;
 namespace fs = std::filesystem;
 
 namespace {
@@ -281,27 +283,6 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
     EXPECT_EQ("320.00625", shown);
     EXPECT_EQ("320.00625", Doc().m_aChannels[0].m_strRxFreq);
 }
-
-// Answers the next message box on screen with Enter, as the user does;
-// `shown` gets its text.
-class MessageBoxAnswer {
-public:
-    explicit MessageBoxAnswer(const char* screenshot)
-        : m_watch("GtkMessageDialog", nullptr, [this, screenshot](GtkWidget* box) {
-              shown = gui_test::GtkTextProperty(box, "text");
-              gui_test::CaptureRect(gui_test::GtkWindowRect(box), screenshot);
-              // No window manager hands the box the keyboard: give it the
-              // input focus, then press Enter.
-              gdk_window_focus(gtk_widget_get_window(box), 0);
-              gui_test::SyncWithServer();
-              gui_test::PressKey(WXK_RETURN);
-          }) {}
-    bool Done() const { return m_watch.Done(); }
-    std::string shown;
-
-private:
-    gui_test::GtkWindowWatch m_watch;
-};
 
 // A receive frequency below the band, typed with real keys: Enter shows the
 // band message, the sheet stays open on "Channel" with the frequency's text

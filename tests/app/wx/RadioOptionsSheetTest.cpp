@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 
 #include "RunningShell.h"
 #include "app/DocumentFiles.h"
@@ -15,14 +16,19 @@
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxProfile.h"
 #include "resources/Commands.h"
+#include "resources/EmergencyPageTemplates.h"
 #include "resources/KeyPageTemplates.h"
 #include "resources/MainMenu.h"
+#include "resources/OptionPageTemplates.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
+#include "support/wx/MessageBoxAnswer.h"
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::FocusTopLevel;
 using zorvex::gui_test::LetItPaint;
+using zorvex::gui_test::MessageBoxAnswer;
 using zorvex::gui_test::PressKey;
 
 namespace {
@@ -42,6 +48,36 @@ int TabOf(wxNotebook& book, const wxString& text) {
         if (book.GetPageText(i) == text) return static_cast<int>(i);
     }
     return -1;
+}
+
+// Turns the sheet to the tab `text` and puts the keyboard on edit `id`, its
+// text selected; the text edit's window.
+wxTextCtrl* TurnToEdit(DialogDriver& d, wxDialog& window, const wxString& text, int id) {
+    wxNotebook* book = NotebookOf(window);
+    if (!book) return nullptr;
+    if (!d.SelectTab(TabOf(*book, text))) return nullptr;
+    LetItPaint();
+    FocusTopLevel(window);
+    auto* edit = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, id));
+    if (!edit) return nullptr;
+    edit->SetFocus();
+    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+    PressKey('a', wxMOD_CONTROL);
+    return edit;
+}
+
+// Types `keys` on the keyboard: a capital with Shift, "*" on the keypad (the
+// main keyboard's "*" needs the Shift of a layout).
+void TypeKeys(const char* keys) {
+    for (const char* key = keys; *key; ++key) {
+        if (*key >= 'A' && *key <= 'Z') {
+            PressKey(*key - 'A' + 'a', wxMOD_SHIFT);
+        } else if (*key == '*') {
+            PressKey(WXK_NUMPAD_MULTIPLY);
+        } else {
+            PressKey(*key);
+        }
+    }
 }
 
 TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
@@ -129,6 +165,77 @@ TEST_F(RadioOptionsSheetTest, OkOnTheFirstPageLeavesPagesNeverShownAsTheyWere) {
     EXPECT_EQ(doc.m_strPowerUpChannel, "0");
     EXPECT_EQ(doc.m_bPowerUpChannel, 1);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// Real keys into the emergency ANI code: only hex digits go in, letters in
+// capitals, and no more than the radio's 7; OK stores what the edit shows.
+// The same keys reach the DTMF code, whose edit takes "*".
+TEST_F(RadioOptionsSheetTest, AniCodeTakesSevenHexDigitsFromTheKeyboard) {
+    CZorvexDoc& doc = shell->Document();
+    doc.m_bEmgSignal = 1;
+    doc.m_bDtmf = 1;
+    std::string dtmf, mixed, sevenKept;
+    size_t colours = 0;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        ASSERT_NE(TurnToEdit(d, window, "DTMF", kIdDtmfCode), nullptr);
+        TypeKeys("G1*2g");
+        dtmf = d.Controls().GetText(kIdDtmfCode);
+        ASSERT_NE(TurnToEdit(d, window, "Emergency", kIdEmgAniCode), nullptr);
+        TypeKeys("G1*2g");
+        mixed = d.Controls().GetText(kIdEmgAniCode);
+        PressKey('a', wxMOD_CONTROL);
+        TypeKeys("9abcdef01");
+        sevenKept = d.Controls().GetText(kIdEmgAniCode);
+        colours = Capture(window, "radio-options-ani-code");
+        PressKey(WXK_RETURN);  // the sheet's OK
+    });
+    PressKey(WXK_F7);
+    EXPECT_EQ(dtmf, "1*2");
+    EXPECT_EQ(mixed, "12");
+    EXPECT_EQ(sevenKept, "9ABCDEF");
+    EXPECT_EQ(doc.m_strDtmfCode, "1*2");
+    EXPECT_EQ(doc.m_strEmgAniCode, "9ABCDEF");
+    EXPECT_GT(colours, 3u);
+}
+
+// A time-out limit out of range, typed with real keys: Enter shows the
+// field's message, the sheet stays open on "TOT" with the limit selected,
+// and the corrected limit typed over it is stored.
+TEST_F(RadioOptionsSheetTest, TimeOutLimitOutOfRangeKeepsTheSheetOpenOnIt) {
+    CZorvexDoc& doc = shell->Document();
+    doc.m_bTot = 1;
+    doc.m_strTotLimit = "60";
+    MessageBoxAnswer box("radio-options-tot-message");
+    bool openAfterRefusal = false;
+    wxWindow* focusAfterRefusal = nullptr;
+    wxTextCtrl* limit = nullptr;
+    long from = -1, to = -1;
+    std::string storedMeanwhile;
+    shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
+        limit = TurnToEdit(d, window, "TOT", kIdTotLimit);
+        ASSERT_NE(limit, nullptr);
+        TypeKeys("999");
+        PressKey(WXK_RETURN);  // the sheet's OK
+        gui_test::YieldUntil([&] { return box.Done(); }, 5);
+        openAfterRefusal = window.IsModal();
+        if (!openAfterRefusal) return;
+        FocusTopLevel(window);  // back from the box, as a window manager does
+        focusAfterRefusal = wxWindow::FindFocus();
+        limit->GetSelection(&from, &to);
+        storedMeanwhile = doc.m_strTotLimit;
+        Capture(window, "radio-options-tot-refused");
+        TypeKeys("120");  // over the selected text
+        PressKey(WXK_RETURN);
+    });
+    PressKey(WXK_F7);
+    EXPECT_TRUE(box.Done());
+    EXPECT_EQ(box.shown, "Tx limit time takes a whole number of seconds from 1 to 250.");
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(focusAfterRefusal, limit);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, 3);
+    EXPECT_EQ(storedMeanwhile, "60");
+    EXPECT_EQ(doc.m_strTotLimit, "120");
 }
 
 }  // namespace

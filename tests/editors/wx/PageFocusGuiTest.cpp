@@ -58,11 +58,13 @@ void ClickTab(wxNotebook& book, int index) {
 
 // Radio Options: Ctrl+Page Down through all 17 pages and Ctrl+Page Up back
 // round them; every page starts at its first stop. Space on "Miscellaneous"
-// checks its first switch, typing on "Fix Channel" goes into its first list,
-// and a page left with the focus further down starts at the top again.
+// checks its first switch, typing on "Fix Channel" goes into its first list
+// (channel 7, which receives), and a page left with the focus further down
+// starts at the top again.
 TEST(PageFocusGui, EveryRadioOptionsPageStartsAtItsFirstStop) {
     WxDialogHost host;
     CZorvexDoc doc;
+    doc.m_aChannels[6].m_strRxFreq = "300.00000";
     doc.m_bLowBattIcon = 1;
     doc.m_bLowBattLamp = 1;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
