@@ -59,13 +59,16 @@ const VoxFields::Entry kVoxFields[] = {
 
 using O = CTotOptionPage;
 using TotFields = Bindings<CTotOptionPage, CZorvexDoc>;
-// A changed time must lie in its range (1-250 s, 1-100 s).
+// A changed time must lie in its range (1-250 s, 1-100 s); it is stored as
+// the radio holds it.
 // clang-format off
 const TotFields::Entry kTotFields[] = {
     TotFields::Check<&O::m_bTot, &D::m_bTot>(kIdTotEnable),
-    TotFields::CheckedText<&O::m_strTotLimit, &D::m_strTotLimit, &RefusedSeconds<kTotLimitRule>>(kIdTotLimit)
+    TotFields::CheckedText<&O::m_strTotLimit, &D::m_strTotLimit, &RefusedSeconds<kTotLimitRule>,
+                           &SecondsToStore<kTotLimitRule>>(kIdTotLimit)
         .EnabledBy(kIdTotEnable),
-    TotFields::CheckedText<&O::m_strTotPenalty, &D::m_strTotPenalty, &RefusedSeconds<kTotPenaltyRule>>(kIdTotPenalty)
+    TotFields::CheckedText<&O::m_strTotPenalty, &D::m_strTotPenalty, &RefusedSeconds<kTotPenaltyRule>,
+                           &SecondsToStore<kTotPenaltyRule>>(kIdTotPenalty)
         .EnabledBy(kIdTotEnable),
 };
 // clang-format on

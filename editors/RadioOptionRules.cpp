@@ -30,6 +30,10 @@ std::string SecondsRefusal(const SecondsFieldRule& rule, std::string_view text) 
     return FieldRefusal(rule.label, FormatText("a whole number of seconds from %d to %d", rule.low, rule.high));
 }
 
+std::string HeldSeconds(const SecondsFieldRule& rule, const std::string& text) {
+    return SecondsRefusal(rule, text).empty() ? FormatText("%d", ClassicAtoi(text)) : text;
+}
+
 bool IsLoneWorkerResponseStorable(int index) { return index > 2; }
 
 PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText,

@@ -75,6 +75,16 @@ std::string RefusedSeconds(const std::string& text) {
     return SecondsRefusal(Rule, text);
 }
 
+// What the radio holds of a time the field takes: the number without
+// leading zeros ("030" is sent and read back as "30"); any other text as
+// it stands.
+std::string HeldSeconds(const SecondsFieldRule& rule, const std::string& text);
+
+template <const SecondsFieldRule& Rule>
+std::string SecondsToStore(const std::string& text) {
+    return HeldSeconds(Rule, text);
+}
+
 inline constexpr SecondsFieldRule kTotLimitRule{"Tx limit time", 1, 250};
 inline constexpr SecondsFieldRule kTotPenaltyRule{"Penalty time", 1, 100};
 

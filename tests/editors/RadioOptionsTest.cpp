@@ -266,7 +266,7 @@ TEST_F(RadioOptionsTest, TimeOutTextsOutsideTheirRangesKeepTheSheetOpen) {
     struct Case {
         const char* limit;
         const char* penalty;
-        const std::string* message;  // nullptr: stored as typed
+        const std::string* message;  // nullptr: stored
         int focus;
     };
     const Case cases[] = {
@@ -303,8 +303,11 @@ TEST_F(RadioOptionsTest, TimeOutTextsOutsideTheirRangesKeepTheSheetOpen) {
         } else {
             EXPECT_TRUE(outcome.messages.empty());
             EXPECT_EQ(doc.m_bTot, 1);
-            EXPECT_EQ(doc.m_strTotLimit, limitShown);  // "12a0" is typed as "120"
-            EXPECT_EQ(doc.m_strTotPenalty, c.penalty);
+            // Stored as the radio holds them: "12a0" is typed as "120", "007"
+            // is stored as "7".
+            const auto held = [](const std::string& text) { return std::to_string(std::stoi(text)); };
+            EXPECT_EQ(doc.m_strTotLimit, held(limitShown));
+            EXPECT_EQ(doc.m_strTotPenalty, held(c.penalty));
         }
     }
 }

@@ -98,6 +98,9 @@ const Field kTxFrequency{"TX frequency", ChannelSheet(), "Channel", kIdTxFreq,
                          [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strTxFreq; }};
 const Field kCustomTone1{"custom tone 1", ChannelSheet(), "Custom Tone", kIdCustomTone1,
                          Option<&CZorvexDoc::m_strCustomTone1>()};
+const Field kTotLimit{"TOT limit", RadioOptionsSheet(), "TOT", kIdTotLimit, Option<&CZorvexDoc::m_strTotLimit>()};
+const Field kTotPenalty{"TOT penalty", RadioOptionsSheet(), "TOT", kIdTotPenalty,
+                        Option<&CZorvexDoc::m_strTotPenalty>()};
 const Field kPowerOnMessage{"power-on message", RadioOptionsSheet(), "Miscellaneous", kIdMiscPowerOnMessage,
                             Option<&CZorvexDoc::m_strPowerOnMessage>()};
 const Field kChannelPrefix{"channel prefix", RadioOptionsSheet(), "Miscellaneous", kIdMiscChannelPrefix,
@@ -152,6 +155,7 @@ void MakeProgrammable(CZorvexDoc& doc) {
     doc.m_bEmgSignal = 1;
     doc.m_bStartAni = 1;
     doc.m_bPasswordEnable = 1;
+    doc.m_bTot = 1;
     doc.m_aSignalEncodes[4].m_strNumber = "440ADC";
     doc.m_aSignalStatuses[4].m_strNumber = "42";
 }
@@ -245,6 +249,10 @@ const Case kCases[] = {
     {kCustomTone1, "2500.", "2500.", "2495.0"},
     {kUserTone1, "99.5", "99.5", "99"},
     {kUserTone1, "1132", "1132", "1133"},
+    // Times in seconds, one byte each.
+    {kTotLimit, "2x50", "250"},
+    {kTotLimit, "030", "030", "30"},
+    {kTotPenalty, "07", "07", "7"},
     // The selcall menu's codes.
     {kVariableCode, "a1f2e3g", "A12E3"},
     {kVariableCode, "", ""},
