@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ChannelRoundTrip.h"
+#include "RadioRoundTrip.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
 #include "editors/ChannelPropSheet.h"

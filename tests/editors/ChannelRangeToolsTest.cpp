@@ -2,7 +2,7 @@
 // "Rx -> Tx" / "Tx -> Rx" commands.
 #include <gtest/gtest.h>
 
-#include "ChannelRoundTrip.h"
+#include "RadioRoundTrip.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelRangeTools.h"
 #include "editors/EditorCommands.h"

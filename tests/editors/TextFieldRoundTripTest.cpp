@@ -1,10 +1,14 @@
 // Every text field of every editor, end to end: the user types a text into
-// the field's edit, OK stores it, the radio image is built from the
-// document, and a fresh document parses it as a Read does. What the edit
-// shows is what is stored and what comes back from the radio.
+// the field's edit, reached as the user reaches it, OK stores it, the radio
+// image is built from the document, a fresh document parses it as a Read
+// does, and the editor opened on that document shows it again. What the
+// edit shows is what is stored and what comes back from the radio (or, where
+// the radio holds a value to its own resolution, what OK stores is that).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -12,8 +16,10 @@
 #include "editors/ChannelGrid.h"
 #include "editors/MenuListDialog.h"
 #include "editors/RadioOptions.h"
-#include "editors/SelcallRowEditors.h"
+#include "editors/SelcallDataSheet.h"
 #include "editors/SignallingDialogs.h"
+#include "grid/HeadlessGrid.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/DialogScript.h"
 #include "platform/PropertySheet.h"
 #include "resources/ChannelTemplates.h"
@@ -23,6 +29,9 @@
 #include "resources/OptionPageTemplates.h"
 #include "resources/SelcallTemplates.h"
 #include "resources/SignallingTemplates.h"
+#include "support/HeadlessGridOf.h"
+
+#include "RadioRoundTrip.h"
 
 using namespace zorvex;
 
@@ -59,22 +68,30 @@ Opener ChannelSheet() {
     };
 }
 
-// A row editor of the selcall tables or of the menu items on `Row` of the
-// document, opened, stored on OK, as its table does.
-template <class Dialog, class Row>
-Opener RowEditor(Row& (*row)(CZorvexDoc&)) {
-    return [row](CZorvexDoc& doc, ScriptedDialogs& dialogs, Script script) {
-        Dialog dialog;
-        CopyIn(dialog, row(doc));
+// The row editor of row 1 of a table of "Selcall Data": tab `tab`, grid
+// `grid`, the row double-clicked; the sheet is closed after it.
+Opener SelcallRow(int tab, int grid) {
+    return [tab, grid](CZorvexDoc& doc, ScriptedDialogs& dialogs, Script script) {
+        RegisterHeadlessGrid();
+        dialogs.Expect([tab, grid](DialogDriver& d) {
+            ASSERT_TRUE(d.SelectTab(tab));
+            HeadlessGridOf(d, grid).UserDoubleClickRow(0);
+            d.Cancel();
+        });
         dialogs.Expect(std::move(script));
-        if (dialog.DoModal() == IDOK) CopyBack(dialog, row(doc));
+        RunSelcallDataSheet(doc);
     };
 }
 
-CSignalEncodeData& Encoder(CZorvexDoc& doc) { return doc.m_aSignalEncodes[4]; }
-CSignalDecodeData& Decoder(CZorvexDoc& doc) { return doc.m_aSignalDecodes[4]; }
-CSignalStatusData& Status(CZorvexDoc& doc) { return doc.m_aSignalStatuses[4]; }
-CMenuOptionData& MenuItem(CZorvexDoc& doc) { return doc.m_aMenuItems[3]; }
+// The "Menu Dialog" of menu item 4, stored on OK as the menu list does.
+Opener MenuItemDialog() {
+    return [](CZorvexDoc& doc, ScriptedDialogs& dialogs, Script script) {
+        CMenuOptionDialog dialog;
+        CopyIn(dialog, doc.m_aMenuItems[3]);
+        dialogs.Expect(std::move(script));
+        if (dialog.DoModal() == IDOK) CopyBack(dialog, doc.m_aMenuItems[3]);
+    };
+}
 
 // A dialog of the Selcall menu.
 Opener SelcallMenu(void (*run)(CZorvexDoc&)) {
@@ -113,26 +130,28 @@ const Field kEmgAniCode{"emergency ANI code", RadioOptionsSheet(), "Emergency", 
                         Option<&CZorvexDoc::m_strEmgAniCode>()};
 const Field kStartAniCode{"start ANI code", RadioOptionsSheet(), "Start ANI", kIdStartAniCode,
                           Option<&CZorvexDoc::m_strStartAniCode>()};
-const Field kMenuAlias{"menu alias", RowEditor<CMenuOptionDialog>(&MenuItem), nullptr, kIdMenuItemAlias,
+const Field kMenuAlias{"menu alias", MenuItemDialog(), nullptr, kIdMenuItemAlias,
                        [](const CZorvexDoc& d) { return d.m_aMenuItems[3].m_strAlias; }};
-const Field kEncoderNumber{"encoder number", RowEditor<CSignalEncodeDialog>(&Encoder), nullptr, kIdEncodeCode,
-                           [](const CZorvexDoc& d) { return d.m_aSignalEncodes[4].m_strNumber; }};
-const Field kEncoderAlias{"encoder alias", RowEditor<CSignalEncodeDialog>(&Encoder), nullptr, kIdEncodeAlias,
-                          [](const CZorvexDoc& d) { return d.m_aSignalEncodes[4].m_strAlias; }};
-const Field kDecoderNumber{"decoder number", RowEditor<CSignalDecodeDialog>(&Decoder), nullptr, kIdDecodeCode,
-                           [](const CZorvexDoc& d) { return d.m_aSignalDecodes[4].m_strNumber; }};
-const Field kDecoderAlias{"decoder alias", RowEditor<CSignalDecodeDialog>(&Decoder), nullptr, kIdDecodeAlias,
-                          [](const CZorvexDoc& d) { return d.m_aSignalDecodes[4].m_strAlias; }};
-const Field kStatusNumber{"status number", RowEditor<CSignalStatusDialog>(&Status), nullptr, kIdStatusCode,
-                          [](const CZorvexDoc& d) { return d.m_aSignalStatuses[4].m_strNumber; }};
-const Field kStatusAlias{"status alias", RowEditor<CSignalStatusDialog>(&Status), nullptr, kIdStatusAlias,
-                         [](const CZorvexDoc& d) { return d.m_aSignalStatuses[4].m_strAlias; }};
+const Field kEncoderNumber{"encoder number", SelcallRow(1, kIdEncodeGrid), nullptr, kIdEncodeCode,
+                           [](const CZorvexDoc& d) { return d.m_aSignalEncodes[0].m_strNumber; }};
+const Field kEncoderAlias{"encoder alias", SelcallRow(1, kIdEncodeGrid), nullptr, kIdEncodeAlias,
+                          [](const CZorvexDoc& d) { return d.m_aSignalEncodes[0].m_strAlias; }};
+const Field kDecoderNumber{"decoder number", SelcallRow(2, kIdDecodeGrid), nullptr, kIdDecodeCode,
+                           [](const CZorvexDoc& d) { return d.m_aSignalDecodes[0].m_strNumber; }};
+const Field kDecoderAlias{"decoder alias", SelcallRow(2, kIdDecodeGrid), nullptr, kIdDecodeAlias,
+                          [](const CZorvexDoc& d) { return d.m_aSignalDecodes[0].m_strAlias; }};
+const Field kStatusNumber{"status number", SelcallRow(4, kIdStatusGrid), nullptr, kIdStatusCode,
+                          [](const CZorvexDoc& d) { return d.m_aSignalStatuses[0].m_strNumber; }};
+const Field kStatusAlias{"status alias", SelcallRow(4, kIdStatusGrid), nullptr, kIdStatusAlias,
+                         [](const CZorvexDoc& d) { return d.m_aSignalStatuses[0].m_strAlias; }};
 const Field kVariableCode{"variable code", SelcallMenu(&RunVariableSelcallCode), nullptr, kIdVariableCode,
                           Option<&CZorvexDoc::m_strVariableCode>()};
 const Field kStatusPrefix{"status prefix", SelcallMenu(&RunStatusCallPrefix), nullptr, kIdStatusPrefix,
                           Option<&CZorvexDoc::m_strStatusPrefix>()};
 const Field kUserTone1{"user tone 1", SelcallMenu(&RunUserToneTable), nullptr, kUserToneFirstId + 1,
                        Option<&CZorvexDoc::m_strUserTone1>()};
+const Field kUserToneE{"user tone E", SelcallMenu(&RunUserToneTable), nullptr, kUserToneFirstId + 14,
+                       Option<&CZorvexDoc::m_strUserToneE>()};
 // clang-format on
 
 struct Case {
@@ -156,8 +175,13 @@ void MakeProgrammable(CZorvexDoc& doc) {
     doc.m_bStartAni = 1;
     doc.m_bPasswordEnable = 1;
     doc.m_bTot = 1;
-    doc.m_aSignalEncodes[4].m_strNumber = "440ADC";
-    doc.m_aSignalStatuses[4].m_strNumber = "42";
+    // Rows whose numbers stand in for an empty alias, and aliases to empty.
+    doc.m_aSignalEncodes[0].m_strNumber = "440ADC";
+    doc.m_aSignalEncodes[0].m_strAlias = "OLD";
+    doc.m_aSignalDecodes[0].m_strNumber = "123";
+    doc.m_aSignalDecodes[0].m_strAlias = "OLD";
+    doc.m_aSignalStatuses[0].m_strNumber = "42";
+    doc.m_aSignalStatuses[0].m_strAlias = "OLD";
 }
 
 // Turns the sheet to page `caption`.
@@ -170,15 +194,6 @@ bool TurnTo(DialogDriver& d, std::string_view caption) {
     return false;
 }
 
-// Reads `doc` back from the radio into `radio`: its image parsed by a
-// fresh document of an 8 KB radio.
-void ReadBack(CZorvexDoc& doc, CZorvexDoc& radio) {
-    EXPECT_TRUE(doc.BuildRadioImage());
-    radio.m_byRadioImage = doc.m_byRadioImage;
-    radio.m_bRadio8K = 1;
-    radio.ParseRadioImage();
-}
-
 class TextFieldRoundTrip : public ::testing::TestWithParam<Case> {
 protected:
     void TearDown() override { EXPECT_EQ(0, dialogs.Unscripted()); }
@@ -188,24 +203,36 @@ protected:
 TEST_P(TextFieldRoundTrip, WhatTheEditShowsIsStoredAndComesBackFromTheRadio) {
     const Case& c = GetParam();
     const Field& field = c.field;
+    const std::string stored = c.stored ? c.stored : c.shown;
     CZorvexDoc doc;
     MakeProgrammable(doc);
+    ScriptedMessageBoxes messages;
     std::string shown;
     field.open(doc, dialogs, [&](DialogDriver& d) {
         if (field.tab) {
             ASSERT_TRUE(TurnTo(d, field.tab)) << field.tab;
         }
-        d.Controls().SetText(field.id, "");
         ASSERT_TRUE(d.Type(field.id, c.typed)) << "the edit takes no typing";
         shown = d.Controls().GetText(field.id);
         d.Ok();
     });
-    const std::string stored = c.stored ? c.stored : c.shown;
     EXPECT_EQ(shown, c.shown) << "shown";
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{}) << "OK said something";
     EXPECT_EQ(field.value(doc), stored) << "stored";
+
     CZorvexDoc radio;
-    ReadBack(doc, radio);
+    EXPECT_TRUE(test::WriteAndReadInto(doc, radio));
     EXPECT_EQ(field.value(radio), stored) << "from the radio";
+    std::string shownAgain;
+    field.open(radio, dialogs, [&](DialogDriver& d) {
+        if (field.tab) {
+            ASSERT_TRUE(TurnTo(d, field.tab)) << field.tab;
+        }
+        shownAgain = d.Controls().GetText(field.id);
+        d.Cancel();
+    });
+    EXPECT_EQ(shownAgain, stored) << "shown again";
+    EXPECT_EQ(dialogs.Pending(), 0u) << "an editor did not open";
 }
 
 // clang-format off
@@ -221,9 +248,17 @@ const Case kCases[] = {
     {kChannelPrefix, "ch-/_ 12345678", "CH-/_ 1234"},
     {kMenuAlias, "a1.b2", "A1B2"},
     {kEncoderAlias, "bob", "BOB"},
+    {kEncoderAlias, "a1.b2", "A1B2"},
+    {kEncoderAlias, "G1*2g", "G12G"},
+    {kEncoderAlias, "a\xC9" "b1", "AB1"},
+    {kEncoderAlias, "ab cd_/-xyz", "AB CD_/-"},
     {kEncoderAlias, "", ""},  // the radio shows the number; a Read gives back no alias
     {kDecoderAlias, "a/b-c_d", "A/B-C_D"},
+    {kDecoderAlias, "a1.b2", "A1B2"},
+    {kDecoderAlias, "", ""},
     {kStatusAlias, "busy1234", "BUSY12"},
+    {kStatusAlias, "alias678", "ALIAS6"},
+    {kStatusAlias, "a-b/c_", "A-B/C_"},
     {kStatusAlias, "", ""},
     // Code fields: hex digits, at most 7.
     {kEmgCode, "G1*2g", "12"},
@@ -232,8 +267,13 @@ const Case kCases[] = {
     {kStartAniCode, "G1*2g", "12"},
     // Selcall numbers: 0-9 and A-E, at most 7; status numbers: two digits.
     {kEncoderNumber, "a1f2e3", "A12E3"},
+    {kEncoderNumber, "12g34e5678", "1234E56"},
     {kDecoderNumber, "1234567", "1234567"},
+    {kDecoderNumber, "12g34e5678", "1234E56"},
+    {kDecoderNumber, "e", "E"},
     {kStatusNumber, "7a", "7"},
+    {kStatusNumber, "1a23", "12"},
+    {kStatusNumber, "7", "7"},
     // DTMF digits: 0-9, A-D, * and #; at most 7; an empty code stays empty.
     {kDtmfCode, "a1.b2", "A1B2"},
     {kDtmfCode, "ABCDEFG", "ABCD"},
@@ -247,19 +287,36 @@ const Case kCases[] = {
     // Tones: digits and one point, held as the radio holds them.
     {kCustomTone1, "6a7.0.5", "67.05", "67.1"},
     {kCustomTone1, "2500.", "2500.", "2495.0"},
+    {kUserTone1, "1000", "1000"},
+    {kUserTone1, "ab16", "16"},
     {kUserTone1, "99.5", "99.5", "99"},
     {kUserTone1, "1132", "1132", "1133"},
+    {kUserToneE, "", ""},  // the last tone: no tone after it is lost
     // Times in seconds, one byte each.
     {kTotLimit, "2x50", "250"},
     {kTotLimit, "030", "030", "30"},
     {kTotPenalty, "07", "07", "7"},
     // The selcall menu's codes.
     {kVariableCode, "a1f2e3g", "A12E3"},
+    {kVariableCode, "9abf-e12", "9ABE12"},
     {kVariableCode, "", ""},
     {kStatusPrefix, "f/a", "FA"},
+    {kStatusPrefix, "f0c", "F0"},
+    {kStatusPrefix, "0a", "0A"},
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(EveryEditor, TextFieldRoundTrip, ::testing::ValuesIn(kCases));
+// A case as a failure names it: the field and what was typed.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.field.name << ": \"" << c.typed << '"'; }
+
+// The test's name: the field's, in words joined by "_", and the case's place.
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.field.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, TextFieldRoundTrip, ::testing::ValuesIn(kCases), CaseName);
 
 }  // namespace
