@@ -58,7 +58,7 @@ using LoneFields = Bindings<CLoneWorkOptionPage, CZorvexDoc>;
 // clang-format off
 const LoneFields::Entry kLoneFields[] = {
     LoneFields::Check<&L::m_bLoneWorker, &D::m_bLoneWorker>(kIdLoneEnable),
-    LoneFields::Index<&L::m_nLoneWorkerResponse, &D::m_nLoneWorkerResponse, 0, &IsLoneWorkerResponseStorable>(
+    LoneFields::CheckedIndex<&L::m_nLoneWorkerResponse, &D::m_nLoneWorkerResponse, 0, &LoneWorkerResponseRefusal>(
         kIdLoneResponse, &ByteEntries).EnabledBy(kIdLoneEnable),
     LoneFields::Index<&L::m_nLoneWorkerReminder, &D::m_nLoneWorkerReminder>(kIdLoneReminder, &ByteEntries)
         .EnabledBy(kIdLoneEnable),

@@ -34,7 +34,10 @@ std::string HeldSeconds(const SecondsFieldRule& rule, const std::string& text) {
     return SecondsRefusal(rule, text).empty() ? FormatText("%d", ClassicAtoi(text)) : text;
 }
 
-bool IsLoneWorkerResponseStorable(int index) { return index > 2; }
+std::string LoneWorkerResponseRefusal(int index) {
+    if (index < 0 || index > 2) return {};
+    return FieldRefusal("Lone Worker Response time", "3 to 255 minutes");
+}
 
 PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText,
                                      int group1Size, int groupEnable) {

@@ -88,9 +88,10 @@ std::string SecondsToStore(const std::string& text) {
 inline constexpr SecondsFieldRule kTotLimitRule{"Tx limit time", 1, 250};
 inline constexpr SecondsFieldRule kTotPenaltyRule{"Penalty time", 1, 100};
 
-// Lone-worker response time: list index 0-2 (and -1, nothing chosen) keeps
-// the document's value.
-bool IsLoneWorkerResponseStorable(int index);
+// Lone-worker response time: the radio takes 3 to 255 minutes, so a
+// chosen 0, 1 or 2 is refused by name; -1 (nothing chosen) keeps the
+// document's value.
+std::string LoneWorkerResponseRefusal(int index);
 
 // The power-up channel after the group sizes of the same OK are stored: a
 // channel beyond the new group 1 (with groups enabled) becomes channel "1"

@@ -333,6 +333,15 @@ public:
         return WithCheck<PageMember, &ExchangeListText<PageMember>, Check>(
             ListText<PageMember, SourceMember>(id, entries));
     }
+    // A drop-down list by index, as Index; `Check` takes the index the user
+    // chose (an unchanged one, or -1 for nothing chosen, keeps the source's
+    // value unjudged).
+    template <auto PageMember, auto SourceMember, int Offset, auto Check>
+    requires Interchangeable<PageMember, SourceMember>
+    static constexpr Entry CheckedIndex(int id, ListEntries (*entries)() = nullptr) {
+        return WithCheck<PageMember, &ExchangeIndex<PageMember>, Check>(
+            Index<PageMember, SourceMember, Offset>(id, entries));
+    }
 
     // A track bar's position; the page sets its range.
     template <auto PageMember, auto SourceMember>
@@ -369,9 +378,7 @@ public:
     // A drop-down list by index.
     template <auto PageMember>
     static constexpr Entry PageIndex(int id, ListEntries (*entries)() = nullptr) {
-        return PageOnly(FieldKind::Index, id, entries, [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_CBIndex(pDX, control, Ref<PageMember>(page));
-        });
+        return PageOnly(FieldKind::Index, id, entries, &ExchangeIndex<PageMember>);
     }
 
     // A drop-down list by whole text.
@@ -572,6 +579,11 @@ private:
     }
 
     template <auto PageMember>
+    static void ExchangeIndex(CDataExchange* pDX, int control, int, Page& page) {
+        DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+    }
+
+    template <auto PageMember>
     static void ExchangeListText(CDataExchange* pDX, int control, int, Page& page) {
         DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
     }
@@ -580,8 +592,8 @@ private:
     // CheckedText).
     template <auto PageMember, ExchangeFunction Exchange, auto Check>
     static void ExchangeChecked(CDataExchange* pDX, int control, int limit, Page& page) {
-        std::string& value = Ref<PageMember>(page);
-        const std::string before = value;
+        auto& value = Ref<PageMember>(page);
+        const auto before = value;
         Exchange(pDX, control, limit, page);
         if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == before) return;
         const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
@@ -591,9 +603,9 @@ private:
     }
 
     // What `Check` answers for `value` on `page`.
-    template <auto Check>
-    static std::string Judged(const Page& page, const std::string& value) {
-        if constexpr (std::is_invocable_v<decltype(Check), const Page&, const std::string&>) {
+    template <auto Check, class Value>
+    static std::string Judged(const Page& page, const Value& value) {
+        if constexpr (std::is_invocable_v<decltype(Check), const Page&, const Value&>) {
             return Check(page, value);
         } else {
             return Check(value);

@@ -123,12 +123,13 @@ TEST(EmergencyPageChecks, TypedSignalOptionTableIsEmptyOrATableOfTheList) {
 
 using LoneWorkerPageTest = OptionPageTest;
 
-TEST_F(LoneWorkerPageTest, EnableRuleAndResponseTimesUnderThreeMinutesKept) {
-    const int responses[][2] = {{0, 9}, {1, 9}, {2, 9}, {3, 3}, {255, 255}};
-    for (const auto& [chosen, stored] : responses) {
+TEST_F(LoneWorkerPageTest, EnableRuleAndResponseTimesUnderThreeMinutesRefused) {
+    const int responses[] = {0, 1, 2, 3, 255};
+    for (const int chosen : responses) {
         SCOPED_TRACE(chosen);
         doc.m_bLoneWorker = 0;
         doc.m_nLoneWorkerResponse = 9;
+        ScriptedMessageBoxes boxes;
         CLoneWorkOptionPage page;
         RunPage(page, [&](DialogDriver& d) {
             for (int id : {1026, 1027, 1110}) EXPECT_FALSE(d.Controls().IsEnabled(id)) << id;
@@ -138,8 +139,14 @@ TEST_F(LoneWorkerPageTest, EnableRuleAndResponseTimesUnderThreeMinutesKept) {
             d.Choose(1026, chosen);
             d.Choose(1027, 4);
             d.Ok();
+            if (chosen > 2) return;
+            // Refused by name, the list focused; a time the radio takes goes.
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Lone Worker Response time takes 3 to 255 minutes."});
+            EXPECT_EQ(d.Controls().GetFocus(), 1026);
+            d.Choose(1026, 3);
+            d.Ok();
         });
-        EXPECT_EQ(doc.m_nLoneWorkerResponse, stored);
+        EXPECT_EQ(doc.m_nLoneWorkerResponse, chosen > 2 ? chosen : 3);
         EXPECT_EQ(doc.m_nLoneWorkerReminder, 4);
         EXPECT_EQ(doc.m_bLoneWorker, 1);
     }

@@ -349,7 +349,7 @@ TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRule
         d.Type(1090, "ABCDEFGHI");  // hex digits, 7 at most
         ASSERT_TRUE(TurnTo(d, "Lone Worker"));
         d.Click(1040);
-        d.Choose(1026, 2);
+        d.Choose(1026, 3);
         ASSERT_TRUE(TurnTo(d, "Password"));
         d.Click(1040);
         d.Type(1089, "12ab");
@@ -363,7 +363,7 @@ TEST_F(RadioOptionsStoreTest, EmergencyLoneWorkerAndStartAniGoBackUnderTheirRule
     OnRadioOptions(doc);
     EXPECT_EQ(doc.m_strEmgAniCode, "ABCDEF");
     EXPECT_EQ(doc.m_bLoneWorker, 1);
-    EXPECT_EQ(doc.m_nLoneWorkerResponse, 9);
+    EXPECT_EQ(doc.m_nLoneWorkerResponse, 3);
     EXPECT_EQ(doc.m_strPassword, "12AB");
     EXPECT_EQ(doc.m_bPasswordEnable, 1);
     EXPECT_EQ(doc.m_nShuntTone2, 253);

@@ -572,8 +572,10 @@ TEST(RadioOptionRules, PowerUpChannelBeyondTheNewGroupOneFallsBackToChannelOne) 
 }
 
 TEST(RadioOptionRules, ShortLoneWorkerTimesKept) {
-    for (int index : {-1, 0, 1, 2}) EXPECT_FALSE(IsLoneWorkerResponseStorable(index)) << index;
-    for (int index : {3, 255}) EXPECT_TRUE(IsLoneWorkerResponseStorable(index)) << index;
+    for (int index : {0, 1, 2}) {
+        EXPECT_EQ(LoneWorkerResponseRefusal(index), "Lone Worker Response time takes 3 to 255 minutes.") << index;
+    }
+    for (int index : {-1, 3, 255}) EXPECT_EQ(LoneWorkerResponseRefusal(index), "") << index;
 }
 
 // ---- Enable rules and radio groups ----------------------------------------------------------
