@@ -5,11 +5,11 @@
 //
 // CopyIn fills a page from the document before the sheet opens, CopyBack
 // stores it after OK. A list index of -1 or a channel list showing nothing
-// keeps the document's value, and a lone-worker response under 3 minutes is
-// not stored. The emergency, ANI and start ANI codes, the typed signal
-// option table and the fix channels are stored as shown; a changed one that
-// its field cannot hold (editors/RadioOptionRules.h, and below) keeps the
-// sheet open with a message.
+// keeps the document's value. The emergency, ANI and start ANI codes, the
+// typed signal option table, the fix channels and the lone-worker response
+// are stored as shown; a changed one that its field cannot hold
+// (editors/RadioOptionRules.h, and below; a response under 3 minutes) keeps
+// the sheet open with a message.
 #pragma once
 
 #include <array>
