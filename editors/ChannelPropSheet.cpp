@@ -6,6 +6,7 @@
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
+#include "editors/FieldRefusal.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/ListFill.h"
@@ -32,16 +33,6 @@ ListEntries SelcallTableEntries() { return JoinEntries({{"Off"}, NumberedEntries
 bool IsSubTone(const std::string& text) {
     const auto& tones = SubToneList();
     return std::find(tones.begin(), tones.end(), text) != tones.end();
-}
-
-// Refuses the sheet's OK over the value of edit `id` on `page`: the page comes
-// to the front, `message` says why, and the edit's whole text is selected so
-// that typing replaces it.
-bool RefuseOk(CPropertyPage& page, int id, const std::string& message) {
-    if (CPropertySheet* sheet = page.GetSheet()) sheet->SetActivePage(&page);
-    AfxMessageBox(message, MB_OK);
-    page.GotoDlgCtrl(id);
-    return false;
 }
 
 // The lists show their texts: a tone or a power selects the first entry that

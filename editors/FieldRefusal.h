@@ -6,10 +6,18 @@
 #include <string>
 #include <string_view>
 
+class CPropertyPage;
+
 namespace zorvex {
 
 // "<field> takes <takes>." — `field` as the dialog labels it ("TOT Limit"),
 // `takes` what the field can hold ("a whole number from 1 to 250 seconds").
 std::string FieldRefusal(std::string_view field, std::string_view takes);
+
+// Refuses the sheet's OK over the value of control `id` on `page` (a page's
+// OnApply): the page comes to the front, `message` says why, and the
+// control takes the focus as the keyboard gives it (an edit's whole text
+// selected, so that typing replaces it). Returns false, OnApply's refusal.
+bool RefuseOk(CPropertyPage& page, int id, const std::string& message);
 
 }  // namespace zorvex

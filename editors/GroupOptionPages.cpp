@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "document/ZorvexDoc.h"
+#include "editors/FieldRefusal.h"
 #include "editors/OptionLists.h"
 #include "editors/RadioOptionRules.h"
 #include "platform/NumText.h"
@@ -107,9 +108,20 @@ void cGroupOptionPage::DoDataExchange(CDataExchange* pDX) { GroupFields::Exchang
 bool cGroupOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_nOpeningSize = m_nGroupSize;
+    m_bOpeningGroupEnable = m_bGroupEnable;
     RefillGroupCombos();
     OnGroupEnable();
     return true;
+}
+
+bool cGroupOptionPage::OnApply() {
+    const bool changed = m_nGroupSize[0] != m_nOpeningSize[0] || m_bGroupEnable != m_bOpeningGroupEnable;
+    if (!changed || !m_bGroupEnable || !m_pPowerUpPage || !m_pPowerUpPage->m_bPowerUpChannel) return true;
+    const int channel = ClassicAtoi(m_pPowerUpPage->m_strPowerUpChannel);
+    if (channel <= m_nGroupSize[0]) return true;
+    return RefuseOk(*this, GroupListId(0),
+                    FieldRefusal("Group 1", FormatText("at least %d channels, since the radio powers up on channel %d",
+                                                       channel, channel)));
 }
 
 // As a click on "Group Enable": the controls read back, then the enabling.
@@ -217,8 +229,8 @@ void CopyIn(CMIscallaneousOptionPage& page, const CZorvexDoc& doc) {
 }
 void CopyBack(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) { MiscFields::CopyBack(kMiscFields, page, doc); }
 void CopyBackPowerUpChannel(const CMIscallaneousOptionPage& page, CZorvexDoc& doc) {
-    const PowerUpChannel stored = PowerUpChannelToStore(page.m_strPowerUpChannel, page.m_bPowerUpChannel,
-                                                        doc.m_strPowerUpChannel, doc.m_nGroup1Size, doc.m_bGroupEnable);
+    const PowerUpChannel stored =
+        PowerUpChannelToStore(page.m_strPowerUpChannel, page.m_bPowerUpChannel, doc.m_strPowerUpChannel);
     doc.m_strPowerUpChannel = stored.text;
     doc.m_bPowerUpChannel = stored.enabled;
 }

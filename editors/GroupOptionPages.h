@@ -7,6 +7,9 @@
 // stores it after OK; a list showing nothing keeps the document's value.
 // The power-up channel of the Miscellaneous page goes back separately
 // (CopyBackPowerUpChannel), after the group sizes of the same OK are stored.
+// The radio starts on the power-up channel only inside group 1: OK with a
+// group 1 the user changed that no longer holds the power-up channel in use
+// keeps the sheet open on the Group page with a message.
 // The channel prefix, the radio-on message and the password are stored as
 // shown; a changed one that its field cannot hold (editors/RadioOptionRules.h)
 // keeps the sheet open with a message.
@@ -18,6 +21,7 @@
 #include "platform/PropertySheet.h"
 
 class CZorvexDoc;
+class CMIscallaneousOptionPage;
 
 class cGroupOptionPage : public CPropertyPage {
 public:
@@ -27,6 +31,9 @@ public:
 
     cGroupOptionPage();
 
+    // The page whose power-up channel group 1 must hold; set by the opener.
+    const CMIscallaneousOptionPage* m_pPowerUpPage = nullptr;
+
     int m_bGroupEnable = 0;
     // Channels of groups 1 to 10; group 10 takes the channels the other
     // groups leave.
@@ -35,6 +42,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+    // Refuses OK while a changed group 1 leaves out the power-up channel.
+    bool OnApply() override;
 
 private:
     void OnGroupEnable();
@@ -47,6 +56,7 @@ private:
     int CountedSize(int group) const;
 
     std::array<int, kGroups> m_nOpeningSize{};
+    int m_bOpeningGroupEnable = 0;
 };
 
 class CMIscallaneousOptionPage : public CPropertyPage {

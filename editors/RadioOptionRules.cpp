@@ -39,11 +39,8 @@ std::string LoneWorkerResponseRefusal(int index) {
     return FieldRefusal("Lone Worker Response time", "3 to 255 minutes");
 }
 
-PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText,
-                                     int group1Size, int groupEnable) {
-    const std::string& text = pageText.empty() ? documentText : pageText;
-    if (groupEnable && ClassicAtoi(text) > group1Size) return {"1", 0};
-    return {text, pageEnabled};
+PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText) {
+    return {pageText.empty() ? documentText : pageText, pageEnabled};
 }
 
 }  // namespace zorvex

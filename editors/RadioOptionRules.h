@@ -3,8 +3,9 @@
 // answers why its field cannot store the text ("" when it can), in the
 // words of FieldRefusal, and OK then keeps the sheet open with that field
 // focused. A text that comes in and goes back unchanged is never judged, so
-// what a data file brought is kept as it is. The power-up channel keeps its
-// own silent rule (PowerUpChannelToStore).
+// what a data file brought is kept as it is. The power-up channel goes back
+// as chosen (PowerUpChannelToStore); the Group page refuses a changed group 1
+// that leaves it out.
 #pragma once
 
 #include <string>
@@ -93,15 +94,14 @@ inline constexpr SecondsFieldRule kTotPenaltyRule{"Penalty time", 1, 100};
 // document's value.
 std::string LoneWorkerResponseRefusal(int index);
 
-// The power-up channel after the group sizes of the same OK are stored: a
-// channel beyond the new group 1 (with groups enabled) becomes channel "1"
-// with its check off. An empty page text (nothing chosen) keeps the
-// document's text.
+// The power-up channel as OK stores it: the page's channel and check; an
+// empty page text (nothing chosen) keeps the document's text. (A group 1
+// the user changed that leaves out the channel in use never reaches OK:
+// the Group page refuses it.)
 struct PowerUpChannel {
     std::string text;
     int enabled = 0;
 };
-PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText,
-                                     int group1Size, int groupEnable);
+PowerUpChannel PowerUpChannelToStore(const std::string& pageText, int pageEnabled, const std::string& documentText);
 
 }  // namespace zorvex

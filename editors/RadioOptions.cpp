@@ -21,7 +21,9 @@ namespace {
 // The page objects of one run of the command. All three key pages exist;
 // only the model's one is shown and filled.
 struct RadioOptionPages {
-    explicit RadioOptionPages(uint32_t model) : keyKind(KeyPageForModel(model)) {}
+    explicit RadioOptionPages(uint32_t model) : keyKind(KeyPageForModel(model)) {
+        group.m_pPowerUpPage = &miscellaneous;
+    }
 
     KeyAssignmentPage& KeyPage() {
         switch (keyKind) {

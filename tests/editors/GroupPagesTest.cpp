@@ -264,7 +264,8 @@ protected:
 };
 
 // Channel 200 is offered while the document's group 1 still holds 255
-// channels; it is checked against the group 1 of the same OK.
+// channels; a group 1 made smaller in the same OK that leaves it out is
+// refused with a word on the Group page, never turned into channel 1.
 TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
     Program({1, 200});
     for (const int groupEnable : {1, 0}) {
@@ -273,7 +274,8 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
         doc.m_nGroup1Size = 255;
         doc.m_strPowerUpChannel = "1";
         doc.m_bPowerUpChannel = 0;
-        dialogs.Expect([](DialogDriver& d) {
+        ScriptedMessageBoxes boxes;
+        dialogs.Expect([&](DialogDriver& d) {
             ASSERT_TRUE(TurnTo(d, "Group"));
             if (d.Controls().IsEnabled(kGroup1)) {
                 d.Choose(kGroup1, 100);
@@ -285,11 +287,20 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
             d.ChooseText(1026, "200");
             d.Type(1089, "on air");
             d.Ok();
+            if (!groupEnable) return;
+            EXPECT_EQ(boxes.Texts(),
+                      std::vector<std::string>{
+                          "Group 1 takes at least 200 channels, since the radio powers up on channel 200."});
+            EXPECT_EQ(d.Dialog().Template().caption, "Group");
+            EXPECT_EQ(d.Controls().GetFocus(), kGroup1);
+            d.Choose(kGroup1, 200);
+            d.Ok();
         });
         OnRadioOptions(doc);
-        EXPECT_EQ(doc.m_nGroup1Size, 100);
-        EXPECT_EQ(doc.m_strPowerUpChannel, groupEnable ? "1" : "200");
-        EXPECT_EQ(doc.m_bPowerUpChannel, groupEnable ? 0 : 1);
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+        EXPECT_EQ(doc.m_nGroup1Size, groupEnable ? 200 : 100);
+        EXPECT_EQ(doc.m_strPowerUpChannel, "200");
+        EXPECT_EQ(doc.m_bPowerUpChannel, 1);
         EXPECT_EQ(doc.m_strPowerOnMessage, "ON AIR");
     }
 }

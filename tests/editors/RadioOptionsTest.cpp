@@ -551,23 +551,18 @@ TEST(RadioOptionRules, TimeOutSecondsAreWholeNumbersInTheirRange) {
     EXPECT_EQ(SecondsRefusal(kTotPenaltyRule, "101"), "Penalty time takes a whole number of seconds from 1 to 100.");
 }
 
-TEST(RadioOptionRules, PowerUpChannelBeyondTheNewGroupOneFallsBackToChannelOne) {
+TEST(RadioOptionRules, PowerUpChannelGoesBackAsChosen) {
     struct Case {
         const char* text;
         int check;
-        int group1;
-        int groupEnable;
         const char* storedText;
         int storedCheck;
     };
-    const Case cases[] = {
-        {"200", 1, 100, 1, "1", 0}, {"200", 1, 100, 0, "200", 1}, {"100", 1, 100, 1, "100", 1},
-        {"", 1, 100, 1, "5", 1},    {"", 0, 3, 1, "1", 0},
-    };
+    const Case cases[] = {{"200", 1, "200", 1}, {"200", 0, "200", 0}, {"", 1, "5", 1}, {"", 0, "5", 0}};
     for (const Case& c : cases) {
-        const PowerUpChannel stored = PowerUpChannelToStore(c.text, c.check, "5", c.group1, c.groupEnable);
-        EXPECT_EQ(stored.text, c.storedText) << c.text << " " << c.group1;
-        EXPECT_EQ(stored.enabled, c.storedCheck) << c.text << " " << c.group1;
+        const PowerUpChannel stored = PowerUpChannelToStore(c.text, c.check, "5");
+        EXPECT_EQ(stored.text, c.storedText) << c.text;
+        EXPECT_EQ(stored.enabled, c.storedCheck) << c.text;
     }
 }
 
