@@ -170,15 +170,11 @@ void AutoEditDialog::OnOK() {
 }
 
 bool AutoEditDialog::AcceptParameters() {
-    if (!IsRunStart(m_strStartFreq, *m_pDoc)) return Refuse(kIdStartFreq, StartFrequencyRefusal(*m_pDoc));
-    if (StepHertz(m_strStep) == 0 || !StaysOnRaster(PlanRun(*this, *m_pDoc))) return Refuse(kIdFreqStep, StepRefusal());
+    if (!IsRunStart(m_strStartFreq, *m_pDoc)) return RefuseOk(*this, kIdStartFreq, StartFrequencyRefusal(*m_pDoc));
+    if (StepHertz(m_strStep) == 0 || !StaysOnRaster(PlanRun(*this, *m_pDoc))) {
+        return RefuseOk(*this, kIdFreqStep, StepRefusal());
+    }
     return true;
-}
-
-bool AutoEditDialog::Refuse(int id, const std::string& message) {
-    AfxMessageBox(message, MB_OK);
-    GotoDlgCtrl(id);
-    return false;
 }
 
 void AutoEditDialog::WriteRun() {

@@ -65,8 +65,6 @@ private:
     // False, after the refusal, when the start frequency or the step is one
     // the channels cannot hold.
     bool AcceptParameters();
-    // Says `message` and puts the focus on edit `id`, its text selected.
-    bool Refuse(int id, const std::string& message);
     void WriteRun();
 
     std::string CChData::*m_frequency;

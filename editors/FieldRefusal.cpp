@@ -11,11 +11,15 @@ std::string FieldRefusal(std::string_view field, std::string_view takes) {
     return message;
 }
 
+bool RefuseOk(CDialog& dialog, int id, const std::string& message) {
+    AfxMessageBox(message, MB_OK);
+    dialog.GotoDlgCtrl(id);
+    return false;
+}
+
 bool RefuseOk(CPropertyPage& page, int id, const std::string& message) {
     if (CPropertySheet* sheet = page.GetSheet()) sheet->SetActivePage(&page);
-    AfxMessageBox(message, MB_OK);
-    page.GotoDlgCtrl(id);
-    return false;
+    return RefuseOk(static_cast<CDialog&>(page), id, message);
 }
 
 }  // namespace zorvex

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class CDialog;
 class CPropertyPage;
 
 namespace zorvex {
@@ -14,10 +15,12 @@ namespace zorvex {
 // `takes` what the field can hold ("a whole number from 1 to 250 seconds").
 std::string FieldRefusal(std::string_view field, std::string_view takes);
 
-// Refuses the sheet's OK over the value of control `id` on `page` (a page's
-// OnApply): the page comes to the front, `message` says why, and the
-// control takes the focus as the keyboard gives it (an edit's whole text
-// selected, so that typing replaces it). Returns false, OnApply's refusal.
+// Refuses OK over the value of control `id` of `dialog`: `message` says why,
+// and the control takes the focus as the keyboard gives it (an edit's whole
+// text selected, so that typing replaces it). Returns false, the refusal.
+bool RefuseOk(CDialog& dialog, int id, const std::string& message);
+// The same on a sheet's page (its OnApply): the page comes to the front
+// first.
 bool RefuseOk(CPropertyPage& page, int id, const std::string& message);
 
 }  // namespace zorvex
