@@ -60,7 +60,7 @@ const VoxFields::Entry kVoxFields[] = {
 using O = CTotOptionPage;
 using TotFields = Bindings<CTotOptionPage, CZorvexDoc>;
 // A changed time must lie in its range (1-250 s, 1-100 s); it is stored as
-// the radio holds it.
+// the radio holds it, and a time from a file as it came.
 // clang-format off
 const TotFields::Entry kTotFields[] = {
     TotFields::Check<&O::m_bTot, &D::m_bTot>(kIdTotEnable),

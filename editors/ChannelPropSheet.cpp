@@ -70,21 +70,10 @@ using ToneFields = Bindings<CChannelUserCtcssPage, OptionValues>;
 // file's text stays as it is); a changed one as the radio will hold it. The
 // template limits typing; the exchange sets no limit of its own, since a
 // held tone of 1000 Hz or more ("2495.0") is longer than a typed one.
-template <auto PageMember, auto SourceMember>
-constexpr ToneFields::Entry CustomToneField(int id) {
-    ToneFields::Entry entry = ToneFields::Text<PageMember, SourceMember>(id);
-    entry.copyBack = [](const TP& page, OptionValues& options) {
-        const std::string& shown = page.*PageMember;
-        std::string& stored = options.*SourceMember;
-        if (shown != stored) stored = HeldCustomTone(shown);
-    };
-    return entry;
-}
-
 const ToneFields::Entry kToneFields[] = {
-    CustomToneField<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1>(kIdCustomTone1),
-    CustomToneField<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2>(kIdCustomTone2),
-    CustomToneField<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3>(kIdCustomTone3),
+    ToneFields::HeldText<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1, &HeldCustomTone>(kIdCustomTone1),
+    ToneFields::HeldText<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2, &HeldCustomTone>(kIdCustomTone2),
+    ToneFields::HeldText<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3, &HeldCustomTone>(kIdCustomTone3),
 };
 
 }  // namespace

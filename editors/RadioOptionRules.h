@@ -78,7 +78,7 @@ std::string RefusedSeconds(const std::string& text) {
 
 // What the radio holds of a time the field takes: the number without
 // leading zeros ("030" is sent and read back as "30"); any other text as
-// it stands.
+// it stands. Applied to a time the user changed (HeldText).
 std::string HeldSeconds(const SecondsFieldRule& rule, const std::string& text);
 
 template <const SecondsFieldRule& Rule>

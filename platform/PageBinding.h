@@ -305,6 +305,22 @@ public:
             Joined(PageIndex<PageMember>(id, entries), IndexedIn<PageMember, SourceMember, Offset>()));
     }
 
+    // An edit box whose text the field holds to its own resolution: a text
+    // the user changed goes back as `Held` makes it (the value the radio
+    // will hold: a tone of "67.05" as "67.1"); one that comes back as it
+    // went in (what a data file brought) stays as it is.
+    template <auto PageMember, auto SourceMember, auto Held>
+    requires RuleFits<PageMember, SourceMember, Held>
+    static constexpr Entry HeldText(int id, int maxChars = 0) {
+        Entry entry = Joined(PageText<PageMember>(id, maxChars), CopiedIn<PageMember, SourceMember>());
+        entry.copyBack = [](const Page& page, Source& source) {
+            const auto& shown = Ref<PageMember>(page);
+            auto& stored = Ref<SourceMember>(source);
+            if (shown != stored) Assign(stored, Held(shown));
+        };
+        return entry;
+    }
+
     // ---- Values that must be storable as a whole ----
     // `Check` takes the text (or the page and the text, where the answer
     // depends on the page, such as the entries of its list) and answers why
@@ -319,13 +335,12 @@ public:
     static constexpr Entry CheckedText(int id, int maxChars = 0) {
         return WithCheck<PageMember, &ExchangeText<PageMember>, Check>(Text<PageMember, SourceMember>(id, maxChars));
     }
-    // The same, the value going back through `Rule` (the value the field
-    // will hold, as Text with a rule).
-    template <auto PageMember, auto SourceMember, auto Check, auto Rule>
-    requires RuleFits<PageMember, SourceMember, Rule>
+    // The same for a text the field holds to its own resolution (HeldText).
+    template <auto PageMember, auto SourceMember, auto Check, auto Held>
+    requires RuleFits<PageMember, SourceMember, Held>
     static constexpr Entry CheckedText(int id, int maxChars = 0) {
         return WithCheck<PageMember, &ExchangeText<PageMember>, Check>(
-            Text<PageMember, SourceMember, Rule>(id, maxChars));
+            HeldText<PageMember, SourceMember, Held>(id, maxChars));
     }
     // A drop-down list's text; an empty text keeps the source's, as ListText.
     template <auto PageMember, auto SourceMember, auto Check>

@@ -469,6 +469,21 @@ TEST_F(RadioOptionsTest, TextsFromAFileAreKeptWhenLeftAlone) {
     for (const auto& [member, text] : texts) EXPECT_EQ(doc.*member, text);
 }
 
+// A time a file brought with leading zeros is kept as it came while the user
+// leaves it alone; only a changed time is stored as the radio holds it.
+TEST_F(RadioOptionsTest, TimesFromAFileKeepTheirTextWhenLeftAlone) {
+    doc.m_bTot = 1;
+    doc.m_strTotLimit = "030";
+    doc.m_strTotPenalty = "07";
+    Run([](DialogDriver& d) {
+        Turn(d, "TOT");
+        d.Type(1042, "08");
+        d.Ok();
+    });
+    EXPECT_EQ(doc.m_strTotLimit, "030");
+    EXPECT_EQ(doc.m_strTotPenalty, "8");
+}
+
 // What the text fields show after typing is what a Write followed by a Read
 // brings back from the radio.
 TEST_F(RadioOptionsTest, WhatTheTextFieldsShowIsWhatTheRadioReadsBack) {
