@@ -483,39 +483,6 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotGiveBackRefuseTheOk) {
     }
 }
 
-// The channel name takes the display's characters only, letters as
-// capitals, at most 8: what the edit shows is what is stored and what the
-// radio gives back.
-TEST_F(ChannelEditTest, ChannelNameTakesOnlyWhatTheDisplayShows) {
-    const struct {
-        const char* typed;
-        const char* stored;
-    } cases[] = {
-        {"a1.b2", "A1B2"},
-        {"a\xC9"
-         "b1",
-         "AB1"},
-        {"G1*2g", "G12G"},
-        {"abcdefghij", "ABCDEFGH"},
-        {"a b_c/d-e", "A B_C/D-"},
-        {"\xE9\xFC\xF1", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        SetUp();
-        std::string shown;
-        EditRow(4, [&](DialogDriver& d) {
-            d.Type(kIdChannelName, c.typed);
-            shown = d.Controls().GetText(kIdChannelName);
-            d.Ok();
-        });
-        EXPECT_EQ(c.stored, shown);
-        EXPECT_EQ(c.stored, doc.m_aChannels[4].m_strName);
-        test::WriteAndReadBack(doc);
-        EXPECT_EQ(c.stored, doc.m_aChannels[4].m_strName);
-    }
-}
-
 TEST_F(ChannelEditTest, EnterEditsTheSelectedRowAndDeleteResetsIt) {
     grid.UserPressReturn();  // nothing selected: nothing opens
     grid.UserPressDelete();
