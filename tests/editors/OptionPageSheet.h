@@ -21,6 +21,23 @@ inline std::array<int32_t*, 10> GroupSizeMembers(CZorvexDoc& doc) {
             &doc.m_nGroup6Size, &doc.m_nGroup7Size, &doc.m_nGroup8Size, &doc.m_nGroup9Size, &doc.m_nGroup10Size};
 }
 
+// The tab of the sheet in front of `d` whose page has the caption
+// `caption`, or -1.
+inline int TabOf(DialogDriver& d, std::string_view caption) {
+    CPropertySheet* sheet = d.Sheet();
+    for (int i = 0; sheet && i < sheet->GetPageCount(); ++i) {
+        if (sheet->GetPage(i)->Template().caption == caption) return i;
+    }
+    return -1;
+}
+
+// Turns the sheet to the tab `caption`; false when it has none or the page
+// in front refuses to be left.
+inline bool TurnToTab(DialogDriver& d, std::string_view caption) {
+    const int tab = TabOf(d, caption);
+    return tab >= 0 && d.SelectTab(tab);
+}
+
 class OptionPageTest : public ::testing::Test {
 protected:
     void TearDown() override { EXPECT_EQ(0, dialogs.Unscripted()); }
@@ -55,13 +72,7 @@ protected:
     }
 
     // Turns the sheet to the tab `caption`.
-    static bool TurnTo(DialogDriver& d, std::string_view caption) {
-        CPropertySheet& sheet = *d.Sheet();
-        for (int i = 0; i < sheet.GetPageCount(); ++i) {
-            if (sheet.GetPage(i)->Template().caption == caption) return d.SelectTab(i);
-        }
-        return false;
-    }
+    static bool TurnTo(DialogDriver& d, std::string_view caption) { return TurnToTab(d, caption); }
 
     ScriptedDialogs dialogs;
     CZorvexDoc doc;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "OkOutcome.h"
+#include "OptionPageSheet.h"
 #include "document/DataFile.h"
 #include "document/ZorvexDoc.h"
 #include "editors/EditorCommands.h"
@@ -27,15 +28,6 @@ public:
     void OnUpdate(CDocumentObserver*, intptr_t, void*) override { ++updates; }
     int updates = 0;
 };
-
-// The tab whose caption is `caption`, or -1.
-int TabOf(DialogDriver& d, std::string_view caption) {
-    CPropertySheet& sheet = *d.Sheet();
-    for (int i = 0; i < sheet.GetPageCount(); ++i) {
-        if (sheet.GetPage(i)->Template().caption == caption) return i;
-    }
-    return -1;
-}
 
 // Turns to the tab `caption`; the driver then acts on its page.
 void Turn(DialogDriver& d, std::string_view caption) {

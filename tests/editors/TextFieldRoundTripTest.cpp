@@ -31,6 +31,7 @@
 #include "resources/SignallingTemplates.h"
 #include "support/HeadlessGridOf.h"
 
+#include "OptionPageSheet.h"
 #include "RadioRoundTrip.h"
 
 using namespace zorvex;
@@ -184,16 +185,6 @@ void MakeProgrammable(CZorvexDoc& doc) {
     doc.m_aSignalStatuses[0].m_strAlias = "OLD";
 }
 
-// Turns the sheet to page `caption`.
-bool TurnTo(DialogDriver& d, std::string_view caption) {
-    CPropertySheet* sheet = d.Sheet();
-    if (!sheet) return false;
-    for (int i = 0; i < sheet->GetPageCount(); ++i) {
-        if (sheet->GetPage(i)->Template().caption == caption) return d.SelectTab(i);
-    }
-    return false;
-}
-
 class TextFieldRoundTrip : public ::testing::TestWithParam<Case> {
 protected:
     void TearDown() override { EXPECT_EQ(0, dialogs.Unscripted()); }
@@ -210,7 +201,7 @@ TEST_P(TextFieldRoundTrip, WhatTheEditShowsIsStoredAndComesBackFromTheRadio) {
     std::string shown;
     field.open(doc, dialogs, [&](DialogDriver& d) {
         if (field.tab) {
-            ASSERT_TRUE(TurnTo(d, field.tab)) << field.tab;
+            ASSERT_TRUE(TurnToTab(d, field.tab)) << field.tab;
         }
         ASSERT_TRUE(d.Type(field.id, c.typed)) << "the edit takes no typing";
         shown = d.Controls().GetText(field.id);
@@ -226,7 +217,7 @@ TEST_P(TextFieldRoundTrip, WhatTheEditShowsIsStoredAndComesBackFromTheRadio) {
     std::string shownAgain;
     field.open(radio, dialogs, [&](DialogDriver& d) {
         if (field.tab) {
-            ASSERT_TRUE(TurnTo(d, field.tab)) << field.tab;
+            ASSERT_TRUE(TurnToTab(d, field.tab)) << field.tab;
         }
         shownAgain = d.Controls().GetText(field.id);
         d.Cancel();
