@@ -50,12 +50,19 @@ DataFileValue Default(const char* text) {
     return DataFileValue(std::in_place_type<T>, text);
 }
 
+// Numbers compare as numbers, texts as they stand unless the entry says more.
+template <class T>
+constexpr ValueMeaning NaturalMeaning() {
+    return std::is_same_v<T, std::string> ? ValueMeaning::Exact : ValueMeaning::Number;
+}
+
 // A scalar member of the document.
 template <auto Member, class Fallback = Kept>
 DataFileField S(Fallback whenNotRead = {}) {
     using T = ScalarType<Member>;
     return {TypeOf<T>(), [](D& doc, int) -> void* { return &(doc.*Member); },
-            [](const D& doc, int) -> const void* { return &(doc.*Member); }, Default<T>(whenNotRead)};
+            [](const D& doc, int) -> const void* { return &(doc.*Member); }, Default<T>(whenNotRead), "",
+            NaturalMeaning<T>()};
 }
 
 // A field of a table row.
@@ -63,7 +70,8 @@ template <auto Table, auto Field, class Fallback = Kept>
 DataFileField C(Fallback whenNotRead = {}) {
     using T = ColumnType<Table, Field>;
     return {TypeOf<T>(), [](D& doc, int row) -> void* { return &((doc.*Table)[row].*Field); },
-            [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); }, Default<T>(whenNotRead)};
+            [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); }, Default<T>(whenNotRead),
+            "", NaturalMeaning<T>()};
 }
 
 constexpr int64_t Zero = 0;

@@ -19,6 +19,18 @@ namespace zorvex {
 
 enum class DataFileItemType { Int, UInt, Double, Text };
 
+// What a value means to its user, so that two values can be compared as the
+// editors show them: the value the document holds against the value the
+// radio would hold after a Write.
+enum class ValueMeaning : unsigned char {
+    Exact,      // texts: character for character (codes, list texts)
+    Number,     // a number, also a number written as text ("030" is 30)
+    Truth,      // a check: zero is off, any other value on
+    Frequency,  // a frequency text in MHz, compared in whole hertz
+    Display,    // a display text: trailing blanks are fill
+    Alias,      // a display text that, left empty, shows its row's number
+};
+
 // One field of the document: its type and where it lives. `address` gives
 // the member of table row `row` (scalar fields ignore the row); it points to
 // an int32_t, uint32_t, double or std::string as `type` says.
@@ -27,6 +39,22 @@ struct DataFileField {
     void* (*address)(CZorvexDoc& doc, int row);
     const void* (*constAddress)(const CZorvexDoc& doc, int row);
     DataFileValue whenNotRead;  // the value when the block is not in the file
+    // Where the user edits the value, as the editors name it: the page or
+    // dialog and the field ("Radio Options, TOT: Tx limit time"); for a
+    // table's field only the column ("Name"), the block names the row.
+    const char* where = "";
+    ValueMeaning meaning = ValueMeaning::Exact;
+
+    DataFileField Where(const char* place) const {
+        DataFileField field = *this;
+        field.where = place;
+        return field;
+    }
+    DataFileField Means(ValueMeaning how) const {
+        DataFileField field = *this;
+        field.meaning = how;
+        return field;
+    }
 };
 
 struct DataFileBlock {
@@ -35,6 +63,9 @@ struct DataFileBlock {
     int firstRow = 0;  // table blocks: the first row and the number of rows;
     int rows = 1;      // scalar blocks have one "row"
     std::vector<DataFileField> fields;
+    // Table blocks: the row as the editors name it, a printf format of the
+    // row number counted from 1 ("Channel %d").
+    const char* rowPlace = "";
 
     bool ReadFrom(double version) const { return since == 0.0 || version >= since; }
 };
