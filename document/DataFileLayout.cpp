@@ -77,242 +77,452 @@ DataFileField C(Fallback whenNotRead = {}) {
 constexpr int64_t Zero = 0;
 constexpr int64_t One = 1;
 
+// How a field is compared (DataFileLayout.h): check boxes as Truth, channel
+// frequencies as Frequency, texts the image holds as numbers (channel
+// numbers, times, tones in Hz) as Number, texts shown with a trailing fill
+// as Display, the encoder and status aliases as Alias; every code and list
+// text as it stands.
+constexpr ValueMeaning kTruth = ValueMeaning::Truth;
+constexpr ValueMeaning kNumber = ValueMeaning::Number;
+constexpr ValueMeaning kFrequency = ValueMeaning::Frequency;
+constexpr ValueMeaning kDisplay = ValueMeaning::Display;
+constexpr ValueMeaning kAlias = ValueMeaning::Alias;
+
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
 
+    // Each field names where the user edits it: scalars by editor, page or
+    // dialog and label, table fields by column (the block names the row).
     // clang-format off
     // Base block: every version.
     blocks.push_back({3, 0.0, 0, 1, {
-        S<&D::m_nFreqStep>(), S<&D::m_nReserved6>(), S<&D::m_bDtmf>(), S<&D::m_bGroupEnable>(),
-        S<&D::m_nGroup1Size>(), S<&D::m_nGroup2Size>(), S<&D::m_nGroup3Size>(),
-        S<&D::m_nGroup4Size>(), S<&D::m_nGroup5Size>(), S<&D::m_nGroup6Size>(),
-        S<&D::m_nGroup7Size>(), S<&D::m_nGroup8Size>(), S<&D::m_nGroup9Size>(),
-        S<&D::m_nGroup10Size>(),
-        S<&D::m_nSquelchLevel>(), S<&D::m_bAutoSquelch>(), S<&D::m_bTot>(), S<&D::m_bVox>(),
-        S<&D::m_bImage519Bit1>(), S<&D::m_bAutoVox>(), S<&D::m_nVoxSensitivity>(),
-        S<&D::m_nVoxHoldTime>(),
-        S<&D::m_dBandHigh>(), S<&D::m_dBandLow>(),  // high first
-        S<&D::m_strDtmfCode>(), S<&D::m_nDtmfGeneration>(), S<&D::m_nDtmfLeadIn>(),
-        S<&D::m_nDtmfPause>(), S<&D::m_nBusyLockout>(), S<&D::m_nReserved5>(),
-        S<&D::m_nDtmfAniType>(), S<&D::m_nModel>(), S<&D::m_nPsActivateTime>(),
-        S<&D::m_bPowerSave>(), S<&D::m_strPriorityChannel>(), S<&D::m_nPscanPriorityTime>(),
-        S<&D::m_nPscanSampleRate>(), S<&D::m_nPscanNormalTime>(), S<&D::m_nPsOffPeriod>(),
-        S<&D::m_nPsOnPeriod>(), S<&D::m_nPsHighPowerOffPeriod>(), S<&D::m_nScanTxChannel>(),
-        S<&D::m_nScanResumeTime>(), S<&D::m_nScanSpeed>(), S<&D::m_strGroupTone>(),
-        S<&D::m_strRingToneType>(),
-        S<&D::m_strUserTone0>(), S<&D::m_strUserTone1>(), S<&D::m_strUserTone2>(),
-        S<&D::m_strUserTone3>(), S<&D::m_strUserTone4>(), S<&D::m_strUserTone5>(),
-        S<&D::m_strUserTone6>(), S<&D::m_strUserTone7>(), S<&D::m_strUserTone8>(),
-        S<&D::m_strUserTone9>(), S<&D::m_strUserToneA>(), S<&D::m_strUserToneB>(),
-        S<&D::m_strUserToneC>(), S<&D::m_strUserToneD>(), S<&D::m_strUserToneE>(),
-        S<&D::m_strTotLimit>(), S<&D::m_strTotPenalty>(),
-        // key slots from 7 down to 0
-        S<&D::m_nKeySlot7>(), S<&D::m_nKeySlot6>(), S<&D::m_nKeySlot5>(), S<&D::m_nKeySlot4>(),
-        S<&D::m_nKeySlot3>(), S<&D::m_nKeySlot2>(), S<&D::m_nKeySlot1>(), S<&D::m_nKeySlot0>(),
-        S<&D::m_nMicSensitivity>(), S<&D::m_nAlertLevel>(), S<&D::m_nExtSpeakerAtt>(),
-        S<&D::m_nVoxFeedbackLevel>(),
+        S<&D::m_nFreqStep>().Where("Frequency step of the channels (no control)"),
+        S<&D::m_nReserved6>().Where("Reserved value 6"),
+        S<&D::m_bDtmf>().Where("Radio Options, DTMF: DTMF Enable").Means(kTruth),
+        S<&D::m_bGroupEnable>().Where("Radio Options, Group: Group Enable").Means(kTruth),
+        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1"),
+        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2"),
+        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3"),
+        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4"),
+        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5"),
+        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6"),
+        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7"),
+        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8"),
+        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9"),
+        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10"),
+        S<&D::m_nSquelchLevel>().Where("Radio Options, Squelch: Squelch level"),
+        S<&D::m_bAutoSquelch>().Where("Radio Options, Squelch: Auto Squelch Enable").Means(kTruth),
+        S<&D::m_bTot>().Where("Radio Options, TOT: Time Out Timer Enable").Means(kTruth),
+        S<&D::m_bVox>().Where("Radio Options, VOX: VOX Enable").Means(kTruth),
+        S<&D::m_bImage519Bit1>().Where("Image byte 519, bit 1 (no control)").Means(kTruth),
+        S<&D::m_bAutoVox>().Where("Radio Options, VOX: Auto VOX Enable").Means(kTruth),
+        S<&D::m_nVoxSensitivity>().Where("Radio Options, VOX: VOX Sensitivity"),
+        S<&D::m_nVoxHoldTime>().Where("Radio Options, VOX: VOX Hold time"),
+        S<&D::m_dBandHigh>().Where("Model band: upper edge (no control)"),  // high first
+        S<&D::m_dBandLow>().Where("Model band: lower edge (no control)"),
+        S<&D::m_strDtmfCode>().Where("Radio Options, DTMF: DTMF Code"),
+        S<&D::m_nDtmfGeneration>().Where("Radio Options, DTMF: DTMF Generation Period"),
+        S<&D::m_nDtmfLeadIn>().Where("Radio Options, DTMF: Lead-In delay"),
+        S<&D::m_nDtmfPause>().Where("Radio Options, DTMF: DTMF Pause Period"),
+        S<&D::m_nBusyLockout>().Where("Radio Options, BCLO: Busy Channel Lockout"),
+        S<&D::m_nReserved5>().Where("Reserved value 5"),
+        S<&D::m_nDtmfAniType>().Where("Radio Options, DTMF: DTMF ANI Type"),
+        S<&D::m_nModel>().Where("Model menu: radio model"),
+        S<&D::m_nPsActivateTime>().Where("Radio Options, PSC: Power save activate time"),
+        S<&D::m_bPowerSave>().Where("Radio Options, PSC: Power Save Enable").Means(kTruth),
+        S<&D::m_strPriorityChannel>().Where("Radio Options, Priority: Priority scan channel").Means(kNumber),
+        S<&D::m_nPscanPriorityTime>().Where("Radio Options, Priority: Priority Channel time"),
+        S<&D::m_nPscanSampleRate>().Where("Radio Options, Priority: Priority scan channel sampling rate"),
+        S<&D::m_nPscanNormalTime>().Where("Radio Options, Priority: Normal Channel time"),
+        S<&D::m_nPsOffPeriod>().Where("Radio Options, PSC: Power off period"),
+        S<&D::m_nPsOnPeriod>().Where("Radio Options, PSC: Power on period"),
+        S<&D::m_nPsHighPowerOffPeriod>().Where("Radio Options, PSC: High Power off period"),
+        // any value but 0 is the home channel
+        S<&D::m_nScanTxChannel>().Where("Radio Options, Scan: PTT channel at scanning").Means(kTruth),
+        S<&D::m_nScanResumeTime>().Where("Radio Options, Scan: Scan resume time"),
+        S<&D::m_nScanSpeed>().Where("Radio Options, Scan: Scan speed"),
+        S<&D::m_strGroupTone>().Where("Five tone option: Group Tone"),
+        S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Means(kNumber),
+        S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Means(kNumber),
+        S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Means(kNumber),
+        S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Means(kNumber),
+        S<&D::m_strUserTone3>().Where("User Tone Table: Tone 3").Means(kNumber),
+        S<&D::m_strUserTone4>().Where("User Tone Table: Tone 4").Means(kNumber),
+        S<&D::m_strUserTone5>().Where("User Tone Table: Tone 5").Means(kNumber),
+        S<&D::m_strUserTone6>().Where("User Tone Table: Tone 6").Means(kNumber),
+        S<&D::m_strUserTone7>().Where("User Tone Table: Tone 7").Means(kNumber),
+        S<&D::m_strUserTone8>().Where("User Tone Table: Tone 8").Means(kNumber),
+        S<&D::m_strUserTone9>().Where("User Tone Table: Tone 9").Means(kNumber),
+        S<&D::m_strUserToneA>().Where("User Tone Table: Tone A").Means(kNumber),
+        S<&D::m_strUserToneB>().Where("User Tone Table: Tone B").Means(kNumber),
+        S<&D::m_strUserToneC>().Where("User Tone Table: Tone C").Means(kNumber),
+        S<&D::m_strUserToneD>().Where("User Tone Table: Tone D").Means(kNumber),
+        S<&D::m_strUserToneE>().Where("User Tone Table: Tone E").Means(kNumber),
+        S<&D::m_strTotLimit>().Where("Radio Options, TOT: Tx limit time").Means(kNumber),
+        S<&D::m_strTotPenalty>().Where("Radio Options, TOT: Penalty time").Means(kNumber),
+        // key slots from 7 down to 0: the eight-key page's label, and the
+        // other pages' where they differ (KeyOptionPages.cpp)
+        S<&D::m_nKeySlot7>().Where("Radio Options, Hotkeys: KEY 1 (KEY 3 on six-key radios)"),
+        S<&D::m_nKeySlot6>().Where("Radio Options, Hotkeys: KEY 2 (KEY 6 on seven-key radios)"),
+        S<&D::m_nKeySlot5>().Where("Radio Options, Hotkeys: KEY 3 (KEY 2 on seven-key radios)"),
+        S<&D::m_nKeySlot4>().Where("Radio Options, Hotkeys: KEY 4 (KEY 1 on six-key radios)"),
+        S<&D::m_nKeySlot3>().Where("Radio Options, Hotkeys: KEY 5 (KEY 4 on six-key radios)"),
+        S<&D::m_nKeySlot2>().Where("Radio Options, Hotkeys: KEY 6 (KEY 4 on seven-key radios)"),
+        S<&D::m_nKeySlot1>().Where("Radio Options, Hotkeys: KEY 7 (KEY 5 on six-key, KEY 3 on seven-key radios)"),
+        S<&D::m_nKeySlot0>().Where("Radio Options, Hotkeys: KEY 8 (KEY 7 on seven-key radios)"),
+        S<&D::m_nMicSensitivity>().Where("MIC/SP LEVEL (not shown): MIC Sensitivity"),
+        S<&D::m_nAlertLevel>().Where("MIC/SP LEVEL (not shown): Alert level"),
+        S<&D::m_nExtSpeakerAtt>().Where("MIC/SP LEVEL (not shown): Ext. Speak attenuator"),
+        S<&D::m_nVoxFeedbackLevel>().Where("MIC/SP LEVEL (not shown): Vox Feedback level"),
         // the feature switches in the radio program's own order
-        S<&D::m_bFeature11>(), S<&D::m_bFeature14>(), S<&D::m_bFeature23>(),
-        S<&D::m_bFeature02>(), S<&D::m_bFeature16>(), S<&D::m_bFeature09>(),
-        S<&D::m_bFeature12>(), S<&D::m_bFeature30>(), S<&D::m_bFeature04>(),
-        S<&D::m_bFeature05>(), S<&D::m_bFeature01>(), S<&D::m_bFeature29>(),
-        S<&D::m_bFeature28>(), S<&D::m_bFeature06>(), S<&D::m_bFeature26>(),
-        S<&D::m_bFeature24>(), S<&D::m_bFeature25>(), S<&D::m_bFeature08>(),
-        S<&D::m_bFeature15>(), S<&D::m_bFeature13>(), S<&D::m_bFeature03>(),
-        S<&D::m_bFeature27>(), S<&D::m_bFeature07>(), S<&D::m_bFeature17>(),
-        S<&D::m_bFeature21>(), S<&D::m_bFeature20>(), S<&D::m_bFeature22>(),
-        S<&D::m_nReserved3>(), S<&D::m_bImage525Bit0>(), S<&D::m_bLowBattAlert>(),
-        S<&D::m_bLowBattIcon>(), S<&D::m_bLowBattLamp>(), S<&D::m_bImage526Bit0>(),
-        S<&D::m_bMissedCallStatusSend>(), S<&D::m_bMissedCallTimeSave>(),
-        S<&D::m_bToneMonitor>(), S<&D::m_nReserved4>(), S<&D::m_bScramble>(),
-        S<&D::m_strPowerOnMessage>(), S<&D::m_bPasswordEnable>(), S<&D::m_strPassword>(),
-        S<&D::m_nTuneToneModWide>(), S<&D::m_nTuneToneModNarrow>(),
-        S<&D::m_nTuneAudioModWide>(), S<&D::m_nTuneAudioModNarrow>(),
-        S<&D::m_nTuneRxAudioWide>(), S<&D::m_nTuneRxAudioNarrow>(), S<&D::m_nTuneBatOff>(),
-        S<&D::m_nTuneVoxRef>(), S<&D::m_nTuneSqRefWide>(), S<&D::m_nTuneSqToRssi>(),
-        S<&D::m_nTuneDefInGain>(), S<&D::m_nTuneSqRefNarrow>(), S<&D::m_nTuneHighPower>(),
-        S<&D::m_nTuneRssiRefWide>(), S<&D::m_nTuneBpfRef>(),
-        S<&D::m_nEmgReserved>(), S<&D::m_nEmgSirenTime>(), S<&D::m_nEmgDebounce>(),
-        S<&D::m_nEmgReceiveWait>(), S<&D::m_nEmgEncodeType>(), S<&D::m_nEmgTxTime>(),
-        S<&D::m_strEmgChannel>(), S<&D::m_strEmgSpare>(), S<&D::m_strEmgOptionTable>(),
-        S<&D::m_nLoneWorkerResponse>(), S<&D::m_nLoneWorkerReminder>(), S<&D::m_bLoneWorker>(),
+        S<&D::m_bFeature11>().Where("Radio Function preset: feature switch 11").Means(kTruth),
+        S<&D::m_bFeature14>().Where("Radio Function preset: feature switch 14").Means(kTruth),
+        S<&D::m_bFeature23>().Where("Radio Function preset: feature switch 23").Means(kTruth),
+        S<&D::m_bFeature02>().Where("Radio Function preset: feature switch 2").Means(kTruth),
+        S<&D::m_bFeature16>().Where("Radio Function preset: feature switch 16").Means(kTruth),
+        S<&D::m_bFeature09>().Where("Radio Function preset: feature switch 9").Means(kTruth),
+        S<&D::m_bFeature12>().Where("Radio Function preset: feature switch 12").Means(kTruth),
+        S<&D::m_bFeature30>().Where("Radio Function preset: feature switch 30").Means(kTruth),
+        S<&D::m_bFeature04>().Where("Radio Function preset: feature switch 4").Means(kTruth),
+        S<&D::m_bFeature05>().Where("Radio Function preset: feature switch 5").Means(kTruth),
+        S<&D::m_bFeature01>().Where("Radio Function preset: feature switch 1").Means(kTruth),
+        S<&D::m_bFeature29>().Where("Radio Function preset: feature switch 29").Means(kTruth),
+        S<&D::m_bFeature28>().Where("Radio Function preset: feature switch 28").Means(kTruth),
+        S<&D::m_bFeature06>().Where("Radio Function preset: feature switch 6").Means(kTruth),
+        S<&D::m_bFeature26>().Where("Radio Function preset: feature switch 26").Means(kTruth),
+        S<&D::m_bFeature24>().Where("Radio Function preset: feature switch 24").Means(kTruth),
+        S<&D::m_bFeature25>().Where("Radio Function preset: feature switch 25").Means(kTruth),
+        S<&D::m_bFeature08>().Where("Radio Function preset: feature switch 8").Means(kTruth),
+        S<&D::m_bFeature15>().Where("Radio Function preset: feature switch 15").Means(kTruth),
+        S<&D::m_bFeature13>().Where("Radio Function preset: feature switch 13").Means(kTruth),
+        S<&D::m_bFeature03>().Where("Radio Function preset: feature switch 3").Means(kTruth),
+        S<&D::m_bFeature27>().Where("Radio Function preset: feature switch 27").Means(kTruth),
+        S<&D::m_bFeature07>().Where("Radio Function preset: feature switch 7").Means(kTruth),
+        S<&D::m_bFeature17>().Where("Radio Function preset: feature switch 17").Means(kTruth),
+        S<&D::m_bFeature21>().Where("Radio Function preset: feature switch 21").Means(kTruth),
+        S<&D::m_bFeature20>().Where("Radio Function preset: feature switch 20").Means(kTruth),
+        S<&D::m_bFeature22>().Where("Radio Function preset: feature switch 22").Means(kTruth),
+        S<&D::m_nReserved3>().Where("Reserved value 3"),
+        S<&D::m_bImage525Bit0>().Where("Image byte 525, bit 0 (no control)").Means(kTruth),
+        S<&D::m_bLowBattAlert>().Where("Radio Options, Miscellaneous: Low batt alert").Means(kTruth),
+        S<&D::m_bLowBattIcon>().Where("Radio Options, Miscellaneous: Low batt LCD icon").Means(kTruth),
+        S<&D::m_bLowBattLamp>().Where("Radio Options, Miscellaneous: Low batt lamp").Means(kTruth),
+        S<&D::m_bImage526Bit0>().Where("Image byte 526, bit 0 (no control)").Means(kTruth),
+        S<&D::m_bMissedCallStatusSend>().Where("Radio Options, Miscellaneous: MiscallStatusCall Send").Means(kTruth),
+        S<&D::m_bMissedCallTimeSave>().Where("Radio Options, Miscellaneous: MissedCall Time Save").Means(kTruth),
+        S<&D::m_bToneMonitor>().Where("Radio Options, Miscellaneous: Tone Monitor").Means(kTruth),
+        S<&D::m_nReserved4>().Where("Reserved value 4"),
+        S<&D::m_bScramble>().Where("Radio Options, Miscellaneous: Scramble").Means(kTruth),
+        S<&D::m_strPowerOnMessage>().Where("Radio Options, Miscellaneous: Radio On Message").Means(kDisplay),
+        S<&D::m_bPasswordEnable>().Where("Radio Options, Password: Password Enable").Means(kTruth),
+        S<&D::m_strPassword>().Where("Radio Options, Password: Password").Means(kDisplay),
+        S<&D::m_nTuneToneModWide>().Where("Tuner Edit, Tune: Tone MOD Wide"),
+        S<&D::m_nTuneToneModNarrow>().Where("Tuner Edit, Tune: Tone MOD Narrow"),
+        S<&D::m_nTuneAudioModWide>().Where("Tuner Edit, Tune: Audio MOD Wide"),
+        S<&D::m_nTuneAudioModNarrow>().Where("Tuner Edit, Tune: Audio MOD Narrow"),
+        S<&D::m_nTuneRxAudioWide>().Where("Tuner Edit, Tune: Rx Audio Wide"),
+        S<&D::m_nTuneRxAudioNarrow>().Where("Tuner Edit, Tune: Rx Audio Narrow"),
+        S<&D::m_nTuneBatOff>().Where("Tuner Edit, Tune: Bat Off."),
+        S<&D::m_nTuneVoxRef>().Where("Tuner Edit, Tune: Vox. Ref. LV15"),
+        S<&D::m_nTuneSqRefWide>().Where("Tuner Edit, Tune: Sq. Ref.W 120dBm"),
+        S<&D::m_nTuneSqToRssi>().Where("Tuner Edit, Tune: SQ->RSSI"),
+        S<&D::m_nTuneDefInGain>().Where("Tuner Edit, Tune: Def In Gain"),
+        S<&D::m_nTuneSqRefNarrow>().Where("Tuner Edit, Tune: Sq. Ref.N 120dBm"),
+        S<&D::m_nTuneHighPower>().Where("Tuner Edit, Tune: High Power"),
+        S<&D::m_nTuneRssiRefWide>().Where("Tuner Edit, Tune: RSSI Ref.W 120dBm"),
+        S<&D::m_nTuneBpfRef>().Where("Tuner Edit, Tune: BPF Ref."),
+        S<&D::m_nEmgReserved>().Where("Radio Options, Emergency: reserved value (no control)"),
+        S<&D::m_nEmgSirenTime>().Where("Radio Options, Emergency: Siren time"),
+        S<&D::m_nEmgDebounce>().Where("Radio Options, Emergency: Button debounce"),
+        S<&D::m_nEmgReceiveWait>().Where("Radio Options, Emergency: Receive wait"),
+        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type"),
+        S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)"),
+        // "Home" is channel 0
+        S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel").Means(kNumber),
+        S<&D::m_strEmgSpare>().Where("Radio Options, Emergency: spare text (no control)"),
+        S<&D::m_strEmgOptionTable>().Where("Radio Options, Emergency: Signal Option Table").Means(kNumber),
+        S<&D::m_nLoneWorkerResponse>().Where("Radio Options, Lone Worker: Lone Worker Response time"),
+        S<&D::m_nLoneWorkerReminder>().Where("Radio Options, Lone Worker: Lone Worker Reminder time"),
+        S<&D::m_bLoneWorker>().Where("Radio Options, Lone Worker: Lone Worker Enable").Means(kTruth),
     }});
 
     using Ch = CChData;
     blocks.push_back({146, 0.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strBand>(), C<&D::m_aChannels, &Ch::m_strRxFreq>(),
-        C<&D::m_aChannels, &Ch::m_strRxTone>(), C<&D::m_aChannels, &Ch::m_strScan>(),
-        C<&D::m_aChannels, &Ch::m_strSelcallTable>(), C<&D::m_aChannels, &Ch::m_strTxFreq>(),
-        C<&D::m_aChannels, &Ch::m_strTxTone>(), C<&D::m_aChannels, &Ch::m_strTxInvert>(),
-        C<&D::m_aChannels, &Ch::m_strRxInvert>(), C<&D::m_aChannels, &Ch::m_strPower>(),
-        C<&D::m_aChannels, &Ch::m_nTuneRow>(), C<&D::m_aChannels, &Ch::m_bMonitor>(),
-    }});
+        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band"),
+        C<&D::m_aChannels, &Ch::m_strRxFreq>().Where("Rx Freq").Means(kFrequency),
+        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone"),
+        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan"),
+        // "Off" is table 0
+        C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall").Means(kNumber),
+        C<&D::m_aChannels, &Ch::m_strTxFreq>().Where("Tx Freq").Means(kFrequency),
+        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone"),
+        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert"),
+        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert"),
+        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power"),
+        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
+        C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth),
+    }, "Channel %d"});
 
     using Tt = CTowToneData;
     blocks.push_back({158, 0.0, 0, 16, {
-        C<&D::m_aTwoTones, &Tt::m_strTone1>(), C<&D::m_aTwoTones, &Tt::m_strTone2>(),
-        C<&D::m_aTwoTones, &Tt::m_strSubTone>(),
-    }});
+        C<&D::m_aTwoTones, &Tt::m_strTone1>().Where("1'st Tone").Means(kNumber),
+        C<&D::m_aTwoTones, &Tt::m_strTone2>().Where("2'nd Tone").Means(kNumber),
+        C<&D::m_aTwoTones, &Tt::m_strSubTone>().Where("Sub Tone Required"),
+    }, "2TONE %d"});
 
     using Ft = CFiveToneData;
     blocks.push_back({161, 0.0, 0, 26, {
-        C<&D::m_aFiveTones, &Ft::m_bDecode2>(), C<&D::m_aFiveTones, &Ft::m_bDecode3>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode4>(), C<&D::m_aFiveTones, &Ft::m_bDecode5>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode6>(), C<&D::m_aFiveTones, &Ft::m_bDecode7>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode8>(), C<&D::m_aFiveTones, &Ft::m_bDecode9>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode10>(), C<&D::m_aFiveTones, &Ft::m_bDecode11>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode12>(), C<&D::m_aFiveTones, &Ft::m_bDecode13>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode14>(), C<&D::m_aFiveTones, &Ft::m_bDecode15>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode16>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall1>(), C<&D::m_aFiveTones, &Ft::m_nCall2>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall3>(), C<&D::m_aFiveTones, &Ft::m_nCall4>(),
-        C<&D::m_aFiveTones, &Ft::m_bDecode1>(), C<&D::m_aFiveTones, &Ft::m_nPttAni>(),
-        C<&D::m_aFiveTones, &Ft::m_nOptionTable>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall1Flag>(), C<&D::m_aFiveTones, &Ft::m_nCall2Flag>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall3Flag>(), C<&D::m_aFiveTones, &Ft::m_nCall4Flag>(),
-        C<&D::m_aFiveTones, &Ft::m_nPttAniFlag>(), C<&D::m_aFiveTones, &Ft::m_bRxStatusCall>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall1Type>(), C<&D::m_aFiveTones, &Ft::m_nCall2Type>(),
-        C<&D::m_aFiveTones, &Ft::m_nCall3Type>(), C<&D::m_aFiveTones, &Ft::m_nCall4Type>(),
-        C<&D::m_aFiveTones, &Ft::m_nPttAniType>(),
-    }});
+        C<&D::m_aFiveTones, &Ft::m_bDecode2>().Where("Decoder Table 2").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode3>().Where("Decoder Table 3").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode4>().Where("Decoder Table 4").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode5>().Where("Decoder Table 5").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode6>().Where("Decoder Table 6").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode7>().Where("Decoder Table 7").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode8>().Where("Decoder Table 8").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode9>().Where("Decoder Table 9").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode10>().Where("Decoder Table 10").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode11>().Where("Decoder Table 11").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode12>().Where("Decoder Table 12").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode13>().Where("Decoder Table 13").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode14>().Where("Decoder Table 14").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode15>().Where("Decoder Table 15").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_bDecode16>().Where("Decoder Table 16").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_nCall1>().Where("Call 1"),
+        C<&D::m_aFiveTones, &Ft::m_nCall2>().Where("Call 2"),
+        C<&D::m_aFiveTones, &Ft::m_nCall3>().Where("Call 3"),
+        C<&D::m_aFiveTones, &Ft::m_nCall4>().Where("Call 4"),
+        C<&D::m_aFiveTones, &Ft::m_bDecode1>().Where("Decoder Table 1").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_nPttAni>().Where("PTT ANI"),
+        C<&D::m_aFiveTones, &Ft::m_nOptionTable>().Where("Signal Option Table"),
+        C<&D::m_aFiveTones, &Ft::m_nCall1Flag>().Where("Call 1 flag (no control)"),
+        C<&D::m_aFiveTones, &Ft::m_nCall2Flag>().Where("Call 2 flag (no control)"),
+        C<&D::m_aFiveTones, &Ft::m_nCall3Flag>().Where("Call 3 flag (no control)"),
+        C<&D::m_aFiveTones, &Ft::m_nCall4Flag>().Where("Call 4 flag (no control)"),
+        C<&D::m_aFiveTones, &Ft::m_nPttAniFlag>().Where("PTT ANI flag (no control)"),
+        C<&D::m_aFiveTones, &Ft::m_bRxStatusCall>().Where("RX Status Call Enable").Means(kTruth),
+        C<&D::m_aFiveTones, &Ft::m_nCall1Type>().Where("Call 1 Type"),
+        C<&D::m_aFiveTones, &Ft::m_nCall2Type>().Where("Call 2 Type"),
+        C<&D::m_aFiveTones, &Ft::m_nCall3Type>().Where("Call 3 Type"),
+        C<&D::m_aFiveTones, &Ft::m_nCall4Type>().Where("Call 4 Type"),
+        C<&D::m_aFiveTones, &Ft::m_nPttAniType>().Where("PTT ANI Type"),
+    }, "Selcall Table %d"});
 
+    // An encoder or status alias left empty shows the row's number.
     using En = CSignalEncodeData;
     blocks.push_back({194, 0.0, 0, 30, {
-        C<&D::m_aSignalEncodes, &En::m_strNumber>(), C<&D::m_aSignalEncodes, &En::m_strAlias>(),
-        C<&D::m_aSignalEncodes, &En::m_bContactList>(),
-    }});
+        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encoder Number"),
+        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Encoder Alias").Means(kAlias),
+        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Contact List").Means(kTruth),
+    }, "Encoder Table %d"});
 
+    // A decoder alias left empty stays empty.
     using De = CSignalDecodeData;
     blocks.push_back({197, 0.0, 0, 16, {
-        C<&D::m_aSignalDecodes, &De::m_strNumber>(), C<&D::m_aSignalDecodes, &De::m_nDecodeType>(),
-        C<&D::m_aSignalDecodes, &De::m_strAlias>(), C<&D::m_aSignalDecodes, &De::m_nAlertType>(),
-    }});
+        C<&D::m_aSignalDecodes, &De::m_strNumber>().Where("Decode Number"),
+        C<&D::m_aSignalDecodes, &De::m_nDecodeType>().Where("Decode Type"),
+        C<&D::m_aSignalDecodes, &De::m_strAlias>().Where("Alias").Means(kDisplay),
+        C<&D::m_aSignalDecodes, &De::m_nAlertType>().Where("Alert Type").Means(kTruth),
+    }, "Decoder Table %d"});
 
+    // The row editor's labels ("Option Personality"); the two periods have
+    // no control there and are named by their grid columns.
     using So = CSignalOptionData;
     blocks.push_back({201, 0.0, 0, 5, {
-        C<&D::m_aSignalOptions, &So::m_bOpenCall>(), C<&D::m_aSignalOptions, &So::m_bAck>(),
-        C<&D::m_aSignalOptions, &So::m_bWhoseCalling>(),
-        C<&D::m_aSignalOptions, &So::m_bCallerIdAni>(),
-        C<&D::m_aSignalOptions, &So::m_bAutoCall>(),
-        C<&D::m_aSignalOptions, &So::m_bCallerIdAfterTx>(),
-        C<&D::m_aSignalOptions, &So::m_bLeadToneGap>(),
-        C<&D::m_aSignalOptions, &So::m_bLcdLampWhenCalled>(),
-        C<&D::m_aSignalOptions, &So::m_bPttAniPre>(),
-        C<&D::m_aSignalOptions, &So::m_bPttAniPost>(),
-        C<&D::m_aSignalOptions, &So::m_nLeadInDelay>(),
-        C<&D::m_aSignalOptions, &So::m_nLeadOutDelay>(),
-        C<&D::m_aSignalOptions, &So::m_nLeadToneNumber>(),
-        C<&D::m_aSignalOptions, &So::m_nCallAlerts>(),
-        C<&D::m_aSignalOptions, &So::m_nAutoResetTime>(),
-        C<&D::m_aSignalOptions, &So::m_nTranspondDelay>(),
-        C<&D::m_aSignalOptions, &So::m_nResetCode>(),
-        C<&D::m_aSignalOptions, &So::m_nAckCallCode>(),
-        C<&D::m_aSignalOptions, &So::m_nGenerationPeriod>(),
-        C<&D::m_aSignalOptions, &So::m_nPausePeriod>(),
-        C<&D::m_aSignalOptions, &So::m_nStandard>(),
-        C<&D::m_aSignalOptions, &So::m_nToneLength>(),
-        C<&D::m_aSignalOptions, &So::m_nRepeatTone>(),
-        C<&D::m_aSignalOptions, &So::m_nGroupTone>(),
-        C<&D::m_aSignalOptions, &So::m_nRepeaterAccessCode>(),
-        C<&D::m_aSignalOptions, &So::m_nFirstToneLength>(),
-    }});
+        C<&D::m_aSignalOptions, &So::m_bOpenCall>().Where("Open Call").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bAck>().Where("Ack").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bWhoseCalling>().Where("Whose calling").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bCallerIdAni>().Where("Caller ID ANI").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bAutoCall>().Where("Autocall").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bCallerIdAfterTx>().Where("Caller ID after TX call").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bLeadToneGap>().Where("Lead Tone gap").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bLcdLampWhenCalled>().Where("LCD lamp when called").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bPttAniPre>().Where("PTT ANI pre").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bPttAniPost>().Where("PTT ANI post").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_nLeadInDelay>().Where("Lead in delay"),
+        C<&D::m_aSignalOptions, &So::m_nLeadOutDelay>().Where("Lead out delay"),
+        C<&D::m_aSignalOptions, &So::m_nLeadToneNumber>().Where("Lead tone number"),
+        C<&D::m_aSignalOptions, &So::m_nCallAlerts>().Where("Call Alerts"),
+        C<&D::m_aSignalOptions, &So::m_nAutoResetTime>().Where("Auto Reset Time"),
+        C<&D::m_aSignalOptions, &So::m_nTranspondDelay>().Where("Transpond delay"),
+        C<&D::m_aSignalOptions, &So::m_nResetCode>().Where("Reset Code"),
+        C<&D::m_aSignalOptions, &So::m_nAckCallCode>().Where("Ack Call Code"),
+        C<&D::m_aSignalOptions, &So::m_nGenerationPeriod>().Where("Generation period"),
+        C<&D::m_aSignalOptions, &So::m_nPausePeriod>().Where("Pause period"),
+        C<&D::m_aSignalOptions, &So::m_nStandard>().Where("Standard type"),
+        C<&D::m_aSignalOptions, &So::m_nToneLength>().Where("Tone length"),
+        C<&D::m_aSignalOptions, &So::m_nRepeatTone>().Where("Repeat Tone"),
+        C<&D::m_aSignalOptions, &So::m_nGroupTone>().Where("Group Tone"),
+        C<&D::m_aSignalOptions, &So::m_nRepeaterAccessCode>().Where("Repeater Access Code"),
+        C<&D::m_aSignalOptions, &So::m_nFirstToneLength>().Where("First Tone length"),
+    }, "Signal Option Table %d"});
 
+    // The row editor's labels ("Channel tune").
     using Tu = CTuneChData;
     blocks.push_back({227, 0.0, 0, 16, {
-        C<&D::m_aTuneChannels, &Tu::m_nToneMod>(), C<&D::m_aTuneChannels, &Tu::m_nAudioMod>(),
-        C<&D::m_aTuneChannels, &Tu::m_nRxBpf>(), C<&D::m_aTuneChannels, &Tu::m_nAuxLevel>(),
-        C<&D::m_aTuneChannels, &Tu::m_nLowPower>(), C<&D::m_aTuneChannels, &Tu::m_bRxPllPort>(),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc1>(), C<&D::m_aTuneChannels, &Tu::m_nCtc2>(),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc3>(), C<&D::m_aTuneChannels, &Tu::m_nCtc4>(),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc5>(), C<&D::m_aTuneChannels, &Tu::m_nDcs>(),
-        C<&D::m_aTuneChannels, &Tu::m_bTxPllPort>(), C<&D::m_aTuneChannels, &Tu::m_bRxBandPort>(),
-        C<&D::m_aTuneChannels, &Tu::m_bTxBandPort>(), C<&D::m_aTuneChannels, &Tu::m_nMidPower>(),
-        C<&D::m_aTuneChannels, &Tu::m_nHighPower>(), C<&D::m_aTuneChannels, &Tu::m_bTxDaPort>(),
-    }});
+        C<&D::m_aTuneChannels, &Tu::m_nToneMod>().Where("TONE MOD"),
+        C<&D::m_aTuneChannels, &Tu::m_nAudioMod>().Where("AUDIO MOD"),
+        C<&D::m_aTuneChannels, &Tu::m_nRxBpf>().Where("RX BPF"),
+        C<&D::m_aTuneChannels, &Tu::m_nAuxLevel>().Where("Aux level (the unnamed list)"),
+        C<&D::m_aTuneChannels, &Tu::m_nLowPower>().Where("Low Power"),
+        C<&D::m_aTuneChannels, &Tu::m_bRxPllPort>().Where("Rx PLL Port").Means(kTruth),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc1>().Where("CTC 1"),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc2>().Where("CTC 2"),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc3>().Where("CTC 3"),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc4>().Where("CTC 4"),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc5>().Where("CTC 5"),
+        C<&D::m_aTuneChannels, &Tu::m_nDcs>().Where("DCS"),
+        C<&D::m_aTuneChannels, &Tu::m_bTxPllPort>().Where("Tx PLL Port").Means(kTruth),
+        C<&D::m_aTuneChannels, &Tu::m_bRxBandPort>().Where("Rx Band Port").Means(kTruth),
+        C<&D::m_aTuneChannels, &Tu::m_bTxBandPort>().Where("Tx Band Port").Means(kTruth),
+        C<&D::m_aTuneChannels, &Tu::m_nMidPower>().Where("Mid Power"),
+        C<&D::m_aTuneChannels, &Tu::m_nHighPower>().Where("High Power"),
+        C<&D::m_aTuneChannels, &Tu::m_bTxDaPort>().Where("TX D/A PORT").Means(kTruth),
+    }, "Channel Tune %d"});
 
     using St = CSignalStatusData;
     blocks.push_back({245, 0.0, 0, 30, {
-        C<&D::m_aSignalStatuses, &St::m_strNumber>(), C<&D::m_aSignalStatuses, &St::m_strAlias>(),
-    }});
+        C<&D::m_aSignalStatuses, &St::m_strNumber>().Where("Status Call Number"),
+        C<&D::m_aSignalStatuses, &St::m_strAlias>().Where("Status Call Alias").Means(kAlias),
+    }, "Status Call Table %d"});
 
     blocks.push_back({247, 0.0, 0, 1, {
-        S<&D::m_nTuneSqHys>(), S<&D::m_bPriorityScan>(), S<&D::m_strPowerUpChannel>(),
-        S<&D::m_bPowerUpChannel>(), S<&D::m_bAlertOn>(), S<&D::m_bPerChannelMonitor>(),
-        S<&D::m_bFeature10>(), S<&D::m_nTuneRssiRefNarrow>(), S<&D::m_nMissedCallSaveTime>(),
-        S<&D::m_bCtcssTurnOff>(), S<&D::m_bMidPower>(), S<&D::m_nTuneRssiHys>(),
-        S<&D::m_bEmgSpeakerOn>(), S<&D::m_nEmgCycles>(), S<&D::m_bEmgFirstTone991>(),
-        S<&D::m_strEmgCode>(), S<&D::m_bEmgSignal>(), S<&D::m_bFeature18>(),
-        S<&D::m_bEarphonePtt>(), S<&D::m_bFeature19>(),
+        S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys"),
+        S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
+        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber),
+        S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
+        S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
+        S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),
+        S<&D::m_bFeature10>().Where("Radio Function preset: feature switch 10").Means(kTruth),
+        S<&D::m_nTuneRssiRefNarrow>().Where("Tuner Edit, Tune: RSSI Ref.N 120dBm"),
+        S<&D::m_nMissedCallSaveTime>().Where("Radio Options, Miscellaneous: Missed Call Save Time"),
+        S<&D::m_bCtcssTurnOff>().Where("Radio Options, Miscellaneous: Ctcss Turn off").Means(kTruth),
+        S<&D::m_bMidPower>().Where("Radio Options, Miscellaneous: Tx Power Low,Mid,High").Means(kTruth),
+        S<&D::m_nTuneRssiHys>().Where("Tuner Edit, Tune: RSSI Hys"),
+        S<&D::m_bEmgSpeakerOn>().Where("Radio Options, Emergency: Speaker On").Means(kTruth),
+        S<&D::m_nEmgCycles>().Where("Radio Options, Emergency: Emergency Cycles"),
+        S<&D::m_bEmgFirstTone991>().Where("Radio Options, Emergency: First Emergency tone 991Hz").Means(kTruth),
+        S<&D::m_strEmgCode>().Where("Radio Options, Emergency: Emergency Code"),
+        S<&D::m_bEmgSignal>().Where("Radio Options, Emergency: Emergency Signal Enable").Means(kTruth),
+        S<&D::m_bFeature18>().Where("Radio Function preset: feature switch 18").Means(kTruth),
+        S<&D::m_bEarphonePtt>().Where("Radio Options, Miscellaneous: Earphone PTT").Means(kTruth),
+        S<&D::m_bFeature19>().Where("Radio Function preset: feature switch 19").Means(kTruth),
     }});
 
     // Blocks that later versions added, each with the value its members get
     // from an older file.
     blocks.push_back({267, 0.2, 0, 1, {
-        S<&D::m_nRadioFunction>(Zero), S<&D::m_bImage527Bit4>(Zero), S<&D::m_bTurnOff100Hz>(Zero),
+        S<&D::m_nRadioFunction>(Zero).Where("Radio Function menu"),
+        S<&D::m_bImage527Bit4>(Zero).Where("Image byte 527, bit 4 (no control)").Means(kTruth),
+        S<&D::m_bTurnOff100Hz>(Zero).Where("Radio Options, Miscellaneous: Turn off 100Hz").Means(kTruth),
     }});
     blocks.push_back({270, 0.3, 0, 1, {
-        S<&D::m_bNormalPscan>(Zero), S<&D::m_bScanPscan>(One),
+        S<&D::m_bNormalPscan>(Zero).Where("Radio Options, Priority: Normal Pscan").Means(kTruth),
+        S<&D::m_bScanPscan>(One).Where("Radio Options, Priority: Scan Pscan").Means(kTruth),
     }});
     blocks.push_back({272, 0.4, 0, 5, {
-        C<&D::m_aSignalOptions, &So::m_bDecodeWithSubtone>(Zero),
-        C<&D::m_aSignalOptions, &So::m_bPttWithoutAckDecode>(Zero),
-    }});
-    blocks.push_back({274, 0.5, 0, 1, {S<&D::m_nReserved7>(Zero)}});
+        C<&D::m_aSignalOptions, &So::m_bDecodeWithSubtone>(Zero).Where("Decode with subtone").Means(kTruth),
+        C<&D::m_aSignalOptions, &So::m_bPttWithoutAckDecode>(Zero).Where("PTT w/o Ack decode").Means(kTruth),
+    }, "Signal Option Table %d"});
+    blocks.push_back({274, 0.5, 0, 1, {S<&D::m_nReserved7>(Zero).Where("Reserved value 7")}});
     blocks.push_back({275, 0.6, 0, 1, {
-        S<&D::m_nTuneRssiClose>(Zero),
-        S<&D::m_bTuneBit7>(Zero), S<&D::m_bTuneBit6>(Zero), S<&D::m_bTuneBit5>(Zero),
-        S<&D::m_bTuneBit4>(Zero), S<&D::m_bTuneBit3>(Zero), S<&D::m_bTuneBit2>(Zero),
-        S<&D::m_bTuneBit1>(Zero), S<&D::m_bTuneBit0>(Zero),
+        S<&D::m_nTuneRssiClose>(Zero).Where("Tuner Edit, Tune: RSSI CLOSE"),
+        S<&D::m_bTuneBit7>(Zero).Where("Tuner Edit, Tune: bit 7").Means(kTruth),
+        S<&D::m_bTuneBit6>(Zero).Where("Tuner Edit, Tune: bit 6").Means(kTruth),
+        S<&D::m_bTuneBit5>(Zero).Where("Tuner Edit, Tune: bit 5").Means(kTruth),
+        S<&D::m_bTuneBit4>(Zero).Where("Tuner Edit, Tune: bit 4").Means(kTruth),
+        S<&D::m_bTuneBit3>(Zero).Where("Tuner Edit, Tune: bit 3").Means(kTruth),
+        S<&D::m_bTuneBit2>(Zero).Where("Tuner Edit, Tune: bit 2 (Sel off)").Means(kTruth),
+        S<&D::m_bTuneBit1>(Zero).Where("Tuner Edit, Tune: bit 1 (32K)").Means(kTruth),
+        S<&D::m_bTuneBit0>(Zero).Where("Tuner Edit, Tune: bit 0 (Vosk)").Means(kTruth),
     }});
     blocks.push_back({284, 1.0, 0, 1, {
-        S<&D::m_nReserved1>(Zero), S<&D::m_bPerChannelScramble>(Zero),
+        S<&D::m_nReserved1>(Zero).Where("Reserved value 1"),
+        S<&D::m_bPerChannelScramble>(Zero).Where("Radio Options, Miscellaneous: Per CH Scramble").Means(kTruth),
     }});
     blocks.push_back({286, 1.0, 30, 30, {  // encoder rows 30 to 59
-        C<&D::m_aSignalEncodes, &En::m_strNumber>(), C<&D::m_aSignalEncodes, &En::m_strAlias>(),
-        C<&D::m_aSignalEncodes, &En::m_bContactList>(),
-    }});
+        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encoder Number"),
+        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Encoder Alias").Means(kAlias),
+        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Contact List").Means(kTruth),
+    }, "Encoder Table %d"});
     blocks.push_back({289, 1.0, 0, 1, {
-        S<&D::m_strVariableCode>("12345"),
-        S<&D::m_strFixChannel1>(""), S<&D::m_strFixChannel2>(""), S<&D::m_strFixChannel3>(""),
-        S<&D::m_strFixChannel4>(""),
-        S<&D::m_strChannelPrefix>(" CH-"),
-        S<&D::m_nShuntTone1>(int64_t{209}), S<&D::m_nShuntTone2>(int64_t{104}),
-        S<&D::m_nShuntTone1Length>(int64_t{10}), S<&D::m_nShuntTone2Length>(int64_t{10}),
-        S<&D::m_strStatusPrefix>("BC"), S<&D::m_strStartAniCode>("8071198"),
-        S<&D::m_nStartAniOptionTable>(Zero), S<&D::m_nStartAniEncodeType>(Zero),
-        S<&D::m_nStartAniType>(Zero), S<&D::m_bStartAni>(Zero),
-        S<&D::m_strStartAniChannel>("Home"), S<&D::m_bChannelStartZero>(Zero),
+        S<&D::m_strVariableCode>("12345").Where("Variable Selcall Code: Variable Selcall Code"),
+        S<&D::m_strFixChannel1>("").Where("Radio Options, Fix Channel: Fix Channel 1").Means(kNumber),
+        S<&D::m_strFixChannel2>("").Where("Radio Options, Fix Channel: Fix Channel 2").Means(kNumber),
+        S<&D::m_strFixChannel3>("").Where("Radio Options, Fix Channel: Fix Channel 3").Means(kNumber),
+        S<&D::m_strFixChannel4>("").Where("Radio Options, Fix Channel: Fix Channel 4").Means(kNumber),
+        // its length is stored: trailing blanks are part of it
+        S<&D::m_strChannelPrefix>(" CH-").Where("Radio Options, Miscellaneous: Channel Prefix"),
+        S<&D::m_nShuntTone1>(int64_t{209}).Where("Radio Options, Shunting: 1st Tone Frequency"),
+        S<&D::m_nShuntTone2>(int64_t{104}).Where("Radio Options, Shunting: 2nd Tone Frequency"),
+        S<&D::m_nShuntTone1Length>(int64_t{10}).Where("Radio Options, Shunting: 1st Tone Length"),
+        S<&D::m_nShuntTone2Length>(int64_t{10}).Where("Radio Options, Shunting: 2nd Tone Length"),
+        S<&D::m_strStatusPrefix>("BC").Where("Status Call Prefix: Status Call Prefix Code"),
+        S<&D::m_strStartAniCode>("8071198").Where("Radio Options, Start ANI: Start ANI Code"),
+        S<&D::m_nStartAniOptionTable>(Zero).Where("Radio Options, Start ANI: Signal Option Table"),
+        S<&D::m_nStartAniEncodeType>(Zero).Where("Radio Options, Start ANI: Encode Type"),
+        // any value but 0 shows "First PTT ANI"
+        S<&D::m_nStartAniType>(Zero).Where("Radio Options, Start ANI: Start ANI Type").Means(kTruth),
+        S<&D::m_bStartAni>(Zero).Where("Radio Options, Start ANI: Start ANI Enable").Means(kTruth),
+        // "Home" is channel 0
+        S<&D::m_strStartAniChannel>("Home").Where("Radio Options, Start ANI: Send Channel").Means(kNumber),
+        S<&D::m_bChannelStartZero>(Zero).Where("Radio Options, Miscellaneous: Channel Start Zero").Means(kTruth),
     }});
     blocks.push_back({307, 1.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strName>(""), C<&D::m_aChannels, &Ch::m_bScramble>(Zero),
-    }});
+        C<&D::m_aChannels, &Ch::m_strName>("").Where("Name").Means(kDisplay),
+        C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth),
+    }, "Channel %d"});
     using Mn = CMenuOptionData;
     blocks.push_back({309, 1.0, 0, 32, {
-        C<&D::m_aMenuItems, &Mn::m_bEnable>(), C<&D::m_aMenuItems, &Mn::m_strAlias>(),
-        C<&D::m_aMenuItems, &Mn::m_strSequence>(),
-    }});
+        C<&D::m_aMenuItems, &Mn::m_bEnable>().Where("Enable").Means(kTruth),
+        C<&D::m_aMenuItems, &Mn::m_strAlias>().Where("Menu Alias").Means(kDisplay),
+        C<&D::m_aMenuItems, &Mn::m_strSequence>().Where("Sequence").Means(kNumber),
+    }, "Menu Options item %d"});
     blocks.push_back({312, 1.0, 0, 1, {
-        S<&D::m_strCustomTone1>(""), S<&D::m_strCustomTone2>(""), S<&D::m_strCustomTone3>(""),
-        S<&D::m_nVotingLevel>(Zero), S<&D::m_bVotingScan>(Zero), S<&D::m_bBestVotingScan>(Zero),
-        S<&D::m_bContactListCodeEdit>(One), S<&D::m_nFixedLeadingDigits>(Zero),
-        S<&D::m_bVarDisplayDigit1>(One), S<&D::m_bVarDisplayDigit2>(One),
-        S<&D::m_bVarDisplayDigit3>(One), S<&D::m_bVarDisplayDigit4>(One),
-        S<&D::m_bVarDisplayDigit5>(One), S<&D::m_bVarDisplayDigit6>(Zero),
-        S<&D::m_bVarDisplayDigit7>(Zero), S<&D::m_bAliasDisplayDisable>(Zero),
-        S<&D::m_strEmgAniCode>(""), S<&D::m_bScanResume>(Zero),
+        S<&D::m_strCustomTone1>("").Where("Channel Data, Custom Tone: Custom Tone 1").Means(kNumber),
+        S<&D::m_strCustomTone2>("").Where("Channel Data, Custom Tone: Custom Tone 2").Means(kNumber),
+        S<&D::m_strCustomTone3>("").Where("Channel Data, Custom Tone: Custom Tone 3").Means(kNumber),
+        S<&D::m_nVotingLevel>(Zero).Where("Radio Options, Scan: Voting Level"),
+        S<&D::m_bVotingScan>(Zero).Where("Radio Options, Scan: Voting Scan").Means(kTruth),
+        S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan").Means(kTruth),
+        S<&D::m_bContactListCodeEdit>(One).Where("Variable Selcall Code: Contact List Code Edit").Means(kTruth),
+        S<&D::m_nFixedLeadingDigits>(Zero).Where("Variable Selcall Code: Fixed leading digits"),
+        S<&D::m_bVarDisplayDigit1>(One).Where("Variable Selcall Code: Variable Decode Display 1").Means(kTruth),
+        S<&D::m_bVarDisplayDigit2>(One).Where("Variable Selcall Code: Variable Decode Display 2").Means(kTruth),
+        S<&D::m_bVarDisplayDigit3>(One).Where("Variable Selcall Code: Variable Decode Display 3").Means(kTruth),
+        S<&D::m_bVarDisplayDigit4>(One).Where("Variable Selcall Code: Variable Decode Display 4").Means(kTruth),
+        S<&D::m_bVarDisplayDigit5>(One).Where("Variable Selcall Code: Variable Decode Display 5").Means(kTruth),
+        S<&D::m_bVarDisplayDigit6>(Zero).Where("Variable Selcall Code: Variable Decode Display 6").Means(kTruth),
+        S<&D::m_bVarDisplayDigit7>(Zero).Where("Variable Selcall Code: Variable Decode Display 7").Means(kTruth),
+        S<&D::m_bAliasDisplayDisable>(Zero).Where("Variable Selcall Code: Alias Display Disable").Means(kTruth),
+        S<&D::m_strEmgAniCode>("").Where("Radio Options, Emergency: ANI Code"),
+        S<&D::m_bScanResume>(Zero).Where("Radio Options, Scan: Scan Resume Funtion").Means(kTruth),
     }});
-    blocks.push_back({330, 1.1, 0, 5, {C<&D::m_aSignalOptions, &So::m_nLeadDelay>(Zero)}});
-    blocks.push_back({331, 1.1, 0, 1, {S<&D::m_bVoxStartAlert>(Zero)}});
+    blocks.push_back({330, 1.1, 0, 5, {C<&D::m_aSignalOptions, &So::m_nLeadDelay>(Zero).Where("Lead delay")},
+                      "Signal Option Table %d"});
+    blocks.push_back({331, 1.1, 0, 1, {
+        S<&D::m_bVoxStartAlert>(Zero).Where("Radio Options, VOX: Vox Start Alart").Means(kTruth),
+    }});
     blocks.push_back({332, 1.2, 0, 1, {
-        S<&D::m_bToneScan>(), S<&D::m_nToneScanSpeed>(), S<&D::m_nToneScanResumeTime>(),
-        S<&D::m_bToneFreqDisplay>(), S<&D::m_bChannelToneDisplay>(),
+        S<&D::m_bToneScan>().Where("Radio Options, Scan: Tone Scan").Means(kTruth),
+        S<&D::m_nToneScanSpeed>().Where("Radio Options, Scan: Tone Scan speed"),
+        S<&D::m_nToneScanResumeTime>().Where("Radio Options, Scan: Tone Scan resume time"),
+        S<&D::m_bToneFreqDisplay>().Where("Radio Options, Miscellaneous: Tone Frequency Display").Means(kTruth),
+        S<&D::m_bChannelToneDisplay>().Where("Radio Options, Miscellaneous: Channel & Tone Display").Means(kTruth),
     }});
-    blocks.push_back({337, 1.3, 0, 1, {S<&D::m_bLoneWorkerPreAlarm>()}});
+    blocks.push_back({337, 1.3, 0, 1, {
+        S<&D::m_bLoneWorkerPreAlarm>()
+            .Where("Radio Options, Lone Worker: Alam 1 minute prior to the response time").Means(kTruth),
+    }});
     blocks.push_back({338, 1.4, 0, 1, {
-        S<&D::m_nTwoToneDecode1>(), S<&D::m_nTwoToneDecode2>(), S<&D::m_nTwoToneDecodeGroup>(),
-        S<&D::m_nTwoToneEncode1>(), S<&D::m_nTwoToneEncode2>(),
+        S<&D::m_nTwoToneDecode1>().Where("Two Tone Timing: Decode time - 1st tone"),
+        S<&D::m_nTwoToneDecode2>().Where("Two Tone Timing: Decode time - 2nd tone"),
+        S<&D::m_nTwoToneDecodeGroup>().Where("Two Tone Timing: Decode time - Group"),
+        S<&D::m_nTwoToneEncode1>().Where("Two Tone Timing: Encode time - 1st tone"),
+        S<&D::m_nTwoToneEncode2>().Where("Two Tone Timing: Encode time - 2nd tone"),
     }});
-    blocks.push_back({343, 1.5, 0, 1, {S<&D::m_nDtmfAutoReset>()}});
+    blocks.push_back({343, 1.5, 0, 1, {
+        S<&D::m_nDtmfAutoReset>().Where("Radio Options, DTMF: DTMF Auto Reset Time"),
+    }});
     // clang-format on
     return blocks;
 }
