@@ -87,6 +87,9 @@ constexpr ValueMeaning kNumber = ValueMeaning::Number;
 constexpr ValueMeaning kFrequency = ValueMeaning::Frequency;
 constexpr ValueMeaning kDisplay = ValueMeaning::Display;
 constexpr ValueMeaning kAlias = ValueMeaning::Alias;
+constexpr ValueMeaning kUserTone = ValueMeaning::UserTone;
+constexpr ValueMeaning kCustomTone = ValueMeaning::CustomTone;
+constexpr ValueMeaning kHeld = ValueMeaning::Held;
 
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
@@ -100,16 +103,16 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nReserved6>().Where("Reserved value 6"),
         S<&D::m_bDtmf>().Where("Radio Options, DTMF: DTMF Enable").Means(kTruth),
         S<&D::m_bGroupEnable>().Where("Radio Options, Group: Group Enable").Means(kTruth),
-        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1"),
-        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2"),
-        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3"),
-        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4"),
-        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5"),
-        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6"),
-        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7"),
-        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8"),
-        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9"),
-        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10"),
+        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9").SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10").SentWhen(&D::m_bGroupEnable),
         S<&D::m_nSquelchLevel>().Where("Radio Options, Squelch: Squelch level"),
         S<&D::m_bAutoSquelch>().Where("Radio Options, Squelch: Auto Squelch Enable").Means(kTruth),
         S<&D::m_bTot>().Where("Radio Options, TOT: Time Out Timer Enable").Means(kTruth),
@@ -143,21 +146,21 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nScanSpeed>().Where("Radio Options, Scan: Scan speed"),
         S<&D::m_strGroupTone>().Where("Five tone option: Group Tone"),
         S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Means(kNumber),
-        S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Means(kNumber),
-        S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Means(kNumber),
-        S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Means(kNumber),
-        S<&D::m_strUserTone3>().Where("User Tone Table: Tone 3").Means(kNumber),
-        S<&D::m_strUserTone4>().Where("User Tone Table: Tone 4").Means(kNumber),
-        S<&D::m_strUserTone5>().Where("User Tone Table: Tone 5").Means(kNumber),
-        S<&D::m_strUserTone6>().Where("User Tone Table: Tone 6").Means(kNumber),
-        S<&D::m_strUserTone7>().Where("User Tone Table: Tone 7").Means(kNumber),
-        S<&D::m_strUserTone8>().Where("User Tone Table: Tone 8").Means(kNumber),
-        S<&D::m_strUserTone9>().Where("User Tone Table: Tone 9").Means(kNumber),
-        S<&D::m_strUserToneA>().Where("User Tone Table: Tone A").Means(kNumber),
-        S<&D::m_strUserToneB>().Where("User Tone Table: Tone B").Means(kNumber),
-        S<&D::m_strUserToneC>().Where("User Tone Table: Tone C").Means(kNumber),
-        S<&D::m_strUserToneD>().Where("User Tone Table: Tone D").Means(kNumber),
-        S<&D::m_strUserToneE>().Where("User Tone Table: Tone E").Means(kNumber),
+        S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Means(kUserTone),
+        S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Means(kUserTone),
+        S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Means(kUserTone),
+        S<&D::m_strUserTone3>().Where("User Tone Table: Tone 3").Means(kUserTone),
+        S<&D::m_strUserTone4>().Where("User Tone Table: Tone 4").Means(kUserTone),
+        S<&D::m_strUserTone5>().Where("User Tone Table: Tone 5").Means(kUserTone),
+        S<&D::m_strUserTone6>().Where("User Tone Table: Tone 6").Means(kUserTone),
+        S<&D::m_strUserTone7>().Where("User Tone Table: Tone 7").Means(kUserTone),
+        S<&D::m_strUserTone8>().Where("User Tone Table: Tone 8").Means(kUserTone),
+        S<&D::m_strUserTone9>().Where("User Tone Table: Tone 9").Means(kUserTone),
+        S<&D::m_strUserToneA>().Where("User Tone Table: Tone A").Means(kUserTone),
+        S<&D::m_strUserToneB>().Where("User Tone Table: Tone B").Means(kUserTone),
+        S<&D::m_strUserToneC>().Where("User Tone Table: Tone C").Means(kUserTone),
+        S<&D::m_strUserToneD>().Where("User Tone Table: Tone D").Means(kUserTone),
+        S<&D::m_strUserToneE>().Where("User Tone Table: Tone E").Means(kUserTone),
         S<&D::m_strTotLimit>().Where("Radio Options, TOT: Tx limit time").Means(kNumber),
         S<&D::m_strTotPenalty>().Where("Radio Options, TOT: Penalty time").Means(kNumber),
         // key slots from 7 down to 0: the eight-key page's label, and the
@@ -170,10 +173,10 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nKeySlot2>().Where("Radio Options, Hotkeys: KEY 6 (KEY 4 on seven-key radios)"),
         S<&D::m_nKeySlot1>().Where("Radio Options, Hotkeys: KEY 7 (KEY 5 on six-key, KEY 3 on seven-key radios)"),
         S<&D::m_nKeySlot0>().Where("Radio Options, Hotkeys: KEY 8 (KEY 7 on seven-key radios)"),
-        S<&D::m_nMicSensitivity>().Where("MIC/SP LEVEL (not shown): MIC Sensitivity"),
-        S<&D::m_nAlertLevel>().Where("MIC/SP LEVEL (not shown): Alert level"),
-        S<&D::m_nExtSpeakerAtt>().Where("MIC/SP LEVEL (not shown): Ext. Speak attenuator"),
-        S<&D::m_nVoxFeedbackLevel>().Where("MIC/SP LEVEL (not shown): Vox Feedback level"),
+        S<&D::m_nMicSensitivity>().Where("MIC/SP LEVEL (not shown): MIC Sensitivity").Means(kHeld),
+        S<&D::m_nAlertLevel>().Where("MIC/SP LEVEL (not shown): Alert level").Means(kHeld),
+        S<&D::m_nExtSpeakerAtt>().Where("MIC/SP LEVEL (not shown): Ext. Speak attenuator").Means(kHeld),
+        S<&D::m_nVoxFeedbackLevel>().Where("MIC/SP LEVEL (not shown): Vox Feedback level").Means(kHeld),
         // the feature switches in the radio program's own order
         S<&D::m_bFeature11>().Where("Radio Function preset: feature switch 11").Means(kTruth),
         S<&D::m_bFeature14>().Where("Radio Function preset: feature switch 14").Means(kTruth),
@@ -235,7 +238,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nEmgSirenTime>().Where("Radio Options, Emergency: Siren time"),
         S<&D::m_nEmgDebounce>().Where("Radio Options, Emergency: Button debounce"),
         S<&D::m_nEmgReceiveWait>().Where("Radio Options, Emergency: Receive wait"),
-        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type"),
+        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type").SentWhen(&D::m_bEmgSignal),
         S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)"),
         // "Home" is channel 0
         S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel").Means(kNumber),
@@ -260,7 +263,7 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert"),
         C<&D::m_aChannels, &Ch::m_strPower>().Where("Power"),
         C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
-        C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth),
+        C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth).SentWhen(&D::m_bPerChannelMonitor),
     }, "Channel %d"});
 
     using Tt = CTowToneData;
@@ -388,7 +391,7 @@ std::vector<DataFileBlock> BuildLayout() {
     blocks.push_back({247, 0.0, 0, 1, {
         S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys"),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
-        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber),
+        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
         S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),
@@ -469,7 +472,7 @@ std::vector<DataFileBlock> BuildLayout() {
     }});
     blocks.push_back({307, 1.0, 0, 255, {
         C<&D::m_aChannels, &Ch::m_strName>("").Where("Name").Means(kDisplay),
-        C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth),
+        C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth).SentWhen(&D::m_bPerChannelScramble),
     }, "Channel %d"});
     using Mn = CMenuOptionData;
     blocks.push_back({309, 1.0, 0, 32, {
@@ -478,12 +481,12 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aMenuItems, &Mn::m_strSequence>().Where("Sequence").Means(kNumber),
     }, "Menu Options item %d"});
     blocks.push_back({312, 1.0, 0, 1, {
-        S<&D::m_strCustomTone1>("").Where("Channel Data, Custom Tone: Custom Tone 1").Means(kNumber),
-        S<&D::m_strCustomTone2>("").Where("Channel Data, Custom Tone: Custom Tone 2").Means(kNumber),
-        S<&D::m_strCustomTone3>("").Where("Channel Data, Custom Tone: Custom Tone 3").Means(kNumber),
+        S<&D::m_strCustomTone1>("").Where("Channel Data, Custom Tone: Custom Tone 1").Means(kCustomTone),
+        S<&D::m_strCustomTone2>("").Where("Channel Data, Custom Tone: Custom Tone 2").Means(kCustomTone),
+        S<&D::m_strCustomTone3>("").Where("Channel Data, Custom Tone: Custom Tone 3").Means(kCustomTone),
         S<&D::m_nVotingLevel>(Zero).Where("Radio Options, Scan: Voting Level"),
         S<&D::m_bVotingScan>(Zero).Where("Radio Options, Scan: Voting Scan").Means(kTruth),
-        S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan").Means(kTruth),
+        S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan").Means(kTruth).SentWhen(&D::m_bVotingScan),
         S<&D::m_bContactListCodeEdit>(One).Where("Variable Selcall Code: Contact List Code Edit").Means(kTruth),
         S<&D::m_nFixedLeadingDigits>(Zero).Where("Variable Selcall Code: Fixed leading digits"),
         S<&D::m_bVarDisplayDigit1>(One).Where("Variable Selcall Code: Variable Decode Display 1").Means(kTruth),

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/DataFile.h"
+#include "document/OptionValues.h"
 
 class CZorvexDoc;
 
@@ -29,6 +30,10 @@ enum class ValueMeaning : unsigned char {
     Frequency,  // a frequency text in MHz, compared in whole hertz
     Display,    // a display text: trailing blanks are fill
     Alias,      // a display text that, left empty, shows its row's number
+    UserTone,   // a user tone in hertz: tones the radio holds alike are one
+    CustomTone, // a custom tone in hertz: tones the radio holds alike are one
+    Held,       // a number the radio holds to its own resolution (a level of
+                // 0 to 100 in 16 steps): values it holds alike are one
 };
 
 // One field of the document: its type and where it lives. `address` gives
@@ -44,10 +49,18 @@ struct DataFileField {
     // table's field only the column ("Name"), the block names the row.
     const char* where = "";
     ValueMeaning meaning = ValueMeaning::Exact;
+    // The check box of the document without which the image does not send
+    // the value (group sizes only with groups on); null: always sent.
+    int32_t OptionValues::*sentWhen = nullptr;
 
     DataFileField Where(const char* place) const {
         DataFileField field = *this;
         field.where = place;
+        return field;
+    }
+    DataFileField SentWhen(int32_t OptionValues::*check) const {
+        DataFileField field = *this;
+        field.sentWhen = check;
         return field;
     }
     DataFileField Means(ValueMeaning how) const {

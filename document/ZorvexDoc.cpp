@@ -35,6 +35,33 @@ bool CZorvexDoc::OnNewDocument() { return CDocumentBase::OnNewDocument(); }
 
 void CZorvexDoc::DeleteContents() { CDocumentBase::DeleteContents(); }
 
+void CZorvexDoc::CopyConfigurationFrom(const CZorvexDoc& other) {
+    static_cast<zorvex::OptionValues&>(*this) = other;
+    m_aChannels = other.m_aChannels;
+    m_aTwoTones = other.m_aTwoTones;
+    m_aMenuItems = other.m_aMenuItems;
+    m_aFiveTones = other.m_aFiveTones;
+    m_aTuneChannels = other.m_aTuneChannels;
+    m_aSignalEncodes = other.m_aSignalEncodes;
+    m_aSignalOptions = other.m_aSignalOptions;
+    m_aSignalDecodes = other.m_aSignalDecodes;
+    m_aSignalStatuses = other.m_aSignalStatuses;
+    m_nModel = other.m_nModel;
+    m_dBandLow = other.m_dBandLow;
+    m_dBandHigh = other.m_dBandHigh;
+    m_nRxIfOffset = other.m_nRxIfOffset;
+    m_bModelBit7 = other.m_bModelBit7;
+    m_bModelBit6 = other.m_bModelBit6;
+    m_bModelBit5 = other.m_bModelBit5;
+    m_bModelBit4 = other.m_bModelBit4;
+    m_nRadioFunction = other.m_nRadioFunction;
+    m_nComPort = other.m_nComPort;
+    m_bRadio8K = other.m_bRadio8K;
+    m_bTunerUnlocked = other.m_bTunerUnlocked;
+    m_byRadioImage = other.m_byRadioImage;
+    m_nFreqStep = other.m_nFreqStep;
+}
+
 void CZorvexDoc::ApplyModel() { ResetToModelDefaults(); }
 
 void CZorvexDoc::ResetToModelDefaults() {

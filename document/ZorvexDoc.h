@@ -47,6 +47,11 @@ public:
     bool OnNewDocument() override;
     void DeleteContents() override;
 
+    // Takes every value of `other` that the image and the data file draw on:
+    // option values, tables, model and link members, the image. Leaves the
+    // views, hooks, path, title and modified flag alone.
+    void CopyConfigurationFrom(const CZorvexDoc& other);
+
     // ---- Reset to model defaults --------------------------------------
     // Calls ResetToModelDefaults and nothing else (File New, Model menu).
     void ApplyModel();

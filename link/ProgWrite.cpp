@@ -4,11 +4,15 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "document/HeldValueCheck.h"
 #include "document/ZorvexDoc.h"
+#include "link/HeldValuesDialog.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/SystemErrorText.h"
+#include "resources/HeldValuesTemplate.h"
 #include "resources/ProgWriteTemplate.h"
 
 using zorvex::LinkBar;
@@ -116,6 +120,7 @@ void CProgWrite::OnWrite() {
         AfxMessageBox(" Compile Error ", MB_ICONHAND);
         return;
     }
+    if (!AgreeOnHeldValues(false)) return;
     StartOperation(LinkOperation::Write, kWriteDisableOrder);
 }
 
@@ -128,7 +133,25 @@ void CProgWrite::OnVerify() {
     m_runner.FinishPrevious();
     // A Verify compares whatever the document gives, even with no channel.
     m_pDoc->BuildRadioImage();
+    if (!AgreeOnHeldValues(true)) return;
     StartOperation(LinkOperation::Verify, kVerifyDisableOrder);
+}
+
+bool CProgWrite::AgreeOnHeldValues(bool verify) {
+    const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(*m_pDoc);
+    if (changes.empty()) return true;
+    std::vector<std::string> lines;
+    lines.reserve(changes.size());
+    for (const zorvex::HeldValueChange& change : changes) lines.push_back(zorvex::DescribeHeldValueChange(change));
+    CHeldValuesDialog dialog(std::move(lines), verify);
+    if (dialog.DoModal() != zorvex::kIdTakeRadioValues) {
+        // Back on the button the user pressed, as before the list.
+        GotoDlgCtrl(verify ? zorvex::kIdProgVerify : zorvex::kIdProgWrite);
+        return false;
+    }
+    zorvex::TakeRadioValues(*m_pDoc, changes);
+    m_pDoc->BuildRadioImage();
+    return true;
 }
 
 void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrder)[5]) {

@@ -3,7 +3,8 @@
 //
 // The view owns one CProgWrite for its whole life and runs it with DoModal
 // (through the installed dialog host). Write and Verify build the radio
-// image, every operation opens the chosen port and runs one worker
+// image and, before the port opens, list the values the radio would hold
+// otherwise than the document (document/HeldValueCheck.h); every operation opens the chosen port and runs one worker
 // (link/LinkRunner.h) while the five buttons are disabled; Cancel stops a
 // running operation ("Stop", the dialog stays open) or ends the dialog. The
 // worker's texts and positions reach the two text progress bars only on the
@@ -130,6 +131,10 @@ protected:
 
 private:
     void BindHandlers();
+    // Before a Write or a Verify, with the image built: when the radio would
+    // hold values otherwise than the document, lists them and asks whether
+    // the document takes the radio's values. False: nothing is to be sent.
+    bool AgreeOnHeldValues(bool verify);
     // Steps shared by Write, Read and Verify after the image is built.
     void StartOperation(zorvex::LinkOperation operation, const int (&disableOrder)[5]);
     // What Cancel does while an operation runs.

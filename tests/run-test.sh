@@ -6,6 +6,16 @@ gui=0
 if [ "${1:-}" = "--gui" ]; then gui=1; shift; fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/zorvex-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# The test runs as a child the script waits for (not exec), so the scratch
+# folder goes when it ends. A test CTest stops at its time-out (it stops the
+# test's whole process tree) or Ctrl-C stops leaves nothing behind either.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+run() {
+  status=0
+  "$@" || status=$?
+  exit "$status"
+}
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" TMPDIR="$scratch"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 unset ZORVEX_COM1 ZORVEX_COM2
@@ -19,6 +29,6 @@ if [ "$gui" = 1 ]; then
   export GTK_OVERLAY_SCROLLING=0
   # GUI tests run in parallel: start each search for a free display at its
   # own number, so two servers do not race for the same one.
-  exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+  run xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
 fi
-exec "$@"
+run "$@"

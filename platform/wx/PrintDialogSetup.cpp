@@ -220,7 +220,11 @@ void DropUnsafeFileFormat(GtkPrintSettings* settings) {
     if (!uri) return;
     const std::string_view file = uri;
     const std::string extension = std::string(".") + kUnsafeFileFormat;
-    if (file.size() <= extension.size() || !file.ends_with(extension)) return;
+    // In any case: PDF data must not land in a file named ".PS" either.
+    if (file.size() <= extension.size() ||
+        g_ascii_strcasecmp(std::string(file.substr(file.size() - extension.size())).c_str(), extension.c_str()) != 0) {
+        return;
+    }
     const std::string renamed = std::string(file.substr(0, file.size() - extension.size())) + ".pdf";
     gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, renamed.c_str());
 }

@@ -155,8 +155,8 @@ TEST_F(DataFilePlaces, ValuesCompareByWhatTheyMean) {
         {&d.m_aChannels[0].m_strRxTone, ValueMeaning::Exact},
         {&d.m_strTotLimit, ValueMeaning::Number},
         {&d.m_strTotPenalty, ValueMeaning::Number},
-        {&d.m_strUserTone0, ValueMeaning::Number},
-        {&d.m_strCustomTone1, ValueMeaning::Number},
+        {&d.m_strUserTone0, ValueMeaning::UserTone},
+        {&d.m_strCustomTone1, ValueMeaning::CustomTone},
         {&d.m_strPowerUpChannel, ValueMeaning::Number},
         {&d.m_nGroup1Size, ValueMeaning::Number},
         {&d.m_strEmgCode, ValueMeaning::Exact},
@@ -184,14 +184,17 @@ TEST_F(DataFilePlaces, EveryMeaningFitsItsFieldsType) {
             SCOPED_TRACE(field.where);
             const bool text = field.type == DataFileItemType::Text;
             switch (field.meaning) {
-            case ValueMeaning::Number: break;
+            case ValueMeaning::Number:
+            case ValueMeaning::Held: break;
             case ValueMeaning::Truth:
                 EXPECT_TRUE(field.type == DataFileItemType::Int || field.type == DataFileItemType::UInt);
                 break;
             case ValueMeaning::Exact:
             case ValueMeaning::Frequency:
             case ValueMeaning::Display:
-            case ValueMeaning::Alias: EXPECT_TRUE(text); break;
+            case ValueMeaning::Alias:
+            case ValueMeaning::UserTone:
+            case ValueMeaning::CustomTone: EXPECT_TRUE(text); break;
             }
         }
     }

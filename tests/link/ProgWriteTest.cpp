@@ -18,11 +18,13 @@
 #include <string>
 #include <thread>
 
+#include "document/HeldValueCheck.h"
 #include "document/ZorvexDoc.h"
 #include "link/ProgWrite.h"
 #include "platform/DialogScript.h"
 #include "platform/MemoryControls.h"
 #include "platform/MessageSink.h"
+#include "resources/HeldValuesTemplate.h"
 #include "resources/ProgWriteTemplate.h"
 #include "support/LinkTestSupport.h"
 #include "support/RadioSimPort.h"
@@ -360,6 +362,117 @@ TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
     dialog.DoModal();
     EXPECT_EQ("312.56250", doc.m_aChannels[3].m_strRxFreq);
     EXPECT_EQ(1, radio.ReadsCompleted());
+}
+
+// Values a data file may bring that the radio cannot hold as they stand:
+// the line Write and Verify show for each.
+struct UnholdableValue {
+    const char* what;
+    void (*set)(CZorvexDoc&);
+    const char* line;
+};
+
+const UnholdableValue kUnholdableValues[] = {
+    {"point in a name",
+     [](CZorvexDoc& d) {
+         d.m_aChannels[11].m_strRxFreq = "310.00000";
+         d.m_aChannels[11].m_strName = "N.E";
+     },
+     "Channel 12, Name: \"N.E\"; the radio would hold \"N\""},
+    {"name of nine characters", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "ABCDEFGHI"; },
+     "Channel 1, Name: \"ABCDEFGHI\"; the radio would hold \"ABCDEFGH\""},
+    {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; },
+     "Channel 1, Name: \"abc\"; the radio would hold \"\""},
+    {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "home"; },
+     "Decoder Table 3, Alias: \"home\"; the radio would hold \"\""},
+    {"frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "312.56300"; },
+     "Channel 1, Rx Freq: \"312.56300\"; the radio would hold \"312.56000\""},
+    {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; },
+     "Radio Options, TOT: Tx limit time: \"999\"; the radio would hold \"231\""},
+    {"hex code with a G", [](CZorvexDoc& d) { d.m_strEmgCode = "12G4"; },
+     "Radio Options, Emergency: Emergency Code: \"12G4\"; the radio would hold \"1204\""},
+    {"one-digit status prefix", [](CZorvexDoc& d) { d.m_strStatusPrefix = "B"; },
+     "Status Call Prefix: Status Call Prefix Code: \"B\"; the radio would hold \"B0\""},
+    {"user tone after an empty one",
+     [](CZorvexDoc& d) {
+         d.m_strUserTone4.clear();
+         d.m_strUserTone5 = "1000";
+     },
+     "User Tone Table: Tone 5: \"1000\"; the radio would hold \"\""},
+};
+
+// The lines of the held values dialog that is open.
+std::vector<std::string> ListedLines(DialogDriver& d) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < d.Controls().GetCount(kIdHeldValuesList); ++i) lines.push_back(d.Controls().GetItemText(kIdHeldValuesList, i));
+    return lines;
+}
+
+TEST_F(ProgWriteTest, ValuesTheRadioCannotHoldStopWriteAndVerifyBeforeAnyByte) {
+    const int memoryBefore = radio.Memory()[0x500];
+    for (const UnholdableValue& c : kUnholdableValues) {
+        SetUpModel27(doc);
+        doc.m_aChannels[0].m_strRxFreq = "312.56250";
+        c.set(doc);
+        for (int button : {kIdProgWrite, kIdProgVerify}) {
+            dialogs.Expect([&](DialogDriver& d) { d.Click(button); });
+            dialogs.Expect([&](DialogDriver& d) {
+                const std::vector<std::string> lines = ListedLines(d);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+                    << c.what << ": " << ::testing::PrintToString(lines);
+                EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
+                          d.Controls().GetText(kIdTakeRadioValues));
+                d.Cancel();
+            });
+            dialog.DoModal();
+            EXPECT_EQ(0u, dialogs.Pending()) << c.what;
+            EXPECT_EQ("Values the Radio Cannot Hold", dialogs.Captions().end()[-2]) << c.what;
+        }
+        EXPECT_EQ(0, port.opens.load()) << c.what;
+        EXPECT_FALSE(doc.IsModified()) << c.what;
+    }
+    EXPECT_EQ(0, radio.WritesCompleted());
+    EXPECT_EQ(memoryBefore, radio.Memory()[0x500]);
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+TEST_F(ProgWriteTest, TakingTheRadiosValuesWritesTheSameImageAndAReadGivesTheDocumentBack) {
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    for (const UnholdableValue& c : kUnholdableValues) c.set(doc);
+    ASSERT_TRUE(doc.BuildRadioImage());
+    const auto before = doc.m_byRadioImage;
+    const size_t listed = FindHeldValueChanges(doc).size();
+    ASSERT_GE(listed, std::size(kUnholdableValues));
+    // The radio's tuning area is the document's, which a Write leaves alone.
+    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = before[i];
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(RunOperation(d, kIdProgWrite));
+        EXPECT_EQ("Write Good", Status().text);
+    });
+    dialogs.Expect([&](DialogDriver& d) {
+        EXPECT_EQ(listed, ListedLines(d).size());
+        d.Click(kIdTakeRadioValues);
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ("N", doc.m_aChannels[11].m_strName);
+    EXPECT_EQ("231", doc.m_strTotLimit);
+    for (int a = 0; a < 0x2000; ++a) ASSERT_EQ(before[static_cast<size_t>(a)], doc.m_byRadioImage[static_cast<size_t>(a)]) << a;
+    for (int a = 0; a < 0x2000; ++a) ASSERT_EQ(before[static_cast<size_t>(a)], radio.Memory()[a]) << a;
+    EXPECT_TRUE(FindHeldValueChanges(doc).empty());
+
+    // A Write, a Read: the document comes back as the editors showed it.
+    CZorvexDoc written;
+    written.CopyConfigurationFrom(doc);
+    dialogs.Expect([&](DialogDriver& d) { ASSERT_TRUE(RunOperation(d, kIdProgRead)); });
+    dialog.DoModal();
+    ASSERT_TRUE(doc.BuildRadioImage());
+    EXPECT_EQ(before, doc.m_byRadioImage);
+    EXPECT_EQ(written.m_aChannels[11].m_strName, doc.m_aChannels[11].m_strName);
+    EXPECT_EQ(written.m_strEmgCode, doc.m_strEmgCode);
+    EXPECT_EQ(written.m_strStatusPrefix, doc.m_strStatusPrefix);
+    EXPECT_EQ(written.m_aChannels[0].m_strRxFreq, doc.m_aChannels[0].m_strRxFreq);
 }
 
 TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {

@@ -8,12 +8,15 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "document/ZorvexDoc.h"
 #include "link/wx/ProgWriteWx.h"
+#include "platform/DialogKeyboard.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/wx/WxDialogHost.h"
 #include "platform/wx/WxMessageBoxes.h"
+#include "resources/HeldValuesTemplate.h"
 #include "resources/ProgWriteTemplate.h"
 #include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
@@ -148,6 +151,59 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_FALSE(dialog.m_port.IsConnected());
+}
+
+// A file's values the radio cannot hold: the Write lists them and sends
+// nothing until the user chooses, from the keyboard: Escape (or Enter on
+// Cancel, the default button) sends nothing; the take button writes the
+// radio's values.
+TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
+    doc.m_aChannels[0].m_strName = "N.E";
+    doc.m_strTotLimit = "999";
+    doc.m_nComPort = 1;
+    const auto memoryBefore = server.Memory();
+    auto listed = [](DialogDriver& d) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < d.Controls().GetCount(kIdHeldValuesList); ++i)
+            lines.push_back(d.Controls().GetItemText(kIdHeldValuesList, i));
+        return lines;
+    };
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        FocusTopLevel(window);
+        ASSERT_EQ(kIdProgWrite, d.Controls().GetFocus());
+        PressKey(WXK_RETURN);  // the list below; Escape there
+        EXPECT_EQ("Ready", Status());
+        EXPECT_FALSE(dialog.IsRunning());
+        EXPECT_TRUE(server.Memory() == memoryBefore);
+
+        ASSERT_EQ(kIdProgWrite, d.Controls().GetFocus());
+        PressKey(WXK_RETURN);  // the list again; the take button this time
+        ASSERT_TRUE(RunsToItsEnd());
+        EXPECT_EQ("Write Good", Status());
+        d.Cancel();
+    });
+    // Real keys reach the list only through the Program dialog's own key
+    // (a nested event loop takes no further X key presses here): the list
+    // is driven through its dialog's keys.
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        EXPECT_EQ((std::vector<std::string>{"Radio Options, TOT: Tx limit time: \"999\"; the radio would hold \"231\"",
+                                            "Channel 1, Name: \"N.E\"; the radio would hold \"N\""}),
+                  listed(d));
+        EXPECT_EQ(kIdHeldValuesList, d.Controls().GetFocus());
+        Capture(window, "held-values-dialog");
+        d.Escape();
+    });
+    host.Expect([&](DialogDriver& d, wxDialog&) {
+        d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
+        ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
+        d.Enter();
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ("N", doc.m_aChannels[0].m_strName);
+    EXPECT_EQ("231", doc.m_strTotLimit);
+    const auto memory = server.Memory();
+    for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
 }
 
 // Another program holds the port COM1 maps to: the box on screen says so

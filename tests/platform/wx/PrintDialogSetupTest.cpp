@@ -32,6 +32,8 @@ TEST(PrintDialogSetup, OnlyThePostscriptFormatIsDroppedFromTheSettings) {
         std::string expectedUri;
     } cases[] = {
         {"Postscript to a .ps file", "ps", "file:///tmp/table.ps", "(none)", "file:///tmp/table.pdf"},
+        {"Postscript to a .PS file", "ps", "file:///tmp/TABLE.PS", "(none)", "file:///tmp/TABLE.pdf"},
+        {"Postscript to a .Ps file", "ps", "file:///tmp/table.Ps", "(none)", "file:///tmp/table.pdf"},
         {"Postscript to a file without extension", "ps", "file:///tmp/print.ps/table", "(none)",
          "file:///tmp/print.ps/table"},
         {"Postscript, no file", "ps", nullptr, "(none)", "(none)"},

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <set>
 
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/image.h>
 #include <wx/toplevel.h>
 
@@ -83,6 +85,10 @@ size_t CaptureRect(const wxRect& rect, const char* name) {
     g_object_unref(pixbuf);
     if (const char* dir = std::getenv("ZORVEX_SCREENSHOTS")) {
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+        // A folder that is not there yet is made; a picture that cannot be
+        // saved must not open wx's error box, which would stop the test.
+        wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        wxLogNull quiet;
         image.SaveFile(wxString::Format("%s/%s.png", dir, name), wxBITMAP_TYPE_PNG);
     }
     return colours.size();

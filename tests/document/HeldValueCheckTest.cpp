@@ -1,0 +1,95 @@
+// The check before a Write or a Verify: which values of a document would
+// reach the radio changed, and taking the radio's values instead.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "RadioImageTestSupport.h"
+#include "document/HeldValueCheck.h"
+#include "document/ZorvexDoc.h"
+
+namespace {
+
+using zorvex::FindHeldValueChanges;
+using zorvex::HeldValueChange;
+
+// A model-27 document with channel 1 on 310 MHz, as the check sees it: the
+// image is built first.
+class HeldValueDoc : public ::testing::Test {
+protected:
+    HeldValueDoc() {
+        zorvex::test::SelectModel(doc, 27);
+        doc.m_aChannels[0].m_strRxFreq = "310.00000";
+    }
+
+    std::vector<HeldValueChange> Check() {
+        doc.BuildRadioImage();
+        return FindHeldValueChanges(doc);
+    }
+
+    static std::vector<std::string> Lines(const std::vector<HeldValueChange>& changes) {
+        std::vector<std::string> lines;
+        for (const HeldValueChange& change : changes) lines.push_back(zorvex::DescribeHeldValueChange(change));
+        return lines;
+    }
+
+    CZorvexDoc doc;
+};
+
+TEST_F(HeldValueDoc, ADocumentTheRadioHoldsAsItIsListsNothing) {
+    const auto changes = Check();
+    for (const auto& c : changes) {
+        int index = 0;
+        for (const auto& b : zorvex::DataFileLayout()) { for (const auto& f : b.fields) { if (&f == c.field) ADD_FAILURE() << "block " << b.firstItem << " field " << index << " row " << c.row << " " << zorvex::DescribeHeldValueChange(c); ++index; } index = 0; }
+    }
+    EXPECT_TRUE(changes.empty());
+}
+
+// Each class of value a data file may bring that the radio cannot hold as it
+// stands: what the document holds and what the radio would hold instead.
+struct FileValueCase {
+    const char* what;
+    void (*set)(CZorvexDoc&);
+    std::string document;
+    std::string radio;
+};
+
+const FileValueCase kFileValues[] = {
+    {"name with a point", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "N.E"; }, "\"N.E\"", "\"N\""},
+    {"name of nine characters", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "ABCDEFGHI"; }, "\"ABCDEFGHI\"",
+     "\"ABCDEFGH\""},
+    {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; }, "\"abc\"", "\"\""},
+    {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strAlias = "home"; }, "\"home\"", "\"\""},
+    {"receive frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "310.00300"; },
+     "\"310.00300\"", "\"310.00000\""},
+    {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; }, "\"999\"", "\"231\""},
+    {"hex code with a G", [](CZorvexDoc& d) { d.m_strEmgCode = "12G4"; }, "\"12G4\"", "\"1204\""},
+    {"one-digit status prefix", [](CZorvexDoc& d) { d.m_strStatusPrefix = "B"; }, "\"B\"", "\"B0\""},
+    {"user tone after an empty one",
+     [](CZorvexDoc& d) {
+         d.m_strUserTone4.clear();
+         d.m_strUserTone5 = "1000";
+     },
+     "\"1000\"", "\"\""},
+};
+
+TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {
+    for (const FileValueCase& c : kFileValues) {
+        CZorvexDoc fresh;
+        zorvex::test::SelectModel(fresh, 27);
+        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+        c.set(fresh);
+        fresh.BuildRadioImage();
+        const std::vector<HeldValueChange> changes = FindHeldValueChanges(fresh);
+        ASSERT_FALSE(changes.empty()) << c.what;
+        bool found = false;
+        for (const HeldValueChange& change : changes) {
+            found = found || (change.documentValue == c.document && change.radioValue == c.radio);
+        }
+        EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(Lines(changes));
+    }
+}
+
+}  // namespace
