@@ -5,6 +5,7 @@
 #include "document/RadioImageLayout.h"
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
+#include "platform/NumText.h"
 
 using namespace zorvex;
 
@@ -58,7 +59,8 @@ bool EncodeHalf(ImageBytes& image, int at, const std::string& freq, int32_t ifOf
 }
 
 // The tone byte of a half back into its tone and invert texts. A byte that
-// matches no list entry leaves the tone text as it was.
+// matches no list entry (a file's tone text outside the list wrote it)
+// reads back as the number's three digits, which write the same byte.
 void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert) {
     if (toneByte == 0xFF) {
         tone = "Off";
@@ -71,7 +73,7 @@ void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert)
         if (flags & kInvertBit) invert = "Invert";
     }
     const std::string_view entry = SubToneForNumber(number);
-    if (!entry.empty()) tone = std::string(entry);
+    tone = entry.empty() ? FormatText("%03d", number) : std::string(entry);
 }
 
 // A half holds no channel when the radio marks it empty or when its

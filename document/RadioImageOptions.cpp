@@ -6,6 +6,7 @@
 #include "document/DisplayCode.h"
 #include "document/ImageBytes.h"
 #include "document/ImageFields.h"
+#include "document/ImageFrequency.h"
 #include "document/ImageTones.h"
 #include "document/RadioImageLayout.h"
 #include "document/ZorvexDoc.h"
@@ -49,6 +50,10 @@ constexpr int kPrefixCodes = layout::kChannelPrefixSlot.chars;
 constexpr int kChannelPrefixLength = kChannelPrefix + layout::kChannelPrefixSlot.Codes();
 static_assert(kChannelPrefixLength == 4524);
 constexpr int kGroupCount = 10;
+// Menu items whose positions lie in the lower half of the image.
+constexpr int kMenuItemsOf4K = 30;
+static_assert(layout::MenuPosition(kMenuItemsOf4K - 1) < kRadioImageHalf &&
+              layout::MenuPosition(kMenuItemsOf4K) >= kRadioImageHalf);
 
 // Whole-byte option values, in the build's order.
 constexpr DocField kByteFields[] = {
@@ -182,6 +187,13 @@ std::string Decimal(int value) { return FormatText("%d", value); }
 
 bool HasReceive(const CChData& channel) { return !channel.m_strRxFreq.empty(); }
 
+// Whether the radio is given a receive frequency for the channel: a text
+// that reads as no frequency ("abc", "0") gives an empty half, and the
+// channel reads back without one.
+bool HoldsReceive(const CChData& channel, int32_t ifOffset) {
+    return EncodeFrequency(channel.m_strRxFreq, ifOffset).status == FrequencyStatus::Encoded;
+}
+
 }  // namespace
 
 void CZorvexDoc::EncodeOptions() {
@@ -214,7 +226,7 @@ void CZorvexDoc::EncodeOptions() {
     for (int g = 0; g < kGroupCount && first < kChannelCount; ++g) {
         const int last = std::min(first + image.Byte(kGroupSizes + g), kChannelCount);
         for (int ch = first; ch < last; ++ch) {
-            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) {
+            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) {
                 image.SetByte(kGroupStarts + g, ch + 1);
                 break;
             }
@@ -223,13 +235,13 @@ void CZorvexDoc::EncodeOptions() {
     }
     const int powerUp = ClassicAtoi(m_strPowerUpChannel);
     if (m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
-        HasReceive(m_aChannels[static_cast<size_t>(powerUp - 1)]) && powerUp <= m_nGroup1Size) {
+        HoldsReceive(m_aChannels[static_cast<size_t>(powerUp - 1)], m_nRxIfOffset) && powerUp <= m_nGroup1Size) {
         image.SetByte(kPowerUpChannel, powerUp);
         image.SetByte(kGroupStarts, powerUp);
     } else {
         int firstInUse = 0;
         for (int ch = 0; ch < kChannelCount && firstInUse == 0; ++ch) {
-            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) firstInUse = ch + 1;
+            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) firstInUse = ch + 1;
         }
         image.SetByte(kPowerUpChannel, firstInUse);
     }
@@ -336,10 +348,26 @@ void CZorvexDoc::DecodeOptions() {
     m_nAlertLevel = image.LowNibble(kLevels2) * 7;
 
     // Menu items: the position first, then the enable bit at that position.
-    // A position outside 1-32 has no enable bit: the item is off.
+    // A position outside 1-32 has no enable bit: the item is off. A 4 KB
+    // radio holds the positions of items 1 to 30 only, but the enable bits
+    // of all 32: items 31 and 32 take the two positions the others leave.
+    std::array<int, kMenuItemCount> positions{};
+    for (int i = 0; i < kMenuItemCount; ++i) positions[static_cast<size_t>(i)] = image.Byte(layout::MenuPosition(i));
+    if (!m_bRadio8K) {
+        std::array<bool, kMenuItemCount> taken{};
+        for (int i = 0; i < kMenuItemsOf4K; ++i) {
+            const int position = positions[static_cast<size_t>(i)];
+            if (position < kMenuItemCount) taken[static_cast<size_t>(position)] = true;
+        }
+        int next = 0;
+        for (int i = kMenuItemsOf4K; i < kMenuItemCount; ++i) {
+            while (next < kMenuItemCount && taken[static_cast<size_t>(next)]) ++next;
+            if (next < kMenuItemCount) positions[static_cast<size_t>(i)] = next++;
+        }
+    }
     for (int i = 0; i < kMenuItemCount; ++i) {
         CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
-        const int position = image.Byte(layout::MenuPosition(i));
+        const int position = positions[static_cast<size_t>(i)];
         item.m_strSequence = Decimal(position + 1);
         item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
         if (m_bRadio8K)

@@ -123,10 +123,11 @@ TEST(RadioImageChannels, ToneBytesFromARadio) {
     };
     // The channel's tone is "012:100.0" before the decode.
     const Case cases[] = {
-        {0x65, 0x3A, "", "101:023", ""},          // 101 without bit 7: polarity untouched
-        {0x80, 0x3A, "", "012:100.0", "Invert"},  // no entry: tone unchanged
-        {0xE9, 0x32, "", "012:100.0", ""},
-        {0xFE, 0x32, "Invert", "012:100.0", "Invert"},
+        {0x65, 0x3A, "", "101:023", ""},    // 101 without bit 7: polarity untouched
+        {0x80, 0x3A, "", "100", "Invert"},  // no entry: the number, which writes the same byte
+        {0xE9, 0x32, "", "205", ""},
+        {0xFE, 0x32, "Invert", "226", "Invert"},
+        {0x4D, 0x32, "", "077", ""},
         {0xFF, 0x32, "Invert", "Off", ""},
         {0x81, 0x3A, "", "101:023", "Invert"},
         {0x81, 0x32, "Invert", "101:023", "Invert"},  // a clear bit leaves the polarity
@@ -146,6 +147,11 @@ TEST(RadioImageChannels, ToneBytesFromARadio) {
         doc.DecodeChannelRx(3);
         EXPECT_EQ(ch.m_strRxTone, c.tone) << c.toneByte;
         EXPECT_EQ(ch.m_strRxInvert, c.invert) << c.toneByte;
+        // Every byte a build can write comes back from the tone read; 101
+        // without bit 7 and the 0xFF marker come from no build.
+        if (c.toneByte == 0x65 || c.toneByte == 0xFF) continue;
+        doc.BuildRadioImage();
+        EXPECT_EQ(Byte(doc, ChannelRecord(3) + 3), c.toneByte) << "read back, the tone writes its byte again";
     }
 }
 

@@ -61,3 +61,55 @@ TEST(RadioImageReadBack, RandomDocumentsBuildTheSameImageAfterARead) {
         }
     }
 }
+
+// Values a data file may hold, each on its own, that a Read gave back
+// otherwise than the radio holds them.
+TEST(RadioImageReadBack, FileValuesBuildTheSameImageAfterARead) {
+    struct Case {
+        const char* what;
+        void (*set)(CZorvexDoc&);
+    };
+    const Case cases[] = {
+        {"tune default input gain", [](CZorvexDoc& d) { d.m_nTuneDefInGain = 77; }},
+        {"user tone of 2885 Hz", [](CZorvexDoc& d) { d.m_strUserTone0 = "2885"; }},
+        {"user tone between whole hertz", [](CZorvexDoc& d) { d.m_strUserTone4 = "1234.5"; }},
+        {"custom tone of 60.03 Hz", [](CZorvexDoc& d) { d.m_strCustomTone2 = "60.03"; }},
+        {"name of four blanks", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "    "; }},
+        {"lower-case menu alias", [](CZorvexDoc& d) { d.m_aMenuItems[3].m_strAlias = "scan"; }},
+        {"blank decoder alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "  "; }},
+        {"blank encoder alias", [](CZorvexDoc& d) { d.m_aSignalEncodes[2].m_strAlias = " "; }},
+        {"blank password", [](CZorvexDoc& d) { d.m_strPassword = "    "; }},
+        {"blank power-on message", [](CZorvexDoc& d) { d.m_strPowerOnMessage = "        "; }},
+        {"named channel without a receive frequency", [](CZorvexDoc& d) { d.m_aChannels[9].m_strName = "SPARE"; }},
+        {"name of 9 characters", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "ABCDEFGHI"; }},
+        {"power-on message of 12 characters", [](CZorvexDoc& d) { d.m_strPowerOnMessage = "HELLO WORLD1"; }},
+        {"menu alias of 10 characters", [](CZorvexDoc& d) { d.m_aMenuItems[0].m_strAlias = "ABCDEFGHIJ"; }},
+        {"encoder alias of 11 characters", [](CZorvexDoc& d) { d.m_aSignalEncodes[0].m_strAlias = "ABCDEFGHIJK"; }},
+        {"receive frequency rounded down to 25 kHz", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "300.0271"; }},
+        {"tone text outside the list", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxTone = "077:x"; }},
+        {"decoder code with an F", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strNumber = "1F2"; }},
+        {"status code starting with F", [](CZorvexDoc& d) { d.m_aSignalStatuses[0].m_strNumber = "F1"; }},
+        {"receive text that is no frequency, alone in its group",
+         [](CZorvexDoc& d) {
+             d.m_bGroupEnable = 1;
+             d.m_nGroup1Size = 1;
+             d.m_nGroup2Size = 10;
+             d.m_aChannels[0].m_strRxFreq = "abc";
+             d.m_aChannels[5].m_strRxFreq = "300";
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool radio8K : {true, false}) {
+            CZorvexDoc doc;
+            SelectModel(doc, 27);
+            doc.m_aChannels[0].m_strRxFreq = "300";
+            c.set(doc);
+            doc.BuildRadioImage();
+            CZorvexDoc reader;
+            ReadInto(reader, doc, radio8K);
+            reader.BuildRadioImage();
+            const auto differences = Differences(doc, reader, radio8K ? 8192 : 4096);
+            EXPECT_TRUE(differences.empty()) << c.what << (radio8K ? ", 8 KB: " : ", 4 KB: ") << Joined(differences);
+        }
+    }
+}

@@ -5,6 +5,7 @@
 // numbers beyond their fields, named channels without a frequency).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -91,6 +92,8 @@ public:
         return FormatText("%d", Int(1, 255));
     }
 
+    std::mt19937& Engine() { return m_random; }
+
 private:
     std::mt19937 m_random;
 };
@@ -101,8 +104,8 @@ enum class RadioMemory { Full8K, Half4K };
 // Fills a document of model 27 with random values throughout. A document
 // for a 4 KB radio leaves out what such a radio does not have and whose
 // traces the lower half keeps: five-tone calls to encoder rows 31 to 60,
-// and menu items 31 and 32 switched on (their enable bits sit in the lower
-// half, their positions in the upper one).
+// and menu positions other than each of 1 to 32 once (the positions of
+// items 31 and 32 lie in the upper half).
 inline void FillRandomDocument(CZorvexDoc& doc, uint32_t seed, RadioMemory memory = RadioMemory::Full8K) {
     const int encoderRows = memory == RadioMemory::Full8K ? 60 : 30;
     DocumentDice dice(seed);
@@ -115,16 +118,22 @@ inline void FillRandomDocument(CZorvexDoc& doc, uint32_t seed, RadioMemory memor
     static constexpr std::array<const char*, 4> kPowers = {"High", "Mid", "Low", "Mid"};
     static constexpr std::array<const char*, 3> kInverts = {"Invert", "", ""};
 
+    // Texts a file may hold that no list offers.
+    static constexpr std::array<const char*, 6> kOddRx = {"0", "abc", "0.000", " 300", "", "300.5.5"};
+    static constexpr std::array<const char*, 5> kOddTones = {"077:x", "999", "128", "abc", "100"};
+    static constexpr std::array<const char*, 4> kOddPowers = {"high", "", "Max", "Low"};
     for (CChData& c : doc.m_aChannels) {
-        const int kind = dice.Int(0, 9);
-        c.m_strRxFreq = kind < 7 ? dice.Frequency(low, high) : "";
+        const int kind = dice.Int(0, 19);
+        c.m_strRxFreq = kind < 14 ? dice.Frequency(low, high) : kind < 18 ? "" : dice.Pick(kOddRx);
         c.m_strTxFreq = dice.Chance(70) ? dice.Frequency(low, high) : "";
         c.m_strRxTone = std::string(tones[static_cast<size_t>(dice.Int(0, static_cast<int>(tones.size()) - 1))]);
         c.m_strTxTone = std::string(tones[static_cast<size_t>(dice.Int(0, static_cast<int>(tones.size()) - 1))]);
         c.m_strRxInvert = dice.Pick(kInverts);
         c.m_strTxInvert = dice.Pick(kInverts);
         c.m_strBand = dice.Chance(50) ? "Wide" : "Narrow";
-        c.m_strPower = dice.Pick(kPowers);
+        c.m_strPower = dice.Chance(95) ? dice.Pick(kPowers) : dice.Pick(kOddPowers);
+        if (dice.Chance(3)) c.m_strRxTone = dice.Pick(kOddTones);
+        if (dice.Chance(3)) c.m_strTxTone = dice.Pick(kOddTones);
         // Channels without a receive frequency keep a name too: a file may
         // hold one.
         c.m_strName = dice.DisplayText(8);
@@ -133,6 +142,7 @@ inline void FillRandomDocument(CZorvexDoc& doc, uint32_t seed, RadioMemory memor
         c.m_bScramble = dice.Flag();
         c.m_strSelcallTable = dice.Chance(30) ? "Off" : FormatText("%d", dice.Int(1, 26));
     }
+    doc.m_nRadioFunction = dice.Int(0, 4);
     // At least one channel in use, as a Write needs.
     if (doc.m_aChannels[0].m_strRxFreq.empty()) doc.m_aChannels[0].m_strRxFreq = dice.Frequency(low, high);
 
@@ -287,13 +297,13 @@ inline void FillRandomDocument(CZorvexDoc& doc, uint32_t seed, RadioMemory memor
         row.m_bContactList = dice.Flag();
     }
     for (CSignalDecodeData& row : doc.m_aSignalDecodes) {
-        row.m_strNumber = dice.Chance(70) ? dice.TextOf("0123456789ABCDE", 7) : "";
+        row.m_strNumber = dice.Chance(70) ? dice.TextOf(dice.Chance(90) ? "0123456789ABCDE" : "0123456789F", 7) : "";
         row.m_strAlias = dice.Chance(40) ? "" : dice.DisplayText(8);
         row.m_nDecodeType = dice.Int(0, 7);
         row.m_nAlertType = dice.Int(0, 1);
     }
     for (CSignalStatusData& row : doc.m_aSignalStatuses) {
-        row.m_strNumber = dice.Chance(70) ? dice.TextOf("0123456789ABCDE", 2) : "";
+        row.m_strNumber = dice.Chance(70) ? dice.TextOf(dice.Chance(90) ? "0123456789" : "0123456789ABCDEF", 2) : "";
         row.m_strAlias = dice.Chance(40) ? "" : dice.DisplayText(6);
     }
     for (CSignalOptionData& row : doc.m_aSignalOptions) {
@@ -331,12 +341,18 @@ inline void FillRandomDocument(CZorvexDoc& doc, uint32_t seed, RadioMemory memor
         row.m_nOptionTable = dice.Int(0, 15);
         row.m_bRxStatusCall = dice.Flag();
     }
-    for (CMenuOptionData& item : doc.m_aMenuItems) {
-        item.m_strSequence = FormatText("%d", dice.Int(1, 32));
+    // Menu positions: the order the menu editor keeps (each position once),
+    // or for an 8 KB radio now and then any number a file may hold.
+    std::array<int, CZorvexDoc::kMenuItemCount> order{};
+    for (int i = 0; i < CZorvexDoc::kMenuItemCount; ++i) order[static_cast<size_t>(i)] = i + 1;
+    std::shuffle(order.begin(), order.end(), dice.Engine());
+    const bool anyPositions = memory == RadioMemory::Full8K && dice.Chance(30);
+    for (size_t i = 0; i < doc.m_aMenuItems.size(); ++i) {
+        CMenuOptionData& item = doc.m_aMenuItems[i];
+        item.m_strSequence = FormatText("%d", anyPositions && dice.Chance(20) ? dice.Int(-2, 300) : order[i]);
         item.m_bEnable = dice.Flag();
         item.m_strAlias = dice.DisplayText(8);
     }
-    if (memory == RadioMemory::Half4K) doc.m_aMenuItems[30].m_bEnable = doc.m_aMenuItems[31].m_bEnable = 0;
     for (CTuneChData& row : doc.m_aTuneChannels) {
         for (int32_t* value :
              {&row.m_nLowPower, &row.m_nMidPower, &row.m_nHighPower, &row.m_nAuxLevel, &row.m_nRxBpf}) {

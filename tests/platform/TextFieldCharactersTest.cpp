@@ -66,7 +66,7 @@ const TextFieldRow kTextFields[] = {
     {"variable code", kVariableCodeDialog, kIdVariableCode, &CZorvexDoc::m_strVariableCode, nullptr, "F"},
     {"decoder code", kDecodeDialogTemplate, kIdDecodeCode, nullptr, DecoderNumber},
     // Status numbers are decimal.
-    {"status code", kStatusDialogTemplate, kIdStatusCode, nullptr, StatusNumber, "ABCDE"},
+    {"status code", kStatusDialogTemplate, kIdStatusCode, nullptr, StatusNumber, "ABCDEF"},
 };
 
 std::string& TextOf(CZorvexDoc& doc, const TextFieldRow& row) {
