@@ -72,7 +72,7 @@ UserTone EncodeUserTone(std::string_view hertzText) {
     return tone;
 }
 
-std::string DecodeUserTone(int divisor, int second) {
+std::string DecodeUserTone(int divisor, int second, int mostDecimals) {
     if (divisor == 0) return {};
     // Rounded to the nearest hertz: truncating turned 1124 Hz (divisor 897)
     // into "1123", which builds divisor 898, so a radio read and written
@@ -86,7 +86,7 @@ std::string DecodeUserTone(int divisor, int second) {
     // that builds both words again: whole hertz first, then tenths, then
     // hundredths (a file may hold a tone between whole hertz).
     const std::string text = NearestTextOf(
-        exact, kClock / (4.0 * (divisor + 0.5)), kClock / (4.0 * (divisor - 0.5)), 0, 2, UserToneWords,
+        exact, kClock / (4.0 * (divisor + 0.5)), kClock / (4.0 * (divisor - 0.5)), 0, mostDecimals, UserToneWords,
         [](const std::string& t) { return EncodeUserTone(t).words; }, ToneWords{divisor, second});
     return text.empty() ? nearest : text;
 }

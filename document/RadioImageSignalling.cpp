@@ -346,7 +346,7 @@ void CZorvexDoc::DecodeSignalling() {
 
     for (int i = 0; i < kUserToneCount; ++i) {
         this->*kUserTones[static_cast<size_t>(i)] =
-            DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i));
+            DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i), 2);
     }
 
     if (m_bRadio8K) {

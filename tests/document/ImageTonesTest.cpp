@@ -64,7 +64,7 @@ TEST(ImageTones, SecondWordPicksTheFrequencyThatBuiltIt) {
 TEST(ImageTones, EveryUserToneReadsBackAsATextThatBuildsItsWords) {
     auto expectRebuilds = [](const std::string& text) {
         const ToneWords words = EncodeUserTone(text).words;
-        const std::string back = DecodeUserTone(words.divisor, words.second);
+        const std::string back = DecodeUserTone(words.divisor, words.second, 2);
         const ToneWords again = EncodeUserTone(back).words;
         EXPECT_TRUE(again.divisor == words.divisor && again.second == words.second) << text << " read back as " << back;
         return back;
@@ -73,6 +73,10 @@ TEST(ImageTones, EveryUserToneReadsBackAsATextThatBuildsItsWords) {
     for (int tenths = 3000; tenths <= 30000; tenths += 7) expectRebuilds(FormatText("%.1f", tenths / 10.0));
     EXPECT_EQ(expectRebuilds("2885"), "2885");
     EXPECT_EQ(expectRebuilds("1124"), "1124");
+    // Without decimals (the editors keep whole hertz) the whole hertz of
+    // the same divisor that builds the words is found over its full range.
+    const ToneWords words = EncodeUserTone("2885").words;
+    EXPECT_EQ(DecodeUserTone(words.divisor, words.second), "2885");
 }
 
 TEST(ImageTones, EveryCustomToneReadsBackAsATextThatBuildsItsWords) {
