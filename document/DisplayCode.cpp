@@ -23,7 +23,11 @@ std::string Decode(std::span<const Code> codes, int len, TrailingFill fill) {
         const char c = DisplayCodeChar(static_cast<int>(codes[i]) & 0xFF);
         text.push_back(c ? c : ' ');
     }
-    if (fill == TrailingFill::Dropped) text.erase(text.find_last_not_of(' ') + 1);
+    if (fill == TrailingFill::Dropped) {
+        // A text of blanks keeps one: the empty text is stored as 255, so
+        // only a blank writes the fill codes back.
+        text.erase(std::max<size_t>(text.find_last_not_of(' ') + 1, 1));
+    }
     return text;
 }
 

@@ -46,7 +46,10 @@ enum class TrailingFill {
 // 254, and 255 after the first position) give a space, like the fill code.
 // Spaces at the end are dropped unless `fill` keeps them: a text written
 // with fewer characters than its field reads back as it was written, and
-// writes back the same codes either way.
+// writes back the same codes either way. Codes of blanks only (a text of
+// spaces, or one that starts with a character the radio cannot show) read
+// back as one space, which writes the same fill codes again; the empty text
+// would write 255.
 std::string DecodeDisplayCodes(std::span<const uint8_t> codes, int len, TrailingFill fill = TrailingFill::Dropped);
 std::string DecodeDisplayCodes(std::span<const int> codes, int len, TrailingFill fill = TrailingFill::Dropped);
 

@@ -86,9 +86,11 @@ std::string ReadDecoderNumber(const ImageBytes& image, int address) {
         image.HighNibble(address + 1), image.LowNibble(address + 1),  image.HighNibble(address),
         image.LowNibble(address),
     };
+    // The fill stands before the digits (they are right-aligned); an F
+    // after the first digit is a digit of its own.
     std::string number;
     for (int n : nibbles) {
-        if (n != kFillDigit) number.push_back(HexDigitChar(n));
+        if (n != kFillDigit || !number.empty()) number.push_back(HexDigitChar(n));
     }
     return number;
 }
@@ -101,10 +103,12 @@ void WriteDigitPair(ImageBytes& image, int address, std::string_view digits, int
 
 std::string ReadStatusNumber(const ImageBytes& image, int address) {
     if (image.Byte(address) == 0xFF) return {};
-    std::string number;
-    for (int n : {image.LowNibble(address), image.HighNibble(address)}) {
-        if (n != kFillDigit) number.push_back(HexDigitChar(n));
-    }
+    // The fill stands after the digits: an F before a second digit is a
+    // digit of its own.
+    const int first = image.LowNibble(address);
+    const int second = image.HighNibble(address);
+    std::string number(1, HexDigitChar(first));
+    if (second != kFillDigit) number.push_back(HexDigitChar(second));
     return number;
 }
 

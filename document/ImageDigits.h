@@ -51,15 +51,15 @@ bool ReadDtmfCode(const ImageBytes& image, int address, std::string& code);
 // low), the low nibble of byte 3 = p1; the high nibble of byte 3 is left to
 // the caller.
 void WriteDecoderNumber(ImageBytes& image, int address, std::string_view number);
-// Every stored nibble that is not 15, from p1 to p7; empty when byte 0 is
-// 0xFF.
+// The stored nibbles from p1 to p7 after the leading fill (15s before the
+// first other digit); empty when byte 0 is 0xFF.
 std::string ReadDecoderNumber(const ImageBytes& image, int address);
 
 // Two hex digits in one byte, the first in the low nibble; missing digits
 // are `fill`.
 void WriteDigitPair(ImageBytes& image, int address, std::string_view digits, int fill);
-// Status number: the low, then the high nibble, each when not 15; empty when
-// the byte is 0xFF.
+// Status number: the low, then the high nibble, without the fill after
+// them (a high nibble of 15); empty when the byte is 0xFF.
 std::string ReadStatusNumber(const ImageBytes& image, int address);
 
 }  // namespace zorvex

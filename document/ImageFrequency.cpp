@@ -23,7 +23,15 @@ EncodedFrequency EncodeFrequency(std::string_view megahertzText, int32_t ifOffse
         result.status = FrequencyStatus::Unencodable;
         return result;
     }
-    const int64_t steps = shifted / result.step;
+    int64_t steps = shifted / result.step;
+    // A frequency off both rasters is rounded down to the 5 kHz one; where
+    // that lands on a multiple of 6.25 kHz it is stored on the 6.25 kHz
+    // raster, as the text of that frequency would be: the same frequency
+    // either way, and what a Read gives back builds these bytes again.
+    if (result.step == 5000 && (steps * 5000) % 6250 == 0 && (steps * 5000 + ifOffsetHz) % 6250 == 0) {
+        result.step = 6250;
+        steps = steps * 5000 / 6250;
+    }
     if (steps / 64 > 2047) {
         result.status = FrequencyStatus::Unencodable;
         return result;

@@ -30,6 +30,8 @@ struct EncodedFrequency {
 // such as "32.01" are not cut to 32.009999 MHz by the binary fraction. The
 // step is 6250 Hz when that hertz value is a multiple of 6250, else 5000 Hz;
 // `ifOffsetHz` is then subtracted and the result rounded down to the raster.
+// A frequency that the 5 kHz raster rounds down to a multiple of 6.25 kHz is
+// stored with the 6.25 kHz step, as that frequency's own text would be.
 // Unencodable: a negative or out-of-range (above 32 bits) hertz value, a
 // negative value after the offset, or a divider above 2047.
 EncodedFrequency EncodeFrequency(std::string_view megahertzText, int32_t ifOffsetHz);

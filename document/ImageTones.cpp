@@ -1,6 +1,7 @@
 #include "document/ImageTones.h"
 
 #include <cmath>
+#include <functional>
 
 #include "platform/NumText.h"
 
@@ -11,6 +12,55 @@ constexpr double kClock = 4032000.0;
 
 bool FitsWord(double divisor) { return divisor >= 1.0 && divisor <= 65535.0; }
 
+// The two words of a user tone of `f` Hz (not 0).
+ToneWords UserToneWords(double f) {
+    const double divisor = std::floor(kClock / (4.0 * f) + 0.5);
+    if (!FitsWord(divisor)) return {};
+    const double p = std::trunc(f * 83036.0 / kClock);
+    const double y = (20759.0 / kClock - p / (4.0 * f)) * 96000.0;
+    const double q = std::floor(y + 0.5);
+    return {static_cast<int>(divisor), static_cast<int>(p * 64.0 + q) & 0xFFFF};
+}
+
+// The two words of a custom tone of `f` Hz (not 0).
+ToneWords CustomToneWords(double f) {
+    const double divisor = std::trunc(RoundTo(kClock / (16.0 * f), 0));
+    if (!FitsWord(divisor)) return {};
+    const int p = static_cast<int>(std::trunc(948982.0 * f / kClock));
+    const int q = static_cast<int>(std::trunc(RoundTo((237245.0 / kClock - p / (4.0 * f)) * 8400.0, 0)));
+    return {static_cast<int>(divisor), ((p << 6) & 0xFC0) | (q & 0x3F)};
+}
+
+// The most frequencies of one number of decimals a search tries.
+constexpr double kMostCandidates = 4000.0;
+
+// The text, with `fewest` to `most` decimals (fewest first), of the
+// frequency in [lowest, highest] nearest `exact` whose `words` are `wanted`;
+// the empty text when there is none. `encode` checks the text itself.
+std::string NearestTextOf(double exact, double lowest, double highest, int fewest, int most,
+                          const std::function<ToneWords(double)>& words,
+                          const std::function<ToneWords(const std::string&)>& encode, ToneWords wanted) {
+    for (int decimals = fewest; decimals <= most; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double first = std::ceil(lowest * scale);
+        const double last = std::floor(highest * scale);
+        if (last - first > kMostCandidates) continue;
+        bool found = false;
+        double best = 0.0;
+        for (double k = first; k <= last; ++k) {
+            const ToneWords w = words(k / scale);
+            if (w.divisor != wanted.divisor || w.second != wanted.second) continue;
+            if (!found || std::fabs(k / scale - exact) < std::fabs(best / scale - exact)) best = k;
+            found = true;
+        }
+        if (!found) continue;
+        const std::string text = FormatText("%.*f", decimals, best / scale);
+        const ToneWords check = encode(text);
+        if (check.divisor == wanted.divisor && check.second == wanted.second) return text;
+    }
+    return {};
+}
+
 }  // namespace
 
 UserTone EncodeUserTone(std::string_view hertzText) {
@@ -18,50 +68,48 @@ UserTone EncodeUserTone(std::string_view hertzText) {
     const double f = ClassicAtof(hertzText);
     if (f == 0.0) return tone;
     tone.present = true;
-    const double divisor = std::floor(kClock / (4.0 * f) + 0.5);
-    if (!FitsWord(divisor)) return tone;
-    const double p = std::trunc(f * 83036.0 / kClock);
-    const double y = (20759.0 / kClock - p / (4.0 * f)) * 96000.0;
-    const double q = std::floor(y + 0.5);
-    tone.words.divisor = static_cast<int>(divisor);
-    tone.words.second = static_cast<int>(p * 64.0 + q) & 0xFFFF;
+    tone.words = UserToneWords(f);
     return tone;
 }
 
-std::string DecodeUserTone(int divisor, int second) {
+std::string DecodeUserTone(int divisor, int second, int mostDecimals) {
     if (divisor == 0) return {};
     // Rounded to the nearest hertz: truncating turned 1124 Hz (divisor 897)
     // into "1123", which builds divisor 898, so a radio read and written
     // back had its tones changed.
-    const int nearest = static_cast<int>(std::floor(kClock / (4.0 * divisor) + 0.5));
-    // Several whole frequencies can share a divisor (1980 and 1981 both give
-    // 509); the second word tells them apart, so the text that built the
-    // radio's words is the one read back.
-    if (second >= 0) {
-        for (int hertz : {nearest, nearest + 1, nearest - 1, nearest + 2, nearest - 2}) {
-            const UserTone tone = EncodeUserTone(FormatText("%d", hertz));
-            if (tone.words.divisor == divisor && tone.words.second == second) return FormatText("%d", hertz);
-        }
-    }
-    return FormatText("%d", nearest);
+    const double exact = kClock / (4.0 * divisor);
+    const std::string nearest = FormatText("%d", static_cast<int>(std::floor(exact + 0.5)));
+    if (second < 0) return nearest;
+    // Many frequencies share a divisor (at high tones up to eight whole
+    // hertz: 2881 to 2888 all give 350); the second word tells them apart.
+    // The text read back is the one nearest the divisor's own frequency
+    // that builds both words again: whole hertz first, then tenths, then
+    // hundredths (a file may hold a tone between whole hertz).
+    const std::string text = NearestTextOf(
+        exact, kClock / (4.0 * (divisor + 0.5)), kClock / (4.0 * (divisor - 0.5)), 0, mostDecimals, UserToneWords,
+        [](const std::string& t) { return EncodeUserTone(t).words; }, ToneWords{divisor, second});
+    return text.empty() ? nearest : text;
 }
 
 ToneWords EncodeCustomTone(std::string_view hertzText) {
-    ToneWords words;
     const double f = ClassicAtof(hertzText);
-    if (f == 0.0) return words;
-    const double divisor = std::trunc(RoundTo(kClock / (16.0 * f), 0));
-    if (!FitsWord(divisor)) return words;
-    const int p = static_cast<int>(std::trunc(948982.0 * f / kClock));
-    const int q = static_cast<int>(std::trunc(RoundTo((237245.0 / kClock - p / (4.0 * f)) * 8400.0, 0)));
-    words.divisor = static_cast<int>(divisor);
-    words.second = ((p << 6) & 0xFC0) | (q & 0x3F);
-    return words;
+    if (f == 0.0) return {};
+    return CustomToneWords(f);
 }
 
-std::string DecodeCustomTone(int divisor) {
+std::string DecodeCustomTone(int divisor, int second) {
     if (divisor == 0) return {};
-    return FormatText("%.1f", kClock / (divisor * 16.0));
+    const double exact = kClock / (divisor * 16.0);
+    const std::string tenths = FormatText("%.1f", exact);
+    if (second < 0) return tenths;
+    // At low tones one tenth of a hertz spans several divisors, so "%.1f"
+    // may build a neighbour: the text read back is the one nearest the
+    // divisor's frequency, with one to three decimals, that builds both
+    // words again.
+    const std::string text = NearestTextOf(
+        exact, kClock / (16.0 * (divisor + 0.5)), kClock / (16.0 * (divisor - 0.5)), 1, 3, CustomToneWords,
+        [](const std::string& t) { return EncodeCustomTone(t); }, ToneWords{divisor, second});
+    return text.empty() ? tenths : text;
 }
 
 }  // namespace zorvex

@@ -21,14 +21,19 @@ struct UserTone {
 };
 UserTone EncodeUserTone(std::string_view hertzText);
 // "%d" of 4,032,000 / (4 x divisor), rounded to the nearest hertz; the
-// empty text for 0. With the tone's `second` word (-1: unknown), the whole
-// frequency near it that builds exactly these two words, when there is one.
-std::string DecodeUserTone(int divisor, int second = -1);
+// empty text for 0. With the tone's `second` word (-1: unknown), the
+// frequency nearest that one which builds exactly these two words again: a
+// whole hertz when one does, else, with `mostDecimals` 1 or 2, one with
+// that many decimals at most (a Read: a file may have held such a tone);
+// the nearest whole hertz when none does.
+std::string DecodeUserTone(int divisor, int second = -1, int mostDecimals = 0);
 
 // A custom CTCSS tone in Hz. A text that reads as 0, and a tone whose divisor
 // does not fit 16 bits, give two zero words.
 ToneWords EncodeCustomTone(std::string_view hertzText);
-// "%.1f" of 4,032,000 / (16 x divisor); the empty text for 0.
-std::string DecodeCustomTone(int divisor);
+// "%.1f" of 4,032,000 / (16 x divisor); the empty text for 0. With the
+// tone's `second` word (-1: unknown), the frequency nearest that one, with
+// one to three decimals, which builds exactly these two words again.
+std::string DecodeCustomTone(int divisor, int second = -1);
 
 }  // namespace zorvex

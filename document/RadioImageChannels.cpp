@@ -1,12 +1,11 @@
-// Channel records (9 bytes each from address 1380) and channel names (11
-// display codes each from address 4568).
-#include "document/DisplayCode.h"
+// Channel records (9 bytes each from address 1380) and channel names (one
+// name slot each from address 4568, RadioImageLayout.h).
 #include "document/ImageBytes.h"
 #include "document/ImageFrequency.h"
 #include "document/RadioImageLayout.h"
 #include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
-#include "platform/FieldText.h"
+#include "platform/NumText.h"
 
 using namespace zorvex;
 
@@ -60,7 +59,8 @@ bool EncodeHalf(ImageBytes& image, int at, const std::string& freq, int32_t ifOf
 }
 
 // The tone byte of a half back into its tone and invert texts. A byte that
-// matches no list entry leaves the tone text as it was.
+// matches no list entry (a file's tone text outside the list wrote it)
+// reads back as the number's three digits, which write the same byte.
 void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert) {
     if (toneByte == 0xFF) {
         tone = "Off";
@@ -73,7 +73,7 @@ void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert)
         if (flags & kInvertBit) invert = "Invert";
     }
     const std::string_view entry = SubToneForNumber(number);
-    if (!entry.empty()) tone = std::string(entry);
+    tone = entry.empty() ? FormatText("%03d", number) : std::string(entry);
 }
 
 // A half holds no channel when the radio marks it empty or when its
@@ -102,11 +102,9 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     const int bandwidth = channel.m_strBand == "Wide" ? 0 : kNarrowBit;
     const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), channel.m_strRxFreq, m_nRxIfOffset, bandwidth,
                                channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
-    // The name goes into the image for every radio; only 8 KB radios hold it.
-    const DisplayCodes codes = EncodeDisplayCodes(channel.m_strName);
-    for (int i = 0; i < layout::kChannelNameSize; ++i) {
-        image.SetByte(layout::ChannelName(ch) + i, codes[static_cast<size_t>(i)]);
-    }
+    // The name goes into the image for every radio, also on a channel
+    // without a receive frequency; only 8 KB radios hold it.
+    layout::WriteSlotText(image, layout::kChannelNameSlot, channel.m_strName, layout::ChannelName(ch));
     return ok;
 }
 
@@ -135,18 +133,17 @@ void CZorvexDoc::DecodeChannelRx(int ch) {
     ImageBytes image(m_byRadioImage);
     CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int at = layout::ChannelRecord(ch);
+    // The name is read whether or not the channel has a receive frequency:
+    // the build writes it either way, so a named channel without one reads
+    // back with its name.
+    if (m_bRadio8K)
+        channel.m_strName = layout::ReadSlotText(m_byRadioImage, layout::kChannelNameSlot, layout::ChannelName(ch));
     if (IsEmptyHalf(image, at, m_nRxIfOffset)) {
         channel.m_strRxFreq.clear();
-        if (m_bRadio8K) channel.m_strName.clear();
         return;
     }
     const int flags = image.Byte(at);
     channel.m_strRxFreq = DecodeFrequency(flags, image.Byte(at + 1), image.Byte(at + 2), m_nRxIfOffset);
     DecodeTone(image.Byte(at + 3), flags, channel.m_strRxTone, channel.m_strRxInvert);
     channel.m_strBand = (flags & kNarrowBit) ? "Narrow" : "Wide";
-    if (m_bRadio8K) {
-        const auto name = std::span<const uint8_t>(m_byRadioImage)
-                              .subspan(static_cast<size_t>(layout::ChannelName(ch)), layout::kChannelNameSize);
-        channel.m_strName = DecodeDisplayCodes(name, fieldtext::kChannelNameChars);
-    }
 }

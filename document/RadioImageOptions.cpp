@@ -6,6 +6,7 @@
 #include "document/DisplayCode.h"
 #include "document/ImageBytes.h"
 #include "document/ImageFields.h"
+#include "document/ImageFrequency.h"
 #include "document/ImageTones.h"
 #include "document/RadioImageLayout.h"
 #include "document/ZorvexDoc.h"
@@ -36,18 +37,23 @@ constexpr int kEmgChannel = 486;
 constexpr int kEmgOptionTable = 487;
 constexpr int kCurrentGroup = 488;
 constexpr int kGroupSizes = 489;           // to 498
-constexpr int kPowerOnMessage = 503;       // codes 1-8
-constexpr int kPowerOnMessageMore = 4562;  // codes 9-14
+constexpr int kPowerOnMessage = 503;       // the first area of its slot
+constexpr int kPowerOnMessageMore = 4562;  // the second area
 constexpr int kPassword = 512;
 constexpr int kGroupStarts = 1201;    // to 1210; byte 1200 + g for group g
 constexpr int kCopies = 4086;         // to 4093
 constexpr int kFixedChannels = 4431;  // to 4434
 constexpr int kCustomToneDivisors = 4443;
 constexpr int kCustomToneSeconds = 4449;
-constexpr int kChannelPrefix = 4514;  // 10 codes, then the length
-constexpr int kChannelPrefixLength = 4524;
-constexpr int kPrefixCodes = fieldtext::kChannelPrefixChars;
+constexpr int kChannelPrefix = 4514;  // its slot, then the length
+constexpr int kPrefixCodes = layout::kChannelPrefixSlot.chars;
+constexpr int kChannelPrefixLength = kChannelPrefix + layout::kChannelPrefixSlot.Codes();
+static_assert(kChannelPrefixLength == 4524);
 constexpr int kGroupCount = 10;
+// Menu items whose positions lie in the lower half of the image.
+constexpr int kMenuItemsOf4K = 30;
+static_assert(layout::MenuPosition(kMenuItemsOf4K - 1) < kRadioImageHalf &&
+              layout::MenuPosition(kMenuItemsOf4K) >= kRadioImageHalf);
 
 // Whole-byte option values, in the build's order.
 constexpr DocField kByteFields[] = {
@@ -79,7 +85,7 @@ constexpr DocField kByteFields[] = {
     BitsField<CZorvexDoc>(485, 0, 4, &OptionValues::m_nEmgSirenTime),
     BitsField<CZorvexDoc>(485, 4, 4, &OptionValues::m_nEmgDebounce),
     ByteField<CZorvexDoc>(499, &OptionValues::m_nEmgCycles),
-    ByteField<CZorvexDoc>(482, &OptionValues::m_nTuneDefInGain, kWriteOnly),
+    ByteField<CZorvexDoc>(482, &OptionValues::m_nTuneDefInGain),
     ByteField<CZorvexDoc>(477, &OptionValues::m_nLoneWorkerResponse),
     ByteField<CZorvexDoc>(478, &OptionValues::m_nLoneWorkerReminder),
     ByteField<CZorvexDoc>(516, &CZorvexDoc::m_nRadioFunction, kWriteOnly),
@@ -181,6 +187,13 @@ std::string Decimal(int value) { return FormatText("%d", value); }
 
 bool HasReceive(const CChData& channel) { return !channel.m_strRxFreq.empty(); }
 
+// Whether the radio is given a receive frequency for the channel: a text
+// that reads as no frequency ("abc", "0") gives an empty half, and the
+// channel reads back without one.
+bool HoldsReceive(const CChData& channel, int32_t ifOffset) {
+    return EncodeFrequency(channel.m_strRxFreq, ifOffset).status == FrequencyStatus::Encoded;
+}
+
 }  // namespace
 
 void CZorvexDoc::EncodeOptions() {
@@ -213,7 +226,7 @@ void CZorvexDoc::EncodeOptions() {
     for (int g = 0; g < kGroupCount && first < kChannelCount; ++g) {
         const int last = std::min(first + image.Byte(kGroupSizes + g), kChannelCount);
         for (int ch = first; ch < last; ++ch) {
-            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) {
+            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) {
                 image.SetByte(kGroupStarts + g, ch + 1);
                 break;
             }
@@ -222,13 +235,13 @@ void CZorvexDoc::EncodeOptions() {
     }
     const int powerUp = ClassicAtoi(m_strPowerUpChannel);
     if (m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
-        HasReceive(m_aChannels[static_cast<size_t>(powerUp - 1)]) && powerUp <= m_nGroup1Size) {
+        HoldsReceive(m_aChannels[static_cast<size_t>(powerUp - 1)], m_nRxIfOffset) && powerUp <= m_nGroup1Size) {
         image.SetByte(kPowerUpChannel, powerUp);
         image.SetByte(kGroupStarts, powerUp);
     } else {
         int firstInUse = 0;
         for (int ch = 0; ch < kChannelCount && firstInUse == 0; ++ch) {
-            if (HasReceive(m_aChannels[static_cast<size_t>(ch)])) firstInUse = ch + 1;
+            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) firstInUse = ch + 1;
         }
         image.SetByte(kPowerUpChannel, firstInUse);
     }
@@ -263,10 +276,9 @@ void CZorvexDoc::EncodeOptions() {
                                                (m_bModelBit4 ? 0x10 : 0));
 
     // 6. Power-on message and password.
-    const DisplayCodes message = EncodeDisplayCodes(m_strPowerOnMessage);
-    WriteDisplayCodes(image, kPowerOnMessage, message, 0, 8);
-    WriteDisplayCodes(image, kPowerOnMessageMore, message, 8, 6);
-    WriteDisplayCodes(image, kPassword, EncodeDisplayCodes(m_strPassword), 0, fieldtext::kPasswordChars);
+    layout::WriteSlotText(image, layout::kPowerOnMessageSlot, m_strPowerOnMessage, kPowerOnMessage,
+                          kPowerOnMessageMore);
+    layout::WriteSlotText(image, layout::kPasswordSlot, m_strPassword, kPassword);
 
     // 7. Menu items: positions, enable bits by position, aliases.
     image.Fill(layout::kMenuEnableBits, 4, 0);
@@ -281,7 +293,7 @@ void CZorvexDoc::EncodeOptions() {
             const int bit = static_cast<int>(position);
             image.SetBit(layout::kMenuEnableBits + bit / 8, bit % 8, true);
         }
-        WriteDisplayCodes(image, layout::kMenuAliases + 10 * i, EncodeDisplayCodes(item.m_strAlias), 0, 10);
+        layout::WriteSlotText(image, layout::kMenuAliasSlot, item.m_strAlias, layout::MenuAlias(i));
     }
 
     // 8. Copies of bytes the radio keeps together.
@@ -294,7 +306,7 @@ void CZorvexDoc::EncodeOptions() {
     for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
         image.SetByte(kFixedChannels + static_cast<int>(k), ClassicAtoi(this->*kFixedChannelMembers[k]));
     }
-    WriteDisplayCodes(image, kChannelPrefix, EncodeDisplayCodes(m_strChannelPrefix), 0, kPrefixCodes);
+    layout::WriteSlotText(image, layout::kChannelPrefixSlot, m_strChannelPrefix, kChannelPrefix);
     image.SetByte(kChannelPrefixLength, static_cast<int>(std::min<size_t>(m_strChannelPrefix.size(), kPrefixCodes)));
     for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
         const ToneWords words = EncodeCustomTone(this->*kCustomToneMembers[k]);
@@ -336,20 +348,35 @@ void CZorvexDoc::DecodeOptions() {
     m_nAlertLevel = image.LowNibble(kLevels2) * 7;
 
     // Menu items: the position first, then the enable bit at that position.
-    // A position outside 1-32 has no enable bit: the item is off.
+    // A position outside 1-32 has no enable bit: the item is off. A 4 KB
+    // radio holds the positions of items 1 to 30 only, but the enable bits
+    // of all 32: items 31 and 32 take the two positions the others leave.
+    std::array<int, kMenuItemCount> positions{};
+    for (int i = 0; i < kMenuItemCount; ++i) positions[static_cast<size_t>(i)] = image.Byte(layout::MenuPosition(i));
+    if (!m_bRadio8K) {
+        std::array<bool, kMenuItemCount> taken{};
+        for (int i = 0; i < kMenuItemsOf4K; ++i) {
+            const int position = positions[static_cast<size_t>(i)];
+            if (position < kMenuItemCount) taken[static_cast<size_t>(position)] = true;
+        }
+        int next = 0;
+        for (int i = kMenuItemsOf4K; i < kMenuItemCount; ++i) {
+            while (next < kMenuItemCount && taken[static_cast<size_t>(next)]) ++next;
+            if (next < kMenuItemCount) positions[static_cast<size_t>(i)] = next++;
+        }
+    }
     for (int i = 0; i < kMenuItemCount; ++i) {
         CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
-        const int position = image.Byte(layout::MenuPosition(i));
+        const int position = positions[static_cast<size_t>(i)];
         item.m_strSequence = Decimal(position + 1);
         item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
         if (m_bRadio8K)
-            item.m_strAlias =
-                ReadDisplayText(m_byRadioImage, layout::kMenuAliases + 10 * i, fieldtext::kMenuAliasChars);
+            item.m_strAlias = layout::ReadSlotText(m_byRadioImage, layout::kMenuAliasSlot, layout::MenuAlias(i));
     }
 
     m_strPowerUpChannel = Decimal(image.Byte(kPowerUpChannel));
-    m_strPowerOnMessage = ReadDisplayText(m_byRadioImage, kPowerOnMessage, fieldtext::kPowerOnMessageChars);
-    m_strPassword = ReadDisplayText(m_byRadioImage, kPassword, fieldtext::kPasswordChars);
+    m_strPowerOnMessage = layout::ReadSlotText(m_byRadioImage, layout::kPowerOnMessageSlot, kPowerOnMessage);
+    m_strPassword = layout::ReadSlotText(m_byRadioImage, layout::kPasswordSlot, kPassword);
 
     for (int ch = 0; ch < kChannelCount; ++ch) {
         CChData& channel = m_aChannels[static_cast<size_t>(ch)];
@@ -371,6 +398,7 @@ void CZorvexDoc::DecodeOptions() {
     }
 
     for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
-        this->*kCustomToneMembers[k] = DecodeCustomTone(image.Word(kCustomToneDivisors + 2 * static_cast<int>(k)));
+        this->*kCustomToneMembers[k] = DecodeCustomTone(image.Word(kCustomToneDivisors + 2 * static_cast<int>(k)),
+                                                        image.Word(kCustomToneSeconds + 2 * static_cast<int>(k)));
     }
 }

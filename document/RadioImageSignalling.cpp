@@ -22,8 +22,8 @@ namespace {
 constexpr int kStatusPrefix = 529;
 constexpr int kStatusRows = 530;           // 7 bytes each
 constexpr int kDecoderRows = 740;          // 4 bytes each
-constexpr int kDecoderAliases = 804;       // 8 codes each
-constexpr int kDecoderAliasesMore = 8093;  // codes 9-14, 6 each
+constexpr int kDecoderAliases = 804;       // the first areas of the alias slots
+constexpr int kDecoderAliasesMore = 8093;  // the second areas
 constexpr int kOptionRows = 932;           // 9 bytes each
 constexpr int kOptionRowsMore = 4066;      // 4 more bytes per row, 5 apart
 constexpr int kFiveToneRows = 977;         // 8 bytes each
@@ -32,7 +32,7 @@ constexpr int kUserToneDivisors = 1211;
 constexpr int kUserToneSeconds = 1241;
 constexpr int kEmgCode = 1276;
 constexpr int kDtmfCode = 1280;
-constexpr int kEncoderAliasesMore = 7733;  // codes 9-14, 6 each
+constexpr int kEncoderAliasesMore = 7733;  // the second areas of the alias slots
 constexpr int kStartAniCode = 4435;
 constexpr int kStartAniOptions = 4439;
 constexpr int kStartAniChannel = 4440;
@@ -45,6 +45,11 @@ constexpr int kVariableCode = 4558;
 constexpr int kFirstContact = 480;
 
 constexpr int kUserToneCount = 15;
+
+constexpr layout::TextSlot kAliasSlot = layout::kSelcallAliasSlot;
+constexpr int DecoderAlias(int r) { return kDecoderAliases + kAliasSlot.first * r; }
+constexpr int DecoderAliasMore(int r) { return kDecoderAliasesMore + kAliasSlot.more * r; }
+constexpr int EncoderAliasMore(int r) { return kEncoderAliasesMore + kAliasSlot.more * r; }
 
 using DocField = ImageField<CZorvexDoc>;
 using OptionField = ImageField<CSignalOptionData>;
@@ -176,9 +181,8 @@ void CZorvexDoc::EncodeSignalling() {
             image.SetBit(at + 3, 7, row.m_bContactList != 0);
             if (row.m_bContactList && firstContact == 0xFF) firstContact = r;
         }
-        const DisplayCodes codes = EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias);
-        WriteDisplayCodes(image, at + 4, codes, 0, 8);
-        WriteDisplayCodes(image, kEncoderAliasesMore + 6 * r, codes, 8, 6);
+        layout::WriteSlotText(image, kAliasSlot, row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias, at + 4,
+                              EncoderAliasMore(r));
     }
     image.SetByte(kFirstContact, firstContact);
 
@@ -190,12 +194,10 @@ void CZorvexDoc::EncodeSignalling() {
         image.SetBits(at + 3, 4, 3, row.m_nDecodeType);
         image.SetBit(at + 3, 7, row.m_nAlertType != 0);
         if (row.m_strAlias.empty()) {
-            image.Fill(kDecoderAliases + 8 * r, 8, 0xFF);
-            image.Fill(kDecoderAliasesMore + 6 * r, 6, 0xFF);
+            image.Fill(DecoderAlias(r), kAliasSlot.first, 0xFF);
+            image.Fill(DecoderAliasMore(r), kAliasSlot.more, 0xFF);
         } else {
-            const DisplayCodes codes = EncodeDisplayCodes(row.m_strAlias);
-            WriteDisplayCodes(image, kDecoderAliases + 8 * r, codes, 0, 8);
-            WriteDisplayCodes(image, kDecoderAliasesMore + 6 * r, codes, 8, 6);
+            layout::WriteSlotText(image, kAliasSlot, row.m_strAlias, DecoderAlias(r), DecoderAliasMore(r));
         }
     }
 
@@ -204,8 +206,8 @@ void CZorvexDoc::EncodeSignalling() {
         const CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
         const int at = kStatusRows + 7 * r;
         WriteDigitPair(image, at, row.m_strNumber, kFillDigit);
-        WriteDisplayCodes(image, at + 1, EncodeDisplayCodes(row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias),
-                          0, 6);
+        layout::WriteSlotText(image, layout::kStatusAliasSlot,
+                              row.m_strAlias.empty() ? row.m_strNumber : row.m_strAlias, at + 1);
     }
     WriteDigitPair(image, kStatusPrefix, m_strStatusPrefix, kNoDigit);
 
@@ -292,8 +294,7 @@ void CZorvexDoc::DecodeSignalling() {
         const int at = layout::EncoderRow(r);
         if (image.Bits(at + 3, 4, 3) != 0) row.m_strNumber = ReadCodeField(image, at, 3);
         row.m_bContactList = row.m_strNumber.empty() ? 1 : image.Bit(at + 3, 7);
-        row.m_strAlias =
-            AliasOrEmpty(ReadDisplayText(m_byRadioImage, at + 4, fieldtext::kSelcallAliasChars), row.m_strNumber);
+        row.m_strAlias = AliasOrEmpty(layout::ReadSlotText(m_byRadioImage, kAliasSlot, at + 4), row.m_strNumber);
     }
 
     for (int r = 0; r < kSignalDecodeCount; ++r) {
@@ -302,7 +303,7 @@ void CZorvexDoc::DecodeSignalling() {
         row.m_strNumber = ReadDecoderNumber(image, at);
         row.m_nDecodeType = image.Bits(at + 3, 4, 3);
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
-        row.m_strAlias = ReadDisplayText(m_byRadioImage, kDecoderAliases + 8 * r, fieldtext::kSelcallAliasChars);
+        row.m_strAlias = layout::ReadSlotText(m_byRadioImage, kAliasSlot, DecoderAlias(r));
     }
 
     for (int r = 0; r < kSignalStatusCount; ++r) {
@@ -310,7 +311,7 @@ void CZorvexDoc::DecodeSignalling() {
         const int at = kStatusRows + 7 * r;
         row.m_strNumber = ReadStatusNumber(image, at);
         row.m_strAlias =
-            AliasOrEmpty(ReadDisplayText(m_byRadioImage, at + 1, fieldtext::kStatusAliasChars), row.m_strNumber);
+            AliasOrEmpty(layout::ReadSlotText(m_byRadioImage, layout::kStatusAliasSlot, at + 1), row.m_strNumber);
     }
     m_strStatusPrefix = FormatText("%X%X", image.LowNibble(kStatusPrefix), image.HighNibble(kStatusPrefix));
 
@@ -345,7 +346,7 @@ void CZorvexDoc::DecodeSignalling() {
 
     for (int i = 0; i < kUserToneCount; ++i) {
         this->*kUserTones[static_cast<size_t>(i)] =
-            DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i));
+            DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i), 2);
     }
 
     if (m_bRadio8K) {

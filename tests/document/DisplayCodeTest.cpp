@@ -47,14 +47,28 @@ TEST(DisplayCode, DecodesLenCharactersWithoutTheFillAfterThem) {
         const char* expected;
     };
     const Case cases[] = {
-        {"READY", 8, "READY"}, {"WXYZ", 4, "WXYZ"}, {"WXYZ", 8, "WXYZ"},
+        {"READY", 8, "READY"},
+        {"WXYZ", 4, "WXYZ"},
+        {"WXYZ", 8, "WXYZ"},
         {"A B", 8, "A B"},  // a space inside the text stays
-        {"", 8, ""},           {"", 0, ""},         {"Ab", 6, "A"},
-        {"NM", 2, "NM"},       {"READY", 2, "RE"},  {"READY", 40, "READY"},  // at most 16
+        {"", 8, ""},
+        {"", 0, ""},
+        {"Ab", 6, "A"},
+        {"NM", 2, "NM"},
+        {"READY", 2, "RE"},
+        {"READY", 40, "READY"},  // at most 16
+        // Blanks only keep one blank: it writes the fill codes again, where
+        // the empty text would write 255.
+        {"    ", 8, " "},
+        {" ", 4, " "},
+        {"ab", 8, " "},
+        {".A", 8, " "},
     };
     for (const Case& c : cases) {
         const DisplayCodes codes = EncodeDisplayCodes(c.text);
         EXPECT_EQ(DecodeDisplayCodes(std::span<const int>(codes), c.len), c.expected) << c.text;
+        EXPECT_EQ(EncodeDisplayCodes(DecodeDisplayCodes(std::span<const int>(codes), 16)), codes)
+            << c.text << ": read back, the text writes the same codes";
         // A field whose length is stored keeps every position.
         EXPECT_EQ(DecodeDisplayCodes(std::span<const int>(codes), c.len, TrailingFill::Kept).size(),
                   c.expected[0] ? std::min<size_t>(static_cast<size_t>(c.len), 16) : 0u)

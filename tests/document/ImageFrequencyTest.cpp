@@ -24,6 +24,10 @@ TEST(ImageFrequency, EncodesOnTheStepRaster) {
         {"  25.00625xyz", 0, 6250, 62, 33},
         {"819.19375", 0, 6250, 2047, 63},       // the largest divider
         {"655.355", 0, 5000, 2047, 63},
+        // Off both rasters and rounded down to a multiple of 25 kHz: stored
+        // on the 6.25 kHz raster, as the text "300.02500" is.
+        {"300.0271", kIf27, 6250, 636, 52},
+        {"300.0249", kIf27, 5000, 796, 0},     // 300.020 is on the 5 kHz raster only
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -81,6 +85,24 @@ TEST(ImageFrequency, RoundTripsTextsOnTheRaster) {
             const int flags = (f.divider >> 8) | (f.step == 6250 ? 0x20 : 0);
             EXPECT_EQ(DecodeFrequency(flags, f.divider & 0xFF, f.remainder << 1, ifOffset), text)
                 << text << " IF " << ifOffset;
+        }
+    }
+}
+
+// Whatever a frequency text holds, what the radio is given reads back as a
+// text that builds the same bytes again.
+TEST(ImageFrequency, EveryFrequencyReadsBackAsATextThatBuildsItsBytes) {
+    for (int32_t ifOffset : {kIf27, kIfOther}) {
+        for (int64_t hertz = 300000000; hertz < 300200000; hertz += 173) {
+            const std::string text =
+                std::to_string(hertz / 1000000) + "." + std::to_string(1000000 + hertz % 1000000).substr(1);
+            const EncodedFrequency f = EncodeFrequency(text, ifOffset);
+            ASSERT_EQ(f.status, FrequencyStatus::Encoded) << text;
+            const int flags = (f.divider >> 8) | (f.step == 6250 ? 0x20 : 0);
+            const std::string back = DecodeFrequency(flags, f.divider & 0xFF, f.remainder << 1, ifOffset);
+            const EncodedFrequency again = EncodeFrequency(back, ifOffset);
+            ASSERT_TRUE(again.step == f.step && again.divider == f.divider && again.remainder == f.remainder)
+                << text << " read back as " << back << " IF " << ifOffset;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/ImageTones.h"
+#include "platform/NumText.h"
 
 using namespace zorvex;
 
@@ -53,6 +54,43 @@ TEST(ImageTones, SecondWordPicksTheFrequencyThatBuiltIt) {
         const ToneWords again = EncodeUserTone(DecodeUserTone(words.divisor, words.second)).words;
         EXPECT_EQ(again.divisor, words.divisor) << text;
         EXPECT_EQ(again.second, words.second) << text;
+    }
+}
+
+// Every tone a file may hold reads back as a text that builds both words
+// again: at high tones up to eight whole hertz share one divisor (2881 to
+// 2888 give 350; 2885 read back as 2888 built another second word), and a
+// tone between whole hertz may build words no whole hertz builds.
+TEST(ImageTones, EveryUserToneReadsBackAsATextThatBuildsItsWords) {
+    auto expectRebuilds = [](const std::string& text) {
+        const ToneWords words = EncodeUserTone(text).words;
+        const std::string back = DecodeUserTone(words.divisor, words.second, 2);
+        const ToneWords again = EncodeUserTone(back).words;
+        EXPECT_TRUE(again.divisor == words.divisor && again.second == words.second) << text << " read back as " << back;
+        return back;
+    };
+    for (int hertz = 100; hertz <= 4000; ++hertz) expectRebuilds(FormatText("%d", hertz));
+    for (int tenths = 3000; tenths <= 30000; tenths += 7) expectRebuilds(FormatText("%.1f", tenths / 10.0));
+    EXPECT_EQ(expectRebuilds("2885"), "2885");
+    EXPECT_EQ(expectRebuilds("1124"), "1124");
+    // Without decimals (the editors keep whole hertz) the whole hertz of
+    // the same divisor that builds the words is found over its full range.
+    const ToneWords words = EncodeUserTone("2885").words;
+    EXPECT_EQ(DecodeUserTone(words.divisor, words.second), "2885");
+}
+
+TEST(ImageTones, EveryCustomToneReadsBackAsATextThatBuildsItsWords) {
+    for (int hundredths = 5000; hundredths <= 26000; hundredths += 3) {
+        const std::string text = FormatText("%.2f", hundredths / 100.0);
+        const ToneWords words = EncodeCustomTone(text);
+        const std::string back = DecodeCustomTone(words.divisor, words.second);
+        const ToneWords again = EncodeCustomTone(back);
+        EXPECT_TRUE(again.divisor == words.divisor && again.second == words.second) << text << " read back as " << back;
+    }
+    // A tone the editors store reads back as stored.
+    for (const char* text : {"60.0", "67.0", "100.0", "150.0", "253.0"}) {
+        const ToneWords words = EncodeCustomTone(text);
+        EXPECT_EQ(DecodeCustomTone(words.divisor, words.second), text);
     }
 }
 

@@ -123,10 +123,11 @@ TEST(RadioImageChannels, ToneBytesFromARadio) {
     };
     // The channel's tone is "012:100.0" before the decode.
     const Case cases[] = {
-        {0x65, 0x3A, "", "101:023", ""},          // 101 without bit 7: polarity untouched
-        {0x80, 0x3A, "", "012:100.0", "Invert"},  // no entry: tone unchanged
-        {0xE9, 0x32, "", "012:100.0", ""},
-        {0xFE, 0x32, "Invert", "012:100.0", "Invert"},
+        {0x65, 0x3A, "", "101:023", ""},    // 101 without bit 7: polarity untouched
+        {0x80, 0x3A, "", "100", "Invert"},  // no entry: the number, which writes the same byte
+        {0xE9, 0x32, "", "205", ""},
+        {0xFE, 0x32, "Invert", "226", "Invert"},
+        {0x4D, 0x32, "", "077", ""},
         {0xFF, 0x32, "Invert", "Off", ""},
         {0x81, 0x3A, "", "101:023", "Invert"},
         {0x81, 0x32, "Invert", "101:023", "Invert"},  // a clear bit leaves the polarity
@@ -146,6 +147,11 @@ TEST(RadioImageChannels, ToneBytesFromARadio) {
         doc.DecodeChannelRx(3);
         EXPECT_EQ(ch.m_strRxTone, c.tone) << c.toneByte;
         EXPECT_EQ(ch.m_strRxInvert, c.invert) << c.toneByte;
+        // Every byte a build can write comes back from the tone read; 101
+        // without bit 7 and the 0xFF marker come from no build.
+        if (c.toneByte == 0x65 || c.toneByte == 0xFF) continue;
+        doc.BuildRadioImage();
+        EXPECT_EQ(Byte(doc, ChannelRecord(3) + 3), c.toneByte) << "read back, the tone writes its byte again";
     }
 }
 
@@ -169,32 +175,46 @@ TEST(RadioImageChannels, PowerBitsAndEmptyHalvesFromARadio) {
     EXPECT_EQ(doc.m_aChannels[3].m_strPower, "High");  // 11 keeps the default
     EXPECT_EQ(doc.m_aChannels[2].m_strName, "NAME");
     EXPECT_EQ(doc.m_aChannels[3].m_strRxFreq, "");
-    EXPECT_EQ(doc.m_aChannels[3].m_strName, "");  // empty channel, empty name
+    EXPECT_EQ(doc.m_aChannels[3].m_strName, "NAME");  // the radio holds it without a frequency too
     EXPECT_EQ(doc.m_aChannels[3].m_strTxFreq, "300.00000");
 }
 
-TEST(RadioImageChannels, NamesAreStoredWithElevenCodesAndReadWithEight) {
+// A name slot holds 11 codes: the name's first 8 characters, then fill, so
+// a name longer than 8 is stored as the radio shows it and reads back as
+// stored. Blanks read back as one blank, which writes the same fill codes
+// (the empty name writes 255); a channel without a receive frequency keeps
+// its name.
+TEST(RadioImageChannels, NamesAreStoredInElevenCodesOfWhichEightHoldText) {
     struct Case {
         const char* name;
+        const char* rxFreq;
         std::vector<int> codes;
         const char* readBack;
     };
     const Case cases[] = {
-        {"", {255, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
-        {"AB", {10, 11, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "AB"},
-        {"ABCDEFGHIJKLM", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "ABCDEFGH"},
-        {"low", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
+        {"", "300", {255, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, ""},
+        {"AB", "300", {10, 11, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "AB"},
+        {"ABCDEFGHI", "300", {10, 11, 12, 13, 14, 15, 16, 17, 36, 36, 36}, "ABCDEFGH"},
+        {"ABCDEFGHIJKLM", "300", {10, 11, 12, 13, 14, 15, 16, 17, 36, 36, 36}, "ABCDEFGH"},
+        {"low", "300", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, " "},
+        {"    ", "300", {36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, " "},
+        {"N.E", "300", {22, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36}, "N"},
+        {"NO RX", "", {22, 24, 36, 27, 33, 36, 36, 36, 36, 36, 36}, "NO RX"},
     };
     for (const Case& c : cases) {
         CZorvexDoc doc;
         SelectModel(doc, 27);
-        doc.m_aChannels[254].m_strRxFreq = "300";
+        doc.m_aChannels[0].m_strRxFreq = "300";
+        doc.m_aChannels[254].m_strRxFreq = c.rxFreq;
         doc.m_aChannels[254].m_strName = c.name;
         doc.BuildRadioImage();
+        const auto built = doc.m_byRadioImage;
         EXPECT_EQ(Bytes(doc, 4568 + 11 * 254, 11), c.codes) << c.name;
         doc.m_bRadio8K = 1;
         doc.ParseRadioImage();
         EXPECT_EQ(doc.m_aChannels[254].m_strName, c.readBack) << c.name;
+        doc.BuildRadioImage();
+        EXPECT_EQ(doc.m_byRadioImage, built) << c.name << ": what was read builds the same image";
         doc.m_bRadio8K = 0;
         doc.BuildRadioImage();
         doc.ParseRadioImage();
@@ -240,7 +260,7 @@ TEST(RadioImageChannels, HalvesAtOrBelowZeroHertzReadBackEmpty) {
         SelectModel(doc, 0);
         doc.m_bRadio8K = 1;
         doc.m_aChannels[0].m_strRxFreq = "30";
-        doc.m_aChannels[7].m_strName = "GONE";
+        doc.m_aChannels[7].m_strName = "KEPT";
         ASSERT_TRUE(doc.BuildRadioImage());
         for (int i = 0; i < 4; ++i) {
             doc.m_byRadioImage[ChannelRecord(7) + i] = static_cast<uint8_t>(c.rx[i]);
@@ -250,9 +270,7 @@ TEST(RadioImageChannels, HalvesAtOrBelowZeroHertzReadBackEmpty) {
         const CChData& ch = doc.m_aChannels[7];
         EXPECT_EQ(ch.m_strRxFreq, c.rxText) << c.rxText << " / " << c.txText;
         EXPECT_EQ(ch.m_strTxFreq, c.txText) << c.rxText << " / " << c.txText;
-        if (ch.m_strRxFreq.empty()) {
-            EXPECT_EQ(ch.m_strName, "");
-        }
+        EXPECT_EQ(ch.m_strName, "KEPT") << "the name slot is read whatever the record holds";
         // What was read can be written straight back.
         EXPECT_TRUE(doc.BuildRadioImage()) << c.rxText << " / " << c.txText;
     }

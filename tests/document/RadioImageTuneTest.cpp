@@ -103,6 +103,6 @@ TEST(RadioImageTune, RowsAndScalarsRoundTripWithinTheirWidths) {
     EXPECT_EQ(doc.m_nTuneRssiHys, 0x0C);
     EXPECT_EQ(doc.m_bTuneBit6, 1);
     EXPECT_EQ(doc.m_bTuneBit5, 0);
-    EXPECT_EQ(doc.m_nTuneDefInGain, 0);  // the default tune data's value
-    EXPECT_EQ(back.m_nBandStart, 330);   // bands set again for the model read
+    EXPECT_EQ(doc.m_nTuneDefInGain, 77);  // read back, so a Verify after a Read agrees at 482
+    EXPECT_EQ(back.m_nBandStart, 330);    // bands set again for the model read
 }

@@ -1,0 +1,118 @@
+// A technician reads a radio and verifies it at once: for radios this
+// program wrote from any document, the Verify straight after the Read is
+// good. Against the simulated radio in-process, on the virtual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../document/RandomDocuments.h"
+#include "document/ZorvexDoc.h"
+#include "link/LinkProtocol.h"
+#include "link/LinkRunner.h"
+#include "support/LinkTestSupport.h"
+#include "support/RadioSimPort.h"
+#include "tools/radiosim/RadioSim.h"
+
+namespace zorvex {
+namespace {
+
+// The radio, its link and the document's image as the Program dialog
+// hands them to the worker.
+struct ReadVerifyRig {
+    explicit ReadVerifyRig(char identity) : radio(Options(identity)), port(radio, clock) { ui.SetRunner(&runner); }
+    static RadioSimOptions Options(char identity) {
+        RadioSimOptions options;
+        options.identity = static_cast<std::uint8_t>(identity);
+        return options;
+    }
+    LinkResult Run(LinkOperation operation, CZorvexDoc& doc) {
+        port.Reopen();
+        LinkJob job;
+        job.port = &port;
+        job.ui = &ui;
+        job.image = &doc.m_byRadioImage;
+        job.setRadio8K = [&doc](bool value) { doc.m_bRadio8K = value ? 1 : 0; };
+        return runner.RunHere(operation, job);
+    }
+
+    FakeLinkClock clock;
+    LinkRunner runner{&clock};
+    RecordingLinkUi ui;
+    RadioSim radio;
+    RadioSimPort port;
+};
+
+class ReadThenVerify : public ::testing::TestWithParam<char> {};
+
+TEST_P(ReadThenVerify, RandomDocumentsWrittenReadAndVerifiedAreGood) {
+    const char identity = GetParam();
+    const bool radio8K = identity == '=';
+    const int end = radio8K ? 0x2000 : 0x1000;
+    for (uint32_t seed = 101; seed <= 108; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ReadVerifyRig rig(identity);
+        auto written = std::make_unique<CZorvexDoc>();
+        test::FillRandomDocument(*written, seed, radio8K ? test::RadioMemory::Full8K : test::RadioMemory::Half4K);
+        ASSERT_TRUE(written->BuildRadioImage());
+        ASSERT_TRUE(rig.Run(LinkOperation::Write, *written).complete) << rig.ui.Status();
+
+        // Read into a document that knew nothing of the radio, as after
+        // File New.
+        auto read = std::make_unique<CZorvexDoc>();
+        ASSERT_TRUE(rig.Run(LinkOperation::Read, *read).complete) << rig.ui.Status();
+        EXPECT_EQ(read->m_bRadio8K, radio8K ? 1 : 0);
+        read->ParseRadioImage();
+
+        read->BuildRadioImage();
+        const auto& memory = rig.radio.Memory();
+        for (int a = 0; a < end; ++a) {
+            if (VerifySkips(a)) continue;
+            ASSERT_EQ(read->m_byRadioImage[static_cast<size_t>(a)], memory[static_cast<size_t>(a)])
+                << "address " << a << ": the image built from the read document differs from the radio";
+        }
+        const LinkResult verified = rig.Run(LinkOperation::Verify, *read);
+        EXPECT_TRUE(verified.complete) << rig.ui.Status() << " " << rig.ui.Address();
+        EXPECT_EQ(rig.ui.Status(), "Verify Good");
+        EXPECT_EQ(rig.ui.Address(), "Verify Ok");
+    }
+}
+
+// The four values found, each on its own, written from a document, read
+// and verified at once.
+TEST(ReadThenVerifyFound, EachValueReadsBackAsTheRadioHoldsIt) {
+    struct Case {
+        const char* what;
+        void (*set)(CZorvexDoc&);
+    };
+    const Case cases[] = {
+        {"tune default input gain", [](CZorvexDoc& d) { d.m_nTuneDefInGain = 77; }},
+        {"user tone of 2885 Hz", [](CZorvexDoc& d) { d.m_strUserTone3 = "2885"; }},
+        {"name of four blanks", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "    "; }},
+        {"blank alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "  "; }},
+        {"blank password", [](CZorvexDoc& d) { d.m_strPassword = "    "; }},
+        {"named channel without a receive frequency", [](CZorvexDoc& d) { d.m_aChannels[9].m_strName = "SPARE"; }},
+    };
+    for (const Case& c : cases) {
+        ReadVerifyRig rig('=');
+        auto written = std::make_unique<CZorvexDoc>();
+        written->m_nModel = 27;
+        written->ApplyModel();
+        written->UpdateModel();
+        written->m_aChannels[0].m_strRxFreq = "300.00000";
+        c.set(*written);
+        ASSERT_TRUE(written->BuildRadioImage()) << c.what;
+        ASSERT_TRUE(rig.Run(LinkOperation::Write, *written).complete) << c.what;
+        auto read = std::make_unique<CZorvexDoc>();
+        ASSERT_TRUE(rig.Run(LinkOperation::Read, *read).complete) << c.what;
+        read->ParseRadioImage();
+        read->BuildRadioImage();
+        rig.Run(LinkOperation::Verify, *read);
+        EXPECT_EQ(rig.ui.Status(), "Verify Good") << c.what << ": " << rig.ui.Address();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radios, ReadThenVerify, ::testing::Values('=', '<'));
+
+}  // namespace
+}  // namespace zorvex
