@@ -162,7 +162,7 @@ bool CDialog::RefuseValue(int id, const std::string& message) {
     std::string text = message;
     if (greyedByBox && !text.empty()) {
         const std::string boxName = zorvex::FieldLabel(m_template, box);
-        text += " It is greyed by \"" + boxName + "\": click \"" + boxName + "\" to correct it.";
+        text += " It is greyed while \"" + boxName + "\" is off: tick that box to mend it.";
     }
     if (!text.empty()) AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(greyedByBox ? box : id);

@@ -165,8 +165,8 @@ TEST(RefusalTest, AChangedValueIsRefusedByNameOnEveryOkUntilMended) {
 TEST(RefusalTest, ACheckBoxClickNeverRefusesAndAGreyedFieldNamesItsBox) {
     ScriptedMessageBoxes boxes;
     const std::string message =
-        "Limit takes a whole number of seconds from 1 to 250. It is greyed by \"Limit Enable\": click \"Limit "
-        "Enable\" to correct it.";
+        "Limit takes a whole number of seconds from 1 to 250. It is greyed while \"Limit Enable\" is off: tick "
+        "that box to mend it.";
     const RefusalSampleSource stored = RunRefusalSample(RefusalSampleSource{}, [&](DialogDriver& d) {
         EXPECT_TRUE(d.Type(kIdSampleLimit, "999"));
         EXPECT_TRUE(d.Click(kIdSampleLimitEnable));
