@@ -41,16 +41,23 @@ bool IsPlainNumber(std::string_view text) {
 
 // Stores the frequency of one half of `edited` as an OK does once the sheet
 // accepted it: normalised when it lies in the band, else (empty or 0)
-// emptied; false when it was not stored.
-bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edited) {
+// emptied; a text the channel came with that the band refuses stays as it
+// came (the sheet judges only what the user changed). False when the half
+// holds no frequency.
+bool StoreFrequency(const CZorvexDoc& doc, const ChannelHalf& half, CChData& edited, bool changed) {
     std::string& text = edited.*half.freq;
-    if (CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh) != FrequencyVerdict::Accepted) {
-        text.clear();
-        return false;
+    switch (CheckFrequencyText(text, doc.m_dBandLow, doc.m_dBandHigh)) {
+    case FrequencyVerdict::Accepted:
+        text = std::string(Trimmed(text));
+        NormalizeFrequencyText(text);
+        return true;
+    case FrequencyVerdict::Refused:
+        if (!changed) return true;
+        break;
+    case FrequencyVerdict::Cleared: break;
     }
-    text = std::string(Trimmed(text));
-    NormalizeFrequencyText(text);
-    return true;
+    text.clear();
+    return false;
 }
 
 // Only tones numbered above 38 keep a polarity.
@@ -96,9 +103,10 @@ namespace {
 
 // Why an OK refuses one frequency of an edited channel; "" when it does not.
 std::string RefusalOf(const CZorvexDoc& doc, EditedFrequency frequency, bool receive) {
+    if (!frequency.changed) return {};
     if (CheckFrequencyText(frequency.text, doc.m_dBandLow, doc.m_dBandHigh) == FrequencyVerdict::Refused)
         return OutOfBandMessage(doc, receive);
-    if (frequency.changed && !IsOnFrequencyRaster(frequency.text)) return OffRasterMessage(receive);
+    if (!IsOnFrequencyRaster(frequency.text)) return OffRasterMessage(receive);
     return {};
 }
 
@@ -115,11 +123,14 @@ FrequencyRefusal FindRefusedFrequency(const CZorvexDoc& doc, EditedFrequency rec
 
 std::string HeldCustomTone(std::string_view hertzText) { return DecodeCustomTone(EncodeCustomTone(hertzText).divisor); }
 
-bool IsUsableCustomTone(std::string_view hertzText) {
-    return ClassicAtof(hertzText) == 0.0 || EncodeCustomTone(HeldCustomTone(hertzText)).divisor != 0;
+std::string CustomToneRefusal(int number, std::string_view hertzText) {
+    const std::string_view text = Trimmed(hertzText);
+    if (ClassicAtof(text) == 0.0 && text.find_first_not_of(".0") == std::string_view::npos) return {};
+    const double hertz = ClassicAtof(text);
+    if (IsPlainNumber(text) && hertz >= kLowestCustomTone && hertz <= kHighestCustomTone) return {};
+    return FieldRefusal(FormatText("Custom Tone %d", number), FormatText("a frequency from %.0f to %.0f Hz, or nothing",
+                                                                         kLowestCustomTone, kHighestCustomTone));
 }
-
-std::string CustomToneMessage(int number) { return FormatText(" Custom Tone %d Error ", number); }
 
 std::string ChannelSheetCaption(const CZorvexDoc& doc, int row) {
     return FormatText("Channel %d Data", doc.m_bChannelStartZero ? row : row + 1);
@@ -137,8 +148,8 @@ void StoreChannelEdit(CZorvexDoc& doc, CChData& channel, const CChannelPage& pag
     const EditedFrequency transmit{edited.m_strTxFreq, edited.m_strTxFreq != channel.m_strTxFreq};
     if (FindRefusedFrequency(doc, receive, transmit).frequency == RefusedFrequency::None) {
         // Without a receive frequency the channel keeps every other field.
-        if (StoreFrequency(doc, kReceiveHalf, edited)) {
-            StoreFrequency(doc, kTransmitHalf, edited);
+        if (StoreFrequency(doc, kReceiveHalf, edited, receive.changed)) {
+            StoreFrequency(doc, kTransmitHalf, edited, transmit.changed);
             KeepPolarity(kReceiveHalf, edited);
             KeepPolarity(kTransmitHalf, edited);
             channel = edited;

@@ -1,20 +1,22 @@
 // Editing the channel table: the channel grid's row editor (the channel
 // sheet) and the rules under which an OK stores it.
 //
-// A frequency outside the document's band, or not a number, never gets past
-// the sheet: its OK shows " Rx Freqency over[%f - %f]" (or " Tx ...") and
-// the sheet stays open on that edit until it is corrected or the sheet is
-// cancelled. A frequency the user changed must also lie on one of the
-// radio's two rasters (5 kHz, 6.25 kHz); else OK says so the same way
-// ("RX Frequency takes ..."). A custom tone the radio cannot make is refused
-// with " Custom Tone %d Error " (the pages' OnApply). What an OK then
-// stores: an empty receive frequency (or one reading as 0) clears it
-// silently and keeps every other field of the channel as it was; an accepted
-// frequency is stored normalised ("300" -> "300.00000"); an empty transmit
-// frequency is cleared silently and the rest stored. A polarity survives
-// only with a tone numbered above 38. The custom tones are stored whatever
-// happened to the channel, a changed one as the radio will hold it
-// ("67.05" -> "67.1").
+// A frequency the user changed that lies outside the document's band, or is
+// not a number, never gets past the sheet: its OK shows " Rx Freqency
+// over[%f - %f]" (or " Tx ...") and the sheet stays open on that edit until
+// it is corrected or the sheet is cancelled. A changed frequency must also
+// lie on one of the radio's two rasters (5 kHz, 6.25 kHz); else OK says so
+// the same way ("RX Frequency takes ..."). A changed custom tone outside the
+// page's 60 to 253 Hz is refused ("Custom Tone 2 takes ..."), a changed
+// name the display cannot show whole too ("Channel Name takes ..."). A
+// value the channel came with (a data file's) and the user left alone is
+// never refused, and is stored as it came. What an OK then stores: an empty
+// receive frequency (or one reading as 0) clears it silently and keeps every
+// other field of the channel as it was; an accepted frequency is stored
+// normalised ("300" -> "300.00000"); an empty transmit frequency is cleared
+// silently and the rest stored. A polarity survives only with a tone
+// numbered above 38. The custom tones are stored whatever happened to the
+// channel, a changed one as the radio will hold it ("67.05" -> "67.1").
 //
 // The view's grid (app/RdxCtrl.h) is a ChannelGrid attached to its window;
 // tests attach one to a HeadlessGrid.
@@ -25,6 +27,7 @@
 #include <string_view>
 
 #include "document/Records.h"
+#include "editors/RadioOptionRules.h"
 #include "editors/TableGrid.h"
 
 class CChannelPage;
@@ -73,8 +76,7 @@ std::string OutOfBandMessage(const CZorvexDoc& doc, bool receive);
 std::string OffRasterMessage(bool receive);
 
 // One frequency text of an edited channel, and whether the user changed it
-// (a text as it came from the channel, a data file's, is not held to the
-// raster).
+// (a text as it came from the channel, a data file's, is not judged).
 struct EditedFrequency {
     std::string_view text;
     bool changed = false;
@@ -84,7 +86,8 @@ struct EditedFrequency {
 // receive one when it is refused; else the transmit one when the receive
 // one is accepted and the transmit one refused. Without a receive frequency
 // nothing else of the channel is stored, so its transmit text does not
-// matter. A text is refused outside the band, and changed off the raster.
+// matter. A changed text is refused outside the band, when it is no number,
+// and off the raster; a text as it came is never refused.
 enum class RefusedFrequency { None, Receive, Transmit };
 struct FrequencyRefusal {
     RefusedFrequency frequency = RefusedFrequency::None;
@@ -96,12 +99,18 @@ FrequencyRefusal FindRefusedFrequency(const CZorvexDoc& doc, EditedFrequency rec
 // makes, "%.1f" ("67.05" -> "67.1", "2500" -> "2495.0"); empty for a text
 // reading as 0 and for a tone the radio cannot make.
 std::string HeldCustomTone(std::string_view hertzText);
-// A custom tone the radio can make: none (reading as 0), or one whose held
-// value is a tone again (its divisor fits 16 bits), so that it comes back
-// from the radio as it is stored. Others are refused with
-// CustomToneMessage(1..3).
-bool IsUsableCustomTone(std::string_view hertzText);
-std::string CustomToneMessage(int number);
+// The range of a custom tone the page states ("Frequency (60Hz - 253Hz)");
+// every tone in it is one the radio makes and gives back as stored.
+inline constexpr double kLowestCustomTone = 60.0;
+inline constexpr double kHighestCustomTone = 253.0;
+// Why custom tone `number` (1 to 3) cannot take `hertzText`: "Custom Tone 2
+// takes a frequency from 60 to 253 Hz, or nothing."; "" for none (empty,
+// reading as 0) and for a plain number in the range.
+std::string CustomToneRefusal(int number, std::string_view hertzText);
+
+// The channel name: the display's characters, at most 8 of them.
+inline constexpr TextFieldRule kChannelNameRule{"Channel Name", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                                fieldtext::kChannelNameChars};
 
 // "Channel %d Data" for grid row `row` (the row itself when the document
 // counts channels from zero).

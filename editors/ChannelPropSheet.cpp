@@ -7,6 +7,7 @@
 #include "document/ZorvexDoc.h"
 #include "editors/ChannelGrid.h"
 #include "editors/FieldRefusal.h"
+#include "editors/RadioOptionRules.h"
 #include "platform/DataExchange.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/ListFill.h"
@@ -35,6 +36,11 @@ bool IsSubTone(const std::string& text) {
     return std::find(tones.begin(), tones.end(), text) != tones.end();
 }
 
+// The frequencies are judged by the page's OnApply (band and raster), not by
+// their length: the template limits typing, and a longer text a data file
+// brought is a frequency all the same. A changed name must be one the display
+// can show whole (a file's "AB.C" with a letter typed after it is refused, not
+// stored as the radio would cut it).
 // The lists show their texts: a tone or a power selects the first entry that
 // begins with it; table numbers select exactly (a stored "2" never selects
 // "26"). The power list depends on the document and is filled by the page.
@@ -44,8 +50,8 @@ using CP = CChannelPage;
 using ChannelFields = Bindings<CChannelPage, CChData>;
 // clang-format off
 const ChannelFields::Entry kChannelFields[] = {
-    ChannelFields::Text<&CP::m_strRxFreq, &CChData::m_strRxFreq>(kIdRxFreq, kFrequencyMaxChars),
-    ChannelFields::Text<&CP::m_strTxFreq, &CChData::m_strTxFreq>(kIdTxFreq, kFrequencyMaxChars),
+    ChannelFields::Text<&CP::m_strRxFreq, &CChData::m_strRxFreq>(kIdRxFreq),
+    ChannelFields::Text<&CP::m_strTxFreq, &CChData::m_strTxFreq>(kIdTxFreq),
     ChannelFields::ListPrefix<&CP::m_strRxTone, &CChData::m_strRxTone>(kIdRxTone, &SubToneEntries),
     ChannelFields::ListPrefix<&CP::m_strTxTone, &CChData::m_strTxTone>(kIdTxTone, &SubToneEntries),
     ChannelFields::Mirror<&CP::m_bScan, &CP::m_strScan>(kIdScan, "Yes", "No"),
@@ -55,7 +61,8 @@ const ChannelFields::Entry kChannelFields[] = {
     ChannelFields::Check<&CP::m_bMonitor, &CChData::m_bMonitor>(kIdMonitor),
     ChannelFields::ListPrefix<&CP::m_strPower, &CChData::m_strPower>(kIdTxPower),
     ChannelFields::Check<&CP::m_bScramble, &CChData::m_bScramble>(kIdScramble),
-    ChannelFields::Text<&CP::m_strName, &CChData::m_strName>(kIdChannelName, kChannelNameMaxChars),
+    ChannelFields::CheckedText<&CP::m_strName, &CChData::m_strName, &RefusedText<kChannelNameRule>>(kIdChannelName,
+        kChannelNameMaxChars),
     ChannelFields::Hidden<&CP::m_strScan, &CChData::m_strScan>(),
     ChannelFields::Hidden<&CP::m_strBand, &CChData::m_strBand>(),
     ChannelFields::Hidden<&CP::m_strRxInvert, &CChData::m_strRxInvert>(),
@@ -67,14 +74,23 @@ using TP = CChannelUserCtcssPage;
 using ToneFields = Bindings<CChannelUserCtcssPage, OptionValues>;
 
 // A custom tone goes back as it came when the user left it alone (a data
-// file's text stays as it is); a changed one as the radio will hold it. The
-// template limits typing; the exchange sets no limit of its own, since a
-// held tone of 1000 Hz or more ("2495.0") is longer than a typed one.
+// file's text stays as it is); a changed one must lie in the range the page
+// states and goes back as the radio will hold it. The template limits
+// typing; the exchange sets no limit of its own.
+template <int Number>
+std::string CustomToneRefusalOf(const std::string& text) {
+    return CustomToneRefusal(Number, text);
+}
+// clang-format off
 const ToneFields::Entry kToneFields[] = {
-    ToneFields::HeldText<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1, &HeldCustomTone>(kIdCustomTone1),
-    ToneFields::HeldText<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2, &HeldCustomTone>(kIdCustomTone2),
-    ToneFields::HeldText<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3, &HeldCustomTone>(kIdCustomTone3),
+    ToneFields::CheckedText<&TP::m_strCustomTone1, &OptionValues::m_strCustomTone1, &CustomToneRefusalOf<1>,
+        &HeldCustomTone>(kIdCustomTone1),
+    ToneFields::CheckedText<&TP::m_strCustomTone2, &OptionValues::m_strCustomTone2, &CustomToneRefusalOf<2>,
+        &HeldCustomTone>(kIdCustomTone2),
+    ToneFields::CheckedText<&TP::m_strCustomTone3, &OptionValues::m_strCustomTone3, &CustomToneRefusalOf<3>,
+        &HeldCustomTone>(kIdCustomTone3),
 };
+// clang-format on
 
 }  // namespace
 
@@ -152,16 +168,6 @@ void CChannelPage::OnWide() { m_strBand = "Wide"; }
 CChannelUserCtcssPage::CChannelUserCtcssPage() : CPropertyPage(kCustomTonePage) {}
 
 void CChannelUserCtcssPage::DoDataExchange(CDataExchange* pDX) { ToneFields::Exchange(kToneFields, pDX, *this); }
-
-bool CChannelUserCtcssPage::OnApply() {
-    const std::pair<const std::string*, int> tones[] = {
-        {&m_strCustomTone1, kIdCustomTone1}, {&m_strCustomTone2, kIdCustomTone2}, {&m_strCustomTone3, kIdCustomTone3}};
-    for (int number = 1; number <= 3; ++number) {
-        const auto& [tone, id] = tones[number - 1];
-        if (!IsUsableCustomTone(*tone)) return RefuseOk(*this, id, CustomToneMessage(number));
-    }
-    return true;
-}
 
 namespace zorvex {
 

@@ -2,12 +2,15 @@
 // on a copy of the channel and of the document's three custom tones. Its
 // "Channel" page holds the channel's own settings, its "Custom Tone" page the
 // three user-defined CTCSS frequencies. OK (the button, or Enter on either
-// page) is refused while a frequency lies outside the document's band or a
-// custom tone cannot be made, or while a changed frequency lies off the
-// radio's rasters: the page that holds it comes to the front with the grid's
-// message and that edit's text selected, and nothing is stored
-// until the value is corrected or the sheet is cancelled. What an accepted
-// OK stores is the channel grid's rule (editors/ChannelGrid.h).
+// page) is refused while a value the user changed cannot be stored: a
+// frequency outside the document's band or off the radio's rasters, a name
+// the display cannot show whole, a custom tone outside 60 to 253 Hz. The
+// page that holds it comes to the front with a message naming the field and
+// that edit's text selected, and nothing is stored until the value is
+// corrected or the sheet is cancelled; every later OK refuses again. A value
+// the channel came with (a data file's) and the user left alone is never
+// refused. What an accepted OK stores is the channel grid's rule
+// (editors/ChannelGrid.h).
 //
 //     CChannelPropSheet sheet("Channel 1 Data");
 //     CChannelPage channel;
@@ -63,8 +66,8 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Refuses the sheet's OK while a frequency would be refused: outside the
-    // band, or changed and off the raster.
+    // Refuses the sheet's OK while a frequency the user changed would be
+    // refused: outside the band, not a number, or off the raster.
     bool OnApply() override;
 
 private:
@@ -89,9 +92,9 @@ public:
     std::string m_strCustomTone3;
 
 protected:
+    // A changed tone outside 60 to 253 Hz is refused (CustomToneRefusal)
+    // when the page is left and at OK.
     void DoDataExchange(CDataExchange* pDX) override;
-    // Refuses the sheet's OK while a custom tone cannot be made.
-    bool OnApply() override;
 };
 
 class CChData;

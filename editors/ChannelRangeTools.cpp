@@ -123,16 +123,29 @@ int64_t StepHertz(const std::string& kilohertzText) {
 // The run the dialog's parameters give: none for a range that is none (a
 // first channel of 0, a last one not above the first) or a step of 0; it
 // ends at the last channel (cut to the table) or below the upper band limit,
-// whichever comes first.
-Run PlanRun(const AutoEditDialog& dialog, const CZorvexDoc& doc) {
+// whichever comes first. `wanted` is how many channels the range holds.
+struct PlannedRun {
+    Run run;
+    int wanted = 0;
+};
+PlannedRun PlanRun(const AutoEditDialog& dialog, const CZorvexDoc& doc) {
     const int first = ClassicAtoi(dialog.m_strStartChannel);
     const int last = ClassicAtoi(dialog.m_strEndChannel);
-    Run run{std::max(first, 1), 0, MegahertzToHertz(ClassicAtof(dialog.m_strStartFreq)), StepHertz(dialog.m_strStep)};
-    if (!(first < last && first != 0 && last != 0 && run.step > 0)) return run;
+    PlannedRun plan{
+        {std::max(first, 1), 0, MegahertzToHertz(ClassicAtof(dialog.m_strStartFreq)), StepHertz(dialog.m_strStep)}};
+    Run& run = plan.run;
+    if (!(first < last && first != 0 && last != 0 && run.step > 0)) return plan;
     const int end = std::min(last, CZorvexDoc::kChannelCount);
+    plan.wanted = end - run.first + 1;
     const int64_t high = MegahertzToHertz(doc.m_dBandHigh);
-    while (run.first + run.count <= end && run.Frequency(run.count) < high) ++run.count;
-    return run;
+    while (run.count < plan.wanted && run.Frequency(run.count) < high) ++run.count;
+    return plan;
+}
+
+// The channel texts hold whole numbers of at most three digits.
+bool IsChannelNumber(const std::string& text) {
+    return !text.empty() && text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool StaysOnRaster(const Run& run) {
@@ -160,6 +173,24 @@ std::string StepRefusal() {
                         "a step in kHz above 0 that keeps every frequency of the run on the 5 kHz or 6.25 kHz raster");
 }
 
+std::string StartChannelRefusal() {
+    return FieldRefusal("Start Channel", FormatText("a channel number from 1 to %d", CZorvexDoc::kChannelCount - 1));
+}
+
+std::string EndChannelRefusal(int first) {
+    return FieldRefusal("End Channel",
+                        FormatText("a channel number from %d to %d", first + 1, CZorvexDoc::kChannelCount));
+}
+
+// The run stops below the upper band limit before its end channel.
+std::string BandLimitRefusal(const PlannedRun& plan, const CZorvexDoc& doc) {
+    const int lastReached = plan.run.first + plan.run.count - 1;
+    return FieldRefusal("End Channel",
+                        FormatText("at most channel %d with this start frequency and step: channel %d would reach "
+                                   "the upper band limit of %.5f MHz",
+                                   lastReached, lastReached + 1, doc.m_dBandHigh));
+}
+
 }  // namespace
 
 void AutoEditDialog::OnOK() {
@@ -170,15 +201,21 @@ void AutoEditDialog::OnOK() {
 }
 
 bool AutoEditDialog::AcceptParameters() {
+    const int first = ClassicAtoi(m_strStartChannel);
+    if (!IsChannelNumber(m_strStartChannel) || first < 1 || first >= CZorvexDoc::kChannelCount)
+        return RefuseOk(*this, kIdStartChannel, StartChannelRefusal());
+    const int last = ClassicAtoi(m_strEndChannel);
+    if (!IsChannelNumber(m_strEndChannel) || last <= first || last > CZorvexDoc::kChannelCount)
+        return RefuseOk(*this, kIdEndChannel, EndChannelRefusal(first));
     if (!IsRunStart(m_strStartFreq, *m_pDoc)) return RefuseOk(*this, kIdStartFreq, StartFrequencyRefusal(*m_pDoc));
-    if (StepHertz(m_strStep) == 0 || !StaysOnRaster(PlanRun(*this, *m_pDoc))) {
-        return RefuseOk(*this, kIdFreqStep, StepRefusal());
-    }
+    const PlannedRun plan = PlanRun(*this, *m_pDoc);
+    if (StepHertz(m_strStep) == 0 || !StaysOnRaster(plan.run)) return RefuseOk(*this, kIdFreqStep, StepRefusal());
+    if (plan.run.count < plan.wanted) return RefuseOk(*this, kIdEndChannel, BandLimitRefusal(plan, *m_pDoc));
     return true;
 }
 
 void AutoEditDialog::WriteRun() {
-    const Run run = PlanRun(*this, *m_pDoc);
+    const Run run = PlanRun(*this, *m_pDoc).run;
     for (int index = 0; index < run.count; ++index) {
         CChData& channel = m_pDoc->m_aChannels[static_cast<size_t>(run.first + index - 1)];
         channel.*m_frequency = FormatText("%3.5f", static_cast<double>(run.Frequency(index)) / 1000000.0);

@@ -50,12 +50,15 @@ protected:
 
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
-    // Refuses a start frequency the channels cannot hold (off the 5 kHz and
-    // 6.25 kHz rasters, outside the band, at its upper limit) and a step that
-    // is 0 or gives frequencies off the raster: the message names the field
-    // and what it takes, and the dialog stays open on that edit. Otherwise
-    // writes the run, which ends at the last channel or below the upper band
-    // limit, and closes with IDOK (also when the channel range gives no run).
+    // Refuses, in this order, a start channel that is none (empty, 0, 255
+    // or above), an end channel not above the start or above 255, a start
+    // frequency the channels cannot hold (off the 5 kHz and 6.25 kHz
+    // rasters, outside the band, at its upper limit), a step that is 0 or
+    // gives frequencies off the raster, and a run that would reach the
+    // upper band limit before its end channel (naming the last channel it
+    // reaches): the message names the field and what it takes, and the
+    // dialog stays open on that edit. Otherwise writes the run, channel by
+    // channel from the start to the end channel, and closes with IDOK.
     void OnOK() override;
     // What the dialog writes into each channel of the run besides frequency
     // and bandwidth.

@@ -1,23 +1,23 @@
-// The message an editor shows when OK meets a value its field cannot store:
-// it names the field as its label does and says what the field takes, and
-// the editor keeps the dialog open with that field focused.
+// How an editor refuses a value it cannot store: every refusal, whether a
+// field table's check at UpdateData or a page's own rule at OK, goes through
+// CDialog::RefuseValue (platform/Dialog.h). The message names the field as
+// its label does and says what the field takes ("<field> takes <what>.",
+// FieldRefusal); the field takes the focus with its text selected, or, where
+// the check box that enables it has greyed it, the box does and the message
+// names it; the dialog or sheet stays open.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-class CDialog;
+#include "platform/Dialog.h"
+
 class CPropertyPage;
 
 namespace zorvex {
 
-// "<field> takes <takes>." — `field` as the dialog labels it ("TOT Limit"),
-// `takes` what the field can hold ("a whole number from 1 to 250 seconds").
-std::string FieldRefusal(std::string_view field, std::string_view takes);
-
-// Refuses OK over the value of control `id` of `dialog`: `message` says why,
-// and the control takes the focus as the keyboard gives it (an edit's whole
-// text selected, so that typing replaces it). Returns false, the refusal.
+// Refuses OK over the value of control `id` of `dialog` (RefuseValue).
+// Returns false, the refusal.
 bool RefuseOk(CDialog& dialog, int id, const std::string& message);
 // The same on a sheet's page (its OnApply): the page comes to the front
 // first.

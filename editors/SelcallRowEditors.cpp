@@ -2,6 +2,7 @@
 
 #include "document/Records.h"
 #include "editors/FieldRefusal.h"
+#include "editors/RadioOptionRules.h"
 #include "editors/SelcallColumns.h"
 #include "platform/DataExchange.h"
 #include "platform/NumText.h"
@@ -26,13 +27,30 @@ ListEntries ToneDigits() { return NumberedEntries(0, 14, "%X"); }
 ListEntries CodesOffTo60() { return OffThenNumbers(60); }
 ListEntries ToneLengths() { return Names(ToneLengthTexts()); }
 
+// The texts of the rows, as the radio holds them: a changed text with a
+// character or a length the field cannot hold is refused by name at OK
+// (each named as its label names it); a row's text left as it came (from a
+// file) is kept as it is.
+constexpr std::string_view kSelcallDescribed = "digits 0-9 and A-E";
+constexpr TextFieldRule kDecodeCodeRule{"Decode code", fieldtext::kSelcallCharacters, kSelcallDescribed,
+                                        kSelcallCodeMaxChars};
+constexpr TextFieldRule kEncodeCodeRule{"Encode Code", fieldtext::kSelcallCharacters, kSelcallDescribed,
+                                        kSelcallCodeMaxChars};
+constexpr TextFieldRule kStatusCodeRule{"CODE", "0123456789", "digits 0-9", kStatusCodeMaxChars};
+constexpr TextFieldRule kSelcallAliasRule{"Alias", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                          kSelcallAliasMaxChars};
+constexpr TextFieldRule kStatusAliasRule{"ALIAS", fieldtext::kDisplayCharacters, kDisplayDescribed,
+                                         kStatusAliasMaxChars};
+
 using DecodeFields = Bindings<CSignalDecodeDialog, CSignalDecodeData>;
 using DecodeDlg = CSignalDecodeDialog;
 using DecodeRow = CSignalDecodeData;
 // clang-format off
 const DecodeFields::Entry kDecodeFields[] = {
-    DecodeFields::Text<&DecodeDlg::m_strNumber, &DecodeRow::m_strNumber>(kIdDecodeCode, kSelcallCodeMaxChars),
-    DecodeFields::Text<&DecodeDlg::m_strAlias, &DecodeRow::m_strAlias>(kIdDecodeAlias, kSelcallAliasMaxChars),
+    DecodeFields::CheckedText<&DecodeDlg::m_strNumber, &DecodeRow::m_strNumber, &RefusedText<kDecodeCodeRule>>(
+        kIdDecodeCode, kSelcallCodeMaxChars),
+    DecodeFields::CheckedText<&DecodeDlg::m_strAlias, &DecodeRow::m_strAlias, &RefusedText<kSelcallAliasRule>>(
+        kIdDecodeAlias, kSelcallAliasMaxChars),
     DecodeFields::Index<&DecodeDlg::m_nDecodeType, &DecodeRow::m_nDecodeType>(kIdDecodeType,
         [] { return Names(DecodeTypeNames()); }),
     DecodeFields::Check<&DecodeDlg::m_nAlertType, &DecodeRow::m_nAlertType>(kIdDecodeAlertType),
@@ -44,8 +62,10 @@ using EncodeDlg = CSignalEncodeDialog;
 using EncodeRow = CSignalEncodeData;
 // clang-format off
 const EncodeFields::Entry kEncodeFields[] = {
-    EncodeFields::Text<&EncodeDlg::m_strNumber, &EncodeRow::m_strNumber>(kIdEncodeCode, kSelcallCodeMaxChars),
-    EncodeFields::Text<&EncodeDlg::m_strAlias, &EncodeRow::m_strAlias>(kIdEncodeAlias, kSelcallAliasMaxChars),
+    EncodeFields::CheckedText<&EncodeDlg::m_strNumber, &EncodeRow::m_strNumber, &RefusedText<kEncodeCodeRule>>(
+        kIdEncodeCode, kSelcallCodeMaxChars),
+    EncodeFields::CheckedText<&EncodeDlg::m_strAlias, &EncodeRow::m_strAlias, &RefusedText<kSelcallAliasRule>>(
+        kIdEncodeAlias, kSelcallAliasMaxChars),
     EncodeFields::Check<&EncodeDlg::m_bContactList, &EncodeRow::m_bContactList>(kIdEncodeContactList),
 };
 // clang-format on
@@ -55,8 +75,10 @@ using StatusDlg = CSignalStatusDialog;
 using StatusRow = CSignalStatusData;
 // clang-format off
 const StatusFields::Entry kStatusFields[] = {
-    StatusFields::Text<&StatusDlg::m_strNumber, &StatusRow::m_strNumber>(kIdStatusCode, kStatusCodeMaxChars),
-    StatusFields::Text<&StatusDlg::m_strAlias, &StatusRow::m_strAlias>(kIdStatusAlias, kStatusAliasMaxChars),
+    StatusFields::CheckedText<&StatusDlg::m_strNumber, &StatusRow::m_strNumber, &RefusedText<kStatusCodeRule>>(
+        kIdStatusCode, kStatusCodeMaxChars),
+    StatusFields::CheckedText<&StatusDlg::m_strAlias, &StatusRow::m_strAlias, &RefusedText<kStatusAliasRule>>(
+        kIdStatusAlias, kStatusAliasMaxChars),
 };
 // clang-format on
 

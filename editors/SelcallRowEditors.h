@@ -1,6 +1,11 @@
 // The row editors of the decoder, encoder, signal option and status call
 // tables. The table grid that opens one sets m_strCaption, copies its record
 // in (CopyIn), runs it and copies the members back after IDOK (CopyBack).
+// A code or alias the user changed that still holds a character or more
+// characters than the radio keeps (a file's "AB.C" with a letter typed after
+// it) is refused at OK with a message naming the field ("Alias takes at most
+// 8 characters: ..."), the edit focused with its text selected, on every OK
+// until it is mended; a text left as it came (from a file) is kept.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 using zorvex::ControlKind;
 using zorvex::DialogControls;
+using zorvex::FormatText;
 
 CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
@@ -22,7 +23,19 @@ void CDataExchange::Fail(const std::string& message) {
     if (m_failed) return;
     m_failed = true;
     m_failedControl = m_lastControl;
-    if (!message.empty()) AfxMessageBox(message, MB_ICONEXCLAMATION);
+    m_message = message;
+}
+
+void CDataExchange::FailField(std::string_view takes) {
+    std::string field = FieldName();
+    if (field.empty()) field = "This field";
+    Fail(zorvex::FieldRefusal(field, takes));
+}
+
+std::string CDataExchange::FieldName() const { return zorvex::FieldLabel(m_pDlgWnd->Template(), m_lastControl); }
+
+std::string zorvex::MaxCharsTakes(int maxChars) {
+    return FormatText(maxChars == 1 ? "at most %d character" : "at most %d characters", maxChars);
 }
 
 namespace {
@@ -85,8 +98,16 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value, int maxChars) {
+    if (!pDX->m_bSaveAndValidate) {
+        DDX_Text(pDX, id, value);
+        if (!pDX->Failed()) pDX->Controls().SetLimit(id, maxChars);
+        return;
+    }
+    std::string before = value;
     DDX_Text(pDX, id, value);
-    DDV_MaxChars(pDX, value, maxChars);
+    if (pDX->Failed() || value == before || static_cast<int>(value.size()) <= maxChars) return;
+    value = std::move(before);
+    pDX->FailField(zorvex::MaxCharsTakes(maxChars));
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
@@ -96,25 +117,14 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
         return;
     }
     int parsed = 0;
-    if (!ParseInt(pDX->Controls().GetText(id), parsed)) return pDX->Fail("Please enter an integer.");
+    if (!ParseInt(pDX->Controls().GetText(id), parsed)) return pDX->FailField("a whole number");
     value = parsed;
-}
-
-void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars) {
-    if (pDX->Failed() || pDX->LastControl() == zorvex::kNoId) return;
-    if (!pDX->m_bSaveAndValidate) {
-        pDX->Controls().SetLimit(pDX->LastControl(), maxChars);
-        return;
-    }
-    if (static_cast<int>(value.size()) > maxChars) {
-        pDX->Fail(zorvex::FormatText("Please enter no more than %d characters.", maxChars));
-    }
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     if (value < minValue || value > maxValue) {
-        pDX->Fail(zorvex::FormatText("Please enter an integer between %d and %d.", minValue, maxValue));
+        pDX->FailField(zorvex::FormatText("a whole number from %d to %d", minValue, maxValue));
     }
 }
 

@@ -8,11 +8,19 @@
 //         DDX_CBString(pDX, 1016, m_strRxTone);     // list text, prefix select
 //     }
 //
-// A failed check tells the user (a message box), leaves the focus on the
-// control and makes UpdateData return false; the exchange stops there.
+// A failed check stops the exchange there and makes UpdateData return false;
+// UpdateData then refuses the value the one way dialogs refuse
+// (CDialog::RefuseValue): a message that names the field, the focus on the
+// control with its text selected.
+//
+// A text a check judges is judged only when the user changed it: what the
+// control was filled with (a data file's value, say) reads back unjudged,
+// however long it is. A refused text leaves the member as it was, so every
+// later OK judges the control's text again until it is mended.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Dialog.h"
 
@@ -30,30 +38,42 @@ public:
     bool PrepareCtrl(int id);
     int LastControl() const { return m_lastControl; }
 
-    // Shows `message` (if any) and fails the exchange at the last control.
+    // Fails the exchange at the last control; UpdateData then shows
+    // `message` (if any) through CDialog::RefuseValue. The first failure
+    // counts; the exchange stops there.
     void Fail(const std::string& message);
+    // Fails it with "<field> takes <takes>.", the field named by its label.
+    void FailField(std::string_view takes);
     bool Failed() const { return m_failed; }
     int FailedControl() const { return m_failedControl; }
+    const std::string& FailureMessage() const { return m_message; }
+    // The name the dialog's labels give the last control (FieldLabel).
+    std::string FieldName() const;
 
 private:
     int m_lastControl = zorvex::kNoId;
     bool m_failed = false;
     int m_failedControl = zorvex::kNoId;
+    std::string m_message;
 };
 
 // Edit text (also an editable drop-down's edit field). Setting it notifies
 // the edit's EditChange handler, as the real control does.
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
-// The same with DDV_MaxChars: the user can type at most `maxChars`
-// characters; a longer value (set by code) is refused when read back.
+// The same with a limit: the user can type at most `maxChars` characters.
+// Reading back, a text the user changed that is longer (a file's long text
+// edited in place) is refused ("<field> takes at most <n> characters.");
+// the text the edit was filled with comes back as it went in.
 void DDX_Text(CDataExchange* pDX, int id, std::string& value, int maxChars);
 // A decimal integer; text that is not one is refused when read back.
 void DDX_Text(CDataExchange* pDX, int id, int& value);
-// Limits the last control to `maxChars` characters when filling it; refuses
-// a longer value when reading back.
-void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars);
 // Refuses a value outside [minValue, maxValue] when reading back.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue);
+
+namespace zorvex {
+// What a text of more than `maxChars` characters is refused with.
+std::string MaxCharsTakes(int maxChars);
+}  // namespace zorvex
 
 // Check box: 0 unchecked, any other value checked; reads back 0 or 1.
 void DDX_Check(CDataExchange* pDX, int id, int& value);

@@ -12,6 +12,44 @@ std::atomic<DialogHost*> g_host{nullptr};
 }
 
 DialogHost* SetDialogHost(DialogHost* host) { return g_host.exchange(host); }
+
+std::string FieldRefusal(std::string_view field, std::string_view takes) {
+    std::string message;
+    message.append(field).append(" takes ").append(takes).append(".");
+    return message;
+}
+
+namespace {
+
+// A label's text as a field's name: "&Channel Name :" -> "Channel Name".
+std::string NameOfLabel(std::string_view text) {
+    std::string name;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != '&') continue;
+        if (text[i] == '&') ++i;
+        name += text[i];
+    }
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    const size_t first = name.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : name.substr(first);
+}
+
+bool NamesItself(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton || kind == ControlKind::PushButton;
+}
+
+}  // namespace
+
+std::string FieldLabel(const DialogTemplate& dialogTemplate, int id) {
+    const std::span<const ControlTemplate> controls = dialogTemplate.controls;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id != id || id == kNoId) continue;
+        if (NamesItself(controls[i].kind)) return NameOfLabel(controls[i].text);
+        if (i > 0 && controls[i - 1].kind == ControlKind::Static) return NameOfLabel(controls[i - 1].text);
+        return {};
+    }
+    return {};
+}
 DialogHost* CurrentDialogHost() { return g_host.load(); }
 
 void DialogRunner::Open(CDialog& dialog, DialogControls& controls, DialogSession& session, bool placeFocus) {
@@ -105,16 +143,44 @@ bool CDialog::UpdateData(bool saveAndValidate) {
     CDataExchange exchange(this, saveAndValidate);
     DoDataExchange(&exchange);
     if (!exchange.Failed()) return true;
-    // The refused control takes the focus as the keyboard gives it (an edit
-    // with its text selected), so that typing replaces the value.
-    if (exchange.FailedControl() != zorvex::kNoId) GotoDlgCtrl(exchange.FailedControl());
-    return false;
+    return RefuseValue(exchange.FailedControl(), exchange.FailureMessage());
 }
 
 void CDialog::GotoDlgCtrl(int id) {
     if (!m_controls || !m_controls->Has(id)) return;
     m_controls->SetFocus(id);
     m_controls->SetEditSel(id, 0, -1);
+}
+
+bool CDialog::RefuseValue(int id, const std::string& message) {
+    if (!m_controls) return false;
+    // A field greyed by its check box cannot take the focus: the box does,
+    // and the message says why the field cannot be reached.
+    const int box = EnablingBoxOf(id);
+    const bool greyedByBox = m_controls->Has(id) && !m_controls->IsEnabled(id) && box != zorvex::kNoId &&
+                             m_controls->Has(box) && m_controls->IsEnabled(box);
+    std::string text = message;
+    if (greyedByBox && !text.empty()) {
+        const std::string boxName = zorvex::FieldLabel(m_template, box);
+        text += " It is greyed while \"" + boxName + "\" is off: tick that box to mend it.";
+    }
+    if (!text.empty()) AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    GotoDlgCtrl(greyedByBox ? box : id);
+    return false;
+}
+
+void CDialog::SetEnablingBox(int field, int box) {
+    if (field == zorvex::kNoId) return;
+    if (box == zorvex::kNoId) {
+        m_enablingBoxes.erase(field);
+    } else {
+        m_enablingBoxes[field] = box;
+    }
+}
+
+int CDialog::EnablingBoxOf(int field) const {
+    const auto it = m_enablingBoxes.find(field);
+    return it == m_enablingBoxes.end() ? zorvex::kNoId : it->second;
 }
 
 std::string CDialog::GetDlgItemText(int id) const { return m_controls ? m_controls->GetText(id) : std::string(); }

@@ -73,6 +73,17 @@ public:
     virtual void FocusTabs() {}
 };
 
+// The words of every refusal: "<field> takes <takes>.", `field` as the
+// dialog's label names it ("Channel Name"), `takes` what the field holds
+// ("at most 8 characters").
+std::string FieldRefusal(std::string_view field, std::string_view takes);
+
+// The name a template's labels give control `id`: the text of the label
+// right before it in the template (a check box, radio or push button: its
+// own text), without mnemonic marks, a trailing colon and blanks; "" when
+// the control has no label.
+std::string FieldLabel(const DialogTemplate& dialogTemplate, int id);
+
 // Runs dialogs and sheets modally.
 class DialogHost {
 public:
@@ -177,6 +188,21 @@ public:
     // whole text of an edit is selected, so typing replaces it.
     void GotoDlgCtrl(int id);
 
+    // The one way a dialog refuses a value, at OK, Apply or when a page is
+    // left (UpdateData's failed checks come here too): shows `message`
+    // ("<field> takes <what>.", FieldRefusal) and gives control `id` the
+    // focus with its whole text selected, so that typing replaces it; the
+    // dialog stays open. Where the check box that enables `id`
+    // (SetEnablingBox) has greyed it, the message names that box too and
+    // the box takes the focus. Returns false, the refusal. (A sheet's page
+    // comes to the front first: editors/FieldRefusal.h, RefuseOk.)
+    bool RefuseValue(int id, const std::string& message);
+    // Check box `box` enables control `field` (field tables note each
+    // EnabledBy entry; a page that enables by its own code notes its own).
+    void SetEnablingBox(int field, int box);
+    // The check box that enables `field`, kNoId when none was noted.
+    int EnablingBoxOf(int field) const;
+
     // What the host forwards: a command (a push button's click, Enter's
     // IDOK, Escape's and the close box's IDCANCEL), and the Enter and
     // Escape keys.
@@ -265,6 +291,7 @@ private:
     zorvex::DialogControls* m_controls = nullptr;
     zorvex::DialogSession* m_session = nullptr;
     std::map<std::pair<zorvex::ControlEvent, int>, std::function<void()>> m_handlers;
+    std::map<int, int> m_enablingBoxes;  // field -> the check box that enables it
 };
 
 // Handles on controls, bound with DDX_Control; like DialogItem they act only

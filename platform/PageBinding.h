@@ -262,7 +262,9 @@ public:
     }
 
     // An edit box: its text, at most `maxChars` characters typed (0: no
-    // limit); a longer text set by code is refused when read back.
+    // limit); a changed text that is longer (a long text the edit was
+    // filled with, edited in place) is refused when read back, and one read
+    // back as it went in is never judged (DDX_Text).
     template <auto PageMember, auto SourceMember>
     requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Text(int id, int maxChars = 0) {
@@ -452,17 +454,48 @@ public:
         for (const Entry& entry : entries) {
             if (!entry.mirrorText) continue;
             page.BindFunction(ControlEvent::Clicked, entry.id, [&entry, &page] {
-                page.UpdateData(true);
+                ReadField(entry, page);
                 entry.mirrorText(page) = entry.mirrorCheck(page) ? entry.onText : entry.offText;
             });
         }
         for (const Entry& entry : entries) {
             if (entry.kind != FieldKind::Check || !EnablesOthers(entries, entry.id)) continue;
-            page.BindFunction(ControlEvent::Clicked, entry.id, [entries, &page] {
-                page.UpdateData(true);
+            page.BindFunction(ControlEvent::Clicked, entry.id, [entries, &entry, &page] {
+                ReadField(entry, page);
                 Enable(entries, page);
             });
         }
+        NoteEnablingBoxes(entries, page);
+    }
+
+    // Tells the page which check box enables each field (so that a refusal
+    // of a greyed field names the box and focuses it: CDialog::RefuseValue).
+    static void NoteEnablingBoxes(std::span<const Entry> entries, Page& page) {
+        for (const Entry& entry : entries) {
+            if (entry.enabledBy == kNoId) continue;
+            if (entry.kind == FieldKind::Radio) {
+                for (const RadioChoice& choice : entry.choices) page.SetEnablingBox(choice.id, entry.enabledBy);
+            } else {
+                page.SetEnablingBox(entry.id, entry.enabledBy);
+            }
+        }
+    }
+
+    // Reads the control of `entry` alone into its member, judging nothing
+    // and telling nothing: what a click on a check box reads, so that a
+    // click never refuses another field's value (that waits for OK, Apply
+    // or leaving the page).
+    static void ReadField(const Entry& entry, Page& page) {
+        if (!entry.exchange || !page.IsOpen()) return;
+        CDataExchange exchange(&page, true);
+        entry.exchange(&exchange, entry.id, 0, page);
+    }
+    // The same by control id; false when the table has no such field.
+    static bool ReadField(std::span<const Entry> entries, int id, Page& page) {
+        const Entry* entry = Find(entries, id);
+        if (!entry) return false;
+        ReadField(*entry, page);
+        return true;
     }
 
     // Fills the lists the table knows.
@@ -605,16 +638,26 @@ private:
 
     // `Exchange`, then the judgement of a text the user changed (see
     // CheckedText).
+    // The field's own check speaks first; a text it lets through is then
+    // held to the edit's limit, in the words of DDX_Text.
     template <auto PageMember, ExchangeFunction Exchange, auto Check>
     static void ExchangeChecked(CDataExchange* pDX, int control, int limit, Page& page) {
+        if (!pDX->m_bSaveAndValidate) return Exchange(pDX, control, limit, page);
         auto& value = Ref<PageMember>(page);
         const auto before = value;
-        Exchange(pDX, control, limit, page);
-        if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == before) return;
+        Exchange(pDX, control, 0, page);
+        if (pDX->Failed() || value == before) return;
         const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
-        if (refusal.empty()) return;
-        value = before;
-        pDX->Fail(refusal);
+        if (!refusal.empty()) {
+            value = before;
+            return pDX->Fail(refusal);
+        }
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
+            if (limit > 0 && static_cast<int>(value.size()) > limit) {
+                value = before;
+                pDX->FailField(MaxCharsTakes(limit));
+            }
+        }
     }
 
     // What `Check` answers for `value` on `page`.

@@ -210,38 +210,153 @@ TEST_F(ChannelEditTest, OkIsRefusedUntilBothFrequenciesLieInTheBandOnTheRaster) 
 }
 
 // Frequency texts from a data file reach the sheet as they are (typing takes
-// only digits and a point): one that is not a plain number in the band is
-// refused like a typed one, and Cancel leaves the channel as it was. One
-// off the raster is kept as it came until the user changes it.
-TEST_F(ChannelEditTest, FrequencyTextsFromAFileAreCheckedAsTyped) {
+// only digits and a point). One the user leaves alone is never refused and
+// is stored as it came (an accepted one normalised), whatever else the OK
+// stores; once the user changes it, it is judged as typed: a text that is no
+// plain number in the band is refused, and Cancel leaves the channel as it
+// was.
+TEST_F(ChannelEditTest, FrequencyTextsFromAFileAreJudgedOnlyOnceChanged) {
     const struct {
         const char* text;
-        bool refused;
-        const char* storedRx;
+        const char* storedUntouched;  // nullptr: cleared, with the rest of the channel kept
+        bool refusedOnceChanged;      // with a "0" typed after it (".0" where it has no point)
     } cases[] = {
-        {"300abc", true, nullptr},         {"abc", true, nullptr},       {"3.0.0", true, nullptr},
-        {"299.99", true, nullptr},         {" 301", false, "301.00000"}, {"   ", false, ""},
-        {"310.12345", false, "310.12345"},
+        {"300abc", "300abc", true},
+        {"abc", "abc", true},
+        {"3.0.0", "3.0.0", true},
+        {"299.99", "299.99", true},
+        {"337.5", "337.5", true},
+        {" 301", "301.00000", false},
+        {"   ", nullptr, false},
+        {"310.12345", "310.12345", true},       // off the raster
+        {"310.0125000", "310.0125000", false},  // on the raster, longer than the edit takes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         SetUp();
         doc.m_aChannels[4].m_strRxFreq = c.text;
-        const CChData before = doc.m_aChannels[4];
+        doc.m_aChannels[4].m_strTxFreq = c.text;
+        doc.m_aChannels[4].m_strScan = "No";
         ScriptedMessageBoxes messages;
         EditRow(4, [&](DialogDriver& d) {
-            d.Ok();
-            if (!messages.Texts().empty()) {
-                EXPECT_EQ(kIdRxFreq, d.Controls().GetFocus());
-                d.Cancel();
+            if (c.storedUntouched) {
+                EXPECT_TRUE(d.Click(kIdScan));
             }
+            d.Ok();
         });
-        EXPECT_EQ(c.refused ? std::vector<std::string>{kRxMessage} : std::vector<std::string>{}, messages.Texts());
-        if (c.refused) {
-            EXPECT_EQ(before, doc.m_aChannels[4]);
-        } else {
-            EXPECT_EQ(c.storedRx, doc.m_aChannels[4].m_strRxFreq);
+        EXPECT_TRUE(messages.Texts().empty());
+        const CChData& channel = doc.m_aChannels[4];
+        EXPECT_EQ(c.storedUntouched ? c.storedUntouched : "", channel.m_strRxFreq);
+        EXPECT_EQ(c.storedUntouched ? c.storedUntouched : c.text, channel.m_strTxFreq);
+        if (c.storedUntouched) {
+            EXPECT_EQ("Yes", channel.m_strScan);
         }
+
+        for (const int id : {kIdRxFreq, kIdTxFreq}) {
+            SetUp();
+            doc.m_aChannels[4].m_strRxFreq = id == kIdRxFreq ? c.text : "310";
+            doc.m_aChannels[4].m_strTxFreq = c.text;
+            const CChData before = doc.m_aChannels[4];
+            ScriptedMessageBoxes changed;
+            EditRow(4, [&](DialogDriver& d) {
+                const std::string text = c.text;
+                d.Controls().SetText(id, text + (text.find('.') == std::string::npos ? ".0" : "0"));
+                d.Ok();
+                if (changed.Texts().empty()) return;
+                EXPECT_EQ(id, d.Controls().GetFocus());
+                d.Ok();
+                EXPECT_EQ(2u, changed.Texts().size());
+                d.Cancel();
+            });
+            EXPECT_EQ(c.refusedOnceChanged, !changed.Texts().empty()) << id;
+            if (c.refusedOnceChanged) {
+                EXPECT_EQ(before, doc.m_aChannels[4]);
+            }
+        }
+    }
+}
+
+// What a data file brought and the user left alone never blocks another
+// change: a name longer than the display holds or with characters it cannot
+// show, a frequency text longer than the edit takes, custom tones the page
+// would refuse. The sheet stores the change and keeps every such value as it
+// came.
+TEST_F(ChannelEditTest, ValuesAFileBroughtNeverBlockAnotherChange) {
+    CChData& channel = doc.m_aChannels[4];
+    channel.m_strName = "ABCDEFGHI";
+    channel.m_strRxFreq = "310.0125000";
+    channel.m_strTxFreq = "311.00000000";
+    doc.m_strCustomTone1 = "12456";
+    doc.m_strCustomTone2 = "3";
+    CChData expected = channel;
+    expected.m_strScan = "Yes";
+    for (const bool showTones : {false, true}) {
+        SCOPED_TRACE(showTones);
+        channel.m_strScan = "No";
+        channel.m_strName = showTones ? "AB.C" : "ABCDEFGHI";
+        expected.m_strName = channel.m_strName;
+        EditRow(4, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.Click(kIdScan));
+            if (showTones) {
+                EXPECT_TRUE(d.SelectTab(1));
+            }
+            d.Ok();
+        });
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(0, dialogs.LeftOpen());
+        EXPECT_EQ(expected, channel);
+        EXPECT_EQ("12456", doc.m_strCustomTone1);
+        EXPECT_EQ("3", doc.m_strCustomTone2);
+    }
+}
+
+// A name the user changed is stored only when the display can show it
+// whole: one that keeps a character of a file's name the display cannot show
+// (a letter typed after "AB.C"), or that is longer than 8 characters (one
+// typed into a file's 9-character name), is refused at OK naming the field,
+// on every OK until it is mended, with the edit focused and its text
+// selected; nothing is stored meanwhile.
+TEST_F(ChannelEditTest, AChangedNameTheDisplayCannotShowIsRefusedByName) {
+    const std::string message = "Channel Name takes at most 8 characters: digits, letters A-Z, space, _, / and -.";
+    const struct {
+        const char* fromFile;
+        const char* edited;
+    } cases[] = {{"AB.C", "AB.CD"}, {"ABCDEFGHI", "ABCDEFGHIJ"}, {"ABCDEFGHI", "XBCDEFGHI"}, {"ab", "abC"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edited);
+        SetUp();
+        doc.m_aChannels[4].m_strName = c.fromFile;
+        doc.m_aChannels[4].m_strScan = "No";
+        const CChData before = doc.m_aChannels[4];
+        ScriptedMessageBoxes messages;
+        std::vector<Refusal> refusals;
+        EditRow(4, [&](DialogDriver& d) {
+            d.Controls().SetText(kIdChannelName, c.edited);
+            EXPECT_TRUE(d.Click(kIdScan));
+            // OK, leaving the page, Enter: each refuses, with nothing changed between.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                if (attempt == 0) {
+                    d.Ok();
+                } else if (attempt == 1) {
+                    EXPECT_FALSE(d.SelectTab(1));
+                } else {
+                    PressOk(d, OkRoad::EnterOnChannel);
+                }
+                DialogControls& controls = d.Controls();
+                const int focus = controls.GetFocus();
+                const int length = static_cast<int>(controls.GetText(focus).size());
+                refusals.push_back({messages.Texts().empty() ? "" : messages.Texts().back(),
+                                    d.Sheet()->GetActiveIndex(), focus,
+                                    controls.GetEditSel(focus) == std::make_pair(0, length)});
+                EXPECT_EQ(before, doc.m_aChannels[4]);
+            }
+            EXPECT_TRUE(d.Type(kIdChannelName, "AB CD"));
+            d.Ok();
+        });
+        EXPECT_EQ(std::vector<Refusal>(3, Refusal{message, 0, kIdChannelName, true}), refusals);
+        EXPECT_EQ(3u, messages.Texts().size());
+        EXPECT_EQ("AB CD", doc.m_aChannels[4].m_strName);
+        EXPECT_EQ("Yes", doc.m_aChannels[4].m_strScan);
     }
 }
 
@@ -369,40 +484,39 @@ TEST_F(ChannelEditTest, CaptionCountsFromZeroWhenTheDocumentDoes) {
     EXPECT_EQ((std::vector<std::string>{"Channel 0 Data", "Channel 255 Data"}), dialogs.Captions());
 }
 
-// A custom tone the radio cannot make refuses OK like a frequency: the
-// "Custom Tone" page comes to the front with that edit's text selected, and
-// nothing is stored until it is corrected. A page never shown sends the
-// document's tones back as they were.
-TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeRefuseTheOk) {
+// A custom tone the user changed must lie in the range the page states, 60
+// to 253 Hz (or be none): leaving the page or OK refuses any other with a
+// message naming the tone, the "Custom Tone" page in front with that edit's
+// text selected, on every OK until it is corrected; nothing is stored
+// meanwhile. A tone as a file brought it is never judged, and a page never
+// shown sends the document's tones back as they were.
+TEST_F(ChannelEditTest, ChangedCustomTonesOutsideThePagesRangeAreRefused) {
     doc.m_strCustomTone2 = "old";
     doc.m_strCustomTone3 = "3";  // from a file
     const CChData before = doc.m_aChannels[4];
+    const std::string tone2 = "Custom Tone 2 takes a frequency from 60 to 253 Hz, or nothing.";
     EditRow(4, [&](DialogDriver& d) {
         d.Type(kIdChannelName, "kept");
         d.SelectTab(1);
-        d.Type(kIdCustomTone1, "253.9");
-        d.Type(kIdCustomTone2, "3");  // divisor 84000: beyond 16 bits
-        d.SelectTab(0);
+        d.Type(kIdCustomTone1, "253");
+        d.Type(kIdCustomTone2, "12456");
+        EXPECT_FALSE(d.SelectTab(0));
         d.Ok();
-        EXPECT_EQ(std::vector<std::string>{" Custom Tone 2 Error "}, boxes.Texts());
+        d.Enter();
+        EXPECT_EQ(std::vector<std::string>(3, tone2), boxes.Texts());
         EXPECT_EQ(1, d.Sheet()->GetActiveIndex());
         EXPECT_EQ(kIdCustomTone2, d.Controls().GetFocus());
-        EXPECT_EQ(std::make_pair(0, 1), d.Controls().GetEditSel(kIdCustomTone2));
+        EXPECT_EQ(std::make_pair(0, 5), d.Controls().GetEditSel(kIdCustomTone2));
         EXPECT_EQ(before, doc.m_aChannels[4]);
         EXPECT_EQ("old", doc.m_strCustomTone2);
         d.Type(kIdCustomTone2, "67");
         d.Enter();
-        ASSERT_EQ(2u, boxes.Texts().size());
-        EXPECT_EQ(" Custom Tone 3 Error ", boxes.Texts()[1]);
-        EXPECT_EQ(kIdCustomTone3, d.Controls().GetFocus());
-        d.Type(kIdCustomTone3, "");
-        d.Enter();
     });
-    EXPECT_EQ(2u, boxes.Texts().size());
+    EXPECT_EQ(3u, boxes.Texts().size());
     EXPECT_EQ("KEPT", doc.m_aChannels[4].m_strName);
-    EXPECT_EQ("253.8", doc.m_strCustomTone1);  // as the radio will hold them
+    EXPECT_EQ("253.0", doc.m_strCustomTone1);  // as the radio will hold them
     EXPECT_EQ("67.0", doc.m_strCustomTone2);
-    EXPECT_EQ("", doc.m_strCustomTone3);
+    EXPECT_EQ("3", doc.m_strCustomTone3);  // as the file brought it
 
     EditRow(4, [](DialogDriver& d) {
         d.Type(kIdChannelName, "again");
@@ -410,23 +524,23 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotMakeRefuseTheOk) {
     });
     doc.m_strCustomTone1 = "3";
     EditRow(4, [](DialogDriver& d) { d.Ok(); });  // the tone page never shown: not looked at
-    EXPECT_EQ(2u, boxes.Texts().size());
+    EXPECT_EQ(3u, boxes.Texts().size());
     EXPECT_EQ("AGAIN", doc.m_aChannels[4].m_strName);
     EXPECT_EQ("3", doc.m_strCustomTone1);
 }
 
-// A custom tone typed is stored, and shown when the sheet opens again, as
-// the radio will hold it: the frequency its divisor makes, to a tenth of a
-// hertz. An empty or zero tone stays empty. A Write and a Read give it back,
-// and an OK on the sheet that shows it keeps it; a tone the user did not
-// touch (a data file's) stays as it came.
+// A custom tone typed in the page's range is stored, and shown when the
+// sheet opens again, as the radio will hold it: the frequency its divisor
+// makes, to a tenth of a hertz. An empty or zero tone stays empty. A Write
+// and a Read give it back, and an OK on the sheet that shows it keeps it; a
+// tone the user did not touch (a data file's) stays as it came.
 TEST_F(ChannelEditTest, CustomTonesAreStoredAsTheRadioHoldsThem) {
     const struct {
         const char* typed;
         const char* stored;
     } cases[] = {
-        {"67.05", "67.1"}, {"2500.", "2495.0"}, {"67", "67.0"}, {"253.9", "253.8"}, {"3.9", "3.9"},
-        {"0", ""},         {"00.00", ""},       {".", ""},      {"", ""},
+        {"67.05", "67.1"}, {"67", "67.0"}, {"60", "60.0"}, {"253", "253.0"}, {"203.5", "203.6"},
+        {"0", ""},         {"00.00", ""},  {".", ""},      {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -455,11 +569,10 @@ TEST_F(ChannelEditTest, CustomTonesAreStoredAsTheRadioHoldsThem) {
     }
 }
 
-// A tone whose value the radio would not give back as a tone (its divisor
-// beyond 16 bits, now or once held to a tenth of a hertz: 3.85 Hz would be
-// held as 3.8, which the radio cannot make) refuses OK on its edit.
-TEST_F(ChannelEditTest, CustomTonesTheRadioCannotGiveBackRefuseTheOk) {
-    for (const char* typed : {"3.85", "3.846", "3", "0.5", ".0001"}) {
+// Typed tones outside 60 to 253 Hz, those the radio cannot make at all
+// among them, refuse leaving the page and OK on their edit.
+TEST_F(ChannelEditTest, CustomTonesOutsideTheRangeRefuseTheOk) {
+    for (const char* typed : {"12456", "2500", "59.9", "253.1", "3.85", "3", "0.5", ".0001", "1.2.3"}) {
         SCOPED_TRACE(typed);
         SetUp();
         doc.m_strCustomTone3 = "100";
@@ -468,15 +581,15 @@ TEST_F(ChannelEditTest, CustomTonesTheRadioCannotGiveBackRefuseTheOk) {
         int focus = kNoId;
         EditRow(4, [&](DialogDriver& d) {
             d.SelectTab(1);
-            d.Type(kIdCustomTone3, typed);
-            d.SelectTab(0);
+            d.Controls().SetText(kIdCustomTone3, typed);
             d.Ok();
             focus = d.Controls().GetFocus();
             selection = d.Controls().GetEditSel(kIdCustomTone3);
             EXPECT_EQ(1, d.Sheet()->GetActiveIndex());
             d.Cancel();
         });
-        EXPECT_EQ(std::vector<std::string>{" Custom Tone 3 Error "}, messages.Texts());
+        EXPECT_EQ(std::vector<std::string>{"Custom Tone 3 takes a frequency from 60 to 253 Hz, or nothing."},
+                  messages.Texts());
         EXPECT_EQ(kIdCustomTone3, focus);
         EXPECT_EQ(std::make_pair(0, static_cast<int>(std::string(typed).size())), selection);
         EXPECT_EQ("100", doc.m_strCustomTone3);

@@ -145,7 +145,7 @@ void CheckAutoEditPins(bool receive, const std::vector<AutoEditPin>& pins) {
 const std::vector<AutoEditPin> kAutoEditPins = {
     {1089, "1", "3", [](RunParameters& p) { p.first = 3; }},
     {1090, "255", "7", [](RunParameters& p) { p.last = 7; }},
-    {1091, "300.00000", "336.95", [](RunParameters& p) { p.start = 336.95; }},
+    {1091, "300.00000", "330.5", [](RunParameters& p) { p.start = 330.5; }},
     {1092, "12.5", "25", [](RunParameters& p) { p.step = 25; }},
     {1020, "1", nullptr, [](RunParameters&) {}},  // Narrow, as it opened
     {1021, "0", nullptr, [](RunParameters& p) { p.wide = true; }},

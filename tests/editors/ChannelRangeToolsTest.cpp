@@ -8,6 +8,7 @@
 #include "editors/EditorCommands.h"
 #include "platform/CommandTable.h"
 #include "platform/DialogScript.h"
+#include "platform/NumText.h"
 #include "resources/ChannelTemplates.h"
 #include "resources/Commands.h"
 
@@ -66,29 +67,26 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditOpensWithTheBandStartAndFillsTheTable) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-// The run ends at the last channel, at the table's end or below the upper
-// band limit; a channel range that is none writes nothing. Every frequency
-// written is one the radio gives back.
-TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
+// The run fills every channel from the start to the end channel, the last
+// one just below the upper band limit where the parameters take it there.
+// Every frequency written is one the radio gives back.
+TEST_F(ChannelRangeToolsTest, RxAutoEditFillsTheChannelRange) {
     const struct {
         const char* start;
         const char* end;
         const char* freq;
         const char* step;
-        int lastWritten;  // 0: nothing written
+        int lastWritten;
         const char* lastText;
     } cases[] = {
-        {nullptr, nullptr, "336.99", nullptr, 1, "336.99000"},  // the next one would reach 337
-        {nullptr, nullptr, "336.95", nullptr, 4, "336.98750"},  // 337 itself is not below the limit
-        {"10", "20", "336", "1000", 10, "336.00000"},
+        {nullptr, "2", "336.99", "5", 2, "336.99500"},
+        {"254", nullptr, "336.975", nullptr, 255, "336.98750"},  // the table's last channel, below the limit
+        {"10", "20", "330", "100", 20, "331.00000"},
         {"3", "7", "310", "6.25", 7, "310.02500"},
         {"3", "7", "310.00625", "6.25", 7, "310.03125"},  // on the 6.25 kHz raster throughout
         {"3", "7", "310.005", "5", 7, "310.02500"},       // on the 5 kHz raster throughout
         {"3", "7", "310.005", "25", 7, "310.10500"},
-        {"250", "999", nullptr, nullptr, 255, "300.06250"},  // stops at the table's end
-        {"5", "5", nullptr, nullptr, 0, nullptr},            // start = end
-        {"0", "9", nullptr, nullptr, 0, nullptr},
-        {"", "9", nullptr, nullptr, 0, nullptr},
+        {"250", "255", nullptr, nullptr, 255, "300.06250"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.end << " " << c.freq << " " << c.step);
@@ -101,74 +99,111 @@ TEST_F(ChannelRangeToolsTest, RxAutoEditRunsWhileTheParametersAllowIt) {
             if (Rx(number) != "old") written = number;
         }
         EXPECT_EQ(c.lastWritten, written);
-        EXPECT_EQ(written != 0, doc.IsModified());
-        if (!c.lastText) continue;
+        EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(c.lastText, Rx(c.lastWritten));
+        if (c.lastWritten < CZorvexDoc::kChannelCount) {
+            EXPECT_EQ("old", Rx(c.lastWritten + 1));  // the run ends at the end channel
+        }
         test::WriteAndReadBack(doc);
         EXPECT_EQ(c.lastText, Rx(c.lastWritten));
     }
-    EXPECT_EQ("old", Rx(9));
 }
 
-// A start frequency or a step that would give the channels frequencies the
-// radio cannot hold refuses OK: a start off both rasters (5 kHz, 6.25 kHz),
-// outside the band or at its upper limit (where a run ends), a step of 0,
-// and a step that takes the run off the raster. The message names the field
-// and what it takes; the dialog stays open on that edit with its text
-// selected, nothing is written until it is corrected.
-TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartOrAStepTheChannelsCannotHold) {
+// Parameters the channels cannot take refuse OK, in the order of the
+// fields: a start channel that is none, an end channel not above it or
+// beyond the table, a start frequency off both rasters (5 kHz, 6.25 kHz),
+// outside the band or at its upper limit (where a run ends), a step of 0 or
+// one that takes the run off the raster, and a run that would reach the
+// upper band limit before its end channel (the message names the last
+// channel it reaches). The message names the field and what it takes; the
+// dialog stays open on that edit with its text selected, refuses again on
+// every OK until it is corrected, and writes nothing until then.
+TEST_F(ChannelRangeToolsTest, AutoEditsRefuseParametersTheChannelsCannotTake) {
+    const std::string startChannel = "Start Channel takes a channel number from 1 to 254.";
     const std::string start =
         "Start Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster, from 300.00000 to below 337.00000.";
     const std::string step =
         "Freqency Step takes a step in kHz above 0 that keeps every frequency of the run on the 5 "
         "kHz or 6.25 kHz raster.";
+    auto endChannel = [](int first) {
+        return FormatText("End Channel takes a channel number from %d to 255.", first + 1);
+    };
+    auto bandLimit = [](int last) {
+        return FormatText(
+            "End Channel takes at most channel %d with this start frequency and step: channel %d "
+            "would reach the upper band limit of 337.00000 MHz.",
+            last, last + 1);
+    };
     const struct {
-        const char* freq;  // nullptr: as the dialog opened (300.00000, 12.5)
+        const char* first;  // nullptr: as the dialog opened (1, 255, 300.00000, 12.5)
+        const char* last;
+        const char* freq;
         const char* step;
         int refused;
-        const std::string& message;
+        std::string message;
     } cases[] = {
-        {"290", nullptr, kIdStartFreq, start},
-        {"299.99999", nullptr, kIdStartFreq, start},
-        {"0", nullptr, kIdStartFreq, start},
-        {"", nullptr, kIdStartFreq, start},
-        {"337", nullptr, kIdStartFreq, start},
-        {"338", nullptr, kIdStartFreq, start},
-        {"310.12345", nullptr, kIdStartFreq, start},
-        {"300.001", nullptr, kIdStartFreq, start},
-        {"310.12345", "0", kIdStartFreq, start},  // the start first
-        {nullptr, "0", kIdFreqStep, step},
-        {nullptr, "", kIdFreqStep, step},
-        {nullptr, ".", kIdFreqStep, step},
-        {nullptr, "ab.\xE9*g1", kIdFreqStep, step},  // typed as ".1": 100 Hz
-        {nullptr, "-1", kIdFreqStep, step},          // typed as "1"
-        {nullptr, "7.5", kIdFreqStep, step},
-        {nullptr, "2.5", kIdFreqStep, step},
-        {nullptr, "0.001", kIdFreqStep, step},
-        {nullptr, "12.5004", kIdFreqStep, step},  // no whole number of hertz
-        {nullptr, "0.00001", kIdFreqStep, step},
-        {"300.005", "6.25", kIdFreqStep, step},
-        {"300.00625", "5", kIdFreqStep, step},
+        {"0", "9", nullptr, nullptr, kIdStartChannel, startChannel},
+        {"", "9", nullptr, nullptr, kIdStartChannel, startChannel},
+        {"255", nullptr, nullptr, nullptr, kIdStartChannel, startChannel},
+        {"0", "0", "290", "0", kIdStartChannel, startChannel},  // the start channel first
+        {"5", "5", nullptr, nullptr, kIdEndChannel, endChannel(5)},
+        {"9", "3", nullptr, nullptr, kIdEndChannel, endChannel(9)},
+        {"1", "", nullptr, nullptr, kIdEndChannel, endChannel(1)},
+        {"250", "999", nullptr, nullptr, kIdEndChannel, endChannel(250)},
+        {"250", "256", "290", nullptr, kIdEndChannel, endChannel(250)},  // the channels before the frequency
+        {nullptr, nullptr, "290", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "299.99999", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "0", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "337", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "338", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "310.12345", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "300.001", nullptr, kIdStartFreq, start},
+        {nullptr, nullptr, "310.12345", "0", kIdStartFreq, start},  // the start first
+        {nullptr, nullptr, nullptr, "0", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, "", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, ".", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, "ab.\xE9*g1", kIdFreqStep, step},  // typed as ".1": 100 Hz
+        {nullptr, nullptr, nullptr, "-1", kIdFreqStep, step},          // typed as "1"
+        {nullptr, nullptr, nullptr, "7.5", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, "2.5", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, "0.001", kIdFreqStep, step},
+        {nullptr, nullptr, nullptr, "12.5004", kIdFreqStep, step},  // no whole number of hertz
+        {nullptr, nullptr, nullptr, "0.00001", kIdFreqStep, step},
+        {nullptr, nullptr, "300.005", "6.25", kIdFreqStep, step},
+        {nullptr, nullptr, "300.00625", "5", kIdFreqStep, step},
+        {nullptr, nullptr, "336.99", nullptr, kIdEndChannel, bandLimit(1)},  // the next one would reach 337
+        {nullptr, nullptr, "336.95", nullptr, kIdEndChannel, bandLimit(4)},  // 337 itself is not below it
+        {"250", "251", "300.00000", "124567890", kIdEndChannel, bandLimit(250)},
+        {"10", "20", "336", "1000", kIdEndChannel, bandLimit(10)},
     };
     for (const bool receive : {true, false}) {
         for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << (receive ? "Rx " : "Tx ") << c.freq << " " << c.step);
+            SCOPED_TRACE(testing::Message()
+                         << (receive ? "Rx " : "Tx ") << c.first << " " << c.last << " " << c.freq << " " << c.step);
             SetUp();
             doc.SetModifiedFlag(false);
             const auto before = doc.m_aChannels;
             ScriptedMessageBoxes messages;
-            int focus = kNoId;
+            std::vector<int> focus;
             bool wholeTextSelected = false;
             bool unchanged = false;
             dialogs.Expect([&](DialogDriver& d) {
+                if (c.first) d.Type(kIdStartChannel, c.first);
+                if (c.last) d.Type(kIdEndChannel, c.last);
                 if (c.freq) d.Type(kIdStartFreq, c.freq);
                 if (c.step) d.Type(kIdFreqStep, c.step);
                 d.Ok();
                 DialogControls& controls = d.Controls();
-                focus = controls.GetFocus();
+                focus.push_back(controls.GetFocus());
                 const int length = static_cast<int>(controls.GetText(c.refused).size());
                 wholeTextSelected = controls.GetEditSel(c.refused) == std::make_pair(0, length);
+                controls.SetFocus(kIdNarrow);
+                d.Ok();  // again, unchanged
+                focus.push_back(controls.GetFocus());
                 unchanged = doc.m_aChannels == before && !doc.IsModified();
+                d.Type(kIdStartChannel, "1");
+                d.Type(kIdEndChannel, "255");
                 d.Type(kIdStartFreq, "300");
                 d.Type(kIdFreqStep, "12.5");
                 d.Ok();  // closes: IDOK
@@ -180,8 +215,8 @@ TEST_F(ChannelRangeToolsTest, AutoEditsRefuseAStartOrAStepTheChannelsCannotHold)
                 CTxAutoEditDialog dialog(&doc);
                 EXPECT_EQ(IDOK, dialog.DoModal());
             }
-            EXPECT_EQ(std::vector<std::string>{c.message}, messages.Texts());
-            EXPECT_EQ(c.refused, focus);
+            EXPECT_EQ(std::vector<std::string>(2, c.message), messages.Texts());
+            EXPECT_EQ(std::vector<int>(2, c.refused), focus);
             EXPECT_TRUE(wholeTextSelected);
             EXPECT_TRUE(unchanged);
             EXPECT_EQ(0, dialogs.LeftOpen());

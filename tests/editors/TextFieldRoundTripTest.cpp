@@ -43,7 +43,7 @@ using Script = ScriptedDialogs::Script;
 // the sheet) that holds the field.
 using Opener = std::function<void(CZorvexDoc& doc, ScriptedDialogs& dialogs, Script script)>;
 // The field's value in a document.
-using Value = std::function<std::string(const CZorvexDoc& doc)>;
+using Value = std::function<std::string&(CZorvexDoc& doc)>;
 
 struct Field {
     const char* name;
@@ -104,16 +104,16 @@ Opener SelcallMenu(void (*run)(CZorvexDoc&)) {
 
 template <auto Member>
 Value Option() {
-    return [](const CZorvexDoc& doc) { return doc.*Member; };
+    return [](CZorvexDoc& doc) -> std::string& { return doc.*Member; };
 }
 
 // clang-format off
 const Field kChannelName{"channel name", ChannelSheet(), "Channel", kIdChannelName,
-                         [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strName; }};
+                         [](CZorvexDoc& d) -> std::string& { return d.m_aChannels[0].m_strName; }};
 const Field kRxFrequency{"RX frequency", ChannelSheet(), "Channel", kIdRxFreq,
-                         [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strRxFreq; }};
+                         [](CZorvexDoc& d) -> std::string& { return d.m_aChannels[0].m_strRxFreq; }};
 const Field kTxFrequency{"TX frequency", ChannelSheet(), "Channel", kIdTxFreq,
-                         [](const CZorvexDoc& d) { return d.m_aChannels[0].m_strTxFreq; }};
+                         [](CZorvexDoc& d) -> std::string& { return d.m_aChannels[0].m_strTxFreq; }};
 const Field kCustomTone1{"custom tone 1", ChannelSheet(), "Custom Tone", kIdCustomTone1,
                          Option<&CZorvexDoc::m_strCustomTone1>()};
 const Field kTotLimit{"TOT limit", RadioOptionsSheet(), "TOT", kIdTotLimit, Option<&CZorvexDoc::m_strTotLimit>()};
@@ -132,19 +132,19 @@ const Field kEmgAniCode{"emergency ANI code", RadioOptionsSheet(), "Emergency", 
 const Field kStartAniCode{"start ANI code", RadioOptionsSheet(), "Start ANI", kIdStartAniCode,
                           Option<&CZorvexDoc::m_strStartAniCode>()};
 const Field kMenuAlias{"menu alias", MenuItemDialog(), nullptr, kIdMenuItemAlias,
-                       [](const CZorvexDoc& d) { return d.m_aMenuItems[3].m_strAlias; }};
+                       [](CZorvexDoc& d) -> std::string& { return d.m_aMenuItems[3].m_strAlias; }};
 const Field kEncoderNumber{"encoder number", SelcallRow(1, kIdEncodeGrid), nullptr, kIdEncodeCode,
-                           [](const CZorvexDoc& d) { return d.m_aSignalEncodes[0].m_strNumber; }};
+                           [](CZorvexDoc& d) -> std::string& { return d.m_aSignalEncodes[0].m_strNumber; }};
 const Field kEncoderAlias{"encoder alias", SelcallRow(1, kIdEncodeGrid), nullptr, kIdEncodeAlias,
-                          [](const CZorvexDoc& d) { return d.m_aSignalEncodes[0].m_strAlias; }};
+                          [](CZorvexDoc& d) -> std::string& { return d.m_aSignalEncodes[0].m_strAlias; }};
 const Field kDecoderNumber{"decoder number", SelcallRow(2, kIdDecodeGrid), nullptr, kIdDecodeCode,
-                           [](const CZorvexDoc& d) { return d.m_aSignalDecodes[0].m_strNumber; }};
+                           [](CZorvexDoc& d) -> std::string& { return d.m_aSignalDecodes[0].m_strNumber; }};
 const Field kDecoderAlias{"decoder alias", SelcallRow(2, kIdDecodeGrid), nullptr, kIdDecodeAlias,
-                          [](const CZorvexDoc& d) { return d.m_aSignalDecodes[0].m_strAlias; }};
+                          [](CZorvexDoc& d) -> std::string& { return d.m_aSignalDecodes[0].m_strAlias; }};
 const Field kStatusNumber{"status number", SelcallRow(4, kIdStatusGrid), nullptr, kIdStatusCode,
-                          [](const CZorvexDoc& d) { return d.m_aSignalStatuses[0].m_strNumber; }};
+                          [](CZorvexDoc& d) -> std::string& { return d.m_aSignalStatuses[0].m_strNumber; }};
 const Field kStatusAlias{"status alias", SelcallRow(4, kIdStatusGrid), nullptr, kIdStatusAlias,
-                         [](const CZorvexDoc& d) { return d.m_aSignalStatuses[0].m_strAlias; }};
+                         [](CZorvexDoc& d) -> std::string& { return d.m_aSignalStatuses[0].m_strAlias; }};
 const Field kVariableCode{"variable code", SelcallMenu(&RunVariableSelcallCode), nullptr, kIdVariableCode,
                           Option<&CZorvexDoc::m_strVariableCode>()};
 const Field kStatusPrefix{"status prefix", SelcallMenu(&RunStatusCallPrefix), nullptr, kIdStatusPrefix,
@@ -280,7 +280,7 @@ const Case kCases[] = {
     {kTxFrequency, "311.00625", "311.00625"},
     // Tones: digits and one point, held as the radio holds them.
     {kCustomTone1, "6a7.0.5", "67.05", "67.1"},
-    {kCustomTone1, "2500.", "2500.", "2495.0"},
+    {kCustomTone1, "250.3", "250.3", "250.2"},
     {kUserTone1, "1000", "1000"},
     {kUserTone1, "ab16", "16"},
     {kUserTone1, "99.5", "99.5", "99"},
@@ -312,5 +312,94 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, TextFieldRoundTrip, ::testing::ValuesIn(kCases), CaseName);
+
+// Opens the editor of `field` on `doc`, turns to its page and runs `act` on
+// it.
+void OnField(const Field& field, CZorvexDoc& doc, ScriptedDialogs& dialogs, std::function<void(DialogDriver&)> act) {
+    field.open(doc, dialogs, [&](DialogDriver& d) {
+        if (field.tab) {
+            ASSERT_TRUE(TurnToTab(d, field.tab)) << field.tab;
+        }
+        act(d);
+    });
+}
+
+// A value a data file brought that no edit would take (too long, with
+// characters the radio cannot hold, a number the field refuses): the editor
+// opened on it, its page shown and OK pressed says nothing and keeps it as
+// it came, in every editor.
+TEST(TextFieldFromFile, AValueTheUserLeftAloneIsNeverRefused) {
+    const struct {
+        const Field& field;
+        const char* fromFile;
+    } cases[] = {
+        {kChannelName, "ABCDEFGHI"},      {kChannelName, "AB.C"},      {kRxFrequency, "310.0125000"},
+        {kTxFrequency, "311.00000000"},   {kCustomTone1, "12456"},     {kEncoderAlias, "AB.CDEFGHI"},
+        {kDecoderAlias, "ab.c"},          {kStatusAlias, "ABCDEFG"},   {kEncoderNumber, "12G345678"},
+        {kDecoderNumber, "123456789"},    {kStatusNumber, "123"},      {kVariableCode, "12G34567890"},
+        {kUserTone1, "12345678"},         {kUserTone1, "5"},           {kStatusPrefix, "ABC"},
+        {kPowerOnMessage, "HELLO.WORLD"}, {kMenuAlias, "AB.CDEFGHIJ"}, {kTotLimit, "9999"},
+        {kDtmfCode, "12345678E"},         {kEmgCode, "12G345678"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field.name << ": \"" << c.fromFile << '"');
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes messages;
+        CZorvexDoc doc;
+        MakeProgrammable(doc);
+        c.field.value(doc) = c.fromFile;
+        OnField(c.field, doc, dialogs, [](DialogDriver& d) { d.Ok(); });
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(c.field.value(doc), c.fromFile);
+    }
+}
+
+// A changed text that still holds what the field cannot (a file's text with
+// a character typed at its end; the edit takes the typing, the file's
+// characters stay): OK names the field, focuses its edit with the text
+// selected, and refuses again on the next OK without a change; nothing is
+// stored, and Cancel leaves the value as it came.
+TEST(TextFieldFromFile, AChangedTextTheFieldCannotHoldIsRefusedOnEveryOk) {
+    const std::string display = " takes at most 8 characters: digits, letters A-Z, space, _, / and -.";
+    const struct {
+        const Field& field;
+        const char* fromFile;
+        const char* edited;
+        std::string message;
+    } cases[] = {
+        {kChannelName, "AB.C", "AB.CD", "Channel Name" + display},
+        {kChannelName, "ABCDEFGHI", "ABCDEFGHIJ", "Channel Name" + display},
+        {kEncoderAlias, "AB.C", "AB.CD", "Alias" + display},
+        {kDecoderAlias, "AB.C", "AB.CD", "Alias" + display},
+        {kStatusAlias, "AB.C", "AB.CD", "ALIAS takes at most 6 characters: digits, letters A-Z, space, _, / and -."},
+        {kEncoderNumber, "12G", "12G3", "Encode Code takes at most 7 characters: digits 0-9 and A-E."},
+        {kDecoderNumber, "12345678", "123456789", "Decode code takes at most 7 characters: digits 0-9 and A-E."},
+        {kStatusNumber, "12A", "12A3", "CODE takes at most 2 characters: digits 0-9."},
+        {kRxFrequency, "310.0125000", "310.0125010",
+         "RX Frequency takes a frequency in MHz on the 5 kHz or 6.25 kHz raster."},
+        {kCustomTone1, "12456", "12457", "Custom Tone 1 takes a frequency from 60 to 253 Hz, or nothing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.field.name << ": \"" << c.edited << '"');
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes messages;
+        CZorvexDoc doc;
+        MakeProgrammable(doc);
+        c.field.value(doc) = c.fromFile;
+        OnField(c.field, doc, dialogs, [&](DialogDriver& d) {
+            d.Controls().SetText(c.field.id, c.edited);
+            d.Ok();
+            EXPECT_EQ(d.Controls().GetFocus(), c.field.id);
+            d.Ok();
+            EXPECT_EQ(d.Controls().GetFocus(), c.field.id);
+            const int length = static_cast<int>(std::string_view(c.edited).size());
+            EXPECT_EQ(d.Controls().GetEditSel(c.field.id), std::make_pair(0, length));
+            d.Cancel();
+        });
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>(2, c.message));
+        EXPECT_EQ(c.field.value(doc), c.fromFile);
+    }
+}
 
 }  // namespace

@@ -175,6 +175,7 @@ constexpr DialogTemplate kScanPage{143, "Scan", 230, 150, kScanControls};
 
 constexpr ControlTemplate kPasswordControls[] = {
     CheckBox(1040, "Password Enable", 10, 10, 80, 10),
+    Label("Password :", 10, 22, 60, 8),
     EditBox(1089, 10, 30, 60, 12, kUpperCase, 4),
 };
 constexpr DialogTemplate kPasswordPage{191, "Password", 230, 150, kPasswordControls};
@@ -286,23 +287,40 @@ TEST(PropertySheet, CancelReadsNothingBackFromThePageInFront) {
     EXPECT_EQ(s.scan.m_nSpeed, 70);
 }
 
-TEST(PropertySheet, APageWhoseValueFailsItsCheckStaysInFront) {
+// What the page was filled with comes back as it went in, however long (a
+// data file's text); a changed text longer than the edit takes is refused by
+// the field's name when the page is left and at every OK, the page in front
+// with the edit's text selected, until it is mended.
+TEST(PropertySheet, APageWhoseChangedValueFailsItsCheckStaysInFrontUntilMended) {
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     SampleSheet s;
     s.password.m_strPassword = "TOOLONG";  // longer than the edit's 4 characters
     s.sheet.SetActivePage(1);
     dialogs.Expect([&](DialogDriver& d) {
+        EXPECT_TRUE(d.SelectTab(0));
+        d.Ok();
+    });
+    EXPECT_EQ(s.sheet.DoModal(), IDOK);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(s.password.m_strPassword, "TOOLONG");
+
+    s.sheet.SetActivePage(1);
+    dialogs.Expect([&](DialogDriver& d) {
+        d.Controls().SetText(1089, "TOOLONGER");  // the text edited in place
         EXPECT_FALSE(d.SelectTab(0));
         EXPECT_EQ(s.sheet.GetActiveIndex(), 1);
         d.Ok();
-        EXPECT_EQ(boxes.Texts().size(), 2u);
+        d.Enter();
+        EXPECT_EQ(boxes.Texts().size(), 3u);
+        EXPECT_EQ(d.Controls().GetFocus(), 1089);
+        EXPECT_EQ(d.Controls().GetEditSel(1089), std::make_pair(0, 9));
         d.Type(1089, "ok12");
         EXPECT_TRUE(d.SelectTab(0));
         d.Enter();
     });
     EXPECT_EQ(s.sheet.DoModal(), IDOK);
-    EXPECT_EQ(boxes.Texts()[0], "Please enter no more than 4 characters.");
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(3, "Password takes at most 4 characters."));
     EXPECT_EQ(s.password.m_strPassword, "OK12");
 }
 

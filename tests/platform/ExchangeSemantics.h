@@ -49,8 +49,9 @@ inline constexpr ControlTemplate kControls[] = {
     DropDown(kDropDown, 80, 12, 60, 100),
     ListBox(kSortedList, 10, 30, 60, 50, kSorted),
     ListBox(kMultiList, 80, 30, 60, 50, kMultiSelect),
-    Label("Edits", 160, 4, 40, 8),
+    Label("Width :", 160, 4, 40, 8),
     EditBox(kPlainEdit, 160, 14, 60, 12),
+    Label("&Name:", 225, 44, 40, 8),
     EditBox(kUpperEdit, 160, 28, 60, 12, kUpperCase, 8),
     EditBox(kDigitsEdit, 160, 42, 60, 12, kDigitsOnly | kAlignRight, 3),
     EditBox(kPasswordEdit, 160, 56, 60, 12, kPassword),
@@ -286,7 +287,11 @@ TYPED_TEST_P(ExchangeSemantics, GoingToAnEditSelectsItsWholeText) {
     EXPECT_EQ(c.GetEditSel(kCheck), std::make_pair(0, 0));
 }
 
-TYPED_TEST_P(ExchangeSemantics, TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage) {
+// A text the edit was filled with reads back as it went in, however long (a
+// data file's text); one the user changed that is longer than the limit (the
+// file's text edited in place) is refused by the field's label, the member
+// keeps its value, and every later read-back refuses it again until it fits.
+TYPED_TEST_P(ExchangeSemantics, TextLongerThanItsLimitIsRefusedByNameOnlyOnceChanged) {
     ScriptedMessageBoxes boxes;
     std::string name = "TOO LONG NAME";
     std::string other = "x";
@@ -294,11 +299,21 @@ TYPED_TEST_P(ExchangeSemantics, TextLongerThanItsLimitIsRefusedOnReadBackWithThe
         DDX_Text(pDX, kUpperEdit, name, 8);
         DDX_Text(pDX, kPlainEdit, other);
     });
+    EXPECT_TRUE(this->Save());
+    EXPECT_EQ(name, "TOO LONG NAME");
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    this->controls->SetText(kUpperEdit, "TOO LONG NAMES");
     other = "kept";
     EXPECT_FALSE(this->Save());
-    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Please enter no more than 8 characters."}));
     EXPECT_EQ(other, "kept");  // the exchange stopped at the failing control
+    EXPECT_EQ(name, "TOO LONG NAME");
     EXPECT_EQ(this->controls->GetFocus(), kUpperEdit);
+    EXPECT_EQ(this->controls->GetEditSel(kUpperEdit), std::make_pair(0, 14));
+    this->controls->SetFocus(kPlainEdit);
+    EXPECT_FALSE(this->Save());
+    EXPECT_EQ(this->controls->GetFocus(), kUpperEdit);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, "Name takes at most 8 characters."));
 
     ASSERT_TRUE(this->controls->UserType(kUpperEdit, "short"));
     EXPECT_TRUE(this->Save());
@@ -326,8 +341,8 @@ TYPED_TEST_P(ExchangeSemantics, IntegerTextAndRangeChecks) {
         EXPECT_EQ(this->Save(), c.ok);
         EXPECT_EQ(width, c.value);
     }
-    EXPECT_EQ(boxes.Texts().front(), "Please enter an integer between 0 and 1024.");
-    EXPECT_EQ(boxes.Texts().back(), "Please enter an integer.");
+    EXPECT_EQ(boxes.Texts().front(), "Width takes a whole number from 0 to 1024.");
+    EXPECT_EQ(boxes.Texts().back(), "Width takes a whole number.");
     width = -42;
     ASSERT_TRUE(this->dialog.UpdateData(false));
     EXPECT_EQ(this->controls->GetText(kPlainEdit), "-42");
@@ -429,9 +444,8 @@ TYPED_TEST_P(ExchangeSemantics, NotificationsFollowTheRealControls) {
 REGISTER_TYPED_TEST_SUITE_P(ExchangeSemantics, ListByTextSelectsTheFirstEntryBeginningWithItIgnoringCase,
                             ListByExactTextNeverSelectsByPrefix, ListByIndexSelectsNothingOutsideTheList,
                             ListOperationsKeepSelectionAndItemDataInStep, EditsFilterWhatTheUserTypesButNotWhatCodeSets,
-                            GoingToAnEditSelectsItsWholeText,
-                            TextLongerThanItsLimitIsRefusedOnReadBackWithTheFrameworkMessage, IntegerTextAndRangeChecks,
-                            CheckBoxesAndRadioGroups, SlidersAndProgressBarsKeepTheirPositionInRange,
-                            NotificationsFollowTheRealControls);
+                            GoingToAnEditSelectsItsWholeText, TextLongerThanItsLimitIsRefusedByNameOnlyOnceChanged,
+                            IntegerTextAndRangeChecks, CheckBoxesAndRadioGroups,
+                            SlidersAndProgressBarsKeepTheirPositionInRange, NotificationsFollowTheRealControls);
 
 }  // namespace exchange_cases

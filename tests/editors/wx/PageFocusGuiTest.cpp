@@ -159,7 +159,8 @@ TEST(PageFocusGui, TheTabStripKeepsTheFocusItHas) {
 
 // The channel sheet: typing on "Custom Tone" goes into Custom Tone 1, on a
 // first visit and after the page was left from Custom Tone 3 (entering an
-// edit selects its text, as Tab does, so the second key replaces the first).
+// edit selects its text, as Tab does, so the second tone replaces the
+// first; each lies in the page's 60 to 253 Hz, so the page may be left).
 TEST(PageFocusGui, TypingOnCustomToneGoesIntoTheFirstTone) {
     WxDialogHost host;
     CZorvexDoc doc;
@@ -169,17 +170,19 @@ TEST(PageFocusGui, TypingOnCustomToneGoesIntoTheFirstTone) {
         PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
         EXPECT_EQ(d.Controls().GetFocus(), kIdCustomTone1);
         PressKey('9');
+        PressKey('9');
         d.Focus(kIdCustomTone3);
         PressKey(WXK_TAB, wxMOD_CONTROL);
         EXPECT_EQ(d.Controls().GetFocus(), kIdRxFreq);
         PressKey(WXK_TAB, wxMOD_CONTROL);
         EXPECT_EQ(d.Controls().GetFocus(), kIdCustomTone1);
         PressKey('8');
+        PressKey('8');
         Capture(window, "page-focus-custom-tone");
         PressKey(WXK_RETURN);
     });
     EXPECT_EQ(EditChannel(doc, 0), zorvex::EditorEnd::Ok);
-    EXPECT_EQ(doc.m_strCustomTone1, "8.0");  // as the radio will hold it
+    EXPECT_EQ(doc.m_strCustomTone1, "88.0");  // as the radio will hold it
     EXPECT_EQ(doc.m_strCustomTone2, "");
     EXPECT_EQ(doc.m_strCustomTone3, "");
 }
@@ -200,10 +203,11 @@ TEST(PageFocusGui, ASheetOpenedOnALaterPageStartsAtItsFirstStop) {
         FocusTopLevel(window);
         EXPECT_EQ(d.Controls().GetFocus(), kIdCustomTone1);
         PressKey('7');
+        PressKey('7');
         PressKey(WXK_RETURN);
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(tones.m_strCustomTone1, "7");
+    EXPECT_EQ(tones.m_strCustomTone1, "77");
     EXPECT_EQ(tones.m_strCustomTone2, "");
 }
 

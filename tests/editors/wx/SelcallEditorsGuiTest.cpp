@@ -2,6 +2,9 @@
 // through the X server, each one captured.
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
 
@@ -10,6 +13,7 @@
 #include "editors/SelcallTableSheet.h"
 #include "platform/DialogMessageBox.h"
 #include "platform/wx/WxDialogHost.h"
+#include "resources/SelcallTemplates.h"
 #include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
@@ -84,6 +88,45 @@ TEST(SelcallEditorsGui, DecoderNumberTakesTheDigitsItsTypeKeeps) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Decode code takes at most 2 digits for the Two Tone type."});
     EXPECT_EQ(row.m_strNumber, "34");
     EXPECT_EQ(row.m_nDecodeType, 7);
+}
+
+// A file's alias the radio cannot show ("AB.C") with a letter typed at its
+// end: Enter refuses it by the field's name, the edit focused with its text
+// selected, and Enter again, without a change, refuses again; typing then
+// replaces the text and Enter stores it. The code, as the file brought it
+// (too long for the edit), is kept without a word.
+TEST(SelcallEditorsGui, AChangedAliasTheRadioCannotShowIsRefusedOnEveryEnter) {
+    WxDialogHost host;
+    ScriptedMessageBoxes messages;
+    CSignalEncodeData row;
+    row.m_strNumber = "123456789";
+    row.m_strAlias = "AB.C";
+    host.Expect([&messages](DialogDriver& d, wxDialog& window) {
+        FocusTopLevel(window);
+        DialogWindowOf(d, kIdEncodeAlias)->SetFocus();
+        PressKey(WXK_END);
+        PressKey('d');
+        EXPECT_EQ(d.Controls().GetText(kIdEncodeAlias), "AB.CD");
+        for (size_t refusals = 1; refusals <= 2; ++refusals) {
+            PressKey(WXK_RETURN);
+            ASSERT_EQ(messages.Texts().size(), refusals);
+            EXPECT_TRUE(window.IsShown());
+            EXPECT_EQ(d.Controls().GetFocus(), kIdEncodeAlias);
+            EXPECT_EQ(d.Controls().GetEditSel(kIdEncodeAlias), std::make_pair(0, 5));
+        }
+        EXPECT_GT(Capture(window, "encode-alias-refused"), 3u);
+        for (const char key : std::string_view("abcd")) PressKey(key);
+        PressKey(WXK_RETURN);
+    });
+    CSignalEncodeDialog dialog;
+    dialog.m_strCaption = "Encoder Table 1 ";
+    CopyIn(dialog, row);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    CopyBack(dialog, row);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>(2, "Alias takes at most 8 characters: digits, letters A-Z, space, _, / and -."));
+    EXPECT_EQ(row.m_strAlias, "ABCD");
+    EXPECT_EQ(row.m_strNumber, "123456789");
 }
 
 TEST(SelcallEditorsGui, TableSelectionsShowTheRowAndEscapeKeepsIt) {
