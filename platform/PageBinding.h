@@ -146,7 +146,7 @@ public:
         void (*copyBack)(const Page& page, Source& source) = nullptr;
         FieldKind kind = FieldKind::Hidden;
         int id = kNoId;  // the control (a radio group: its first button)
-        void (*exchange)(CDataExchange* pDX, int id, int maxChars, Page& page) = nullptr;
+        void (*exchange)(CDataExchange* pDX, const Entry& entry, Page& page) = nullptr;
         int maxChars = 0;                            // texts
         ListEntries (*entries)() = nullptr;          // lists the table fills
         std::span<const RadioChoice> choices{};      // radio groups
@@ -239,8 +239,8 @@ public:
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
         return Joined(PageOnly(FieldKind::ListPrefix, id, entries,
-                               [](CDataExchange* pDX, int control, int, Page& page) {
-                                   DDX_CBString(pDX, control, Ref<PageMember>(page));
+                               [](CDataExchange* pDX, const Entry& field, Page& page) {
+                                   DDX_CBString(pDX, field.id, Ref<PageMember>(page));
                                }),
                       ListTextValue<PageMember, SourceMember>());
     }
@@ -363,8 +363,8 @@ public:
     requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Slider(int id) {
         return Joined(PageOnly(FieldKind::Slider, id, nullptr,
-                               [](CDataExchange* pDX, int control, int, Page& page) {
-                                   DDX_Slider(pDX, control, Ref<PageMember>(page));
+                               [](CDataExchange* pDX, const Entry& field, Page& page) {
+                                   DDX_Slider(pDX, field.id, Ref<PageMember>(page));
                                }),
                       Value<PageMember, SourceMember>());
     }
@@ -383,9 +383,10 @@ public:
     // A check box.
     template <auto PageMember>
     static constexpr Entry PageCheck(int id) {
-        Entry entry = PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, Ref<PageMember>(page));
-        });
+        Entry entry =
+            PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, const Entry& field, Page& page) {
+                DDX_Check(pDX, field.id, Ref<PageMember>(page));
+            });
         entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
         return entry;
     }
@@ -437,14 +438,16 @@ public:
     // DoDataExchange: every field that has a control, in table order.
     static void Exchange(std::span<const Entry> entries, CDataExchange* pDX, Page& page) {
         for (const Entry& entry : entries) {
-            if (entry.exchange) entry.exchange(pDX, entry.id, entry.maxChars, page);
+            if (entry.exchange) entry.exchange(pDX, entry, page);
         }
     }
 
     // In the constructor: radio buttons store their values when clicked, and
     // a check box that enables other fields updates them when clicked. A
-    // page that binds its own handler to such a check box later replaces
-    // this one and calls Enable itself.
+    // click reads its own box and nothing else (ReadCheck): no value is
+    // judged on a click, only at OK, Apply and on leaving the page. A page
+    // that binds its own handler to such a check box later replaces this
+    // one and calls Enable itself.
     static void BindHandlers(std::span<const Entry> entries, Page& page) {
         for (const Entry& entry : entries) {
             if (entry.kind == FieldKind::Radio) BindRadioChoices(page, entry.choices, entry.choiceMember(page));
@@ -452,17 +455,24 @@ public:
         for (const Entry& entry : entries) {
             if (!entry.mirrorText) continue;
             page.BindFunction(ControlEvent::Clicked, entry.id, [&entry, &page] {
-                page.UpdateData(true);
+                ReadCheck(entry, page);
                 entry.mirrorText(page) = entry.mirrorCheck(page) ? entry.onText : entry.offText;
             });
         }
         for (const Entry& entry : entries) {
             if (entry.kind != FieldKind::Check || !EnablesOthers(entries, entry.id)) continue;
-            page.BindFunction(ControlEvent::Clicked, entry.id, [entries, &page] {
-                page.UpdateData(true);
+            page.BindFunction(ControlEvent::Clicked, entry.id, [&entry, entries, &page] {
+                ReadCheck(entry, page);
                 Enable(entries, page);
             });
         }
+    }
+
+    // Reads the check box of `entry` alone into its member, as a click on it
+    // does: the other fields keep what they show, unjudged.
+    static void ReadCheck(const Entry& entry, Page& page) {
+        CDataExchange exchange(&page, true);
+        entry.exchange(&exchange, entry, page);
     }
 
     // Fills the lists the table knows.
@@ -582,39 +592,63 @@ private:
         return entry;
     }
 
-    using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+    using ExchangeFunction = void (*)(CDataExchange* pDX, const Entry& entry, Page& page);
 
     template <auto PageMember>
-    static void ExchangeText(CDataExchange* pDX, int control, int limit, Page& page) {
-        if (limit > 0) {
-            DDX_Text(pDX, control, Ref<PageMember>(page), limit);
+    static void ExchangeText(CDataExchange* pDX, const Entry& entry, Page& page) {
+        if (entry.maxChars > 0) {
+            DDX_Text(pDX, entry.id, Ref<PageMember>(page), entry.maxChars);
         } else {
-            DDX_Text(pDX, control, Ref<PageMember>(page));
+            DDX_Text(pDX, entry.id, Ref<PageMember>(page));
         }
     }
 
     template <auto PageMember>
-    static void ExchangeIndex(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+    static void ExchangeIndex(CDataExchange* pDX, const Entry& entry, Page& page) {
+        DDX_CBIndex(pDX, entry.id, Ref<PageMember>(page));
     }
 
     template <auto PageMember>
-    static void ExchangeListText(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
+    static void ExchangeListText(CDataExchange* pDX, const Entry& entry, Page& page) {
+        DDX_CBStringExact(pDX, entry.id, Ref<PageMember>(page));
     }
 
     // `Exchange`, then the judgement of a text the user changed (see
     // CheckedText).
     template <auto PageMember, ExchangeFunction Exchange, auto Check>
-    static void ExchangeChecked(CDataExchange* pDX, int control, int limit, Page& page) {
+    static void ExchangeChecked(CDataExchange* pDX, const Entry& entry, Page& page) {
         auto& value = Ref<PageMember>(page);
         const auto before = value;
-        Exchange(pDX, control, limit, page);
+        Exchange(pDX, entry, page);
         if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == before) return;
         const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
         if (refusal.empty()) return;
         value = before;
-        pDX->Fail(refusal);
+        RefuseGreyed(pDX, entry, refusal);
+    }
+
+    // Fails the exchange with `refusal`. A field whose check box is off (and
+    // has greyed it) is still refused, and the message names the box, which
+    // takes the focus: the user ticks it to mend the value.
+    static void RefuseGreyed(CDataExchange* pDX, const Entry& entry, const std::string& refusal) {
+        DialogControls& controls = pDX->Controls();
+        if (entry.enabledBy == kNoId || !controls.Has(entry.enabledBy) || controls.GetCheck(entry.enabledBy) != 0 ||
+            !pDX->PrepareCtrl(entry.enabledBy)) {
+            return pDX->Fail(refusal);
+        }
+        const ControlTemplate* box = controls.Template().Find(entry.enabledBy);
+        const std::string label = ShownLabel(box ? box->text : std::string_view());
+        pDX->Fail(refusal + " It is greyed while \"" + label + "\" is off: tick that box to mend it.");
+    }
+
+    // A label as the dialog shows it: "&&" as "&", the mnemonic's "&" left out.
+    static std::string ShownLabel(std::string_view text) {
+        std::string shown;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '&' && i + 1 < text.size()) ++i;
+            shown += text[i];
+        }
+        return shown;
     }
 
     // What `Check` answers for `value` on `page`.
