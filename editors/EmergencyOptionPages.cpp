@@ -211,7 +211,7 @@ namespace zorvex {
 
 std::string SignalOptionTableRefusal(const std::string& text) {
     const ListEntries tables = SignalOptionTableEntries();
-    if (text.empty() || std::find(tables.begin(), tables.end(), text) != tables.end()) return {};
+    if (std::find(tables.begin(), tables.end(), text) != tables.end()) return {};
     return FieldRefusal("Signal Option Table", "a table number from 1 to 5");
 }
 

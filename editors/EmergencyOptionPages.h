@@ -119,8 +119,8 @@ protected:
 
 namespace zorvex {
 
-// The check of a typed signal option table: empty (nothing chosen) or one of
-// "1" to "5". A fix channel is empty (none) or an entry of its list
+// The check of a typed signal option table: one of "1" to "5" (an emptied
+// table is refused as any other text). A fix channel is empty (none) or an entry of its list
 // (CFixChannelOption::ListsChannel).
 std::string SignalOptionTableRefusal(const std::string& text);
 

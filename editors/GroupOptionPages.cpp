@@ -116,17 +116,17 @@ bool cGroupOptionPage::OnInitDialog() {
 
 bool cGroupOptionPage::OnApply() {
     const bool changed = m_nGroupSize[0] != m_nOpeningSize[0] || m_bGroupEnable != m_bOpeningGroupEnable;
-    if (!changed || !m_bGroupEnable || !m_pPowerUpPage || !m_pPowerUpPage->m_bPowerUpChannel) return true;
-    const int channel = ClassicAtoi(m_pPowerUpPage->m_strPowerUpChannel);
-    if (channel <= m_nGroupSize[0]) return true;
+    if (!changed || !m_bGroupEnable || !m_pPowerUpPage) return true;
+    const int channel = m_pPowerUpPage->PowerUpChannelInUse();
+    if (channel == 0 || channel <= m_nGroupSize[0]) return true;
     return RefuseOk(*this, GroupListId(0),
                     FieldRefusal("Group 1", FormatText("at least %d channels, since the radio powers up on channel %d",
                                                        channel, channel)));
 }
 
-// As a click on "Group Enable": the controls read back, then the enabling.
+// As a click on "Group Enable": the box reads back, then the enabling.
 void cGroupOptionPage::OnGroupEnable() {
-    UpdateData(true);
+    GroupFields::ReadField(kGroupFields, kIdGroupEnable, *this);
     GroupFields::Enable(kGroupFields, *this);
 }
 
@@ -183,22 +183,30 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
     return true;
 }
 
-void CMIscallaneousOptionPage::CorrectPowerUpChannel() {
+bool CMIscallaneousOptionPage::Receives(int channel) const {
+    return m_pDoc && channel >= 1 && channel <= CZorvexDoc::kChannelCount &&
+           !m_pDoc->m_aChannels[static_cast<size_t>(channel - 1)].m_strRxFreq.empty();
+}
+
+int CMIscallaneousOptionPage::PowerUpChannelInUse() const {
     const int channel = ClassicAtoi(m_strPowerUpChannel);
-    const bool programmed = m_pDoc && channel >= 1 && channel <= CZorvexDoc::kChannelCount &&
-                            !m_pDoc->m_aChannels[static_cast<size_t>(channel - 1)].m_strRxFreq.empty();
-    if (programmed) return;
+    return m_bPowerUpChannel && Receives(channel) ? channel : 0;
+}
+
+void CMIscallaneousOptionPage::CorrectPowerUpChannel() {
+    if (Receives(ClassicAtoi(m_strPowerUpChannel))) return;
     m_strPowerUpChannel = kCorrectedPowerUpChannel;
     m_bPowerUpChannel = 0;
     m_bPowerUpChannelCorrected = true;
 }
 
-// A channel's own monitor setting replaces the tone monitor.
+// A channel's own monitor setting replaces the tone monitor. The click reads
+// its own box only: the texts of the page are judged at OK.
 void CMIscallaneousOptionPage::OnPerChMonitor() {
-    UpdateData(true);
+    MiscFields::ReadField(kMiscFields, kIdMiscPerChannelMonitor, *this);
     GetDlgItem(kIdMiscToneMonitor)->EnableWindow(m_bPerChannelMonitor == 0);
     m_bToneMonitor = 0;
-    UpdateData(false);
+    CheckDlgButton(kIdMiscToneMonitor, 0);
 }
 
 // ---- Password ---------------------------------------------------------------------

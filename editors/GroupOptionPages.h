@@ -9,7 +9,8 @@
 // (CopyBackPowerUpChannel), after the group sizes of the same OK are stored.
 // The radio starts on the power-up channel only inside group 1: OK with a
 // group 1 the user changed that no longer holds the power-up channel in use
-// keeps the sheet open on the Group page with a message.
+// (its check on, the channel receiving; whether or not the Miscellaneous
+// page was opened) keeps the sheet open on the Group page with a message.
 // The channel prefix, the radio-on message and the password are stored as
 // shown; a changed one that its field cannot hold (editors/RadioOptionRules.h)
 // keeps the sheet open with a message.
@@ -42,7 +43,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Refuses OK while a changed group 1 leaves out the power-up channel.
+    // Refuses OK while a changed group 1 leaves out the power-up channel in
+    // use (CMIscallaneousOptionPage::PowerUpChannelInUse).
     bool OnApply() override;
 
 private:
@@ -66,6 +68,11 @@ public:
     // The power-up list shows this document's channels that receive, up to
     // its group-1 size.
     const CZorvexDoc* m_pDoc = nullptr;
+
+    // The power-up channel the radio would start on as the page holds it
+    // (opened or not): its number when the check is on and the channel has
+    // a receive frequency, else 0 (the radio then ignores it).
+    int PowerUpChannelInUse() const;
 
     int m_bLowBattIcon = 0;
     int m_bLowBattLamp = 0;
@@ -107,6 +114,8 @@ private:
     // A power-up channel that is not a programmed channel 1-255 opens as
     // channel "1" with its check off.
     void CorrectPowerUpChannel();
+    // Channel `channel` (1 first) of the document has a receive frequency.
+    bool Receives(int channel) const;
 };
 
 class CPasswordOptionPage : public CPropertyPage {

@@ -7,12 +7,6 @@
 
 namespace zorvex {
 
-namespace {
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 std::string TextRefusal(const TextFieldRule& rule, std::string_view text) {
     const size_t length = static_cast<size_t>(rule.maxChars);
     const bool fits = rule.exact ? text.size() == length : text.size() <= length;

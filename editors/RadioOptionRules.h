@@ -1,5 +1,5 @@
-// The checks the "Radio Options" pages and "Menu Dialog" apply to a text the
-// user changed, as the field tables' checked texts (B::CheckedText): each
+// The checks the "Radio Options" pages, "Menu Dialog" and "Status Call
+// Prefix" apply to a text the user changed, as the field tables' checked texts (B::CheckedText): each
 // answers why its field cannot store the text ("" when it can), in the
 // words of FieldRefusal, and OK then keeps the sheet open with that field
 // focused. A text that comes in and goes back unchanged is never judged, so
@@ -58,6 +58,10 @@ inline constexpr TextFieldRule kEmergencyAniCodeRule{"ANI Code", fieldtext::kHex
                                                      fieldtext::kCodeDigits};
 inline constexpr TextFieldRule kStartAniCodeRule{"Start ANI Code", fieldtext::kHexCharacters, kHexDescribed,
                                                  fieldtext::kCodeDigits};
+// "Status Call Prefix": the image keeps two digits, so one digit would be
+// sent with a 0 after it.
+inline constexpr TextFieldRule kStatusPrefixRule{"Status Call Prefix Code", fieldtext::kHexCharacters, kHexDescribed,
+                                                 fieldtext::kStatusPrefixDigits, true};
 
 // A whole number of seconds the radio keeps in one byte: its label and its
 // range.

@@ -6,6 +6,7 @@
 #include "document/ZorvexDoc.h"
 #include "editors/EditCommit.h"
 #include "editors/FieldRefusal.h"
+#include "editors/RadioOptionRules.h"
 #include "platform/CommandTable.h"
 #include "platform/DataExchange.h"
 #include "platform/ListFill.h"
@@ -45,23 +46,40 @@ std::string UserToneRefusal(const std::string& text) {
 
 using UserToneFields = Bindings<CFiveUserDialog, OptionValues>;
 constexpr int kToneChars = kUserToneMaxChars;
+// A changed tone goes back as the radio holds it (HeldUserTone); a tone as
+// it came (from a file) stays as it is.
 // clang-format off
 const UserToneFields::Entry kUserToneFields[] = {
-    UserToneFields::CheckedText<&U::m_strTone0, &V::m_strUserTone0, &UserToneRefusal<0>>(kIdUserTone0, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone1, &V::m_strUserTone1, &UserToneRefusal<1>>(kIdUserTone1, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone2, &V::m_strUserTone2, &UserToneRefusal<2>>(kIdUserTone2, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone3, &V::m_strUserTone3, &UserToneRefusal<3>>(kIdUserTone3, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone4, &V::m_strUserTone4, &UserToneRefusal<4>>(kIdUserTone4, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone5, &V::m_strUserTone5, &UserToneRefusal<5>>(kIdUserTone5, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone6, &V::m_strUserTone6, &UserToneRefusal<6>>(kIdUserTone6, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone7, &V::m_strUserTone7, &UserToneRefusal<7>>(kIdUserTone7, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone8, &V::m_strUserTone8, &UserToneRefusal<8>>(kIdUserTone8, kToneChars),
-    UserToneFields::CheckedText<&U::m_strTone9, &V::m_strUserTone9, &UserToneRefusal<9>>(kIdUserTone9, kToneChars),
-    UserToneFields::CheckedText<&U::m_strToneA, &V::m_strUserToneA, &UserToneRefusal<10>>(kIdUserToneA, kToneChars),
-    UserToneFields::CheckedText<&U::m_strToneB, &V::m_strUserToneB, &UserToneRefusal<11>>(kIdUserToneB, kToneChars),
-    UserToneFields::CheckedText<&U::m_strToneC, &V::m_strUserToneC, &UserToneRefusal<12>>(kIdUserToneC, kToneChars),
-    UserToneFields::CheckedText<&U::m_strToneD, &V::m_strUserToneD, &UserToneRefusal<13>>(kIdUserToneD, kToneChars),
-    UserToneFields::CheckedText<&U::m_strToneE, &V::m_strUserToneE, &UserToneRefusal<14>>(kIdUserToneE, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone0, &V::m_strUserTone0, &UserToneRefusal<0>, &HeldUserTone>(
+        kIdUserTone0, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone1, &V::m_strUserTone1, &UserToneRefusal<1>, &HeldUserTone>(
+        kIdUserTone1, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone2, &V::m_strUserTone2, &UserToneRefusal<2>, &HeldUserTone>(
+        kIdUserTone2, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone3, &V::m_strUserTone3, &UserToneRefusal<3>, &HeldUserTone>(
+        kIdUserTone3, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone4, &V::m_strUserTone4, &UserToneRefusal<4>, &HeldUserTone>(
+        kIdUserTone4, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone5, &V::m_strUserTone5, &UserToneRefusal<5>, &HeldUserTone>(
+        kIdUserTone5, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone6, &V::m_strUserTone6, &UserToneRefusal<6>, &HeldUserTone>(
+        kIdUserTone6, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone7, &V::m_strUserTone7, &UserToneRefusal<7>, &HeldUserTone>(
+        kIdUserTone7, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone8, &V::m_strUserTone8, &UserToneRefusal<8>, &HeldUserTone>(
+        kIdUserTone8, kToneChars),
+    UserToneFields::CheckedText<&U::m_strTone9, &V::m_strUserTone9, &UserToneRefusal<9>, &HeldUserTone>(
+        kIdUserTone9, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneA, &V::m_strUserToneA, &UserToneRefusal<10>, &HeldUserTone>(
+        kIdUserToneA, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneB, &V::m_strUserToneB, &UserToneRefusal<11>, &HeldUserTone>(
+        kIdUserToneB, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneC, &V::m_strUserToneC, &UserToneRefusal<12>, &HeldUserTone>(
+        kIdUserToneC, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneD, &V::m_strUserToneD, &UserToneRefusal<13>, &HeldUserTone>(
+        kIdUserToneD, kToneChars),
+    UserToneFields::CheckedText<&U::m_strToneE, &V::m_strUserToneE, &UserToneRefusal<14>, &HeldUserTone>(
+        kIdUserToneE, kToneChars),
 };
 // clang-format on
 
@@ -128,18 +146,9 @@ const VariableFields::Entry kVariableFields[] = {
 };
 // clang-format on
 
-// The image keeps two digits: one digit would be sent with a 0 after it.
-std::string StatusPrefixRefusal(const std::string& text) {
-    const bool hex =
-        std::all_of(text.begin(), text.end(), [](char c) { return fieldtext::InSet(fieldtext::kHexCharacters, c); });
-    if (hex && text.size() == kStatusPrefixLength) return {};
-    return FieldRefusal("Status Call Prefix Code",
-                        FormatText("exactly %d hex digits, 0-9 and A-F", kStatusPrefixLength));
-}
-
 using StatusFields = Bindings<CStatusFix, OptionValues>;
 const StatusFields::Entry kStatusFields[] = {
-    StatusFields::CheckedText<&CStatusFix::m_strPrefix, &V::m_strStatusPrefix, &StatusPrefixRefusal>(
+    StatusFields::CheckedText<&CStatusFix::m_strPrefix, &V::m_strStatusPrefix, &RefusedText<kStatusPrefixRule>>(
         kIdStatusPrefix, kStatusPrefixLength),
 };
 
@@ -156,7 +165,6 @@ bool CFiveUserDialog::OnInitDialog() {
 void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) {
     UserToneFields::Exchange(kUserToneFields, pDX, *this);
     if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
-    HoldChangedTones();
     CheckToneTable(pDX);
 }
 
@@ -164,15 +172,6 @@ std::array<std::string, kUserToneCount> CFiveUserDialog::Tones() const {
     std::array<std::string, kUserToneCount> tones;
     for (int k = 0; k < kUserToneCount; ++k) tones[static_cast<size_t>(k)] = this->*kDialogTones[k];
     return tones;
-}
-
-// A changed tone is kept as the radio holds it; a tone as it came (from a
-// file) stays as it is.
-void CFiveUserDialog::HoldChangedTones() {
-    for (int k = 0; k < kUserToneCount; ++k) {
-        std::string& tone = this->*kDialogTones[k];
-        if (tone != m_opened[static_cast<size_t>(k)]) tone = HeldUserTone(tone);
-    }
 }
 
 // Once a tone was changed, the table is judged as the radio reads it.

@@ -32,7 +32,6 @@ protected:
 
 private:
     std::array<std::string, zorvex::kUserToneCount> Tones() const;
-    void HoldChangedTones();
     void CheckToneTable(CDataExchange* pDX) const;
 
     std::array<std::string, zorvex::kUserToneCount> m_opened;  // the tones the dialog opened with

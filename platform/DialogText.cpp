@@ -4,6 +4,7 @@
 
 #include "platform/DialogTemplate.h"
 #include "platform/FieldText.h"
+#include "platform/NumText.h"
 
 namespace zorvex {
 
@@ -81,8 +82,6 @@ int SortedInsertPosition(int count, const std::function<std::string(int)>& entry
 }
 
 namespace {
-
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether an edit with `controlFlags` takes `c` (already in capitals where
 // the edit turns letters into capitals); `hasPoint`: the text has a point.

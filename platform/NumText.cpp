@@ -14,15 +14,13 @@ namespace {
 
 bool IsClassicSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 size_t SkipSpace(std::string_view text, size_t i) {
     while (i < text.size() && IsClassicSpace(text[i])) ++i;
     return i;
 }
 
 size_t SkipDigits(std::string_view text, size_t i) {
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     return i;
 }
 
@@ -38,7 +36,7 @@ bool Overflows(std::string_view number) {
         size_t i = e + 1;
         const bool negative = i < number.size() && number[i] == '-';
         if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
-        for (; i < number.size() && IsDigit(number[i]); ++i)
+        for (; i < number.size() && IsDecimalDigit(number[i]); ++i)
             exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000000LL);
         if (negative) exponent = -exponent;
     }
@@ -94,7 +92,7 @@ int ClassicAtoi(std::string_view text) {
         ++i;
     }
     long long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
         value = value * 10 + (text[i] - '0');
         if (value > static_cast<long long>(INT_MAX) + 1) {
             value = static_cast<long long>(INT_MAX) + 1;  // saturated; keep scanning
@@ -177,7 +175,7 @@ std::string FormatText(const char* format, ...) {
             width = va_arg(args, int);
             ++p;
         } else {
-            while (IsDigit(*p)) width = width * 10 + (*p++ - '0');
+            while (IsDecimalDigit(*p)) width = width * 10 + (*p++ - '0');
         }
         int precision = -1;
         if (*p == '.') {
@@ -187,7 +185,7 @@ std::string FormatText(const char* format, ...) {
                 precision = va_arg(args, int);
                 ++p;
             } else {
-                while (IsDigit(*p)) precision = precision * 10 + (*p++ - '0');
+                while (IsDecimalDigit(*p)) precision = precision * 10 + (*p++ - '0');
             }
         }
         std::string length;

@@ -11,6 +11,9 @@
 
 namespace zorvex {
 
+// Whether `c` is a decimal digit 0-9, whatever the locale.
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The classic atof() rules: leading white space, an optional sign, digits
 // with an optional decimal point, an optional exponent; conversion stops at
 // the first other character. Text without digits gives 0. No hex, inf or nan.

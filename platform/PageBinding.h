@@ -146,7 +146,7 @@ public:
         void (*copyBack)(const Page& page, Source& source) = nullptr;
         FieldKind kind = FieldKind::Hidden;
         int id = kNoId;  // the control (a radio group: its first button)
-        void (*exchange)(CDataExchange* pDX, int id, int maxChars, Page& page) = nullptr;
+        void (*exchange)(CDataExchange* pDX, const Entry& entry, Page& page) = nullptr;
         int maxChars = 0;                            // texts
         ListEntries (*entries)() = nullptr;          // lists the table fills
         std::span<const RadioChoice> choices{};      // radio groups
@@ -239,8 +239,8 @@ public:
     template <auto PageMember, auto SourceMember>
     static constexpr Entry ListPrefix(int id, ListEntries (*entries)() = nullptr) {
         return Joined(PageOnly(FieldKind::ListPrefix, id, entries,
-                               [](CDataExchange* pDX, int control, int, Page& page) {
-                                   DDX_CBString(pDX, control, Ref<PageMember>(page));
+                               [](CDataExchange* pDX, const Entry& field, Page& page) {
+                                   DDX_CBString(pDX, field.id, Ref<PageMember>(page));
                                }),
                       ListTextValue<PageMember, SourceMember>());
     }
@@ -365,8 +365,8 @@ public:
     requires Interchangeable<PageMember, SourceMember>
     static constexpr Entry Slider(int id) {
         return Joined(PageOnly(FieldKind::Slider, id, nullptr,
-                               [](CDataExchange* pDX, int control, int, Page& page) {
-                                   DDX_Slider(pDX, control, Ref<PageMember>(page));
+                               [](CDataExchange* pDX, const Entry& field, Page& page) {
+                                   DDX_Slider(pDX, field.id, Ref<PageMember>(page));
                                }),
                       Value<PageMember, SourceMember>());
     }
@@ -385,9 +385,10 @@ public:
     // A check box.
     template <auto PageMember>
     static constexpr Entry PageCheck(int id) {
-        Entry entry = PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, int control, int, Page& page) {
-            DDX_Check(pDX, control, Ref<PageMember>(page));
-        });
+        Entry entry =
+            PageOnly(FieldKind::Check, id, nullptr, [](CDataExchange* pDX, const Entry& field, Page& page) {
+                DDX_Check(pDX, field.id, Ref<PageMember>(page));
+            });
         entry.flag = [](const Page& page) { return static_cast<int>(Ref<PageMember>(page)); };
         return entry;
     }
@@ -439,14 +440,16 @@ public:
     // DoDataExchange: every field that has a control, in table order.
     static void Exchange(std::span<const Entry> entries, CDataExchange* pDX, Page& page) {
         for (const Entry& entry : entries) {
-            if (entry.exchange) entry.exchange(pDX, entry.id, entry.maxChars, page);
+            if (entry.exchange) entry.exchange(pDX, entry, page);
         }
     }
 
     // In the constructor: radio buttons store their values when clicked, and
     // a check box that enables other fields updates them when clicked. A
-    // page that binds its own handler to such a check box later replaces
-    // this one and calls Enable itself.
+    // click reads its own box and nothing else (ReadField): no value is
+    // judged on a click, only at OK, Apply and on leaving the page. A page
+    // that binds its own handler to such a check box later replaces this
+    // one and calls Enable itself.
     static void BindHandlers(std::span<const Entry> entries, Page& page) {
         for (const Entry& entry : entries) {
             if (entry.kind == FieldKind::Radio) BindRadioChoices(page, entry.choices, entry.choiceMember(page));
@@ -487,8 +490,10 @@ public:
     // or leaving the page).
     static void ReadField(const Entry& entry, Page& page) {
         if (!entry.exchange || !page.IsOpen()) return;
+        Entry unjudged = entry;
+        unjudged.maxChars = 0;
         CDataExchange exchange(&page, true);
-        entry.exchange(&exchange, entry.id, 0, page);
+        entry.exchange(&exchange, unjudged, page);
     }
     // The same by control id; false when the table has no such field.
     static bool ReadField(std::span<const Entry> entries, int id, Page& page) {
@@ -615,25 +620,25 @@ private:
         return entry;
     }
 
-    using ExchangeFunction = void (*)(CDataExchange* pDX, int id, int maxChars, Page& page);
+    using ExchangeFunction = void (*)(CDataExchange* pDX, const Entry& entry, Page& page);
 
     template <auto PageMember>
-    static void ExchangeText(CDataExchange* pDX, int control, int limit, Page& page) {
-        if (limit > 0) {
-            DDX_Text(pDX, control, Ref<PageMember>(page), limit);
+    static void ExchangeText(CDataExchange* pDX, const Entry& entry, Page& page) {
+        if (entry.maxChars > 0) {
+            DDX_Text(pDX, entry.id, Ref<PageMember>(page), entry.maxChars);
         } else {
-            DDX_Text(pDX, control, Ref<PageMember>(page));
+            DDX_Text(pDX, entry.id, Ref<PageMember>(page));
         }
     }
 
     template <auto PageMember>
-    static void ExchangeIndex(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_CBIndex(pDX, control, Ref<PageMember>(page));
+    static void ExchangeIndex(CDataExchange* pDX, const Entry& entry, Page& page) {
+        DDX_CBIndex(pDX, entry.id, Ref<PageMember>(page));
     }
 
     template <auto PageMember>
-    static void ExchangeListText(CDataExchange* pDX, int control, int, Page& page) {
-        DDX_CBStringExact(pDX, control, Ref<PageMember>(page));
+    static void ExchangeListText(CDataExchange* pDX, const Entry& entry, Page& page) {
+        DDX_CBStringExact(pDX, entry.id, Ref<PageMember>(page));
     }
 
     // `Exchange`, then the judgement of a text the user changed (see
@@ -641,11 +646,13 @@ private:
     // The field's own check speaks first; a text it lets through is then
     // held to the edit's limit, in the words of DDX_Text.
     template <auto PageMember, ExchangeFunction Exchange, auto Check>
-    static void ExchangeChecked(CDataExchange* pDX, int control, int limit, Page& page) {
-        if (!pDX->m_bSaveAndValidate) return Exchange(pDX, control, limit, page);
+    static void ExchangeChecked(CDataExchange* pDX, const Entry& entry, Page& page) {
+        if (!pDX->m_bSaveAndValidate) return Exchange(pDX, entry, page);
         auto& value = Ref<PageMember>(page);
         const auto before = value;
-        Exchange(pDX, control, 0, page);
+        Entry unlimited = entry;
+        unlimited.maxChars = 0;
+        Exchange(pDX, unlimited, page);
         if (pDX->Failed() || value == before) return;
         const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
         if (!refusal.empty()) {
@@ -653,9 +660,9 @@ private:
             return pDX->Fail(refusal);
         }
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, std::string>) {
-            if (limit > 0 && static_cast<int>(value.size()) > limit) {
+            if (entry.maxChars > 0 && static_cast<int>(value.size()) > entry.maxChars) {
                 value = before;
-                pDX->FailField(MaxCharsTakes(limit));
+                pDX->FailField(MaxCharsTakes(entry.maxChars));
             }
         }
     }

@@ -74,14 +74,15 @@ TEST_F(EmergencyPageTest, UnlistedChannelAndHiddenValuesComeBackUnchanged) {
 }
 
 // The code boxes take 7 hex digits, letters in capitals; a typed signal
-// option table must be one of the list's "1" to "5": any other is refused
-// with the field's message and the sheet stays open on it.
+// option table must be one of the list's "1" to "5": any other, an emptied
+// one too, is refused with the field's message and the sheet stays open on
+// it.
 TEST_F(EmergencyPageTest, CodesTakeSevenHexDigitsAndTheTypedTableMustBeOneToFive) {
     struct Case {
         const char* typedTable;
         const char* storedTable;  // nullptr: refused
     };
-    const Case cases[] = {{"3", "3"}, {"5", "5"}, {"", "1"}, {"9", nullptr}, {"12", nullptr}, {"TABLE", nullptr}};
+    const Case cases[] = {{"3", "3"}, {"5", "5"}, {"", nullptr}, {"9", nullptr}, {"12", nullptr}, {"TABLE", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typedTable);
         doc.m_strEmgOptionTable = "1";
@@ -114,9 +115,9 @@ TEST_F(EmergencyPageTest, CodesTakeSevenHexDigitsAndTheTypedTableMustBeOneToFive
     }
 }
 
-TEST(EmergencyPageChecks, TypedSignalOptionTableIsEmptyOrATableOfTheList) {
-    for (const char* text : {"", "1", "3", "5"}) EXPECT_EQ(SignalOptionTableRefusal(text), "") << text;
-    for (const char* text : {"0", "6", "9", "12", "01", " 1", "TABLE"}) {
+TEST(EmergencyPageChecks, TypedSignalOptionTableIsATableOfTheList) {
+    for (const char* text : {"1", "3", "5"}) EXPECT_EQ(SignalOptionTableRefusal(text), "") << text;
+    for (const char* text : {"", "0", "6", "9", "12", "01", " 1", "TABLE"}) {
         EXPECT_EQ(SignalOptionTableRefusal(text), "Signal Option Table takes a table number from 1 to 5.") << text;
     }
 }

@@ -305,6 +305,62 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
     }
 }
 
+// A group 1 made smaller than the power-up channel is refused only where the
+// radio would start on that channel (its check on, the channel receiving),
+// whether the Miscellaneous page was opened before the Group page, after it
+// or not at all; every later OK refuses again.
+TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUses) {
+    enum class Misc { Never, Before, After };
+    const std::string refusal = "Group 1 takes at least 200 channels, since the radio powers up on channel 200.";
+    for (const bool receives : {true, false}) {
+        for (const Misc misc : {Misc::Never, Misc::Before, Misc::After}) {
+            SCOPED_TRACE(testing::Message() << "receives: " << receives << " Miscellaneous: " << static_cast<int>(misc));
+            if (receives) {
+                Program({1, 200});
+            } else {
+                Program({1});
+            }
+            doc.m_bGroupEnable = 1;
+            doc.m_nGroup1Size = 255;
+            doc.m_strPowerUpChannel = "200";
+            doc.m_bPowerUpChannel = 1;
+            ScriptedMessageBoxes boxes;
+            std::vector<std::string> pages;
+            std::vector<int> focus;
+            dialogs.Expect([&](DialogDriver& d) {
+                if (misc == Misc::Before) {
+                    ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+                }
+                ASSERT_TRUE(TurnTo(d, "Group"));
+                d.Choose(kGroup1, 100);
+                if (misc == Misc::After) {
+                    ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+                }
+                d.Ok();
+                if (!receives) return;
+                pages.emplace_back(d.Dialog().Template().caption);
+                focus.push_back(d.Controls().GetFocus());
+                ASSERT_TRUE(TurnTo(d, "Scan"));
+                d.Ok();
+                pages.emplace_back(d.Dialog().Template().caption);
+                focus.push_back(d.Controls().GetFocus());
+                d.Cancel();
+            });
+            OnRadioOptions(doc);
+            EXPECT_EQ(dialogs.LeftOpen(), 0);
+            if (receives) {
+                EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, refusal));
+                EXPECT_EQ(pages, std::vector<std::string>(2, "Group"));
+                EXPECT_EQ(focus, std::vector<int>(2, kGroup1));
+                EXPECT_EQ(doc.m_nGroup1Size, 255);
+            } else {
+                EXPECT_TRUE(boxes.Texts().empty());
+                EXPECT_EQ(doc.m_nGroup1Size, 100);
+            }
+        }
+    }
+}
+
 // A page the user never turned to is never set up: its opening steps (the
 // group page's refill, the power-up channel's correction) do not run, and
 // its values go back as they came.

@@ -3,6 +3,7 @@
 // unvisited pages leave alone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -336,7 +337,8 @@ TEST_F(RadioOptionsTest, DtmfCodeIsStoredAsTheEditShowsIt) {
 // field is left holding `entered` (typed through the edit's rule, or set as
 // it stands where it keeps characters of the file's text that the edit would
 // not take), and OK either stores `stored` or shows `message` and stays on
-// the field with its text selected, storing nothing.
+// the field with its text selected, storing nothing; a refused value is
+// refused again by every later OK.
 struct OptionTextCase {
     const char* tab;
     BOOL CZorvexDoc::*enable;  // the field's switch, set on; nullptr: none
@@ -355,6 +357,7 @@ protected:
         if (c.enable) doc.*c.enable = 1;
         doc.*c.member = c.file;
         ScriptedMessageBoxes boxes;
+        std::vector<std::string> firstOk;
         OkOutcome outcome;
         Run([&](DialogDriver& d) {
             Turn(d, c.tab);
@@ -363,9 +366,14 @@ protected:
             } else {
                 d.Controls().SetText(c.id, c.entered);
             }
+            if (*c.message) {
+                d.Ok();
+                firstOk = boxes.Texts();
+            }
             outcome = PressOkNoting(d, boxes);
         });
         if (*c.message) {
+            EXPECT_EQ(firstOk, std::vector<std::string>{c.message});
             EXPECT_EQ(outcome.messages, std::vector<std::string>{c.message});
             EXPECT_EQ(outcome.page, c.tab);
             EXPECT_EQ(outcome.focus, c.id);
@@ -614,6 +622,131 @@ TEST_F(RadioOptionsTest, EnableChecksSwitchTheirControlsAndLeaveTheOthersAlone) 
         }
         d.Cancel();
     });
+}
+
+// A field that a check box greys, holding a value OK refuses: `refuse` puts
+// it there, `mend` puts one the field stores, which `mended` finds in the
+// document.
+struct GreyedFieldCase {
+    const char* tab;
+    int box;
+    const char* boxLabel;
+    BOOL CZorvexDoc::*enable;
+    int field;
+    std::function<void(DialogDriver&)> refuse;
+    const char* refusal;  // the field's own message
+    std::function<void(DialogDriver&)> mend;
+    std::function<bool(const CZorvexDoc&)> mended;
+};
+
+// A click on a check box judges nothing: unticking the box of a field with
+// a refused value shows no message and keeps what the field shows. OK, and
+// every OK after it, still refuses the greyed value, naming the field and
+// the box, with the focus on the box; ticking it and mending the value lets
+// OK store both.
+TEST_F(RadioOptionsTest, ABoxClickJudgesNothingAndOkNamesTheBoxThatGreysARefusedValue) {
+    Program({1, 25});
+    doc.m_strTotLimit = "100";
+    doc.m_strTotPenalty = "10";
+    doc.m_strPassword = "9037";
+    doc.m_strEmgOptionTable = "1";
+    doc.m_nLoneWorkerResponse = 9;
+    const auto text = [](int id, const char* value) {
+        return [id, value](DialogDriver& d) { d.Controls().SetText(id, value); };
+    };
+    const auto choice = [](int id, int index) { return [id, index](DialogDriver& d) { d.Choose(id, index); }; };
+    const char* const hex = "at most 7 characters: hex digits 0-9 and A-F.";
+    const std::string emgCode = std::string("Emergency Code takes ") + hex;
+    const std::string startAniCode = std::string("Start ANI Code takes ") + hex;
+    // clang-format off
+    const GreyedFieldCase cases[] = {
+        {"TOT", 1040, "Time Out Timer Enable", &D::m_bTot, 1041, text(1041, "999"),
+         "Tx limit time takes a whole number of seconds from 1 to 250.", text(1041, "120"),
+         [](const D& d) { return d.m_strTotLimit == "120"; }},
+        {"TOT", 1040, "Time Out Timer Enable", &D::m_bTot, 1042, text(1042, "0"),
+         "Penalty time takes a whole number of seconds from 1 to 100.", text(1042, "050"),
+         [](const D& d) { return d.m_strTotPenalty == "50"; }},
+        {"Password", 1040, "Password Enable", &D::m_bPasswordEnable, 1089, text(1089, "12"), kPasswordRefused,
+         text(1089, "12AB"), [](const D& d) { return d.m_strPassword == "12AB"; }},
+        {"DTMF", 1155, "DTMF Enable", &D::m_bDtmf, 1036, text(1036, "12E"),
+         "DTMF Code takes at most 7 characters: 0-9, A-D, * and #.", text(1036, "12#"),
+         [](const D& d) { return d.m_strDtmfCode == "12#"; }},
+        {"Emergency", 1111, "Emergency Signal Enable", &D::m_bEmgSignal, 1089, text(1089, "G1"), emgCode.c_str(),
+         text(1089, "ABC"), [](const D& d) { return d.m_strEmgCode == "ABC"; }},
+        {"Emergency", 1111, "Emergency Signal Enable", &D::m_bEmgSignal, 1100, text(1100, ""),
+         "Signal Option Table takes a table number from 1 to 5.", text(1100, "4"),
+         [](const D& d) { return d.m_strEmgOptionTable == "4"; }},
+        {"Lone Worker", 1040, "Lone Worker Enable", &D::m_bLoneWorker, 1026, choice(1026, 1),
+         "Lone Worker Response time takes 3 to 255 minutes.", choice(1026, 5),
+         [](const D& d) { return d.m_nLoneWorkerResponse == 5; }},
+        {"Start ANI", 1153, "Start ANI Enable", &D::m_bStartAni, 1089, text(1089, "1G"), startAniCode.c_str(),
+         text(1089, "77"), [](const D& d) { return d.m_strStartAniCode == "77"; }},
+    };
+    // clang-format on
+    for (const GreyedFieldCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.field);
+        doc.*c.enable = 1;
+        const std::string expected = std::string(c.refusal) + " It is greyed while \"" + c.boxLabel +
+                                     "\" is off: tick that box to mend it.";
+        ScriptedMessageBoxes boxes;
+        std::vector<std::string> onClick;
+        std::vector<int> focus;
+        std::vector<std::string> pages;
+        Run([&](DialogDriver& d) {
+            Turn(d, c.tab);
+            c.refuse(d);
+            const std::string shown = d.Controls().GetText(c.field);
+            ASSERT_TRUE(d.Click(c.box));  // off
+            onClick = boxes.Texts();
+            EXPECT_FALSE(d.Controls().IsEnabled(c.field));
+            EXPECT_EQ(d.Controls().GetText(c.field), shown);
+            for (int ok = 0; ok < 2; ++ok) {
+                d.Ok();
+                pages.emplace_back(d.Dialog().Template().caption);
+                focus.push_back(d.Controls().GetFocus());
+            }
+            ASSERT_TRUE(d.Click(c.box));  // on: the field as it was left
+            EXPECT_TRUE(d.Controls().IsEnabled(c.field));
+            EXPECT_EQ(d.Controls().GetText(c.field), shown);
+            c.mend(d);
+            d.Ok();
+        });
+        EXPECT_TRUE(onClick.empty());
+        EXPECT_EQ(boxes.Texts(), std::vector<std::string>(2, expected));
+        EXPECT_EQ(pages, std::vector<std::string>(2, c.tab));
+        EXPECT_EQ(focus, std::vector<int>(2, c.box));
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+        EXPECT_EQ(doc.*c.enable, 1);
+        EXPECT_TRUE(c.mended(doc));
+    }
+}
+
+// "Per Channel Monitor" greys the tone monitor through the page's own
+// handler: its click too leaves a changed text as the user left it, to be
+// judged at OK.
+TEST_F(RadioOptionsTest, PerChannelMonitorClickKeepsAChangedTextForOk) {
+    doc.m_strChannelPrefix = "ch-";
+    doc.m_bPerChannelMonitor = 0;
+    doc.m_bToneMonitor = 1;
+    ScriptedMessageBoxes boxes;
+    std::vector<std::string> onClick;
+    OkOutcome outcome;
+    Run([&](DialogDriver& d) {
+        Turn(d, "Miscellaneous");
+        d.Controls().SetText(1090, "ch-1");
+        ASSERT_TRUE(d.Click(1046));
+        onClick = boxes.Texts();
+        EXPECT_FALSE(d.Controls().IsEnabled(1049));
+        EXPECT_EQ(d.Controls().GetCheck(1049), 0);
+        EXPECT_EQ(d.Controls().GetText(1090), "ch-1");
+        outcome = PressOkNoting(d, boxes);
+    });
+    EXPECT_TRUE(onClick.empty());
+    EXPECT_EQ(outcome.messages, std::vector<std::string>{"Channel Prefix takes at most 10 characters: digits, "
+                                                         "letters A-Z, space, _, / and -."});
+    EXPECT_EQ(outcome.focus, 1090);
+    EXPECT_EQ(doc.m_strChannelPrefix, "ch-");
+    EXPECT_EQ(doc.m_bPerChannelMonitor, 0);
 }
 
 TEST_F(RadioOptionsTest, ClickingAnEnableCheckKeepsChoicesAlreadyMade) {

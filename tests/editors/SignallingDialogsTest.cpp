@@ -304,7 +304,7 @@ TEST_F(SignallingDialogsTest, VariableCodeKeepsStoredValuesItsControlsCannotShow
 // The image keeps two digits (one would be sent with a 0 after it): a
 // changed prefix of fewer is refused, the focus on it, the old one kept.
 TEST_F(SignallingDialogsTest, StatusPrefixIsStoredOnlyAsTwoHexDigits) {
-    const char* const kRefusal = "Status Call Prefix Code takes exactly 2 hex digits, 0-9 and A-F.";
+    const char* const kRefusal = "Status Call Prefix Code takes exactly 2 characters: hex digits 0-9 and A-F.";
     struct Case {
         const char* typed;
         const char* shown;

@@ -1,24 +1,111 @@
-// The group and emergency option pages in a sheet on real windows: a space
-// on "Group Enable" and a key typed into the group 1 list through the X
-// server, then Enter for the sheet's OK.
+// The option pages in a sheet on real windows: a space on "Group Enable"
+// and a key typed into the group 1 list through the X server, then Enter for
+// the sheet's OK; a mouse click on "Time Out Timer Enable" over a refused
+// limit, then clicks on OK.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
+#include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 
 #include "document/ZorvexDoc.h"
 #include "editors/EmergencyOptionPages.h"
 #include "editors/GroupOptionPages.h"
+#include "editors/RadioOptions.h"
+#include "platform/DialogMessageBox.h"
 #include "platform/wx/WxDialogHost.h"
 #include "resources/GroupPageTemplates.h"
+#include "resources/OptionPageTemplates.h"
+#include "support/wx/DialogWindowOf.h"
 #include "support/wx/GuiTestSupport.h"
 
 using namespace zorvex;
 using gui_test::Capture;
+using gui_test::DialogWindowOf;
 using gui_test::FocusTopLevel;
 using gui_test::LetItPaint;
 using gui_test::PressKey;
 
 namespace {
+
+// Clicks the middle of `window` with the mouse, through the X server.
+void ClickOn(wxWindow& window) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(window.ClientToScreen(wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2)));
+    mouse.MouseClick();
+    gui_test::SyncWithServer();
+    gui_test::YieldFor(100);
+}
+
+// The sheet's push button labelled `label`.
+wxButton* ButtonOf(wxWindow& sheet, const wxString& label) {
+    for (wxWindow* child : sheet.GetChildren()) {
+        auto* button = dynamic_cast<wxButton*>(child);
+        if (button && button->GetLabelText() == label) return button;
+    }
+    return nullptr;
+}
+
+// Unticking "Time Out Timer Enable" with the mouse while the limit holds a
+// time its field refuses shows nothing. A click on OK, and another, each
+// name the limit and the box and put the focus on the box (captured); the
+// space bar ticks it, the limit is mended, and Enter stores both.
+TEST(OptionPagesGui, UntickingTheTimerOverARefusedLimitSaysNothingUntilOk) {
+    WxDialogHost host;
+    CZorvexDoc doc;
+    doc.m_bTot = 1;
+    doc.m_strTotLimit = "100";
+    ScriptedMessageBoxes messages;
+    std::vector<std::string> onClick;
+    std::vector<std::string> afterOk;
+    size_t colours = 0;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        ASSERT_TRUE(d.SelectTab(5));
+        ASSERT_EQ(d.Dialog().Template().caption, "TOT");
+        LetItPaint();
+        FocusTopLevel(window);
+        auto* limit = dynamic_cast<wxTextCtrl*>(DialogWindowOf(d, kIdTotLimit));
+        wxWindow* box = DialogWindowOf(d, kIdTotEnable);
+        wxButton* ok = ButtonOf(window, "OK");
+        ASSERT_TRUE(limit && box && ok);
+        limit->SetFocus();
+        limit->SelectAll();
+        for (const char key : std::string_view("999")) PressKey(key);
+        ASSERT_EQ(d.Controls().GetText(kIdTotLimit), "999");
+        ClickOn(*box);
+        onClick = messages.Texts();
+        EXPECT_EQ(d.Controls().GetCheck(kIdTotEnable), 0);
+        EXPECT_FALSE(limit->IsEnabled());
+        EXPECT_EQ(limit->GetValue(), "999");
+        for (int press = 1; press <= 2; ++press) {
+            ClickOn(*ok);
+            ASSERT_EQ(messages.Texts().size(), static_cast<size_t>(press));
+            EXPECT_TRUE(window.IsShown());
+            EXPECT_EQ(d.Controls().GetFocus(), kIdTotEnable);
+            EXPECT_EQ(wxWindow::FindFocus(), box);
+        }
+        afterOk = messages.Texts();
+        colours = Capture(window, "tot-refused-limit-box-focused");
+        PressKey(' ');
+        ASSERT_TRUE(limit->IsEnabled());
+        limit->SetFocus();
+        limit->SelectAll();
+        for (const char key : std::string_view("120")) PressKey(key);
+        PressKey(WXK_RETURN);
+    });
+    OnRadioOptions(doc);
+    EXPECT_TRUE(onClick.empty());
+    const std::string refusal =
+        "Tx limit time takes a whole number of seconds from 1 to 250. It is greyed while \"Time Out Timer Enable\" "
+        "is off: tick that box to mend it.";
+    EXPECT_EQ(afterOk, std::vector<std::string>(2, refusal));
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(doc.m_bTot, 1);
+    EXPECT_EQ(doc.m_strTotLimit, "120");
+    EXPECT_GT(colours, 3u);
+}
 
 TEST(OptionPagesGui, GroupListsRefillOnRealKeysAndEnterStores) {
     WxDialogHost host;

@@ -117,7 +117,7 @@ TEST_F(SignallingDialogsGui, VariableCodeAndStatusPrefixTakeOnlyTheirDigits) {
     });
     RunStatusCallPrefix(doc);
     EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"Status Call Prefix Code takes exactly 2 hex digits, 0-9 and A-F."});
+              std::vector<std::string>{"Status Call Prefix Code takes exactly 2 characters: hex digits 0-9 and A-F."});
     EXPECT_EQ(doc.m_strVariableCode, "12E9");
     EXPECT_EQ(doc.m_strStatusPrefix, "7A");
 }
