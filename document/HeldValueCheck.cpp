@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -90,18 +93,17 @@ std::string PlaceOf(const DataFileBlock& block, const DataFileField& field, int 
 
 // Whether the image carries a value: a document of the same model that sends
 // all it can (every channel programmed, every check box that the sending of
-// a value depends on ticked) is built with the radio's value and with other
-// values in its place; the value is carried when one of them changes the
-// image. A value is judged in that document, not in the one checked, so
-// that one value leaving out another by accident (an empty user tone before
-// set ones) does not hide the loss.
+// a value depends on ticked) is built with other values in the field's
+// place; the value is carried when one of them changes the image. A value is
+// judged in that document, not in the one checked, so that one value leaving
+// out another by accident (an empty user tone before set ones) does not hide
+// the loss.
 class ImageProbe {
 public:
     explicit ImageProbe(const CZorvexDoc& doc) {
-        m_fresh.m_nModel = doc.m_nModel;
-        m_fresh.ApplyModel();
-        m_fresh.UpdateModel();
-        m_work.CopyConfigurationFrom(m_fresh);
+        m_work.m_nModel = doc.m_nModel;
+        m_work.ApplyModel();
+        m_work.UpdateModel();
         const std::string frequency = FormatText("%.5f", std::ceil(m_work.m_dBandLow));
         for (CChData& channel : m_work.m_aChannels) {
             channel.m_strRxFreq = frequency;
@@ -114,20 +116,32 @@ public:
         }
     }
 
-    bool Carries(const DataFileField& field, int row, const DataFileValue& shown, const DataFileValue& held) {
-        const DataFileValue kept = GetFieldValue(field, m_work, row);
-        const std::array<uint8_t, CZorvexDoc::kRadioImageSize> base = ImageWith(field, row, held);
+    // Whether the image carries the field: whether any value of it changes
+    // the image of the document that sends all it can. A table's columns
+    // follow one rule in every row, so the first row answers for all; the
+    // answer is kept per model and field (the image never carries reserved
+    // values, or a channel's tune row, which the Read works out from its
+    // frequency).
+    bool Carries(const DataFileField& field, int firstRow) {
+        static std::mutex guard;
+        static std::map<std::pair<uint32_t, const DataFileField*>, bool> known;
+        const std::pair<uint32_t, const DataFileField*> key{m_work.m_nModel, &field};
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            if (const auto found = known.find(key); found != known.end()) return found->second;
+        }
+        const DataFileValue kept = GetFieldValue(field, m_work, firstRow);
+        const std::array<uint8_t, CZorvexDoc::kRadioImageSize> base = ImageWith(field, firstRow, kept);
         bool carried = false;
-        std::vector<DataFileValue> probes = GenericProbes(held);
-        probes.insert(probes.begin(), {shown, GetFieldValue(field, m_fresh, row)});
-        for (const DataFileValue& probe : probes) {
-            if (probe == held) continue;
-            if (ImageWith(field, row, probe) != base) {
+        for (const DataFileValue& probe : GenericProbes(kept)) {
+            if (probe != kept && ImageWith(field, firstRow, probe) != base) {
                 carried = true;
                 break;
             }
         }
-        SetFieldValue(field, m_work, row, kept);
+        SetFieldValue(field, m_work, firstRow, kept);
+        const std::lock_guard<std::mutex> lock(guard);
+        known[key] = carried;
         return carried;
     }
 
@@ -145,7 +159,9 @@ private:
         if (std::holds_alternative<std::string>(value)) {
             std::vector<DataFileValue> probes;
             for (std::string probe : {std::string("1"), std::string("2"), std::string("12"), std::string("100"),
-                                      std::string("1000"), std::string("AB"), std::string("B"),
+                                      std::string("1000"), std::string("AB"), std::string("B"), std::string("Yes"),
+                                      std::string("No"), std::string("Wide"), std::string("Narrow"),
+                                      std::string("High"), std::string("Low"), std::string("Off"), std::string("Invert"),
                                       FormatText("%.5f", std::ceil(m_work.m_dBandLow)),
                                       FormatText("%.5f", std::floor((m_work.m_dBandLow + m_work.m_dBandHigh) / 2))}) {
                 probes.emplace_back(std::move(probe));
@@ -168,21 +184,33 @@ private:
             value);
     }
 
-    CZorvexDoc m_fresh;  // the model's defaults
     CZorvexDoc m_work;   // the document that sends all it can
 };
 
 // The document's value and the radio's are one when the image is the same
-// with either in its place: an alias left empty shows its row's number (the
-// image holds the number there and the radio reads it back as empty), and a
-// level is held in steps.
-bool RadioHoldsAlike(const CZorvexDoc& doc, const CZorvexDoc& radio, const DataFileField& field, int row) {
-    CZorvexDoc taken;
-    taken.CopyConfigurationFrom(doc);
-    SetFieldValue(field, taken, row, GetFieldValue(field, radio, row));
-    taken.BuildRadioImage();
-    return taken.m_byRadioImage == doc.m_byRadioImage;
-}
+// with either in its place: an alias left empty shows its row's code (the
+// image holds the code there and the radio reads it back as empty), and a
+// level is held in steps. One copy of the document serves every value.
+class AlikeProbe {
+public:
+    explicit AlikeProbe(const CZorvexDoc& doc) : m_doc(doc) {}
+
+    bool RadioHoldsAlike(const DataFileField& field, int row, const DataFileValue& held) {
+        if (!m_copy) {
+            m_copy = std::make_unique<CZorvexDoc>();
+            m_copy->CopyConfigurationFrom(m_doc);
+        }
+        const DataFileValue kept = GetFieldValue(field, *m_copy, row);
+        SetFieldValue(field, *m_copy, row, held);
+        m_copy->BuildRadioImage();
+        SetFieldValue(field, *m_copy, row, kept);
+        return m_copy->m_byRadioImage == m_doc.m_byRadioImage;
+    }
+
+private:
+    const CZorvexDoc& m_doc;
+    std::unique_ptr<CZorvexDoc> m_copy;
+};
 
 }  // namespace
 
@@ -194,6 +222,7 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
 
     std::vector<HeldValueChange> changes;
     std::optional<ImageProbe> probe;  // made for the first difference only
+    AlikeProbe alike(doc);
     for (const DataFileBlock& block : DataFileLayout()) {
         for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
             for (const DataFileField& field : block.fields) {
@@ -202,9 +231,9 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
                 if (SameMeaning(field.meaning, shown, held)) continue;
                 if (field.sentWhen && !(doc.*field.sentWhen)) continue;
                 const bool heldAlike = field.meaning == ValueMeaning::Alias || field.meaning == ValueMeaning::Held;
-                if (heldAlike && RadioHoldsAlike(doc, radio, field, row)) continue;
+                if (heldAlike && alike.RadioHoldsAlike(field, row, held)) continue;
                 if (!probe) probe.emplace(doc);
-                if (!probe->Carries(field, row, shown, held)) continue;
+                if (!probe->Carries(field, block.firstRow)) continue;
                 changes.push_back(
                     {PlaceOf(block, field, row), ValueText(shown), ValueText(held), &field, row, std::move(held)});
             }
