@@ -196,6 +196,11 @@ bool HoldsReceive(const CChData& channel, int32_t ifOffset) {
 
 }  // namespace
 
+bool CZorvexDoc::ReceivesOn(int channel) const {
+    return channel >= 1 && channel <= kChannelCount &&
+           HoldsReceive(m_aChannels[static_cast<size_t>(channel - 1)], m_nRxIfOffset);
+}
+
 void CZorvexDoc::EncodeOptions() {
     ImageBytes image(m_byRadioImage);
 

@@ -128,6 +128,10 @@ public:
     void DecodeOptions();
     void EncodeTuneData();
     void DecodeTuneData();
+    // Whether the image gives channel `channel` (1 to 255) a receive
+    // frequency: a text that reads as no frequency ("abc", "0") or one the
+    // radio cannot hold leaves the channel out, as the radio will.
+    bool ReceivesOn(int channel) const;
     // Text to 16 display codes; the first `len` codes (at most 16) to text.
     static void EncodeName(int codes[16], std::string text);
     static void DecodeName(const int codes[16], std::string& text, int len);

@@ -184,8 +184,7 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
 }
 
 bool CMIscallaneousOptionPage::Receives(int channel) const {
-    return m_pDoc && channel >= 1 && channel <= CZorvexDoc::kChannelCount &&
-           !m_pDoc->m_aChannels[static_cast<size_t>(channel - 1)].m_strRxFreq.empty();
+    return m_pDoc && m_pDoc->ReceivesOn(channel);
 }
 
 int CMIscallaneousOptionPage::PowerUpChannelInUse() const {

@@ -312,14 +312,14 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
 TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUses) {
     enum class Misc { Never, Before, After };
     const std::string refusal = "Group 1 takes at least 200 channels, since the radio powers up on channel 200.";
-    for (const bool receives : {true, false}) {
+    // Channel 200's receive text: a frequency, none, or one that reads as
+    // no frequency (the image leaves the channel out).
+    for (const char* receive : {"300.00000", "", "abc"}) {
+        const bool receives = receive[0] == '3';
         for (const Misc misc : {Misc::Never, Misc::Before, Misc::After}) {
-            SCOPED_TRACE(testing::Message() << "receives: " << receives << " Miscellaneous: " << static_cast<int>(misc));
-            if (receives) {
-                Program({1, 200});
-            } else {
-                Program({1});
-            }
+            SCOPED_TRACE(testing::Message() << "receive: \"" << receive << "\" Miscellaneous: " << static_cast<int>(misc));
+            Program({1, 200});
+            doc.m_aChannels[199].m_strRxFreq = receive;
             doc.m_bGroupEnable = 1;
             doc.m_nGroup1Size = 255;
             doc.m_strPowerUpChannel = "200";
