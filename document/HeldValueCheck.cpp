@@ -24,6 +24,11 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
+bool IsEmptyText(const DataFileValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && text->empty();
+}
+
 double NumberOf(const DataFileValue& value) {
     return std::visit(
         [](const auto& v) -> double {
@@ -230,7 +235,11 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
                 DataFileValue held = GetFieldValue(field, radio, row);
                 if (SameMeaning(field.meaning, shown, held)) continue;
                 if (field.sentWhen && !(doc.*field.sentWhen)) continue;
-                const bool heldAlike = field.meaning == ValueMeaning::Alias || field.meaning == ValueMeaning::Held;
+                // An alias is one with the radio's only where one of them is
+                // empty (the row's code shows in its place); a level always
+                // when the radio holds it alike.
+                const bool heldAlike = field.meaning == ValueMeaning::Held ||
+                                       (field.meaning == ValueMeaning::Alias && (IsEmptyText(shown) || IsEmptyText(held)));
                 if (heldAlike && alike.RadioHoldsAlike(field, row, held)) continue;
                 if (!probe) probe.emplace(doc);
                 if (!probe->Carries(field, block.firstRow)) continue;

@@ -62,6 +62,12 @@ const FileValueCase kFileValues[] = {
      "\"ABCDEFGH\""},
     {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; }, "\"abc\"", "\" \""},
     {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strAlias = "home"; }, "\"home\"", "\" \""},
+    {"lower-case encoder alias",
+     [](CZorvexDoc& d) {
+         d.m_aSignalEncodes[0].m_strNumber = "123";
+         d.m_aSignalEncodes[0].m_strAlias = "home";
+     },
+     "\"home\"", "\" \""},
     {"receive frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "310.00300"; },
      "\"310.00300\"", "\"310.00000\""},
     {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; }, "\"999\"", "\"231\""},
@@ -89,6 +95,51 @@ TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {
             found = found || (change.documentValue == c.document && change.radioValue == c.radio);
         }
         EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(Lines(changes));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Values the image does not send, or sends as the editors show them: none
+// is listed, whatever it holds.
+TEST_F(HeldValueDoc, ValuesTheImageDoesNotSendOrHoldsAlikeAreNotListed) {
+    const struct {
+        const char* what;
+        void (*set)(CZorvexDoc&);
+    } cases[] = {
+        {"power-up channel with its check off",
+         [](CZorvexDoc& d) {
+             d.m_bPowerUpChannel = 0;
+             d.m_strPowerUpChannel = "999";
+         }},
+        {"group sizes with groups off",
+         [](CZorvexDoc& d) {
+             d.m_bGroupEnable = 0;
+             d.m_nGroup3Size = 77;
+         }},
+        {"a reserved value", [](CZorvexDoc& d) { d.m_nReserved5 = 99; }},
+        {"a channel's tune row", [](CZorvexDoc& d) { d.m_aChannels[0].m_nTuneRow = 9; }},
+        {"an encoder alias that repeats its code",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[4].m_strNumber = "123";
+             d.m_aSignalEncodes[4].m_strAlias = "123";
+         }},
+        {"a time written with a leading zero", [](CZorvexDoc& d) { d.m_strTotLimit = "030"; }},
+        {"a check stored as 2", [](CZorvexDoc& d) { d.m_bDtmf = 2; }},
+        {"a name with trailing blanks", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "AB  "; }},
+        {"a user tone between whole hertz the radio holds alike",
+         [](CZorvexDoc& d) { d.m_strUserTone6 = "1539"; }},
+        {"a level between the radio's steps", [](CZorvexDoc& d) { d.m_nAlertLevel = 50; }},
+    };
+    for (const auto& c : cases) {
+        CZorvexDoc fresh;
+        zorvex::test::SelectModel(fresh, 27);
+        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+        c.set(fresh);
+        fresh.BuildRadioImage();
+        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
     }
 }
 
