@@ -175,14 +175,25 @@ private:
 // The document's value and the radio's are one when the image is the same
 // with either in its place: an alias left empty shows its row's number (the
 // image holds the number there and the radio reads it back as empty), and a
-// level is held in steps.
-bool RadioHoldsAlike(const CZorvexDoc& doc, const CZorvexDoc& radio, const DataFileField& field, int row) {
-    CZorvexDoc taken;
-    taken.CopyConfigurationFrom(doc);
-    SetFieldValue(field, taken, row, GetFieldValue(field, radio, row));
-    taken.BuildRadioImage();
-    return taken.m_byRadioImage == doc.m_byRadioImage;
-}
+// level is held in steps. One copy of the document serves every value.
+class AlikeProbe {
+public:
+    bool RadioHoldsAlike(const CZorvexDoc& doc, const CZorvexDoc& radio, const DataFileField& field, int row) {
+        if (!m_copied) {
+            m_taken.CopyConfigurationFrom(doc);
+            m_copied = true;
+        }
+        const DataFileValue kept = GetFieldValue(field, m_taken, row);
+        SetFieldValue(field, m_taken, row, GetFieldValue(field, radio, row));
+        m_taken.BuildRadioImage();
+        SetFieldValue(field, m_taken, row, kept);
+        return m_taken.m_byRadioImage == doc.m_byRadioImage;
+    }
+
+private:
+    CZorvexDoc m_taken;
+    bool m_copied = false;
+};
 
 }  // namespace
 
@@ -194,6 +205,7 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
 
     std::vector<HeldValueChange> changes;
     std::optional<ImageProbe> probe;  // made for the first difference only
+    std::optional<AlikeProbe> alike;
     for (const DataFileBlock& block : DataFileLayout()) {
         for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
             for (const DataFileField& field : block.fields) {
@@ -201,8 +213,12 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
                 DataFileValue held = GetFieldValue(field, radio, row);
                 if (SameMeaning(field.meaning, shown, held)) continue;
                 if (field.sentWhen && !(doc.*field.sentWhen)) continue;
+                if (field.sentIf && !field.sentIf(doc, row)) continue;
                 const bool heldAlike = field.meaning == ValueMeaning::Alias || field.meaning == ValueMeaning::Held;
-                if (heldAlike && RadioHoldsAlike(doc, radio, field, row)) continue;
+                if (heldAlike) {
+                    if (!alike) alike.emplace();
+                    if (alike->RadioHoldsAlike(doc, radio, field, row)) continue;
+                }
                 if (!probe) probe.emplace(doc);
                 if (!probe->Carries(field, row, shown, held)) continue;
                 changes.push_back(
