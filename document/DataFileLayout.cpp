@@ -91,6 +91,17 @@ constexpr ValueMeaning kUserTone = ValueMeaning::UserTone;
 constexpr ValueMeaning kCustomTone = ValueMeaning::CustomTone;
 constexpr ValueMeaning kHeld = ValueMeaning::Held;
 
+// What the build sends as the document stands (SentIf): a channel's halves
+// with their frequencies, its scan bit while it is in use, the power-up
+// channel while the radio would power up on it.
+bool ReceiveHalfSent(const D& doc, int row) { return doc.SendsReceiveHalf(row); }
+bool TransmitHalfSent(const D& doc, int row) { return doc.SendsTransmitHalf(row); }
+bool ScanBitSent(const D& doc, int row) { return doc.ChannelInUse(row); }
+bool PowerUpChannelSent(const D& doc, int) { return doc.SendsPowerUpChannel(); }
+// The build works a channel's tune rows out from its frequencies; the
+// document's own is never sent (a Read fills it in).
+bool NeverSent(const D&, int) { return false; }
+
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
 
@@ -251,18 +262,18 @@ std::vector<DataFileBlock> BuildLayout() {
 
     using Ch = CChData;
     blocks.push_back({146, 0.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band"),
+        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band").SentIf(&ReceiveHalfSent),
         C<&D::m_aChannels, &Ch::m_strRxFreq>().Where("Rx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone"),
-        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan"),
+        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone").SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").SentIf(&ScanBitSent),
         // "Off" is table 0
         C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall").Means(kNumber),
         C<&D::m_aChannels, &Ch::m_strTxFreq>().Where("Tx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone"),
-        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert"),
-        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert"),
-        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power"),
-        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
+        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)").SentIf(&NeverSent),
         C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth).SentWhen(&D::m_bPerChannelMonitor),
     }, "Channel %d"});
 
@@ -391,7 +402,8 @@ std::vector<DataFileBlock> BuildLayout() {
     blocks.push_back({247, 0.0, 0, 1, {
         S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys"),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
-        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
+        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber)
+            .SentWhen(&D::m_bPowerUpChannel).SentIf(&PowerUpChannelSent),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
         S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),

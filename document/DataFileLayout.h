@@ -52,6 +52,10 @@ struct DataFileField {
     // The check box of the document without which the image does not send
     // the value (group sizes only with groups on); null: always sent.
     int32_t OptionValues::*sentWhen = nullptr;
+    // The state of the document without which the image does not send the
+    // value of row `row`, where a check box does not say it (a channel's
+    // bandwidth only with its receive frequency); null: no such state.
+    bool (*sentIf)(const CZorvexDoc& doc, int row) = nullptr;
 
     DataFileField Where(const char* place) const {
         DataFileField field = *this;
@@ -61,6 +65,11 @@ struct DataFileField {
     DataFileField SentWhen(int32_t OptionValues::*check) const {
         DataFileField field = *this;
         field.sentWhen = check;
+        return field;
+    }
+    DataFileField SentIf(bool (*sent)(const CZorvexDoc& doc, int row)) const {
+        DataFileField field = *this;
+        field.sentIf = sent;
         return field;
     }
     DataFileField Means(ValueMeaning how) const {

@@ -235,6 +235,7 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
                 DataFileValue held = GetFieldValue(field, radio, row);
                 if (SameMeaning(field.meaning, shown, held)) continue;
                 if (field.sentWhen && !(doc.*field.sentWhen)) continue;
+                if (field.sentIf && !field.sentIf(doc, row)) continue;
                 // An alias is one with the radio's only where one of them is
                 // empty (the row's code shows in its place); a level always
                 // when the radio holds it alike.

@@ -108,6 +108,17 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     return ok;
 }
 
+bool CZorvexDoc::SendsReceiveHalf(int ch) const {
+    if (ch < 0 || ch >= kChannelCount) return false;
+    const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
+    return EncodeFrequency(channel.m_strRxFreq, m_nRxIfOffset).status == FrequencyStatus::Encoded;
+}
+
+bool CZorvexDoc::SendsTransmitHalf(int ch) const {
+    if (ch < 0 || ch >= kChannelCount) return false;
+    return EncodeFrequency(m_aChannels[static_cast<size_t>(ch)].m_strTxFreq, 0).status == FrequencyStatus::Encoded;
+}
+
 void CZorvexDoc::DecodeChannelTx(int ch) {
     if (ch < 0 || ch >= kChannelCount) return;
     ImageBytes image(m_byRadioImage);

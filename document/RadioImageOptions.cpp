@@ -201,13 +201,23 @@ bool CZorvexDoc::ReceivesOn(int channel) const {
            HoldsReceive(m_aChannels[static_cast<size_t>(channel - 1)], m_nRxIfOffset);
 }
 
+bool CZorvexDoc::ChannelInUse(int ch) const {
+    return ch >= 0 && ch < kChannelCount && ClassicAtoi(m_aChannels[static_cast<size_t>(ch)].m_strRxFreq) != 0;
+}
+
+bool CZorvexDoc::SendsPowerUpChannel() const {
+    const int powerUp = ClassicAtoi(m_strPowerUpChannel);
+    return m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
+           HoldsReceive(m_aChannels[static_cast<size_t>(powerUp - 1)], m_nRxIfOffset) && powerUp <= m_nGroup1Size;
+}
+
 void CZorvexDoc::EncodeOptions() {
     ImageBytes image(m_byRadioImage);
 
     // 1. Channel bitmaps.
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-        const bool inUse = ClassicAtoi(channel.m_strRxFreq) != 0;
+        const bool inUse = ChannelInUse(ch);
         layout::SetChannelBit(image, layout::kMonitorBitmap, ch, m_bPerChannelMonitor && channel.m_bMonitor);
         layout::SetChannelBit(image, layout::kScanBitmap, ch, inUse && channel.m_strScan != "No");
         layout::SetChannelBit(image, layout::kScrambleBitmap, ch, m_bPerChannelScramble && channel.m_bScramble);
@@ -238,9 +248,8 @@ void CZorvexDoc::EncodeOptions() {
         }
         first = last;
     }
-    const int powerUp = ClassicAtoi(m_strPowerUpChannel);
-    if (m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
-        HoldsReceive(m_aChannels[static_cast<size_t>(powerUp - 1)], m_nRxIfOffset) && powerUp <= m_nGroup1Size) {
+    if (SendsPowerUpChannel()) {
+        const int powerUp = ClassicAtoi(m_strPowerUpChannel);
         image.SetByte(kPowerUpChannel, powerUp);
         image.SetByte(kGroupStarts, powerUp);
     } else {

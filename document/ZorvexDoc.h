@@ -122,6 +122,20 @@ public:
     bool EncodeChannelRx(int ch);
     void DecodeChannelTx(int ch);
     void DecodeChannelRx(int ch);
+    // What the build sends as the document stands (the check before a
+    // Write compares only that, document/HeldValueCheck.h). A channel's
+    // receive half (bandwidth, receive tone and invert) goes with a receive
+    // frequency the radio holds, its transmit half (power, transmit tone and
+    // invert) with such a transmit frequency; `ch` is 0-based.
+    bool SendsReceiveHalf(int ch) const;
+    bool SendsTransmitHalf(int ch) const;
+    // The channel is in use (its receive text reads as a number other than
+    // 0): its scan bit is sent.
+    bool ChannelInUse(int ch) const;
+    // The power-up channel goes in as the document holds it: its check is
+    // on and it names a channel of group 1 that receives. Otherwise the
+    // image holds the first channel in use.
+    bool SendsPowerUpChannel() const;
     void EncodeSignalling();
     void DecodeSignalling();
     void EncodeOptions();

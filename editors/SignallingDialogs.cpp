@@ -195,10 +195,27 @@ void CSignal2ToneOption::DoDataExchange(CDataExchange* pDX) { TimingFields::Exch
 bool CVariableCodeOption::OnInitDialog() {
     CDialog::OnInitDialog();
     VariableFields::Open(kVariableFields, *this);
+    m_strOpenedCode = m_strCode;
+    m_nOpenedLeadingDigits = m_nFixedLeadingDigits;
     return true;
 }
 
-void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) { VariableFields::Exchange(kVariableFields, pDX, *this); }
+void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) {
+    VariableFields::Exchange(kVariableFields, pDX, *this);
+    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    CheckLeadingDigits(pDX);
+}
+
+// The image holds the fixed digits only below the code's length.
+void CVariableCodeOption::CheckLeadingDigits(CDataExchange* pDX) const {
+    if (m_strCode == m_strOpenedCode && m_nFixedLeadingDigits == m_nOpenedLeadingDigits) return;
+    const int length = static_cast<int>(std::min<size_t>(m_strCode.size(), kVariableCodeMaxChars));
+    if (m_nFixedLeadingDigits < 1 || m_nFixedLeadingDigits < length || !pDX->PrepareCtrl(kIdFixedLeadingDigits)) return;
+    pDX->Fail(FieldRefusal(
+        "Fixed leading digits",
+        length < 2 ? std::string("\"Off\" with a code of fewer than 2 digits")
+                   : FormatText("at most %d digit%s with a code of %d", length - 1, length == 2 ? "" : "s", length)));
+}
 
 void CStatusFix::DoDataExchange(CDataExchange* pDX) { StatusFields::Exchange(kStatusFields, pDX, *this); }
 

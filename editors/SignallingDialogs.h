@@ -53,7 +53,9 @@ protected:
 };
 
 // "Variable Selcall Code": the code, its fixed leading digits and display
-// options.
+// options. The radio fixes fewer leading digits than the code has (more it
+// holds as "Off"): once the code or the digits changed, OK refuses as many
+// fixed digits as the code has, or more.
 class CVariableCodeOption : public CDialog {
 public:
     CVariableCodeOption() : CDialog(zorvex::kVariableCodeDialog) {}
@@ -72,6 +74,12 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void CheckLeadingDigits(CDataExchange* pDX) const;
+
+    std::string m_strOpenedCode;  // as the dialog opened
+    int m_nOpenedLeadingDigits = -1;
 };
 
 // "Status Call Prefix": two hex digits; OK refuses a changed prefix of

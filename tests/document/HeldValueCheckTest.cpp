@@ -2,12 +2,15 @@
 // reach the radio changed, and taking the radio's values instead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "RadioImageTestSupport.h"
 #include "document/HeldValueCheck.h"
+#include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
 
 namespace {
@@ -96,6 +99,85 @@ TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {
         }
         EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(Lines(changes));
     }
+}
+
+// Values the build does not send as the document stands are not listed,
+// however they differ from the radio's: a channel's receive half (bandwidth,
+// tone, invert) without a receive frequency, its transmit half (power, tone,
+// invert) without a transmit frequency, the scan setting of a channel not in
+// use, and a power-up channel the radio does not power up on (one that does
+// not receive, or beyond group 1). The editors make each of these: the auto
+// edits and "Tx -> Rx" set bandwidths and tones on channels without the
+// frequency, the Miscellaneous page ticks the power-up check before any
+// channel receives.
+TEST_F(HeldValueDoc, ValuesTheBuildDoesNotSendAsTheDocumentStandsAreNotListed) {
+    const std::string dcs = std::string(zorvex::SubToneForNumber(150));
+    ASSERT_FALSE(dcs.empty());
+    const struct {
+        const char* what;
+        std::function<void(CZorvexDoc&)> set;
+    } cases[] = {
+        {"receive half without a receive frequency",
+         [&](CZorvexDoc& d) {
+             CChData& channel = d.m_aChannels[1];
+             channel.m_strTxFreq = "311.00000";
+             channel.m_strBand = channel.m_strBand == "Wide" ? "Narrow" : "Wide";
+             channel.m_strRxTone = dcs;
+             channel.m_strRxInvert = "Invert";
+         }},
+        {"transmit half without a transmit frequency",
+         [&](CZorvexDoc& d) {
+             CChData& channel = d.m_aChannels[0];
+             channel.m_strTxFreq.clear();
+             channel.m_strPower = channel.m_strPower == "Low" ? "High" : "Low";
+             channel.m_strTxTone = dcs;
+             channel.m_strTxInvert = "Invert";
+         }},
+        {"scan of a channel not in use", [](CZorvexDoc& d) { d.m_aChannels[1].m_strScan = "No"; }},
+        {"power-up channel that does not receive",
+         [](CZorvexDoc& d) {
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "2";
+         }},
+        {"power-up channel beyond group 1",
+         [](CZorvexDoc& d) {
+             d.m_aChannels[19].m_strRxFreq = "310.00000";
+             d.m_nGroup1Size = 10;
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "20";
+         }},
+    };
+    for (const auto& c : cases) {
+        CZorvexDoc fresh;
+        zorvex::test::SelectModel(fresh, 27);
+        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+        c.set(fresh);
+        fresh.BuildRadioImage();
+        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
+    }
+}
+
+// The check stays well under a frame for a document that uses every
+// channel and every encoder row: no value is probed that the build works
+// out itself (the channels' tune rows), and the aliases that only repeat
+// their numbers are judged on one copy of the document.
+TEST(HeldValueCheckCost, AFullDocumentIsCheckedQuickly) {
+    CZorvexDoc doc;
+    zorvex::test::SelectModel(doc, 27);
+    for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq = channel.m_strTxFreq = "310.00000";
+    for (CSignalEncodeData& row : doc.m_aSignalEncodes) row.m_strNumber = "12345";
+    for (CSignalStatusData& row : doc.m_aSignalStatuses) row.m_strNumber = "12";
+    doc.BuildRadioImage();
+    double fastest = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(FindHeldValueChanges(doc).empty());
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        fastest = std::min(fastest, took.count());
+    }
+    // A few milliseconds in a release build; the bound holds under the
+    // sanitizers of the test build too.
+    EXPECT_LT(fastest, 250.0);
 }
 
 }  // namespace

@@ -272,9 +272,10 @@ TEST_F(SignallingDialogsTest, VariableCodeTakesSelcallDigitsAndStoresEverythingW
 // with everything else.
 TEST_F(SignallingDialogsTest, VariableCodeLeftEmptyIsStoredWithEverythingElse) {
     ScriptedMessageBoxes messages;
+    doc.m_nFixedLeadingDigits = 3;
     dialogs.Expect([](DialogDriver& d) {
         d.Type(1149, "");
-        d.Choose(1026, 6);
+        d.Choose(1026, 0);  // "Off": an empty code fixes no digit
         d.Click(1040);
         d.Click(1111);
         d.Ok();
@@ -282,10 +283,68 @@ TEST_F(SignallingDialogsTest, VariableCodeLeftEmptyIsStoredWithEverythingElse) {
     RunVariableSelcallCode(doc);
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
     EXPECT_EQ(doc.m_strVariableCode, "");
-    EXPECT_EQ(doc.m_nFixedLeadingDigits, 6);
+    EXPECT_EQ(doc.m_nFixedLeadingDigits, 0);
     EXPECT_EQ(doc.m_bVarDisplayDigit1, 0);     // on by default, clicked off
     EXPECT_EQ(doc.m_bContactListCodeEdit, 0);  // the same
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The radio fixes fewer leading digits than the code has and holds more
+// as "Off": once the code or the digits changed, as many digits as the code
+// has, or more, are refused by name with the list focused, and nothing is
+// stored; fewer are stored. A file's pair is kept as it came.
+TEST_F(SignallingDialogsTest, FixedLeadingDigitsAreFewerThanTheCodeHas) {
+    const struct {
+        const char* code;  // nullptr: as the dialog opened ("12345")
+        int digits;
+        const char* refusal;  // nullptr: stored
+    } cases[] = {
+        {"1234", 4, "Fixed leading digits takes at most 3 digits with a code of 4."},
+        {nullptr, 6, "Fixed leading digits takes at most 4 digits with a code of 5."},
+        {"12", 2, "Fixed leading digits takes at most 1 digit with a code of 2."},
+        {"1", 1, "Fixed leading digits takes \"Off\" with a code of fewer than 2 digits."},
+        {"", 6, "Fixed leading digits takes \"Off\" with a code of fewer than 2 digits."},
+        {"1234", 3, nullptr},
+        {"1234567", 6, nullptr},
+        {nullptr, 4, nullptr},
+        {"", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.code ? c.code : "12345") << " with " << c.digits);
+        CZorvexDoc fresh;
+        ScriptedMessageBoxes messages;
+        int focus = kNoId;
+        dialogs.Expect([&](DialogDriver& d) {
+            if (c.code) d.Type(1149, c.code);
+            d.Choose(1026, c.digits);
+            d.Ok();
+            focus = d.Controls().GetFocus();
+            d.Cancel();
+        });
+        RunVariableSelcallCode(fresh);
+        if (c.refusal) {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.refusal});
+            EXPECT_EQ(focus, 1026);
+            EXPECT_EQ(fresh.m_strVariableCode, "12345");
+            EXPECT_EQ(fresh.m_nFixedLeadingDigits, 0);
+        } else {
+            EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+            EXPECT_EQ(fresh.m_strVariableCode, c.code ? c.code : "12345");
+            EXPECT_EQ(fresh.m_nFixedLeadingDigits, c.digits);
+        }
+    }
+    // As a file brought them: kept, unjudged, while neither changes.
+    ScriptedMessageBoxes messages;
+    doc.m_strVariableCode = "12";
+    doc.m_nFixedLeadingDigits = 4;
+    dialogs.Expect([](DialogDriver& d) {
+        d.Click(1040);
+        d.Ok();
+    });
+    RunVariableSelcallCode(doc);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
+    EXPECT_EQ(doc.m_nFixedLeadingDigits, 4);
+    EXPECT_EQ(doc.m_bVarDisplayDigit1, 0);
 }
 
 TEST_F(SignallingDialogsTest, VariableCodeKeepsStoredValuesItsControlsCannotShow) {
