@@ -197,6 +197,7 @@ bool CVariableCodeOption::OnInitDialog() {
     VariableFields::Open(kVariableFields, *this);
     m_strOpenedCode = m_strCode;
     m_nOpenedLeadingDigits = m_nFixedLeadingDigits;
+    m_openedDisplayDigits = DisplayDigits();
     return true;
 }
 
@@ -204,6 +205,20 @@ void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) {
     VariableFields::Exchange(kVariableFields, pDX, *this);
     if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
     CheckLeadingDigits(pDX);
+    if (!pDX->Failed()) CheckDisplayDigits(pDX);
+}
+
+std::array<int, 7> CVariableCodeOption::DisplayDigits() const {
+    return {m_bDisplayDigit1, m_bDisplayDigit2, m_bDisplayDigit3, m_bDisplayDigit4,
+            m_bDisplayDigit5, m_bDisplayDigit6, m_bDisplayDigit7};
+}
+
+// The image sends no digit as every digit.
+void CVariableCodeOption::CheckDisplayDigits(CDataExchange* pDX) const {
+    const std::array<int, 7> digits = DisplayDigits();
+    if (digits == m_openedDisplayDigits || std::any_of(digits.begin(), digits.end(), [](int d) { return d != 0; }))
+        return;
+    if (pDX->PrepareCtrl(kIdVarDisplayDigit1)) pDX->Fail(FieldRefusal("Variable Decode Display", "at least one digit"));
 }
 
 // The image holds the fixed digits only below the code's length.

@@ -55,7 +55,8 @@ protected:
 // "Variable Selcall Code": the code, its fixed leading digits and display
 // options. The radio fixes fewer leading digits than the code has (more it
 // holds as "Off"): once the code or the digits changed, OK refuses as many
-// fixed digits as the code has, or more.
+// fixed digits as the code has, or more. It shows every digit when none is
+// ticked: once a display box changed, OK refuses all seven clear.
 class CVariableCodeOption : public CDialog {
 public:
     CVariableCodeOption() : CDialog(zorvex::kVariableCodeDialog) {}
@@ -77,9 +78,12 @@ protected:
 
 private:
     void CheckLeadingDigits(CDataExchange* pDX) const;
+    void CheckDisplayDigits(CDataExchange* pDX) const;
+    std::array<int, 7> DisplayDigits() const;
 
     std::string m_strOpenedCode;  // as the dialog opened
     int m_nOpenedLeadingDigits = -1;
+    std::array<int, 7> m_openedDisplayDigits{};
 };
 
 // "Status Call Prefix": two hex digits; OK refuses a changed prefix of

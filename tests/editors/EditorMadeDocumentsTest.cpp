@@ -286,7 +286,7 @@ private:
                 text.push_back(characters[static_cast<size_t>(Below(static_cast<int>(characters.size())))]);
             return text;
         };
-        const int kind = Below(numeric && digits ? 10 : 7);
+        const int kind = Below(numeric && digits ? 12 : 7);
         switch (kind) {
         case 0: return "";
         case 1: return randomText(limit);
@@ -317,16 +317,16 @@ private:
         }
         case 5:
         case 6: return randomText(1 + Below(limit));
-        default: return NumberText(control.Has(kFrequencyText));
+        default: return NumberText(control.Has(kFrequencyText), limit);
         }
     }
 
     // A number as a user types one: a frequency in or near the band, on a
-    // raster or not; a tone or a time in whole units or with decimals; an
-    // edge of a byte.
-    std::string NumberText(bool decimals) {
+    // raster or not (mostly, into an edit long enough for one); a tone or a
+    // time in whole units or with decimals; an edge of a byte.
+    std::string NumberText(bool decimals, int limit) {
         char text[32];
-        if (decimals && Chance(0.4)) {
+        if (decimals && Chance(limit >= 9 ? 0.8 : 0.1)) {
             const int low = static_cast<int>(m_doc.m_dBandLow) - 1;
             const int megahertz = low + Below(static_cast<int>(m_doc.m_dBandHigh) + 2 - low);
             const int hertz = Chance(0.45) ? 5000 * Below(200) : Chance(0.8) ? 6250 * Below(160) : Below(1000000);

@@ -347,6 +347,41 @@ TEST_F(SignallingDialogsTest, FixedLeadingDigitsAreFewerThanTheCodeHas) {
     EXPECT_EQ(doc.m_bVarDisplayDigit1, 0);
 }
 
+// The radio shows every digit of a variable code when no display box is
+// ticked: clearing the last one is refused by name, the first box focused,
+// nothing stored; a file's seven clear boxes are kept until one changes.
+TEST_F(SignallingDialogsTest, VariableDecodeDisplayKeepsAtLeastOneDigit) {
+    ScriptedMessageBoxes messages;
+    int focus = kNoId;
+    dialogs.Expect([&](DialogDriver& d) {
+        for (int id = 1040; id <= 1046; ++id) {
+            if (d.Controls().GetCheck(id)) d.Click(id);
+        }
+        d.Ok();
+        focus = d.Controls().GetFocus();
+        d.Cancel();
+    });
+    RunVariableSelcallCode(doc);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Variable Decode Display takes at least one digit."});
+    EXPECT_EQ(focus, 1040);
+    EXPECT_EQ(doc.m_bVarDisplayDigit1, 1);
+    EXPECT_FALSE(doc.IsModified());
+
+    for (int32_t OptionValues::*digit :
+         {&OptionValues::m_bVarDisplayDigit1, &OptionValues::m_bVarDisplayDigit2, &OptionValues::m_bVarDisplayDigit3,
+          &OptionValues::m_bVarDisplayDigit4, &OptionValues::m_bVarDisplayDigit5}) {
+        doc.*digit = 0;
+    }
+    dialogs.Expect([](DialogDriver& d) {
+        d.Click(1110);
+        d.Ok();
+    });
+    RunVariableSelcallCode(doc);
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(doc.m_bAliasDisplayDisable, 1);
+    EXPECT_EQ(doc.m_bVarDisplayDigit1, 0);
+}
+
 TEST_F(SignallingDialogsTest, VariableCodeKeepsStoredValuesItsControlsCannotShow) {
     doc.m_nFixedLeadingDigits = 9;  // from a file
     doc.m_bVarDisplayDigit2 = 2;
