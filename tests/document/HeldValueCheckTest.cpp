@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -157,27 +156,17 @@ TEST_F(HeldValueDoc, ValuesTheBuildDoesNotSendAsTheDocumentStandsAreNotListed) {
     }
 }
 
-// The check stays well under a frame for a document that uses every
-// channel and every encoder row: no value is probed that the build works
-// out itself (the channels' tune rows), and the aliases that only repeat
-// their numbers are judged on one copy of the document.
-TEST(HeldValueCheckCost, AFullDocumentIsCheckedQuickly) {
+// A document that uses every channel and every encoder and status row, each
+// alias left to show its code, is held as it is.
+TEST(HeldValueCheckFull, AFullDocumentListsNothing) {
     CZorvexDoc doc;
     zorvex::test::SelectModel(doc, 27);
     for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq = channel.m_strTxFreq = "310.00000";
     for (CSignalEncodeData& row : doc.m_aSignalEncodes) row.m_strNumber = "12345";
     for (CSignalStatusData& row : doc.m_aSignalStatuses) row.m_strNumber = "12";
     doc.BuildRadioImage();
-    double fastest = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(FindHeldValueChanges(doc).empty());
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        fastest = std::min(fastest, took.count());
-    }
-    // A few milliseconds in a release build; the bound holds under the
-    // sanitizers of the test build too.
-    EXPECT_LT(fastest, 250.0);
+    // What it costs is measured by bench_heldcheck, not here.
+    EXPECT_TRUE(FindHeldValueChanges(doc).empty());
 }
 
 }  // namespace
