@@ -31,6 +31,16 @@ protected:
         return FindHeldValueChanges(doc);
     }
 
+    // The check of a new document like this one, changed by `set`.
+    static std::vector<HeldValueChange> CheckFresh(const std::function<void(CZorvexDoc&)>& set) {
+        CZorvexDoc fresh;
+        zorvex::test::SelectModel(fresh, 27);
+        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+        set(fresh);
+        fresh.BuildRadioImage();
+        return FindHeldValueChanges(fresh);
+    }
+
     static std::vector<std::string> Lines(const std::vector<HeldValueChange>& changes) {
         std::vector<std::string> lines;
         for (const HeldValueChange& change : changes) lines.push_back(zorvex::DescribeHeldValueChange(change));
@@ -41,12 +51,7 @@ protected:
 };
 
 TEST_F(HeldValueDoc, ADocumentTheRadioHoldsAsItIsListsNothing) {
-    const auto changes = Check();
-    for (const auto& c : changes) {
-        int index = 0;
-        for (const auto& b : zorvex::DataFileLayout()) { for (const auto& f : b.fields) { if (&f == c.field) ADD_FAILURE() << "block " << b.firstItem << " field " << index << " row " << c.row << " " << zorvex::DescribeHeldValueChange(c); ++index; } index = 0; }
-    }
-    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Lines(Check()), std::vector<std::string>{});
 }
 
 // Each class of value a data file may bring that the radio cannot hold as it
@@ -85,12 +90,7 @@ const FileValueCase kFileValues[] = {
 
 TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {
     for (const FileValueCase& c : kFileValues) {
-        CZorvexDoc fresh;
-        zorvex::test::SelectModel(fresh, 27);
-        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
-        c.set(fresh);
-        fresh.BuildRadioImage();
-        const std::vector<HeldValueChange> changes = FindHeldValueChanges(fresh);
+        const std::vector<HeldValueChange> changes = CheckFresh(c.set);
         ASSERT_FALSE(changes.empty()) << c.what;
         bool found = false;
         for (const HeldValueChange& change : changes) {
@@ -147,12 +147,7 @@ TEST_F(HeldValueDoc, ValuesTheBuildDoesNotSendAsTheDocumentStandsAreNotListed) {
          }},
     };
     for (const auto& c : cases) {
-        CZorvexDoc fresh;
-        zorvex::test::SelectModel(fresh, 27);
-        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
-        c.set(fresh);
-        fresh.BuildRadioImage();
-        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;
     }
 }
 
@@ -205,12 +200,7 @@ TEST_F(HeldValueDoc, ValuesTheImageDoesNotSendOrHoldsAlikeAreNotListed) {
         {"a level between the radio's steps", [](CZorvexDoc& d) { d.m_nAlertLevel = 50; }},
     };
     for (const auto& c : cases) {
-        CZorvexDoc fresh;
-        zorvex::test::SelectModel(fresh, 27);
-        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
-        c.set(fresh);
-        fresh.BuildRadioImage();
-        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;
     }
 }
 
