@@ -121,20 +121,10 @@ public:
         }
     }
 
-    // Whether the image carries the field: whether any value of it changes
-    // the image of the document that sends all it can. A table's columns
-    // follow one rule in every row, so the first row answers for all; the
-    // answer is kept per model and field (the image never carries reserved
-    // values, or a channel's tune row, which the Read works out from its
-    // frequency).
+    // Whether any value of the field changes the image of the document that
+    // sends all it can. A table's columns follow one rule in every row, so
+    // the first row answers for all.
     bool Carries(const DataFileField& field, int firstRow) {
-        static std::mutex guard;
-        static std::map<std::pair<uint32_t, const DataFileField*>, bool> known;
-        const std::pair<uint32_t, const DataFileField*> key{m_work.m_nModel, &field};
-        {
-            const std::lock_guard<std::mutex> lock(guard);
-            if (const auto found = known.find(key); found != known.end()) return found->second;
-        }
         const DataFileValue kept = GetFieldValue(field, m_work, firstRow);
         const std::array<uint8_t, CZorvexDoc::kRadioImageSize> base = ImageWith(field, firstRow, kept);
         bool carried = false;
@@ -145,8 +135,6 @@ public:
             }
         }
         SetFieldValue(field, m_work, firstRow, kept);
-        const std::lock_guard<std::mutex> lock(guard);
-        known[key] = carried;
         return carried;
     }
 
@@ -192,6 +180,26 @@ private:
     CZorvexDoc m_work;   // the document that sends all it can
 };
 
+// Whether the image carries the field, for documents of `doc`'s model. The
+// answer depends on the model and the field alone, so it is worked out once
+// (the image never carries reserved values, or a channel's tune row, which
+// the Read works out from its frequency); the document that sends all it can
+// is made, in `probe`, only for a field not yet answered.
+bool ImageCarries(const CZorvexDoc& doc, const DataFileField& field, int firstRow, std::optional<ImageProbe>& probe) {
+    static std::mutex guard;
+    static std::map<std::pair<uint32_t, const DataFileField*>, bool> known;
+    const std::pair<uint32_t, const DataFileField*> key{doc.m_nModel, &field};
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (const auto found = known.find(key); found != known.end()) return found->second;
+    }
+    if (!probe) probe.emplace(doc);
+    const bool carried = probe->Carries(field, firstRow);
+    const std::lock_guard<std::mutex> lock(guard);
+    known[key] = carried;
+    return carried;
+}
+
 // The document's value and the radio's are one when the image is the same
 // with either in its place: an alias left empty shows its row's code (the
 // image holds the code there and the radio reads it back as empty), and a
@@ -226,7 +234,7 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
     radio.ParseRadioImage();
 
     std::vector<HeldValueChange> changes;
-    std::optional<ImageProbe> probe;  // made for the first difference only
+    std::optional<ImageProbe> probe;  // made for the first field not yet answered
     AlikeProbe alike(doc);
     for (const DataFileBlock& block : DataFileLayout()) {
         for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
@@ -242,8 +250,7 @@ std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
                 const bool heldAlike = field.meaning == ValueMeaning::Held ||
                                        (field.meaning == ValueMeaning::Alias && (IsEmptyText(shown) || IsEmptyText(held)));
                 if (heldAlike && alike.RadioHoldsAlike(field, row, held)) continue;
-                if (!probe) probe.emplace(doc);
-                if (!probe->Carries(field, block.firstRow)) continue;
+                if (!ImageCarries(doc, field, block.firstRow, probe)) continue;
                 changes.push_back(
                     {PlaceOf(block, field, row), ValueText(shown), ValueText(held), &field, row, std::move(held)});
             }
