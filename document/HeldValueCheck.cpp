@@ -227,10 +227,10 @@ private:
 
 }  // namespace
 
-std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc) {
+std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc, bool radio8K) {
     CZorvexDoc radio;
     radio.m_byRadioImage = doc.m_byRadioImage;
-    radio.m_bRadio8K = 1;
+    radio.m_bRadio8K = radio8K ? 1 : 0;
     radio.ParseRadioImage();
 
     std::vector<HeldValueChange> changes;

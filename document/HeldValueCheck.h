@@ -38,8 +38,9 @@ struct HeldValueChange {
 
 // The values of `doc` that the radio would hold otherwise, in the order of
 // the data file. `doc.m_byRadioImage` must be the image just built from the
-// document (BuildRadioImage); the document is not changed.
-std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc);
+// document (BuildRadioImage); the document is not changed. `radio8K` names
+// the radio the image goes to: a 4 KB radio holds the lower half alone.
+std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc, bool radio8K = true);
 
 // One line of the list: Channel 12, Name: "N.E"; the radio would hold "N"
 std::string DescribeHeldValueChange(const HeldValueChange& change);
