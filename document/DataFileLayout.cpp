@@ -549,6 +549,8 @@ const std::vector<DataFileBlock>& DataFileLayout() {
     return layout;
 }
 
+int EditorRank(const DataFileBlock&, const DataFileField&) { return 0; }
+
 DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, int row) {
     const void* p = field.constAddress(doc, row);
     switch (field.type) {

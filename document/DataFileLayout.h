@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "document/DataFile.h"
@@ -36,6 +38,25 @@ enum class ValueMeaning : unsigned char {
                 // 0 to 100 in 16 steps): values it holds alike are one
 };
 
+// What the editors accept for a field: the values the check before a Write
+// tries in its place, and the bounds of the value it proposes where the
+// radio would hold the document's otherwise (document/HeldValueCheck.h).
+struct EditorValues {
+    // Numbers, and numbers written as text: the range the editors accept.
+    bool ranged = false;
+    double low = 0.0;
+    double high = 0.0;
+    // Texts typed into an edit: the characters it takes (letters are
+    // upper-cased as they are typed) and how many it keeps; empty: not an
+    // edit of typed text.
+    std::string_view characters;
+    int length = 0;
+    // Texts chosen from a list or by buttons: every text the editor offers.
+    std::span<const std::string_view> offers;
+    // The text a number field shows for 0 ("Off", "Home"): the two are one.
+    std::string_view zeroWord;
+};
+
 // One field of the document: its type and where it lives. `address` gives
 // the member of table row `row` (scalar fields ignore the row); it points to
 // an int32_t, uint32_t, double or std::string as `type` says.
@@ -56,6 +77,11 @@ struct DataFileField {
     // value of row `row`, where a check box does not say it (a channel's
     // bandwidth only with its receive frequency); null: no such state.
     bool (*sentIf)(const CZorvexDoc& doc, int row) = nullptr;
+    EditorValues editor;
+    // Fields of one chain (the same non-zero number, in layout order) are
+    // sent up to the first empty one: the radio's table ends there, and
+    // the values after it are lost through it.
+    int chain = 0;
 
     DataFileField Where(const char* place) const {
         DataFileField field = *this;
@@ -77,6 +103,38 @@ struct DataFileField {
         field.meaning = how;
         return field;
     }
+    // The editors take numbers from `low` to `high`.
+    DataFileField Range(double low, double high) const {
+        DataFileField field = *this;
+        field.editor.ranged = true;
+        field.editor.low = low;
+        field.editor.high = high;
+        return field;
+    }
+    // An edit that takes `characters` (letters upper-cased), `length` at most.
+    DataFileField Typed(std::string_view characters, int length) const {
+        DataFileField field = *this;
+        field.editor.characters = characters;
+        field.editor.length = length;
+        return field;
+    }
+    // A list or buttons offering exactly `texts` (static storage).
+    DataFileField Offers(std::span<const std::string_view> texts) const {
+        DataFileField field = *this;
+        field.editor.offers = texts;
+        return field;
+    }
+    // The number 0 shows as `word`.
+    DataFileField ZeroIs(std::string_view word) const {
+        DataFileField field = *this;
+        field.editor.zeroWord = word;
+        return field;
+    }
+    DataFileField Chain(int number) const {
+        DataFileField field = *this;
+        field.chain = number;
+        return field;
+    }
 };
 
 struct DataFileBlock {
@@ -94,6 +152,12 @@ struct DataFileBlock {
 
 // Every block in file order.
 const std::vector<DataFileBlock>& DataFileLayout();
+
+// Where a field stands in the editors, for listing values in the order the
+// user meets them: the channels, then Radio Options page by page, then the
+// Selcall and Options menus' windows in menu order. Smaller comes first;
+// fields of one window keep their layout order.
+int EditorRank(const DataFileBlock& block, const DataFileField& field);
 
 // The value of a field of `doc`, and setting it (the value must have the
 // field's type).

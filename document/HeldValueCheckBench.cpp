@@ -47,6 +47,26 @@ void CheckEveryNameUnholdable(benchmark::State& state) {
 }
 BENCHMARK(CheckEveryNameUnholdable)->Unit(benchmark::kMillisecond);
 
+void BuildOnly(benchmark::State& state) {
+    CZorvexDoc doc;
+    FullConfiguration(doc);
+    for (auto _ : state) benchmark::DoNotOptimize(doc.BuildRadioImage());
+}
+BENCHMARK(BuildOnly)->Unit(benchmark::kMicrosecond);
+
+void ParseOnly(benchmark::State& state) {
+    CZorvexDoc doc;
+    FullConfiguration(doc);
+    doc.BuildRadioImage();
+    CZorvexDoc radio;
+    for (auto _ : state) {
+        radio.m_byRadioImage = doc.m_byRadioImage;
+        radio.m_bRadio8K = 1;
+        benchmark::DoNotOptimize(radio.ParseRadioImage());
+    }
+}
+BENCHMARK(ParseOnly)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
