@@ -60,18 +60,26 @@ constexpr ValueMeaning NaturalMeaning() {
 template <auto Member, class Fallback = Kept>
 DataFileField S(Fallback whenNotRead = {}) {
     using T = ScalarType<Member>;
-    return {TypeOf<T>(), [](D& doc, int) -> void* { return &(doc.*Member); },
-            [](const D& doc, int) -> const void* { return &(doc.*Member); }, Default<T>(whenNotRead), "",
-            NaturalMeaning<T>()};
+    DataFileField field;
+    field.type = TypeOf<T>();
+    field.address = [](D& doc, int) -> void* { return &(doc.*Member); };
+    field.constAddress = [](const D& doc, int) -> const void* { return &(doc.*Member); };
+    field.whenNotRead = Default<T>(whenNotRead);
+    field.meaning = NaturalMeaning<T>();
+    return field;
 }
 
 // A field of a table row.
 template <auto Table, auto Field, class Fallback = Kept>
 DataFileField C(Fallback whenNotRead = {}) {
     using T = ColumnType<Table, Field>;
-    return {TypeOf<T>(), [](D& doc, int row) -> void* { return &((doc.*Table)[row].*Field); },
-            [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); }, Default<T>(whenNotRead),
-            "", NaturalMeaning<T>()};
+    DataFileField field;
+    field.type = TypeOf<T>();
+    field.address = [](D& doc, int row) -> void* { return &((doc.*Table)[row].*Field); };
+    field.constAddress = [](const D& doc, int row) -> const void* { return &((doc.*Table)[row].*Field); };
+    field.whenNotRead = Default<T>(whenNotRead);
+    field.meaning = NaturalMeaning<T>();
+    return field;
 }
 
 constexpr int64_t Zero = 0;

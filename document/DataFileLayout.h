@@ -61,9 +61,9 @@ struct EditorValues {
 // the member of table row `row` (scalar fields ignore the row); it points to
 // an int32_t, uint32_t, double or std::string as `type` says.
 struct DataFileField {
-    DataFileItemType type;
-    void* (*address)(CZorvexDoc& doc, int row);
-    const void* (*constAddress)(const CZorvexDoc& doc, int row);
+    DataFileItemType type = DataFileItemType::Int;
+    void* (*address)(CZorvexDoc& doc, int row) = nullptr;
+    const void* (*constAddress)(const CZorvexDoc& doc, int row) = nullptr;
     DataFileValue whenNotRead;  // the value when the block is not in the file
     // Where the user edits the value, as the editors name it: the page or
     // dialog and the field ("Radio Options, TOT: Tx limit time"); for a
