@@ -55,6 +55,9 @@ struct EditorValues {
     std::span<const std::string_view> offers;
     // The text a number field shows for 0 ("Off", "Home"): the two are one.
     std::string_view zeroWord;
+    // Each row of the table holds its own value of the range (positions):
+    // a value in its place is the first one no other row holds.
+    bool distinct = false;
 };
 
 // One field of the document: its type and where it lives. `address` gives
@@ -128,6 +131,12 @@ struct DataFileField {
     DataFileField ZeroIs(std::string_view word) const {
         DataFileField field = *this;
         field.editor.zeroWord = word;
+        return field;
+    }
+    // Rows hold distinct values of the range.
+    DataFileField Distinct() const {
+        DataFileField field = *this;
+        field.editor.distinct = true;
         return field;
     }
     DataFileField Chain(int number) const {
