@@ -149,7 +149,7 @@ bool CProgWrite::AgreeOnHeldValues(bool verify) {
         GotoDlgCtrl(verify ? zorvex::kIdProgVerify : zorvex::kIdProgWrite);
         return false;
     }
-    zorvex::TakeRadioValues(*m_pDoc, changes);
+    zorvex::TakeProposedValues(*m_pDoc, changes);
     m_pDoc->BuildRadioImage();
     return true;
 }

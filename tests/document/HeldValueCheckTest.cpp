@@ -67,14 +67,14 @@ const FileValueCase kFileValues[] = {
     {"name with a point", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "N.E"; }, "\"N.E\"", "\"N\""},
     {"name of nine characters", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "ABCDEFGHI"; }, "\"ABCDEFGHI\"",
      "\"ABCDEFGH\""},
-    {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; }, "\"abc\"", "\" \""},
-    {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strAlias = "home"; }, "\"home\"", "\" \""},
+    {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; }, "\"abc\"", "blank"},
+    {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strAlias = "home"; }, "\"home\"", "blank"},
     {"lower-case encoder alias",
      [](CZorvexDoc& d) {
          d.m_aSignalEncodes[0].m_strNumber = "123";
          d.m_aSignalEncodes[0].m_strAlias = "home";
      },
-     "\"home\"", "\" \""},
+     "\"home\"", "blank"},
     {"receive frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "310.00300"; },
      "\"310.00300\"", "\"310.00000\""},
     {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; }, "\"999\"", "\"231\""},
@@ -85,7 +85,7 @@ const FileValueCase kFileValues[] = {
          d.m_strUserTone4.clear();
          d.m_strUserTone5 = "1000";
      },
-     "\"1000\"", "\"\""},
+     "empty", "empty"},
 };
 
 TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {

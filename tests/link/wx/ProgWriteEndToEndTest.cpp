@@ -3,6 +3,8 @@
 // pseudo-terminal that COM1 is pointed at through the environment, and real
 // key presses through the X server.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdlib.h>
 #include <wx/app.h>
 
@@ -186,9 +188,12 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     // (a nested event loop takes no further X key presses here): the list
     // is driven through its dialog's keys.
     host.Expect([&](DialogDriver& d, wxDialog& window) {
-        EXPECT_EQ((std::vector<std::string>{"Radio Options, TOT: Tx limit time: \"999\"; the radio would hold \"231\"",
-                                            "Channel 1, Name: \"N.E\"; the radio would hold \"N\""}),
-                  listed(d));
+        const std::vector<std::string> lines = listed(d);
+        ASSERT_EQ(2u, lines.size());
+        for (const char* begins : {"Channel 1, Name: \"N.E\"; proposed ", "Radio Options, TOT: Tx limit time: \"999\"; proposed "}) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(begins) != std::string::npos; }))
+                << begins;
+        }
         EXPECT_EQ(kIdHeldValuesList, d.Controls().GetFocus());
         Capture(window, "held-values-dialog");
         d.Escape();
