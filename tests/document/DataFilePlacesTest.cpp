@@ -106,7 +106,8 @@ TEST_F(DataFilePlaces, NoTwoValuesShareAPlace) {
 }
 
 // Rows are counted from 1 in every block, also where a block begins past
-// the table's first row; a table field's place is its row, then its column.
+// the table's first row; a table field's place is its window and row, then
+// its label, as the row editor shows them.
 TEST_F(DataFilePlaces, PlacesNameTheRowAsTheEditorsDo) {
     const CZorvexDoc& d = *doc;
     const struct {
@@ -116,13 +117,17 @@ TEST_F(DataFilePlaces, PlacesNameTheRowAsTheEditorsDo) {
         {&d.m_aChannels[11].m_strName, "Channel 12, Name"},
         {&d.m_aChannels[0].m_strRxFreq, "Channel 1, Rx Freq"},
         {&d.m_aChannels[254].m_bScramble, "Channel 255, Scramble"},
-        {&d.m_aSignalEncodes[0].m_strNumber, "Encoder Table 1, Encoder Number"},
-        {&d.m_aSignalEncodes[29].m_strAlias, "Encoder Table 30, Encoder Alias"},
-        {&d.m_aSignalEncodes[30].m_strAlias, "Encoder Table 31, Encoder Alias"},
-        {&d.m_aSignalEncodes[59].m_bContactList, "Encoder Table 60, Contact List"},
-        {&d.m_aSignalOptions[4].m_nLeadDelay, "Signal Option Table 5, Lead delay"},
-        {&d.m_aSignalStatuses[2].m_strNumber, "Status Call Table 3, Status Call Number"},
-        {&d.m_aFiveTones[25].m_nCall1, "Selcall Table 26, Call 1"},
+        {&d.m_aSignalEncodes[0].m_strNumber, "Selcall Data, Encoder Table 1, Encode Code"},
+        {&d.m_aSignalEncodes[29].m_strAlias, "Selcall Data, Encoder Table 30, Alias"},
+        {&d.m_aSignalEncodes[30].m_strAlias, "Selcall Data, Encoder Table 31, Alias"},
+        {&d.m_aSignalEncodes[59].m_bContactList, "Selcall Data, Encoder Table 60, Add to Contact List"},
+        {&d.m_aSignalDecodes[15].m_nDecodeType, "Selcall Data, Decoder Table 16, Type"},
+        {&d.m_aSignalOptions[4].m_nLeadDelay, "Selcall Data, Signal Option Table 5, Lead delay(ms)"},
+        {&d.m_aSignalStatuses[2].m_strNumber, "Selcall Data, Status Call Table 3, CODE"},
+        {&d.m_aFiveTones[25].m_nCall1, "Selcall Data, Selcall Table 26, Call 1"},
+        {&d.m_aMenuItems[31].m_strSequence, "Menu Options, Item 32, Menu Sequence"},
+        {&d.m_aTwoTones[0].m_strTone1, "2TONE, No. 1, 1'st Tone"},
+        {&d.m_aTuneChannels[15].m_nCtc1, "Tuner Edit, Channel Tune 16, CTC 1"},
         {&d.m_strTotLimit, "Radio Options, TOT: Tx limit time"},
         {&d.m_strUserTone5, "User Tone Table: Tone 5"},
         {&d.m_strStatusPrefix, "Status Call Prefix: Status Call Prefix Code"},
