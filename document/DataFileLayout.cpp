@@ -106,15 +106,12 @@ constexpr ValueMeaning kCustomTone = ValueMeaning::CustomTone;
 constexpr ValueMeaning kHeld = ValueMeaning::Held;
 
 // What the build sends as the document stands (SentIf): a channel's halves
-// with their frequencies, its scan bit while it is in use, the power-up
-// channel while the radio would power up on it.
+// with their frequencies, its scan bit while it is in use. (Whether the
+// image depends on a value in the document at hand, such as the power-up
+// channel or a channel's tune row, the check finds out for itself.)
 bool ReceiveHalfSent(const D& doc, int row) { return doc.SendsReceiveHalf(row); }
 bool TransmitHalfSent(const D& doc, int row) { return doc.SendsTransmitHalf(row); }
 bool ScanBitSent(const D& doc, int row) { return doc.ChannelInUse(row); }
-bool PowerUpChannelSent(const D& doc, int) { return doc.SendsPowerUpChannel(); }
-// The build works a channel's tune rows out from its frequencies; the
-// document's own is never sent (a Read fills it in).
-bool NeverSent(const D&, int) { return false; }
 
 // What the editors offer (Offers, Typed), taken from the editors' own
 // sources where document/ holds them (the sub-tone list, the radio's
@@ -339,7 +336,7 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").Offers(kInverts).SentIf(&TransmitHalfSent),
         C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").Offers(kInverts).SentIf(&ReceiveHalfSent),
         C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").Offers(kPowers).SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)").SentIf(&NeverSent),
+        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
         C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth).SentWhen(&D::m_bPerChannelMonitor),
     }, "Channel %d"});
 
@@ -473,7 +470,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys").Range(0, 15),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
         S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Range(1, kLastChannel)
-            .Means(kNumber).SentWhen(&D::m_bPowerUpChannel).SentIf(&PowerUpChannelSent),
+            .Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
         S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),
