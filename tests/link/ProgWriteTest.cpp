@@ -384,7 +384,7 @@ const UnholdableValue kUnholdableValues[] = {
     {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; },
      "Channel 1, Name: \"abc\"; proposed "},
     {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "home"; },
-     "Decoder Table 3, Alias: \"home\"; proposed "},
+     "Selcall Data, Decoder Table 3, Alias: \"home\"; proposed "},
     {"frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "312.56300"; },
      "Channel 1, Rx Freq: \"312.56300\"; proposed "},
     {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; },

@@ -205,8 +205,10 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ("N", doc.m_aChannels[0].m_strName);
-    EXPECT_EQ("231", doc.m_strTotLimit);
+    // The proposals: the name as the edit keeps it, the time clamped to
+    // what the editors accept.
+    EXPECT_EQ("NE", doc.m_aChannels[0].m_strName);
+    EXPECT_EQ("250", doc.m_strTotLimit);
     const auto memory = server.Memory();
     for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
 }
