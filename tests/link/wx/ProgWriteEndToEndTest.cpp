@@ -158,7 +158,7 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
 // A file's values the radio cannot hold: the Write lists them and sends
 // nothing until the user chooses, from the keyboard: Escape (or Enter on
 // Cancel, the default button) sends nothing; the take button writes the
-// radio's values.
+// proposed values.
 TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     doc.m_aChannels[0].m_strName = "N.E";
     doc.m_strTotLimit = "999";
@@ -199,6 +199,8 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
         d.Escape();
     });
     host.Expect([&](DialogDriver& d, wxDialog&) {
+        d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
+        ASSERT_EQ(kIdCopyHeldValues, d.Controls().GetFocus());
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
         ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
         d.Enter();
