@@ -14,6 +14,7 @@
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"
 #include "grid/wx/WxGridControl.h"
+#include "link/ProgWrite.h"
 #include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxDialogHost.h"
@@ -58,6 +59,14 @@ void AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
     m_pView->SetPrintRunner([this](PagePrintout& printout) { PrintWithDialog(m_pFrame, m_pageSetup, printout); });
+    // A Read replaces the document: a modified one is offered for saving
+    // first, with New's question; Cancel, or a save that does not happen,
+    // reads nothing.
+    m_pView->ProgramDialog().SetReadQuestion([this] {
+        const bool mayRead = m_pFiles->SaveModified();
+        RefreshFrame();
+        return mayRead;
+    });
     // The shell handles the application's commands (File, About) and the
     // closing of the frame; wx unbinds them when the shell goes.
     CMainFrame& frame = *m_pFrame;
