@@ -1,5 +1,6 @@
 #include "app/wx/AppShell.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
@@ -41,6 +42,9 @@ void AppShell::DetachFrame() {
 void AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
                        std::unique_ptr<MessageSink> messages, std::unique_ptr<FileDialogs> dialogs) {
     m_pProfile = std::move(profile);
+    // Message boxes are titled with the program's name as the title bar
+    // shows it, not with the executable's name.
+    if (wxTheApp) wxTheApp->SetAppDisplayName(kAppTitle);
     m_pDialogHost = std::make_unique<WxDialogHost>();
     m_pMessageBoxes = std::make_unique<WxMessageBoxes>();
     KeepF10FromMenuBar();
