@@ -201,7 +201,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nPsActivateTime>().Where("Radio Options, PSC: Power save activate time").Range(3, 254),
         S<&D::m_bPowerSave>().Where("Radio Options, PSC: Power Save Enable").Means(kTruth),
         S<&D::m_strPriorityChannel>().Where("Radio Options, Priority: Priority scan channel")
-            .Range(1, kLastChannel).Means(kNumber),
+            .Range(1, kLastChannel).Listed().Means(kNumber),
         S<&D::m_nPscanPriorityTime>().Where("Radio Options, Priority: Priority Channel time").Range(2, 255),
         S<&D::m_nPscanSampleRate>().Where("Radio Options, Priority: Priority scan channel sampling rate").Range(1, 14),
         S<&D::m_nPscanNormalTime>().Where("Radio Options, Priority: Normal Channel time").Range(2, 255),
@@ -213,7 +213,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nScanResumeTime>().Where("Radio Options, Scan: Scan resume time").Range(1, 59),
         S<&D::m_nScanSpeed>().Where("Radio Options, Scan: Scan speed").Range(2, 59),
         S<&D::m_strGroupTone>().Where("Five tone option: Group Tone").Offers(kSelcallDigits),
-        S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Range(1, 4).Means(kNumber),
+        S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Range(1, 4).Listed().Means(kNumber),
         S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Range(16, 3000).Chain(1).Means(kUserTone),
         S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Range(16, 3000).Chain(1).Means(kUserTone),
         S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Range(16, 3000).Chain(1).Means(kUserTone),
@@ -289,7 +289,7 @@ std::vector<DataFileBlock> BuildLayout() {
             .Typed(kDisplayCharacters, fieldtext::kPowerOnMessageChars).Means(kDisplay),
         S<&D::m_bPasswordEnable>().Where("Radio Options, Password: Password Enable").Means(kTruth),
         S<&D::m_strPassword>().Where("Radio Options, Password: Password")
-            .Typed(fieldtext::kPasswordCharacters, fieldtext::kPasswordChars).Means(kDisplay),
+            .Typed(fieldtext::kPasswordCharacters, fieldtext::kPasswordChars).Exactly().Means(kDisplay),
         S<&D::m_nTuneToneModWide>().Where("Tuner Edit, Tune: Tone MOD Wide").Range(0, 15),
         S<&D::m_nTuneToneModNarrow>().Where("Tuner Edit, Tune: Tone MOD Narrow").Range(0, 15),
         S<&D::m_nTuneAudioModWide>().Where("Tuner Edit, Tune: Audio MOD Wide").Range(0, 15),
@@ -313,10 +313,10 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)").Range(0, 15),
         // "Home" is channel 0
         S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel")
-            .Range(0, kLastChannel).ZeroIs("Home").Means(kNumber),
+            .Range(0, kLastChannel).Listed().ZeroIs("Home").Means(kNumber),
         S<&D::m_strEmgSpare>().Where("Radio Options, Emergency: spare text (no control)"),
         S<&D::m_strEmgOptionTable>().Where("Radio Options, Emergency: Signal Option Table")
-            .Range(1, D::kSignalOptionCount).Means(kNumber),
+            .Range(1, D::kSignalOptionCount).Listed().Means(kNumber),
         S<&D::m_nLoneWorkerResponse>().Where("Radio Options, Lone Worker: Lone Worker Response time").Range(3, 255),
         S<&D::m_nLoneWorkerReminder>().Where("Radio Options, Lone Worker: Lone Worker Reminder time").Range(0, 255),
         S<&D::m_bLoneWorker>().Where("Radio Options, Lone Worker: Lone Worker Enable").Means(kTruth),
@@ -330,7 +330,7 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").Offers(kYesNo).SentIf(&ScanBitSent),
         // "Off" is table 0
         C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall")
-            .Range(0, kLastSelcallTable).ZeroIs("Off").Means(kNumber),
+            .Range(0, kLastSelcallTable).Listed().ZeroIs("Off").Means(kNumber),
         C<&D::m_aChannels, &Ch::m_strTxFreq>().Where("Tx Freq").Means(kFrequency),
         C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").Offers(SubToneList()).SentIf(&TransmitHalfSent),
         C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").Offers(kInverts).SentIf(&TransmitHalfSent),
@@ -469,7 +469,7 @@ std::vector<DataFileBlock> BuildLayout() {
     blocks.push_back({247, 0.0, 0, 1, {
         S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys").Range(0, 15),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
-        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Range(1, kLastChannel)
+        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Range(1, kLastChannel).Listed()
             .Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
@@ -531,13 +531,13 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_strVariableCode>("12345").Where("Variable Selcall Code: Variable Selcall Code")
             .Typed(kSelcallCharacters, kCodeDigits),
         S<&D::m_strFixChannel1>("").Where("Radio Options, Fix Channel: Fix Channel 1")
-            .Range(1, kLastChannel).Means(kNumber),
+            .Range(1, kLastChannel).Listed().Means(kNumber),
         S<&D::m_strFixChannel2>("").Where("Radio Options, Fix Channel: Fix Channel 2")
-            .Range(1, kLastChannel).Means(kNumber),
+            .Range(1, kLastChannel).Listed().Means(kNumber),
         S<&D::m_strFixChannel3>("").Where("Radio Options, Fix Channel: Fix Channel 3")
-            .Range(1, kLastChannel).Means(kNumber),
+            .Range(1, kLastChannel).Listed().Means(kNumber),
         S<&D::m_strFixChannel4>("").Where("Radio Options, Fix Channel: Fix Channel 4")
-            .Range(1, kLastChannel).Means(kNumber),
+            .Range(1, kLastChannel).Listed().Means(kNumber),
         // its length is stored: trailing blanks are part of it
         S<&D::m_strChannelPrefix>(" CH-").Where("Radio Options, Miscellaneous: Channel Prefix")
             .Typed(kDisplayCharacters, fieldtext::kChannelPrefixChars),
@@ -546,7 +546,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nShuntTone1Length>(int64_t{10}).Where("Radio Options, Shunting: 1st Tone Length").Range(0, 254),
         S<&D::m_nShuntTone2Length>(int64_t{10}).Where("Radio Options, Shunting: 2nd Tone Length").Range(0, 254),
         S<&D::m_strStatusPrefix>("BC").Where("Status Call Prefix: Status Call Prefix Code")
-            .Typed(kHexCharacters, fieldtext::kStatusPrefixDigits),
+            .Typed(kHexCharacters, fieldtext::kStatusPrefixDigits).Exactly(),
         S<&D::m_strStartAniCode>("8071198").Where("Radio Options, Start ANI: Start ANI Code")
             .Typed(kHexCharacters, kCodeDigits),
         S<&D::m_nStartAniOptionTable>(Zero).Where("Radio Options, Start ANI: Signal Option Table")
@@ -557,7 +557,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_bStartAni>(Zero).Where("Radio Options, Start ANI: Start ANI Enable").Means(kTruth),
         // "Home" is channel 0
         S<&D::m_strStartAniChannel>("Home").Where("Radio Options, Start ANI: Send Channel")
-            .Range(0, kLastChannel).ZeroIs("Home").Means(kNumber),
+            .Range(0, kLastChannel).Listed().ZeroIs("Home").Means(kNumber),
         S<&D::m_bChannelStartZero>(Zero).Where("Radio Options, Miscellaneous: Channel Start Zero").Means(kTruth),
     }});
     blocks.push_back({307, 1.0, 0, 255, {

@@ -51,10 +51,15 @@ struct EditorValues {
     // edit of typed text.
     std::string_view characters;
     int length = 0;
+    bool exact = false;  // the edit takes exactly `length` characters
     // Texts chosen from a list or by buttons: every text the editor offers.
     std::span<const std::string_view> offers;
     // The text a number field shows for 0 ("Off", "Home"): the two are one.
     std::string_view zeroWord;
+    // The range is a list's (a drop-down of numbers, or of entries stored
+    // by their index), not an edit's: every number field's, and the texts
+    // marked Listed.
+    bool list = false;
     // Each row of the table holds its own value of the range (positions):
     // a value in its place is the first one no other row holds.
     bool distinct = false;
@@ -107,10 +112,12 @@ struct DataFileField {
         field.meaning = how;
         return field;
     }
-    // The editors take numbers from `low` to `high`.
+    // The editors take numbers from `low` to `high`: number fields from a
+    // list, texts from an edit unless Listed.
     DataFileField Range(double low, double high) const {
         DataFileField field = *this;
         field.editor.ranged = true;
+        field.editor.list = type != DataFileItemType::Text;
         field.editor.low = low;
         field.editor.high = high;
         return field;
@@ -120,6 +127,12 @@ struct DataFileField {
         DataFileField field = *this;
         field.editor.characters = characters;
         field.editor.length = length;
+        return field;
+    }
+    // A typed text of exactly its length.
+    DataFileField Exactly() const {
+        DataFileField field = *this;
+        field.editor.exact = true;
         return field;
     }
     // A list or buttons offering exactly `texts` (static storage).
@@ -132,6 +145,12 @@ struct DataFileField {
     DataFileField ZeroIs(std::string_view word) const {
         DataFileField field = *this;
         field.editor.zeroWord = word;
+        return field;
+    }
+    // A text whose range is a list's.
+    DataFileField Listed() const {
+        DataFileField field = *this;
+        field.editor.list = true;
         return field;
     }
     // Rows hold distinct values of the range.

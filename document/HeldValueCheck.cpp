@@ -476,7 +476,19 @@ private:
         const DataFileValue& shown = difference.shown;
         if (difference.cause) return difference.held;  // it would not reach the radio
         if (field.editor.distinct && field.editor.ranged) return FirstFreeValue(difference.spot, proposing);
-        if (IsText(shown) && !field.editor.characters.empty()) return Typed(field, TextOf(shown));
+        if (IsText(shown) && !field.editor.characters.empty()) {
+            std::string typed = Typed(field, TextOf(shown));
+            if (!field.editor.exact || static_cast<int>(typed.size()) == field.editor.length) return typed;
+            return difference.held;  // too short for the edit: nothing near it is taken
+        }
+        // A list's entry: the one whose number the radio holds, else the new
+        // document's. A level the radio keeps in steps counts as an edit.
+        if (field.editor.ranged && field.editor.list && field.meaning != ValueMeaning::Held) {
+            if (InRange(field, difference.held)) return difference.held;
+            const DataFileValue fresh = GetFieldValue(field, m_fresh, difference.spot.row);
+            if (InRange(field, fresh)) return fresh;
+        }
+        // An edit's number: the nearest end of its range.
         if (field.editor.ranged) {
             if (const std::optional<double> number = AsNumber(field, shown))
                 return ValueOfType(field, std::clamp(*number, field.editor.low, field.editor.high));

@@ -288,3 +288,95 @@ TEST_F(HeldValueDoc, ValuesShownAlikeAreNotListed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each entry proposes the nearest value the editors accept: typed text as
+// the edit keeps it, an edit's number at the nearest end of its range, a
+// list's entry the radio holds or the new document's, a menu position no
+// other item holds. Taking the proposals leaves a document the check
+// passes, and values whose sending a proposal changes are listed with it.
+TEST_F(HeldValueDoc, ProposalsKeepWhatTheUserMeantAndSettle) {
+    const struct {
+        const char* what;
+        std::function<void(CZorvexDoc&)> set;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"names with a point",
+         [](CZorvexDoc& d) {
+             d.m_aChannels[0].m_strName = "ch.1";
+             d.m_aChannels[1].m_strName = "Ab.c";
+         },
+         {"Channel 1, Name: \"ch.1\"; proposed \"CH1\"; as it stands the radio would hold blank",
+          "Channel 2, Name: \"Ab.c\"; proposed \"ABC\"; as it stands the radio would hold \"A\""}},
+        {"lower-case aliases",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "12";
+             d.m_aSignalEncodes[0].m_strAlias = "home";
+             d.m_aSignalDecodes[0].m_strAlias = "home";
+         },
+         {"Selcall Data, Encoder Table 1, Alias: \"home\"; proposed \"HOME\"; as it stands the radio would hold blank",
+          "Selcall Data, Decoder Table 1, Alias: \"home\"; proposed \"HOME\"; as it stands the radio would hold blank"}},
+        {"power-on message", [](CZorvexDoc& d) { d.m_strPowerOnMessage = "hello.x"; },
+         {"Radio Options, Miscellaneous: Radio On Message: \"hello.x\"; proposed \"HELLOX\"; as it stands the radio "
+          "would hold blank"}},
+        {"a password too short once typed", [](CZorvexDoc& d) { d.m_strPassword = "ab.1"; },
+         {"Radio Options, Password: Password: \"ab.1\"; proposed blank, as the radio would hold it"}},
+        {"time-out of 999", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; },
+         {"Radio Options, TOT: Tx limit time: \"999\"; proposed \"250\"; as it stands the radio would hold \"231\""}},
+        {"menu position 0", [](CZorvexDoc& d) { d.m_aMenuItems[4].m_strSequence = "0"; },
+         {"Menu Options, Item 5, Menu Sequence: \"0\"; proposed \"5\"; as it stands the radio would hold \"256\""}},
+        {"menu position 33", [](CZorvexDoc& d) { d.m_aMenuItems[4].m_strSequence = "33"; },
+         {"Menu Options, Item 5, Menu Sequence: \"33\"; proposed \"5\"; as it stands the radio would hold \"33\""}},
+        {"emergency option table 0", [](CZorvexDoc& d) { d.m_strEmgOptionTable = "0"; },
+         {"Radio Options, Emergency: Signal Option Table: \"0\"; proposed \"1\"; as it stands the radio would hold "
+          "\"256\""}},
+        {"DTMF ANI type 3", [](CZorvexDoc& d) { d.m_nDtmfAniType = 3; },
+         {"Radio Options, DTMF: DTMF ANI Type: 3; proposed 0; as it stands the radio would hold -1"}},
+        {"a tone text beyond the list", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxTone = "205:999"; },
+         {"Channel 1, Rx Tone: \"205:999\"; proposed \"Off\"; as it stands the radio would hold \"205\""}},
+        {"an empty user tone before set ones", [](CZorvexDoc& d) { d.m_strUserTone3.clear(); },
+         {"User Tone Table: Tone 3 is empty: Tone 4 to Tone E would not reach the radio; proposed: empty them"}},
+        {"a user tone too low for its word", [](CZorvexDoc& d) { d.m_strUserTone0 = "10"; },
+         {"User Tone Table: Tone 0: \"10\"; proposed \"16\"; as it stands the radio would hold empty"}},
+        {"group 1 beyond the channels, power-up channel in it",
+         [](CZorvexDoc& d) {
+             d.m_aChannels[99].m_strRxFreq = "310.00000";
+             d.m_bGroupEnable = 1;
+             d.m_nGroup1Size = 300;
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "100";
+         },
+         {"Radio Options, Group: Group 1: 300; proposed 44, as the radio would hold it",
+          "Radio Options, Miscellaneous: Power Up Channel list: \"100\"; proposed \"1\"; with the other proposals the "
+          "radio would hold \"1\""}},
+        {"call types beyond the list",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "12";
+             d.m_aFiveTones[0].m_nCall1 = 1;
+             d.m_aFiveTones[0].m_nCall1Type = 4;
+             d.m_aFiveTones[0].m_nPttAni = 1;
+             d.m_aFiveTones[0].m_nPttAniType = -1;
+         },
+         {"Selcall Data, Selcall Table 1, Call 1 Type: 4; proposed 0, as the radio would hold it",
+          "Selcall Data, Selcall Table 1, PTT ANI Type: -1; proposed 0; as it stands the radio would hold 3"}},
+        {"a level beyond the radio's nibble", [](CZorvexDoc& d) { d.m_nMicSensitivity = 230; },
+         {"MIC/SP LEVEL (not shown): MIC Sensitivity: 230; proposed 100; as it stands the radio would hold 0"}},
+    };
+    for (const auto& c : cases) {
+        CZorvexDoc fresh;
+        zorvex::test::SelectModel(fresh, 27);
+        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+        c.set(fresh);
+        fresh.BuildRadioImage();
+        const std::vector<HeldValueChange> changes = FindHeldValueChanges(fresh);
+        EXPECT_EQ(c.lines, Lines(changes)) << c.what;
+        zorvex::TakeProposedValues(fresh, changes);
+        EXPECT_TRUE(fresh.IsModified()) << c.what;
+        fresh.BuildRadioImage();
+        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(Lines(FindHeldValueChanges(fresh, false)), std::vector<std::string>{}) << c.what;
+    }
+}
+
+}  // namespace
