@@ -24,9 +24,8 @@ bool CZorvexDoc::BuildRadioImage() {
     ImageBytes image(m_byRadioImage);
     image.SetByte(0, 0);
     image.SetByte(kRadioImageSize - 1, 0);
-    // Only the empty text counts as a missing frequency here; "0" counts.
-    const bool anyReceive =
-        std::any_of(m_aChannels.begin(), m_aChannels.end(), [](const CChData& ch) { return !ch.m_strRxFreq.empty(); });
+    bool anyReceive = false;
+    for (int ch = 0; ch < kChannelCount && !anyReceive; ++ch) anyReceive = ChannelReceives(ch);
     return anyReceive && encodable;
 }
 

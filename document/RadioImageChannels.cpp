@@ -44,11 +44,32 @@ void WriteHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags, 
     image.SetByte(at + 3, SubToneByte(number));
 }
 
+// The stored frequency in units of 10 Hz, as a Read decodes it.
+int64_t StoredTens(const EncodedFrequency& f, int32_t ifOffset) {
+    const int flags = ((f.divider >> 8) & 0x07) | (f.step == 6250 ? kStep6250Bit : 0);
+    return DecodeFrequencyTens(flags, f.divider & 0xFF, (f.remainder << 1) & 0xFE, ifOffset);
+}
+
+// A frequency text as the radio holds it: encoded, where a frequency stored
+// as 0 Hz or less (a few kilohertz under a negative receive IF offset, or
+// below the first raster step) cannot be held either, since a Read gives
+// such a half back empty (IsEmptyHalf).
+EncodedFrequency HeldFrequency(const std::string& freq, int32_t ifOffset) {
+    EncodedFrequency f = EncodeFrequency(freq, ifOffset);
+    if (f.status == FrequencyStatus::Encoded && StoredTens(f, ifOffset) <= 0) f.status = FrequencyStatus::Unencodable;
+    return f;
+}
+
+int64_t HeldHertz(const std::string& freq, int32_t ifOffset) {
+    const EncodedFrequency f = HeldFrequency(freq, ifOffset);
+    return f.status == FrequencyStatus::Encoded ? StoredTens(f, ifOffset) * 10 : 0;
+}
+
 // Encodes one half; false when the frequency cannot be held by the radio
 // (the half is then written empty).
 bool EncodeHalf(ImageBytes& image, int at, const std::string& freq, int32_t ifOffset, int flags,
                 const std::string& tone, const std::string& invert, int32_t& freqStep) {
-    const EncodedFrequency f = EncodeFrequency(freq, ifOffset);
+    const EncodedFrequency f = HeldFrequency(freq, ifOffset);
     if (f.status != FrequencyStatus::Encoded) {
         WriteEmptyHalf(image, at);
         return f.status == FrequencyStatus::Empty;
@@ -108,16 +129,19 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     return ok;
 }
 
-bool CZorvexDoc::SendsReceiveHalf(int ch) const {
-    if (ch < 0 || ch >= kChannelCount) return false;
-    const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-    return EncodeFrequency(channel.m_strRxFreq, m_nRxIfOffset).status == FrequencyStatus::Encoded;
+int64_t CZorvexDoc::HeldReceiveHertz(int ch) const {
+    if (ch < 0 || ch >= kChannelCount) return 0;
+    return HeldHertz(m_aChannels[static_cast<size_t>(ch)].m_strRxFreq, m_nRxIfOffset);
 }
 
-bool CZorvexDoc::SendsTransmitHalf(int ch) const {
-    if (ch < 0 || ch >= kChannelCount) return false;
-    return EncodeFrequency(m_aChannels[static_cast<size_t>(ch)].m_strTxFreq, 0).status == FrequencyStatus::Encoded;
+int64_t CZorvexDoc::HeldTransmitHertz(int ch) const {
+    if (ch < 0 || ch >= kChannelCount) return 0;
+    return HeldHertz(m_aChannels[static_cast<size_t>(ch)].m_strTxFreq, 0);
 }
+
+bool CZorvexDoc::ChannelReceives(int ch) const { return HeldReceiveHertz(ch) > 0; }
+
+bool CZorvexDoc::ChannelTransmits(int ch) const { return HeldTransmitHertz(ch) > 0; }
 
 void CZorvexDoc::DecodeChannelTx(int ch) {
     if (ch < 0 || ch >= kChannelCount) return;

@@ -6,7 +6,6 @@
 #include "document/DisplayCode.h"
 #include "document/ImageBytes.h"
 #include "document/ImageFields.h"
-#include "document/ImageFrequency.h"
 #include "document/ImageTones.h"
 #include "document/RadioImageLayout.h"
 #include "document/ZorvexDoc.h"
@@ -185,30 +184,31 @@ int ModelBytePattern(uint32_t model) {
 
 std::string Decimal(int value) { return FormatText("%d", value); }
 
-bool HasReceive(const CChData& channel) { return !channel.m_strRxFreq.empty(); }
-
-// Whether the radio is given a receive frequency for the channel: a text
-// that reads as no frequency ("abc", "0") gives an empty half, and the
-// channel reads back without one.
-bool HoldsReceive(const CChData& channel, int32_t ifOffset) {
-    return EncodeFrequency(channel.m_strRxFreq, ifOffset).status == FrequencyStatus::Encoded;
-}
-
 }  // namespace
 
-bool CZorvexDoc::ReceivesOn(int channel) const {
-    return channel >= 1 && channel <= kChannelCount &&
-           HoldsReceive(m_aChannels[static_cast<size_t>(channel - 1)], m_nRxIfOffset);
+int CZorvexDoc::GroupSizeByte(bool groupsOn, int g, int32_t size) {
+    if (groupsOn) return static_cast<int>(size & 0xFF);
+    return g == 0 ? kChannelCount : 0;
 }
 
-bool CZorvexDoc::ChannelInUse(int ch) const {
-    return ch >= 0 && ch < kChannelCount && ClassicAtoi(m_aChannels[static_cast<size_t>(ch)].m_strRxFreq) != 0;
+bool CZorvexDoc::TakesPowerUpChannel(int channel, bool groupsOn, int32_t group1Size) const {
+    return channel >= 1 && channel <= GroupSizeByte(groupsOn, 0, group1Size) && ChannelReceives(channel - 1);
+}
+
+bool CZorvexDoc::TakesPowerUpChannel(int channel) const {
+    return TakesPowerUpChannel(channel, m_bGroupEnable != 0, m_nGroup1Size);
 }
 
 bool CZorvexDoc::SendsPowerUpChannel() const {
-    const int powerUp = ClassicAtoi(m_strPowerUpChannel);
-    return m_bPowerUpChannel && powerUp >= 1 && powerUp <= kChannelCount &&
-           HoldsReceive(m_aChannels[static_cast<size_t>(powerUp - 1)], m_nRxIfOffset) && powerUp <= m_nGroup1Size;
+    return m_bPowerUpChannel && TakesPowerUpChannel(ClassicAtoi(m_strPowerUpChannel));
+}
+
+int CZorvexDoc::PowerUpChannel() const {
+    if (SendsPowerUpChannel()) return ClassicAtoi(m_strPowerUpChannel);
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (ChannelReceives(ch)) return ch + 1;
+    }
+    return 0;
 }
 
 void CZorvexDoc::EncodeOptions() {
@@ -217,7 +217,7 @@ void CZorvexDoc::EncodeOptions() {
     // 1. Channel bitmaps.
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-        const bool inUse = ChannelInUse(ch);
+        const bool inUse = ChannelReceives(ch);
         layout::SetChannelBit(image, layout::kMonitorBitmap, ch, m_bPerChannelMonitor && channel.m_bMonitor);
         layout::SetChannelBit(image, layout::kScanBitmap, ch, inUse && channel.m_strScan != "No");
         layout::SetChannelBit(image, layout::kScrambleBitmap, ch, m_bPerChannelScramble && channel.m_bScramble);
@@ -233,32 +233,24 @@ void CZorvexDoc::EncodeOptions() {
     // 3. Channel groups, their start channels, the power-up channel and the
     // current group.
     for (int g = 0; g < kGroupCount; ++g) {
-        const int size = m_bGroupEnable ? this->*kGroupSizeMembers[static_cast<size_t>(g)] : (g == 0 ? 0xFF : 0);
-        image.SetByte(kGroupSizes + g, size);
+        image.SetByte(kGroupSizes + g,
+                      GroupSizeByte(m_bGroupEnable != 0, g, this->*kGroupSizeMembers[static_cast<size_t>(g)]));
     }
     image.Fill(kGroupStarts, kGroupCount, 0);
     int first = 0;
     for (int g = 0; g < kGroupCount && first < kChannelCount; ++g) {
         const int last = std::min(first + image.Byte(kGroupSizes + g), kChannelCount);
         for (int ch = first; ch < last; ++ch) {
-            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) {
+            if (ChannelReceives(ch)) {
                 image.SetByte(kGroupStarts + g, ch + 1);
                 break;
             }
         }
         first = last;
     }
-    if (SendsPowerUpChannel()) {
-        const int powerUp = ClassicAtoi(m_strPowerUpChannel);
-        image.SetByte(kPowerUpChannel, powerUp);
-        image.SetByte(kGroupStarts, powerUp);
-    } else {
-        int firstInUse = 0;
-        for (int ch = 0; ch < kChannelCount && firstInUse == 0; ++ch) {
-            if (HoldsReceive(m_aChannels[static_cast<size_t>(ch)], m_nRxIfOffset)) firstInUse = ch + 1;
-        }
-        image.SetByte(kPowerUpChannel, firstInUse);
-    }
+    const int powerUp = PowerUpChannel();
+    image.SetByte(kPowerUpChannel, powerUp);
+    if (SendsPowerUpChannel()) image.SetByte(kGroupStarts, powerUp);
     int currentGroup = 0;
     for (int g = 0; g < kGroupCount && currentGroup == 0; ++g) {
         if (image.Byte(kGroupSizes + g) != 0 && image.Byte(kGroupStarts + g) != 0) currentGroup = g + 1;
@@ -396,7 +388,7 @@ void CZorvexDoc::DecodeOptions() {
         CChData& channel = m_aChannels[static_cast<size_t>(ch)];
         channel.m_bMonitor = layout::ChannelBit(image, layout::kMonitorBitmap, ch);
         if (m_bRadio8K) channel.m_bScramble = layout::ChannelBit(image, layout::kScrambleBitmap, ch);
-        const bool scan = !HasReceive(channel) || layout::ChannelBit(image, layout::kScanBitmap, ch);
+        const bool scan = !ChannelReceives(ch) || layout::ChannelBit(image, layout::kScanBitmap, ch);
         channel.m_strScan = scan ? "Yes" : "No";
     }
 

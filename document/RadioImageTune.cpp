@@ -89,14 +89,15 @@ void CZorvexDoc::EncodeTuneData() {
     }
 
     // Each channel's tune rows: the segment of its transmit frequency in the
-    // high nibble, of its receive frequency in the low one. A frequency
-    // outside every segment takes the lowest segment's row below the band
-    // and the highest one above it.
+    // high nibble, of its receive frequency in the low one, by the whole
+    // megahertz of the frequency the radio holds (0 for a half it holds
+    // empty, as after a Read). A frequency outside every segment takes the
+    // lowest segment's row below the band and the highest one above it.
     const int threshold = LookupTuneBands(m_nModel).threshold;
     const int lowRow = m_nModel == 4 ? 3 : m_nModel == 28 ? 4 : 0;
     const int highRow = m_nModel == 4 ? 2 : m_nModel == 28 ? 3 : kTuneChannelCount - 1;
-    auto rowOf = [&](const std::string& freq) {
-        const int mhz = ClassicAtoi(freq);
+    auto rowOf = [&](int64_t hertz) {
+        const int mhz = static_cast<int>(hertz / 1000000);
         for (int r = 0; r < kTuneChannelCount; ++r) {
             const CTuneChData& row = m_aTuneChannels[static_cast<size_t>(r)];
             if (row.m_nBandStart <= mhz && mhz < row.m_nBandEnd) return r;
@@ -104,8 +105,7 @@ void CZorvexDoc::EncodeTuneData() {
         return mhz < threshold ? lowRow : highRow;
     };
     for (int ch = 0; ch < kChannelCount; ++ch) {
-        const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-        image.SetNibbles(layout::kChannelTuneRows + ch, rowOf(channel.m_strTxFreq), rowOf(channel.m_strRxFreq));
+        image.SetNibbles(layout::kChannelTuneRows + ch, rowOf(HeldTransmitHertz(ch)), rowOf(HeldReceiveHertz(ch)));
     }
 }
 

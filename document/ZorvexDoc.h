@@ -108,9 +108,9 @@ public:
     static double RoundTo(double x, int digits);
 
     // ---- Radio image (RadioImage.cpp) -----------------------------------
-    // Fills the whole image from the document; false when no channel has a
-    // receive frequency, or when a frequency cannot be held by the radio
-    // (the image is filled all the same, such a half as an empty one).
+    // Fills the whole image from the document; false when no channel
+    // receives (ChannelReceives), or when a frequency cannot be held by the
+    // radio (the image is filled all the same, such a half as an empty one).
     bool BuildRadioImage();
     // Resets the document and rebuilds it from the image; needs m_bRadio8K
     // to describe the radio the image came from. A 4 KB image first clears
@@ -122,33 +122,63 @@ public:
     bool EncodeChannelRx(int ch);
     void DecodeChannelTx(int ch);
     void DecodeChannelRx(int ch);
-    // What the build sends as the document stands (the check before a
-    // Write compares only that, document/HeldValueCheck.h). A channel's
-    // receive half (bandwidth, receive tone and invert) goes with a receive
-    // frequency the radio holds, its transmit half (power, transmit tone and
-    // invert) with such a transmit frequency; `ch` is 0-based.
-    bool SendsReceiveHalf(int ch) const;
-    bool SendsTransmitHalf(int ch) const;
-    // The channel is in use (its receive text reads as a number other than
-    // 0): its scan bit is sent.
-    bool ChannelInUse(int ch) const;
-    // The power-up channel goes in as the document holds it: its check is
-    // on and it names a channel of group 1 that receives. Otherwise the
-    // image holds the first channel in use.
-    bool SendsPowerUpChannel() const;
     void EncodeSignalling();
     void DecodeSignalling();
     void EncodeOptions();
     void DecodeOptions();
     void EncodeTuneData();
     void DecodeTuneData();
-    // Whether the image gives channel `channel` (1 to 255) a receive
-    // frequency: a text that reads as no frequency ("abc", "0") or one the
-    // radio cannot hold leaves the channel out, as the radio will.
-    bool ReceivesOn(int channel) const;
     // Text to 16 display codes; the first `len` codes (at most 16) to text.
     static void EncodeName(int codes[16], std::string text);
     static void DecodeName(const int codes[16], std::string& text, int len);
+
+    // ---- What the radio holds of a channel (RadioImageChannels.cpp) ------
+    // Each fact is written once, here; the image build, the Read, the check
+    // before a Write, the editors' channel lists and the power-up rule all
+    // ask these. `ch` is 0-based.
+    //
+    // The frequency in Hz the radio holds for the channel's receive or
+    // transmit half: the text stored as the build stores it
+    // (ImageFrequency.h) and read back as a Read reads it. 0 when the half
+    // is stored empty: a text that reads as no frequency ("", "0", "abc",
+    // "1e-7"), or one the radio cannot hold (negative, too high for the
+    // synthesizer, or 0 Hz or less once stored).
+    int64_t HeldReceiveHertz(int ch) const;
+    int64_t HeldTransmitHertz(int ch) const;
+    // The channel receives: the radio holds a receive frequency for it. This
+    // is what "in use" means everywhere: only such a channel has its receive
+    // half sent (bandwidth, receive tone and invert), is set in the in-use
+    // bitmap, gets a scan bit, starts a group, can be the power-up channel,
+    // is offered by the editors' receive channel lists, lets the build go
+    // ahead (no channel receiving is a compile error), and reads back with
+    // a receive frequency.
+    bool ChannelReceives(int ch) const;
+    // The channel transmits: the radio holds a transmit frequency for it;
+    // only then is its transmit half (power, transmit tone and invert) sent.
+    bool ChannelTransmits(int ch) const;
+    // The names the data file layout asks by: the same two facts.
+    bool SendsReceiveHalf(int ch) const { return ChannelReceives(ch); }
+    bool SendsTransmitHalf(int ch) const { return ChannelTransmits(ch); }
+    bool ChannelInUse(int ch) const { return ChannelReceives(ch); }
+
+    // ---- Groups and the power-up channel (RadioImageOptions.cpp) -------
+    // The size byte the image holds for group `g` (0 first): the group's
+    // size (its low byte) with groups on; without groups group 1 holds all
+    // 255 channels (byte 255) and the others none.
+    static int GroupSizeByte(bool groupsOn, int g, int32_t size);
+    // Whether the radio powers up on `channel` (1 first) when it is chosen
+    // as the power-up channel with these groups: the channel receives and
+    // lies in group 1 as the image divides the channels (all 255 without
+    // groups). The editors ask with the values their pages hold.
+    bool TakesPowerUpChannel(int channel, bool groupsOn, int32_t group1Size) const;
+    // The same with the document's groups.
+    bool TakesPowerUpChannel(int channel) const;
+    // The chosen power-up channel is the one the radio powers up on: its
+    // check is on and the radio takes it (so its number is sent).
+    bool SendsPowerUpChannel() const;
+    // The channel the radio powers up on: the chosen one where it is sent,
+    // else the first channel that receives; 0 when none receives.
+    int PowerUpChannel() const;
 
     // ---- Data file (DataFile.cpp) ---------------------------------------
     // (Load and store declarations go here.)

@@ -20,7 +20,7 @@ using D = CZorvexDoc;
 // "Home", then the channels that transmit.
 ListEntries SendChannelEntries(const CZorvexDoc* doc) {
     if (!doc) return {"Home"};
-    return JoinEntries({{"Home"}, ChannelEntries(*doc, &CChData::m_strTxFreq)});
+    return JoinEntries({{"Home"}, TransmittingChannelEntries(*doc)});
 }
 
 using E = CEmergeOptionPage;
@@ -168,7 +168,7 @@ void CFixChannelOption::DoDataExchange(CDataExchange* pDX) { FixFields::Exchange
 
 bool CFixChannelOption::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_channels = m_pDoc ? ChannelEntries(*m_pDoc, &CChData::m_strRxFreq) : ListEntries{};
+    m_channels = m_pDoc ? ReceivingChannelEntries(*m_pDoc) : ListEntries{};
     for (const FixFields::Entry& field : kFixFields) FillList(*Controls(), field.id, m_channels);
     FixFields::Open(kFixFields, *this);
     return true;

@@ -114,11 +114,19 @@ bool cGroupOptionPage::OnInitDialog() {
     return true;
 }
 
-bool cGroupOptionPage::OnApply() {
-    const bool changed = m_nGroupSize[0] != m_nOpeningSize[0] || m_bGroupEnable != m_bOpeningGroupEnable;
-    if (!changed || !m_bGroupEnable || !m_pPowerUpPage) return true;
-    const int channel = m_pPowerUpPage->PowerUpChannelInUse();
-    if (channel == 0 || channel <= m_nGroupSize[0]) return true;
+bool cGroupOptionPage::OnKillActive() { return CPropertyPage::OnKillActive() && KeepsPowerUpChannel(); }
+
+bool cGroupOptionPage::OnApply() { return KeepsPowerUpChannel(); }
+
+int cGroupOptionPage::StoredGroup1Size() const {
+    return m_nGroupSize[0] == -1 ? m_nOpeningSize[0] : m_nGroupSize[0];
+}
+
+bool cGroupOptionPage::KeepsPowerUpChannel() {
+    const bool changed = StoredGroup1Size() != m_nOpeningSize[0] || m_bGroupEnable != m_bOpeningGroupEnable;
+    if (!changed || !m_pPowerUpPage) return true;
+    const int channel = m_pPowerUpPage->PowerUpChannelLeftOut(m_bGroupEnable != 0, StoredGroup1Size());
+    if (channel == 0) return true;
     return RefuseOk(*this, GroupListId(0),
                     FieldRefusal("Group 1", FormatText("at least %d channels, since the radio powers up on channel %d",
                                                        channel, channel)));
@@ -164,9 +172,18 @@ CMIscallaneousOptionPage::CMIscallaneousOptionPage() : CPropertyPage(kMIscallane
 }
 
 void CMIscallaneousOptionPage::DoDataExchange(CDataExchange* pDX) {
+    const std::string held = m_strPowerUpChannel;
     MiscFields::Exchange(kMiscFields, pDX, *this);
-    if (pDX->m_bSaveAndValidate && m_bPowerUpChannelCorrected && m_strPowerUpChannel.empty()) {
-        m_strPowerUpChannel = kCorrectedPowerUpChannel;
+    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    // The list showing nothing keeps the channel the page holds: the
+    // document's, or the "1" the opening put in its place.
+    if (m_strPowerUpChannel.empty()) m_strPowerUpChannel = m_bPowerUpChannelCorrected ? kCorrectedPowerUpChannel : held;
+    // The check ticked over a channel the list does not offer (nothing
+    // chosen, or a corrected "1" that does not receive).
+    if (m_pDoc && m_bPowerUpChannel && !m_pDoc->TakesPowerUpChannel(ClassicAtoi(m_strPowerUpChannel))) {
+        pDX->PrepareCtrl(kIdMiscPowerUpChannelList);
+        pDX->Fail(FieldRefusal("Power Up Channel", "one of the channels in its list: a channel that receives" +
+                                                       std::string(m_pDoc->m_bGroupEnable ? ", in group 1" : "")));
     }
 }
 
@@ -174,7 +191,7 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     if (m_pDoc) {
         FillList(*Controls(), kIdMiscPowerUpChannelList,
-                 ChannelEntries(*m_pDoc, &CChData::m_strRxFreq, m_pDoc->m_nGroup1Size));
+                 ChannelEntries([this](int channel) { return m_pDoc->TakesPowerUpChannel(channel); }));
     }
     CorrectPowerUpChannel();
     MiscFields::Open(kMiscFields, *this);
@@ -183,17 +200,14 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
     return true;
 }
 
-bool CMIscallaneousOptionPage::Receives(int channel) const {
-    return m_pDoc && m_pDoc->ReceivesOn(channel);
-}
-
-int CMIscallaneousOptionPage::PowerUpChannelInUse() const {
+int CMIscallaneousOptionPage::PowerUpChannelLeftOut(bool groupsOn, int group1Size) const {
     const int channel = ClassicAtoi(m_strPowerUpChannel);
-    return m_bPowerUpChannel && Receives(channel) ? channel : 0;
+    if (!m_pDoc || !m_bPowerUpChannel || !m_pDoc->ChannelReceives(channel - 1)) return 0;
+    return m_pDoc->TakesPowerUpChannel(channel, groupsOn, group1Size) ? 0 : channel;
 }
 
 void CMIscallaneousOptionPage::CorrectPowerUpChannel() {
-    if (Receives(ClassicAtoi(m_strPowerUpChannel))) return;
+    if (m_pDoc && m_pDoc->TakesPowerUpChannel(ClassicAtoi(m_strPowerUpChannel))) return;
     m_strPowerUpChannel = kCorrectedPowerUpChannel;
     m_bPowerUpChannel = 0;
     m_bPowerUpChannelCorrected = true;

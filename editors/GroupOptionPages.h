@@ -7,10 +7,15 @@
 // stores it after OK; a list showing nothing keeps the document's value.
 // The power-up channel of the Miscellaneous page goes back separately
 // (CopyBackPowerUpChannel), after the group sizes of the same OK are stored.
-// The radio starts on the power-up channel only inside group 1: OK with a
-// group 1 the user changed that no longer holds the power-up channel in use
-// (its check on, the channel receiving; whether or not the Miscellaneous
-// page was opened) keeps the sheet open on the Group page with a message.
+// Whether the radio powers up on the chosen channel is the document's rule
+// (CZorvexDoc::TakesPowerUpChannel: the channel receives and lies in group
+// 1, which holds all 255 channels without groups), and the pages never
+// store a choice the radio would replace: the power-up list offers exactly
+// the channels the rule takes with the document's groups, the check ticked
+// over anything else is refused, and groups the user changed that leave
+// out the chosen channel (its check on, the channel receiving; whether or
+// not the Miscellaneous page was opened) are refused on the Group page, on
+// leaving it and at OK.
 // The channel prefix, the radio-on message and the password are stored as
 // shown; a changed one that its field cannot hold (editors/RadioOptionRules.h)
 // keeps the sheet open with a message.
@@ -43,8 +48,10 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // Refuses OK while a changed group 1 leaves out the power-up channel in
-    // use (CMIscallaneousOptionPage::PowerUpChannelInUse).
+    // Both refuse, on leaving the page and at OK, groups the user changed
+    // that leave out the chosen power-up channel
+    // (CMIscallaneousOptionPage::PowerUpChannelLeftOut).
+    bool OnKillActive() override;
     bool OnApply() override;
 
 private:
@@ -56,6 +63,11 @@ private:
     // A size its list could not show (stored data beyond 255 channels)
     // counts as the page opened with it.
     int CountedSize(int group) const;
+    // Group 1's size as OK stores it: nothing chosen keeps the opening size.
+    int StoredGroup1Size() const;
+    // False, with the refusal, when changed groups leave out the power-up
+    // channel.
+    bool KeepsPowerUpChannel();
 
     std::array<int, kGroups> m_nOpeningSize{};
     int m_bOpeningGroupEnable = 0;
@@ -65,14 +77,14 @@ class CMIscallaneousOptionPage : public CPropertyPage {
 public:
     CMIscallaneousOptionPage();
 
-    // The power-up list shows this document's channels that receive, up to
-    // its group-1 size.
+    // The power-up list shows the channels this document's radio would
+    // power up on (CZorvexDoc::TakesPowerUpChannel with its groups).
     const CZorvexDoc* m_pDoc = nullptr;
 
-    // The power-up channel the radio would start on as the page holds it
-    // (opened or not): its number when the check is on and the channel has
-    // a receive frequency, else 0 (the radio then ignores it).
-    int PowerUpChannelInUse() const;
+    // The power-up channel as the page holds it (opened or not), where its
+    // check is on and the channel receives but these groups leave it out of
+    // group 1, so that the radio would replace it; else 0.
+    int PowerUpChannelLeftOut(bool groupsOn, int group1Size) const;
 
     int m_bLowBattIcon = 0;
     int m_bLowBattLamp = 0;
@@ -111,11 +123,10 @@ protected:
 
 private:
     void OnPerChMonitor();
-    // A power-up channel that is not a programmed channel 1-255 opens as
+    // A power-up channel the radio would not power up on (not a channel
+    // 1-255 that receives, or outside the document's group 1) opens as
     // channel "1" with its check off.
     void CorrectPowerUpChannel();
-    // Channel `channel` (1 first) of the document has a receive frequency.
-    bool Receives(int channel) const;
 };
 
 class CPasswordOptionPage : public CPropertyPage {

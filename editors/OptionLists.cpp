@@ -43,13 +43,20 @@ ListEntries ShuntToneEntries() {
 }
 ListEntries ShuntLengthEntries() { return MultipleEntries(0, 254, 82); }
 
-ListEntries ChannelEntries(const CZorvexDoc& doc, std::string CChData::*frequency, int last) {
+ListEntries ChannelEntries(const std::function<bool(int)>& listed) {
     ListEntries entries;
-    const int count = std::min(last, CZorvexDoc::kChannelCount);
-    for (int ch = 0; ch < count; ++ch) {
-        if (!(doc.m_aChannels[static_cast<size_t>(ch)].*frequency).empty()) entries.push_back(FormatText("%d", ch + 1));
+    for (int number = 1; number <= CZorvexDoc::kChannelCount; ++number) {
+        if (listed(number)) entries.push_back(FormatText("%d", number));
     }
     return entries;
+}
+
+ListEntries ReceivingChannelEntries(const CZorvexDoc& doc) {
+    return ChannelEntries([&doc](int number) { return doc.ChannelReceives(number - 1); });
+}
+
+ListEntries TransmittingChannelEntries(const CZorvexDoc& doc) {
+    return ChannelEntries([&doc](int number) { return doc.ChannelTransmits(number - 1); });
 }
 
 }  // namespace zorvex

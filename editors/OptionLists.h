@@ -3,11 +3,11 @@
 // so each list is generated from its rule in one place and filled as it is.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ListFill.h"
 
-class CChData;
 class CZorvexDoc;
 
 namespace zorvex {
@@ -56,8 +56,13 @@ ListEntries ShuntToneEntries();
 // 82 x i ms for i = 0..254: shunting tone lengths.
 ListEntries ShuntLengthEntries();
 
-// "%d" of every channel number 1 to `last` (at most 255) whose frequency
-// text `frequency` (receive or transmit) is set, in channel order.
-ListEntries ChannelEntries(const CZorvexDoc& doc, std::string CChData::*frequency, int last = 255);
+// "%d" of every channel number 1 to 255 that `listed` takes (given the
+// number), in channel order.
+ListEntries ChannelEntries(const std::function<bool(int)>& listed);
+// The channels that receive, and those that transmit, as the image has them
+// (CZorvexDoc::ChannelReceives, ChannelTransmits): a text the radio holds
+// no frequency for ("abc", "0") is not offered.
+ListEntries ReceivingChannelEntries(const CZorvexDoc& doc);
+ListEntries TransmittingChannelEntries(const CZorvexDoc& doc);
 
 }  // namespace zorvex

@@ -4,8 +4,8 @@
 // words of FieldRefusal, and OK then keeps the sheet open with that field
 // focused. A text that comes in and goes back unchanged is never judged, so
 // what a data file brought is kept as it is. The power-up channel goes back
-// as chosen (PowerUpChannelToStore); the Group page refuses a changed group 1
-// that leaves it out.
+// as chosen (PowerUpChannelToStore); the pages refuse a choice the radio
+// would replace (editors/GroupOptionPages.h).
 #pragma once
 
 #include <string>
@@ -99,9 +99,9 @@ inline constexpr SecondsFieldRule kTotPenaltyRule{"Penalty time", 1, 100};
 std::string LoneWorkerResponseRefusal(int index);
 
 // The power-up channel as OK stores it: the page's channel and check; an
-// empty page text (nothing chosen) keeps the document's text. (A group 1
-// the user changed that leaves out the channel in use never reaches OK:
-// the Group page refuses it.)
+// empty page text (nothing chosen) keeps the document's text. (A choice
+// the radio would replace never reaches OK: the Miscellaneous and Group
+// pages refuse it.)
 struct PowerUpChannel {
     std::string text;
     int enabled = 0;

@@ -100,7 +100,7 @@ void CPscanOptionPage::DoDataExchange(CDataExchange* pDX) { PscanFields::Exchang
 
 bool CPscanOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    if (m_pDoc) FillList(*Controls(), kIdPscanChannel, ChannelEntries(*m_pDoc, &CChData::m_strRxFreq));
+    if (m_pDoc) FillList(*Controls(), kIdPscanChannel, ReceivingChannelEntries(*m_pDoc));
     PscanFields::Open(kPscanFields, *this);
     return true;
 }

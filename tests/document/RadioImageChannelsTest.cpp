@@ -92,12 +92,13 @@ TEST(RadioImageChannels, BuildFailsWithoutAReceiveFrequencyOrWithOneTheRadioCann
     const Case cases[] = {
         {"", "", false},
         {"", "300", false},      // a transmit frequency alone is not enough
-        {"0", "", true},         // any receive text counts, even one that encodes empty
+        {"0", "", false},        // a text the radio holds no frequency for receives nothing
         {"300", "300", true},
         {"900", "", false},      // divider above 2047 after the IF offset
         {"40", "", false},       // negative after the +45.3 MHz IF offset
         {"300", "-5", false},
         {"300", "5000", false},  // beyond 32 bits in hertz
+        {"300", "0.001", false}, // below the first 5 kHz step: it would be held as 0 Hz
     };
     // clang-format on
     for (const Case& c : cases) {

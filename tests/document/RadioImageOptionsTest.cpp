@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RadioImageTestSupport.h"
+#include "document/ImageBytes.h"
+#include "document/RadioImageLayout.h"
 
 using namespace zorvex::test;
 
@@ -200,6 +202,11 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
         {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // channel 5 is empty
         {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},     // no channel 0
         {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // no channel 300
+        // Without groups group 1 is every channel, whatever its size says.
+        {false, {10}, {2, 19}, true, "20", {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 20, 1},
+        // A size beyond 255 (from a file) gives group 1 what its byte holds: 300 is 44 channels.
+        {true, {300}, {1, 99}, true, "100", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1},
+        {true, {300}, {1, 99}, true, "44", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1},  // channel 44 does not receive
         // Sizes adding up to more than 255 are clipped at the last channel.
         {true, {200, 200, 200}, {250}, false, "1", {0, 251, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 2},
     };
@@ -310,4 +317,78 @@ TEST_F(RadioImageOptions, UpperAreaFields) {
     EXPECT_EQ(doc.m_strCustomTone1, "100.0");
     EXPECT_EQ(doc.m_strCustomTone2, "");
     EXPECT_EQ(doc.m_strCustomTone3, "67.0");
+}
+
+// Whether a channel receives is one fact: its receive text gives a frequency
+// the radio holds. The in-use and scan bits, the receive half, the group
+// start channel, the power-up channel, the build's "no channel receives"
+// error and the Read all give the same answer for each text.
+TEST(RadioImageReceives, EveryPartOfTheImageGivesTheSameAnswer) {
+    struct Case {
+        uint32_t model;
+        const char* rx;
+        bool receives;
+        bool holdable;  // the build does not fail over the text itself
+    };
+    // clang-format off
+    const Case cases[] = {
+        {27, "", false, true},
+        {27, "0", false, true},
+        {27, "abc", false, true},
+        {27, "1e-7", false, true},    // 0.1 Hz is no frequency, though the text's integer is 1
+        {27, "0.5", false, false},    // below the +45.3 MHz receive IF offset
+        {27, "-5", false, false},
+        {27, "900", false, false},    // beyond the synthesizer
+        {27, "312.5", true, true},
+        {27, "200", true, true},      // outside the model's band, yet held
+        {3, "0.001", false, false},   // under the -21.4 MHz IF offset it would be held as 0 Hz
+        {3, "30.5", true, true},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "model " << c.model << ", receive text \"" << c.rx << '"');
+        CZorvexDoc doc;
+        SelectModel(doc, c.model);
+        // Group 1 is channels 1 to 7; channel 5 is chosen to power up on;
+        // channel 10, in group 2, receives.
+        doc.m_bGroupEnable = 1;
+        doc.m_nGroup1Size = 7;
+        doc.m_nGroup2Size = 248;
+        doc.m_bPowerUpChannel = 1;
+        doc.m_strPowerUpChannel = "5";
+        doc.m_aChannels[9].m_strRxFreq = c.model == 27 ? "310" : "30";
+        doc.m_aChannels[4].m_strRxFreq = c.rx;
+
+        EXPECT_EQ(doc.ChannelReceives(4), c.receives);
+        EXPECT_EQ(doc.ChannelInUse(4), c.receives);
+        EXPECT_EQ(doc.SendsReceiveHalf(4), c.receives);
+        EXPECT_EQ(doc.SendsPowerUpChannel(), c.receives);
+        EXPECT_EQ(doc.PowerUpChannel(), c.receives ? 5 : 10);
+
+        EXPECT_EQ(doc.BuildRadioImage(), c.holdable);
+        zorvex::ImageBytes image(doc.m_byRadioImage);
+        EXPECT_EQ(zorvex::layout::ChannelBit(image, zorvex::layout::kInUseBitmap, 4), c.receives);
+        EXPECT_EQ(zorvex::layout::ChannelBit(image, zorvex::layout::kScanBitmap, 4), c.receives);
+        EXPECT_EQ(Byte(doc, ChannelRecord(4)) == 0xFF, !c.receives) << "the receive half is empty";
+        EXPECT_EQ(Byte(doc, 1201), c.receives ? 5 : 0) << "group 1 starts";
+        EXPECT_EQ(Byte(doc, 1202), 10) << "group 2 starts";
+        EXPECT_EQ(Byte(doc, 459), c.receives ? 5 : 10) << "power-up channel";
+
+        // The Read gives the channel a receive frequency exactly when it
+        // receives, and builds the same image again.
+        const auto built = doc.m_byRadioImage;
+        CZorvexDoc reader;
+        reader.m_byRadioImage = built;
+        reader.m_bRadio8K = 1;
+        reader.ParseRadioImage();
+        EXPECT_EQ(reader.m_aChannels[4].m_strRxFreq.empty(), !c.receives);
+        EXPECT_EQ(reader.ChannelReceives(4), c.receives);
+        EXPECT_EQ(reader.m_strPowerUpChannel, c.receives ? "5" : "10");
+        reader.BuildRadioImage();
+        EXPECT_EQ(reader.m_byRadioImage, built) << "what was read builds the same image";
+
+        // Alone, the text decides whether the build has a channel to send.
+        doc.m_aChannels[9].m_strRxFreq.clear();
+        EXPECT_EQ(doc.BuildRadioImage(), c.receives);
+    }
 }

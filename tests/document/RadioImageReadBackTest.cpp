@@ -89,6 +89,11 @@ TEST(RadioImageReadBack, FileValuesBuildTheSameImageAfterARead) {
         {"tone text outside the list", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxTone = "077:x"; }},
         {"decoder code with an F", [](CZorvexDoc& d) { d.m_aSignalDecodes[0].m_strNumber = "1F2"; }},
         {"status code starting with F", [](CZorvexDoc& d) { d.m_aSignalStatuses[0].m_strNumber = "F1"; }},
+        {"receive text of 0.1 Hz, whose integer is 1", [](CZorvexDoc& d) { d.m_aChannels[4].m_strRxFreq = "1e-7"; }},
+        {"receive text the radio cannot hold", [](CZorvexDoc& d) { d.m_aChannels[4].m_strRxFreq = "-5"; }},
+        {"transmit text held as 0 Hz", [](CZorvexDoc& d) { d.m_aChannels[4].m_strTxFreq = "0.001"; }},
+        {"frequencies a hair below a tune segment's edge",
+         [](CZorvexDoc& d) { d.m_aChannels[4].m_strRxFreq = d.m_aChannels[4].m_strTxFreq = "299.9999999"; }},
         {"receive text that is no frequency, alone in its group",
          [](CZorvexDoc& d) {
              d.m_bGroupEnable = 1;

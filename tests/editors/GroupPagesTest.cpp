@@ -1,6 +1,7 @@
 // The group, miscellaneous and password pages, each run alone in a sheet.
 #include "editors/GroupOptionPages.h"
 #include "editors/KeyPicture.h"
+#include "editors/OptionLists.h"
 #include "editors/RadioOptions.h"
 
 #include <array>
@@ -99,19 +100,25 @@ TEST_F(GroupPageTest, StoredSizesBeyondTheChannelsAreKept) {
 
 using MiscellaneousPageTest = OptionPageTest;
 
-// A power-up channel that is not a programmed channel 1-255 opens as "1"
-// with its check off, and is stored so even when nothing is changed.
+// A power-up channel the radio would not power up on (not a channel 1-255
+// that receives, or one outside group 1) opens as "1" with its check off,
+// and is stored so even when nothing is changed.
 TEST_F(MiscellaneousPageTest, PowerUpChannelOpeningCorrections) {
     struct Case {
         const char* text;
+        int group1;  // with groups on; 0: groups off
         const char* opens;
         int check;
     };
-    const Case cases[] = {{"5", "5", 1},   {"0", "1", 0},  {"", "1", 0},    {"7", "1", 0},
-                          {"300", "1", 0}, {"-3", "1", 0}, {"256", "1", 0}, {"abc", "1", 0}};
+    const Case cases[] = {{"5", 0, "5", 1},     {"0", 0, "1", 0},   {"", 0, "1", 0},   {"7", 0, "1", 0},
+                          {"300", 0, "1", 0},   {"-3", 0, "1", 0},  {"256", 0, "1", 0}, {"abc", 0, "1", 0},
+                          {"3", 0, "1", 0},     {"255", 10, "1", 0}, {"5", 10, "5", 1}};
     Program({1, 5, 255});
+    doc.m_aChannels[2].m_strRxFreq = "1e-7";  // reads as no frequency
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << c.text << " group 1: " << c.group1);
+        doc.m_bGroupEnable = c.group1 != 0;
+        doc.m_nGroup1Size = c.group1 != 0 ? c.group1 : 255;
         doc.m_strPowerUpChannel = c.text;
         doc.m_bPowerUpChannel = 1;
         CMIscallaneousOptionPage page;
@@ -127,16 +134,30 @@ TEST_F(MiscellaneousPageTest, PowerUpChannelOpeningCorrections) {
     }
 }
 
-// The list offers programmed channels up to the group-1 size, never beyond
-// channel 255.
-TEST_F(MiscellaneousPageTest, PowerUpListStopsAtGroupOneAndAtTheLastChannel) {
-    const std::pair<int, const char*> limits[] = {{255, "1 5 255"}, {5, "1 5"}, {300, "1 5 255"}, {-4, ""}};
+// The power-up list offers exactly the channels the radio would power up
+// on: those that receive (not "1e-7" nor "abc") within group 1 as the image
+// divides the channels. Without groups group 1 is every channel, whatever
+// its size says; a size beyond 255 counts as its low byte, as the image
+// holds it (300 is 44 channels). The receive lists of the other pages offer
+// the same channels, groups aside.
+TEST_F(MiscellaneousPageTest, PowerUpListOffersTheChannelsTheRadioPowersUpOn) {
+    struct Case {
+        int groups;
+        int group1;
+        const char* entries;
+    };
+    const Case cases[] = {{0, 5, "1 5 255"}, {1, 255, "1 5 255"}, {1, 5, "1 5"}, {1, 300, "1 5"}, {1, 4, "1"}};
     Program({1, 5, 255});
-    for (const auto& [group1, entries] : limits) {
-        doc.m_nGroup1Size = group1;
+    doc.m_aChannels[2].m_strRxFreq = "1e-7";
+    doc.m_aChannels[3].m_strRxFreq = "abc";
+    EXPECT_EQ(ReceivingChannelEntries(doc), (ListEntries{"1", "5", "255"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "groups " << c.groups << ", group 1 of " << c.group1);
+        doc.m_bGroupEnable = c.groups;
+        doc.m_nGroup1Size = c.group1;
         CMIscallaneousOptionPage page;
         RunPage(page, [&](DialogDriver& d) {
-            EXPECT_EQ(OptionPageTest::Entries(d.Controls(), 1026), entries) << group1;
+            EXPECT_EQ(OptionPageTest::Entries(d.Controls(), 1026), c.entries);
             d.Cancel();
         });
     }
@@ -306,18 +327,18 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
 }
 
 // A group 1 made smaller than the power-up channel is refused only where the
-// radio would start on that channel (its check on, the channel receiving),
-// whether the Miscellaneous page was opened before the Group page, after it
-// or not at all; every later OK refuses again.
+// radio would power up on that channel (its check on, the channel
+// receiving), whether or not the Miscellaneous page was opened: on leaving
+// the Group page and at OK, each time on the Group page with the focus on
+// group 1.
 TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUses) {
-    enum class Misc { Never, Before, After };
     const std::string refusal = "Group 1 takes at least 200 channels, since the radio powers up on channel 200.";
     // Channel 200's receive text: a frequency, none, or one that reads as
     // no frequency (the image leaves the channel out).
-    for (const char* receive : {"300.00000", "", "abc"}) {
+    for (const char* receive : {"300.00000", "", "abc", "1e-7"}) {
         const bool receives = receive[0] == '3';
-        for (const Misc misc : {Misc::Never, Misc::Before, Misc::After}) {
-            SCOPED_TRACE(testing::Message() << "receive: \"" << receive << "\" Miscellaneous: " << static_cast<int>(misc));
+        for (const bool miscellaneousFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "receive: \"" << receive << "\" Miscellaneous first: " << miscellaneousFirst);
             Program({1, 200});
             doc.m_aChannels[199].m_strRxFreq = receive;
             doc.m_bGroupEnable = 1;
@@ -328,19 +349,15 @@ TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUs
             std::vector<std::string> pages;
             std::vector<int> focus;
             dialogs.Expect([&](DialogDriver& d) {
-                if (misc == Misc::Before) {
+                if (miscellaneousFirst) {
                     ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
                 }
                 ASSERT_TRUE(TurnTo(d, "Group"));
                 d.Choose(kGroup1, 100);
-                if (misc == Misc::After) {
-                    ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
-                }
-                d.Ok();
-                if (!receives) return;
+                EXPECT_EQ(TurnTo(d, "Scan"), !receives);
+                if (!receives) return d.Ok();
                 pages.emplace_back(d.Dialog().Template().caption);
                 focus.push_back(d.Controls().GetFocus());
-                ASSERT_TRUE(TurnTo(d, "Scan"));
                 d.Ok();
                 pages.emplace_back(d.Dialog().Template().caption);
                 focus.push_back(d.Controls().GetFocus());
@@ -359,6 +376,99 @@ TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUs
             }
         }
     }
+}
+
+// Power-up channel 20 chosen, then groups turned on with a group 1 of 10:
+// leaving the Group page so is refused. Turned off again, OK stores it all,
+// and the radio powers up on channel 20, since without groups group 1 is
+// every channel.
+TEST_F(RadioOptionsStoreTest, PowerUpChannelOutsideAGroupOneTurnedOffAgainIsTheOneTheRadioPowersUpOn) {
+    Program({1, 20});
+    doc.m_bGroupEnable = 0;
+    doc.m_nGroup1Size = 255;
+    ScriptedMessageBoxes boxes;
+    std::vector<std::string> refusedOnLeaving;
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+        d.Click(1040);
+        d.ChooseText(1026, "20");
+        ASSERT_TRUE(TurnTo(d, "Group"));
+        d.Click(1118);
+        d.Choose(kGroup1, 10);
+        EXPECT_FALSE(TurnTo(d, "Miscellaneous"));
+        refusedOnLeaving = boxes.Texts();
+        d.Click(1118);
+        d.Ok();
+    });
+    OnRadioOptions(doc);
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    EXPECT_EQ(refusedOnLeaving,
+              std::vector<std::string>{"Group 1 takes at least 20 channels, since the radio powers up on channel 20."});
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(doc.m_bGroupEnable, 0);
+    EXPECT_EQ(doc.m_nGroup1Size, 10);
+    EXPECT_EQ(doc.m_strPowerUpChannel, "20");
+    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
+    EXPECT_TRUE(doc.SendsPowerUpChannel());
+    doc.BuildRadioImage();
+    EXPECT_EQ(doc.m_byRadioImage[459], 20);
+    EXPECT_EQ(doc.m_byRadioImage[1201], 20);
+}
+
+// A group 1 size its list cannot show (from a file) is not a change: the
+// Group page shown and left alone refuses nothing.
+TEST_F(RadioOptionsStoreTest, GroupOneBeyondItsListLeftAloneRefusesNothing) {
+    Program({5});
+    doc.m_bGroupEnable = 1;
+    doc.m_nGroup1Size = 300;
+    doc.m_strPowerUpChannel = "5";
+    doc.m_bPowerUpChannel = 1;
+    ScriptedMessageBoxes boxes;
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(TurnTo(d, "Group"));
+        EXPECT_TRUE(TurnTo(d, "Scan"));
+        ASSERT_TRUE(TurnTo(d, "Group"));
+        d.Ok();
+    });
+    OnRadioOptions(doc);
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(doc.m_nGroup1Size, 300);
+    EXPECT_EQ(doc.m_strPowerUpChannel, "5");
+}
+
+// Ticking "Power Up Channel" over a channel its list does not offer (here
+// the "1" put in place of a stored channel that does not receive) is refused
+// by name on leaving the page and at OK, with the focus on the list;
+// choosing a channel from it mends that.
+TEST_F(RadioOptionsStoreTest, PowerUpCheckOverAChannelTheListDoesNotOfferIsRefused) {
+    Program({5, 9});
+    doc.m_strPowerUpChannel = "3";
+    doc.m_bPowerUpChannel = 0;
+    ScriptedMessageBoxes boxes;
+    std::vector<int> focus;
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(TurnTo(d, "Miscellaneous"));
+        EXPECT_EQ(d.Controls().GetText(1026), "");
+        d.Click(1040);
+        EXPECT_FALSE(TurnTo(d, "Group"));
+        focus.push_back(d.Controls().GetFocus());
+        d.Ok();
+        EXPECT_EQ(d.Dialog().Template().caption, "Miscellaneous");
+        focus.push_back(d.Controls().GetFocus());
+        d.ChooseText(1026, "9");
+        d.Ok();
+    });
+    OnRadioOptions(doc);
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    EXPECT_EQ(boxes.Texts(),
+              std::vector<std::string>(
+                  2, "Power Up Channel takes one of the channels in its list: a channel that receives."));
+    EXPECT_EQ(focus, std::vector<int>(2, 1026));
+    EXPECT_EQ(doc.m_strPowerUpChannel, "9");
+    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
+    doc.BuildRadioImage();
+    EXPECT_EQ(doc.m_byRadioImage[459], 9);
 }
 
 // A page the user never turned to is never set up: its opening steps (the

@@ -112,6 +112,37 @@ TEST(ReadThenVerifyFound, EachValueReadsBackAsTheRadioHoldsIt) {
     }
 }
 
+// Receive texts the radio holds a frequency for and texts it holds none for
+// ("0", "abc", 0.1 Hz) beside each other, with groups on and a power-up
+// channel: written, read and verified at once, the radio agrees.
+TEST(ReadThenVerifyFound, ReceiveTextsWithAndWithoutAFrequencyVerifyGood) {
+    const char* const texts[] = {"", "0", "abc", "1e-7", "312.5", "200", "299.9999999"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(testing::Message() << "receive text \"" << text << '"');
+        ReadVerifyRig rig('=');
+        auto written = std::make_unique<CZorvexDoc>();
+        written->m_nModel = 27;
+        written->ApplyModel();
+        written->UpdateModel();
+        written->m_aChannels[0].m_strRxFreq = "300.00000";
+        written->m_bGroupEnable = 1;
+        written->m_nGroup1Size = 3;
+        written->m_nGroup2Size = 5;
+        written->m_nGroup3Size = 247;
+        written->m_bPowerUpChannel = 1;
+        written->m_strPowerUpChannel = "2";
+        for (const int ch : {1, 4, 33}) written->m_aChannels[static_cast<size_t>(ch)].m_strRxFreq = text;
+        ASSERT_TRUE(written->BuildRadioImage());
+        ASSERT_TRUE(rig.Run(LinkOperation::Write, *written).complete);
+        auto read = std::make_unique<CZorvexDoc>();
+        ASSERT_TRUE(rig.Run(LinkOperation::Read, *read).complete);
+        read->ParseRadioImage();
+        read->BuildRadioImage();
+        rig.Run(LinkOperation::Verify, *read);
+        EXPECT_EQ(rig.ui.Status(), "Verify Good") << rig.ui.Address();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Radios, ReadThenVerify, ::testing::Values('=', '<'));
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The option pages in a sheet on real windows: a space on "Group Enable"
 // and a key typed into the group 1 list through the X server, then Enter for
 // the sheet's OK; a mouse click on "Time Out Timer Enable" over a refused
-// limit, then clicks on OK.
+// limit, then clicks on OK; a click on a tab and Ctrl+Page Down over a group
+// 1 that leaves out the power-up channel.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string_view>
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 
 #include "document/ZorvexDoc.h"
@@ -149,6 +152,98 @@ TEST(OptionPagesGui, GroupListsRefillOnRealKeysAndEnterStores) {
     EXPECT_GT(emergencyColours, 3u);
     EXPECT_GT(groupColours, 3u);
     EXPECT_GT(miscellaneousColours, 3u);
+}
+
+// The notebook of the sheet `window`.
+wxNotebook* SheetNotebook(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* book = dynamic_cast<wxNotebook*>(child)) return book;
+    }
+    return nullptr;
+}
+
+// A point on tab `index` of `book`, in screen coordinates, as the notebook
+// itself hits it; nullopt when the tab is not shown.
+std::optional<wxPoint> TabPoint(wxNotebook& book, int index) {
+    for (int y = 2; y < 60; y += 4) {
+        for (int x = 2; x < book.GetClientSize().x; x += 4) {
+            if (book.HitTest(wxPoint(x, y)) == index) return book.ClientToScreen(wxPoint(x + 6, y + 4));
+        }
+    }
+    return std::nullopt;
+}
+
+// Leaving the Group page over a group 1 that leaves out the channel the radio
+// powers up on is refused, by a mouse click on another tab and by Ctrl+Page
+// Down alike: each names group 1, and the notebook stays on "Group" with the
+// focus on group 1's list. With the groups turned off again the page lets
+// the user go, and Enter stores it all.
+TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
+    WxDialogHost host;
+    CZorvexDoc doc;
+    for (CChData& channel : doc.m_aChannels) channel.m_strRxFreq.clear();
+    doc.m_aChannels[0].m_strRxFreq = doc.m_aChannels[19].m_strRxFreq = "410.00000";
+    doc.m_bGroupEnable = 0;
+    doc.m_nGroup1Size = 255;
+    doc.m_strPowerUpChannel = "20";
+    doc.m_bPowerUpChannel = 1;
+    ScriptedMessageBoxes messages;
+    const std::string refusal = "Group 1 takes at least 20 channels, since the radio powers up on channel 20.";
+    std::vector<std::string> afterClick, afterKeys;
+    host.Expect([&](DialogDriver& d, wxDialog& window) {
+        wxNotebook* book = SheetNotebook(window);
+        ASSERT_NE(book, nullptr);
+        int groupTab = -1;
+        for (int i = 0; i < d.Sheet()->GetPageCount(); ++i) {
+            if (d.Sheet()->GetPage(i)->Template().caption == "Group") groupTab = i;
+        }
+        ASSERT_TRUE(d.SelectTab(groupTab));
+        LetItPaint();
+        FocusTopLevel(window);
+        d.Focus(kIdGroupEnable);
+        PressKey(' ');
+        ASSERT_TRUE(d.Controls().IsEnabled(kIdGroupSize1));
+        d.Focus(kIdGroupSize1);
+        PressKey('1');  // from "255" on to the next entry that begins with 1: "1"
+        ASSERT_EQ(d.Controls().GetCurSel(kIdGroupSize1), 1);
+        wxWindow* group1 = DialogWindowOf(d, kIdGroupSize1);
+
+        // The tab before it: the strip scrolls to keep "Group" in view, which
+        // may hide the ones after it.
+        const std::optional<wxPoint> before = TabPoint(*book, groupTab - 1);
+        ASSERT_TRUE(before.has_value());
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(*before);
+        mouse.MouseClick();
+        gui_test::SyncWithServer();
+        ASSERT_TRUE(gui_test::YieldUntil([&] { return !messages.Texts().empty(); }, 10));
+        gui_test::YieldFor(100);
+        afterClick = messages.Texts();
+        EXPECT_EQ(book->GetSelection(), groupTab);
+        EXPECT_EQ(d.Controls().GetFocus(), kIdGroupSize1);
+        EXPECT_EQ(wxWindow::FindFocus(), group1);
+
+        PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+        afterKeys = messages.Texts();
+        EXPECT_EQ(book->GetSelection(), groupTab);
+        EXPECT_EQ(wxWindow::FindFocus(), group1);
+        Capture(window, "group-page-refused-on-leaving");
+
+        d.Focus(kIdGroupEnable);
+        PressKey(' ');  // groups off: group 1 is every channel
+        PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+        EXPECT_EQ(book->GetSelection(), groupTab + 1);
+        PressKey(WXK_RETURN);
+    });
+    OnRadioOptions(doc);
+    EXPECT_EQ(afterClick, std::vector<std::string>{refusal});
+    EXPECT_EQ(afterKeys, std::vector<std::string>(2, refusal));
+    EXPECT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(doc.m_bGroupEnable, 0);
+    EXPECT_EQ(doc.m_nGroup1Size, 1);
+    EXPECT_EQ(doc.m_strPowerUpChannel, "20");
+    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
+    EXPECT_EQ(doc.PowerUpChannel(), 20);
 }
 
 }  // namespace
