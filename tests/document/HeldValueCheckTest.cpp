@@ -339,7 +339,7 @@ TEST_F(HeldValueDoc, ProposalsKeepWhatTheUserMeantAndSettle) {
          {"User Tone Table: Tone 3 is empty: Tone 4 to Tone E would not reach the radio; proposed: empty them"}},
         {"a user tone too low for its word", [](CZorvexDoc& d) { d.m_strUserTone0 = "10"; },
          {"User Tone Table: Tone 0: \"10\"; proposed \"16\"; as it stands the radio would hold empty"}},
-        {"group 1 beyond the channels, power-up channel in it",
+        {"group 1 beyond the channels, power-up channel beyond what the radio keeps of it",
          [](CZorvexDoc& d) {
              d.m_aChannels[99].m_strRxFreq = "310.00000";
              d.m_bGroupEnable = 1;
@@ -348,8 +348,7 @@ TEST_F(HeldValueDoc, ProposalsKeepWhatTheUserMeantAndSettle) {
              d.m_strPowerUpChannel = "100";
          },
          {"Radio Options, Group: Group 1: 300; proposed 44, as the radio would hold it",
-          "Radio Options, Miscellaneous: Power Up Channel list: \"100\"; proposed \"1\"; with the other proposals the "
-          "radio would hold \"1\""}},
+          "Radio Options, Miscellaneous: Power Up Channel list: \"100\"; proposed \"1\", as the radio would hold it"}},
         {"call types beyond the list",
          [](CZorvexDoc& d) {
              d.m_aSignalEncodes[0].m_strNumber = "12";
@@ -364,18 +363,22 @@ TEST_F(HeldValueDoc, ProposalsKeepWhatTheUserMeantAndSettle) {
          {"MIC/SP LEVEL (not shown): MIC Sensitivity: 230; proposed 100; as it stands the radio would hold 0"}},
     };
     for (const auto& c : cases) {
-        CZorvexDoc fresh;
-        zorvex::test::SelectModel(fresh, 27);
-        fresh.m_aChannels[0].m_strRxFreq = "310.00000";
-        c.set(fresh);
-        fresh.BuildRadioImage();
-        const std::vector<HeldValueChange> changes = FindHeldValueChanges(fresh);
-        EXPECT_EQ(c.lines, Lines(changes)) << c.what;
-        zorvex::TakeProposedValues(fresh, changes);
-        EXPECT_TRUE(fresh.IsModified()) << c.what;
-        fresh.BuildRadioImage();
-        EXPECT_EQ(Lines(FindHeldValueChanges(fresh)), std::vector<std::string>{}) << c.what;
-        EXPECT_EQ(Lines(FindHeldValueChanges(fresh, false)), std::vector<std::string>{}) << c.what;
+        for (const bool radio8K : {true, false}) {
+            CZorvexDoc fresh;
+            zorvex::test::SelectModel(fresh, 27);
+            fresh.m_aChannels[0].m_strRxFreq = "310.00000";
+            c.set(fresh);
+            fresh.BuildRadioImage();
+            const std::vector<HeldValueChange> changes = FindHeldValueChanges(fresh, radio8K);
+            // A 4 KB radio holds less: names, the upper half's options.
+            if (radio8K) {
+                EXPECT_EQ(c.lines, Lines(changes)) << c.what;
+            }
+            zorvex::TakeProposedValues(fresh, changes);
+            EXPECT_TRUE(fresh.IsModified()) << c.what;
+            fresh.BuildRadioImage();
+            EXPECT_EQ(Lines(FindHeldValueChanges(fresh, radio8K)), std::vector<std::string>{}) << c.what << radio8K;
+        }
     }
 }
 
