@@ -152,7 +152,7 @@ bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K) {
     if (running && !m_bRunning) return false;
     if (answer != zorvex::kIdTakeRadioValues) {
         // The waiting worker ends as Cancel ends it: the buttons come back.
-        if (m_runner.Stop()) StopOperation();
+        if (running && m_runner.Stop()) StopOperation();
         // Back on the button the user pressed, as before the list.
         GotoDlgCtrl(verify ? zorvex::kIdProgVerify : zorvex::kIdProgWrite);
         return false;
