@@ -162,7 +162,7 @@ bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K) {
     return true;
 }
 
-bool CProgWrite::AgreeOnRadio(LinkToken token, bool radio8K, bool verify) {
+bool CProgWrite::OnAgreeOnRadio(LinkToken token, bool radio8K, bool verify) {
     // The image the worker goes on with, built from the document as it is.
     m_pDoc->BuildRadioImage();
     return AgreeOnHeldValues(verify, radio8K) && !m_runner.ShouldStop(token);
@@ -293,7 +293,7 @@ void CProgWrite::AgreeOnRadio(LinkToken token, bool radio8K) {
         if (alive.expired()) return;
         // Every question gets its answer: a stopped or withdrawn one is a no.
         bool goOn = false;
-        if (!m_runner.ShouldStop(token) && IsOpen()) goOn = AgreeOnRadio(token, radio8K, verify);
+        if (!m_runner.ShouldStop(token) && IsOpen()) goOn = OnAgreeOnRadio(token, radio8K, verify);
         m_runner.RadioAgreed(token, goOn);
     });
 }

@@ -143,7 +143,7 @@ private:
     // On the user-interface thread: the running Write or Verify has reached
     // a radio of this size. True: its worker goes on with the image built
     // now.
-    bool AgreeOnRadio(zorvex::LinkToken token, bool radio8K, bool verify);
+    bool OnAgreeOnRadio(zorvex::LinkToken token, bool radio8K, bool verify);
     // Steps shared by Write, Read and Verify after the image is built.
     void StartOperation(zorvex::LinkOperation operation, const int (&disableOrder)[5]);
     // What Cancel does while an operation runs.

@@ -535,7 +535,8 @@ TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte
             });
             dialogs.Expect([&](DialogDriver& d) {
                 const std::vector<std::string> lines = ListedLines(d);
-                EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << ::testing::PrintToString(lines);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+                    << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
                           d.Controls().GetText(kIdTakeRadioValues));
                 // Only the radio's identity has come back so far.
@@ -576,7 +577,8 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
                 EXPECT_EQ("Read Good", Status().text);
                 ASSERT_TRUE(RunOperation(d, kIdProgVerify));
                 EXPECT_EQ("Verify Good", Status().text) << Address().text;
-                EXPECT_EQ(radio8K, !doc.m_aSignalEncodes[34].m_strNumber.empty() || !doc.m_aChannels[0].m_strName.empty());
+                EXPECT_EQ(radio8K,
+                          !doc.m_aSignalEncodes[34].m_strNumber.empty() || !doc.m_aChannels[0].m_strName.empty());
                 d.Cancel();
             });
             if (!radio8K) {
@@ -594,6 +596,32 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
             EXPECT_EQ(3, radio.ReadsCompleted());
         }
     }
+}
+
+// A Verify that takes the radio's values compares the radio with the image
+// built after the answer: a five-tone call to row 35 is no call once the
+// row has lost its number.
+TEST_F(ProgWriteTest, AVerifyThatTakesTheRadiosValuesComparesWithThem) {
+    SetUpUpperHalfValue(doc, kUpperHalfValues[2]);
+    CZorvexDoc held;
+    held.CopyConfigurationFrom(doc);
+    held.m_aSignalEncodes[34].m_strNumber.clear();
+    ASSERT_TRUE(held.BuildRadioImage());
+    ASSERT_TRUE(doc.BuildRadioImage());
+    ASSERT_NE(held.m_byRadioImage, doc.m_byRadioImage);
+    radio = RadioSim(FourKilobyteRadio());
+    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = held.m_byRadioImage[i];
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+        EXPECT_EQ("Verify Good", Status().text) << Address().text;
+        d.Cancel();
+    });
+    dialogs.Expect([&](DialogDriver& d) { d.Click(kIdTakeRadioValues); });
+    dialog.DoModal();
+    EXPECT_EQ(0u, dialogs.Pending());
+    EXPECT_EQ("", doc.m_aSignalEncodes[34].m_strNumber);
+    EXPECT_EQ(0, radio.WritesCompleted());
 }
 
 // Cancel of the Program dialog while the worker waits for the answer, before
