@@ -73,6 +73,15 @@ public:
     // that call (or for the operation to be withdrawn) before it re-enables
     // the buttons, so the buttons stay disabled while the image is parsed.
     virtual void ReadDone(LinkToken token) = 0;
+    // A Write or a Verify whose job asks for it (LinkJob::agreeOnRadio) has
+    // reached a radio that holds less than the image: `radio8K` false, a
+    // 4 KB radio. No memory byte has moved yet. On the user-interface
+    // thread: check the document against that radio and ask the user, then
+    // call LinkRunner::RadioAgreed(token, goOn) in every case; an answer not
+    // to go on stops the operation as Cancel does. The worker waits for the
+    // answer, a Cancel or the operation's withdrawal. Only a user interface
+    // that sets the job's flag is asked.
+    virtual void AgreeOnRadio(LinkToken /*token*/, bool /*radio8K*/) {}
 };
 
 }  // namespace zorvex

@@ -25,6 +25,7 @@ void LinkRunner::FinishPrevious() {
         std::lock_guard lock(m_mutex);
         m_current.store(0);
         m_handOff = 0;
+        m_question = 0;
     }
     m_handOffDone.notify_all();
     if (m_worker.joinable()) m_worker.join();
@@ -81,7 +82,12 @@ bool LinkRunner::Stop() {
     // Counted before the flag clears: whatever the worker sends once it has
     // seen the stop carries the new count.
     ++m_stops;
-    return m_busy.exchange(0) != 0;
+    const bool stopped = m_busy.exchange(0) != 0;
+    // A worker waiting for AgreeOnRadio's answer looks at the flag under the
+    // lock: taking it here means it has either not looked yet or waits.
+    { std::lock_guard lock(m_mutex); }
+    m_handOffDone.notify_all();
+    return stopped;
 }
 
 void LinkRunner::Shutdown() {
@@ -95,6 +101,19 @@ void LinkRunner::ReadDoneHandled(LinkToken token) {
         if (m_handOff != token) return;
         m_handOff = 0;
     }
+    m_handOffDone.notify_all();
+}
+
+void LinkRunner::RadioAgreed(LinkToken token, bool goOn) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_question != token) return;
+        m_question = 0;
+        m_goOn = goOn;
+    }
+    // A question is asked only of the current operation, and withdrawing it
+    // clears it: the operation stopped here is this one.
+    if (!goOn) Stop();
     m_handOffDone.notify_all();
 }
 
@@ -116,6 +135,21 @@ void LinkRunner::HandOffRead(LinkToken token, LinkUi& ui) {
     ui.ReadDone(token);
     std::unique_lock lock(m_mutex);
     m_handOffDone.wait(lock, [&] { return m_handOff != token; });
+}
+
+bool LinkRunner::AskToGoOn(LinkToken token, LinkUi& ui, bool radio8K) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (ShouldStop(token)) return false;
+        m_question = token;
+        m_goOn = false;
+    }
+    ui.AgreeOnRadio(token, radio8K);
+    std::unique_lock lock(m_mutex);
+    m_handOffDone.wait(lock, [&] { return m_question != token || ShouldStop(token); });
+    // Stopped before the answer came: a late answer finds no question.
+    if (m_question == token) m_question = 0;
+    return m_goOn && !ShouldStop(token);
 }
 
 }  // namespace zorvex

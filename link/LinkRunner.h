@@ -10,7 +10,9 @@
 // Use from the dialog, all on the user-interface thread:
 //   Write:  FinishPrevious(); build the image (" Compile Error " stops here);
 //           open the port (" Port Setting Error "); disable the buttons;
-//           Start(LinkOperation::Write, job).
+//           Start(LinkOperation::Write, job). With job.agreeOnRadio, a 4 KB
+//           radio's identity brings LinkUi::AgreeOnRadio: answer it with
+//           RadioAgreed.
 //   Cancel: if (Stop()) { "Stop" on the status bar; enable the buttons;
 //           close the port; } else end the dialog.
 //   End of the dialog: Shutdown() before the window goes away.
@@ -40,6 +42,10 @@ struct LinkJob {
     // thread, before the header goes out. May be empty.
     std::function<void(bool radio8K)> setRadio8K;
     bool tunerUnlocked = false;  // the document's m_bTunerUnlocked
+    // Write and Verify: when the identity byte names a 4 KB radio, ask the
+    // user interface (LinkUi::AgreeOnRadio) before the header goes out and
+    // wake the radio again after its answer. Off: the image goes as it is.
+    bool agreeOnRadio = false;
 };
 
 // How a worker ended.
@@ -70,7 +76,7 @@ public:
     // The same on the calling thread; for tests and tools.
     LinkResult RunHere(LinkOperation operation, LinkJob job);
     // Cancel: clears the busy flag. True when an operation was running; the
-    // worker ends at its next wait.
+    // worker ends at its next wait (a wait for AgreeOnRadio's answer too).
     bool Stop();
     // How many times Stop has stopped a running operation. A UI update the
     // worker sent before a stop is stale once the count has moved on: it
@@ -86,6 +92,9 @@ public:
     bool IsCurrent(LinkToken token) const { return token != 0 && m_current.load() == token; }
     // The user-interface thread has handled LinkUi::ReadDone(token).
     void ReadDoneHandled(LinkToken token);
+    // The user-interface thread's answer to LinkUi::AgreeOnRadio(token):
+    // go on, or stop the operation (as Stop does, when it still runs).
+    void RadioAgreed(LinkToken token, bool goOn);
     // How the last worker ended.
     LinkResult LastResult() const;
 
@@ -94,6 +103,9 @@ public:
     void EndOperation(LinkToken token);
     // Sends ReadDone and waits until it has been handled or withdrawn.
     void HandOffRead(LinkToken token, LinkUi& ui);
+    // Sends AgreeOnRadio and waits until it is answered, the operation is
+    // stopped or withdrawn. True: go on.
+    bool AskToGoOn(LinkToken token, LinkUi& ui, bool radio8K);
 
 private:
     LinkToken Begin();
@@ -108,6 +120,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_handOffDone;
     LinkToken m_handOff = 0;
+    LinkToken m_question = 0;  // AgreeOnRadio waiting for its answer
+    bool m_goOn = false;
     LinkResult m_lastResult;
     std::thread m_worker;
 };

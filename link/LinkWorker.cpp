@@ -7,6 +7,7 @@
 // arrives; the busy flag is looked at on every empty attempt, so Cancel ends
 // the worker at its next wait.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "link/LinkRunner.h"
@@ -71,7 +72,9 @@ private:
         return Step::Failed;
     }
     Step Open();
+    Step WakeUp();
     Step AcceptIdentity(std::uint8_t identity);
+    bool MustAgreeOnRadio() const;
     Step SendData();
     Step ReceiveData();
     unsigned End();
@@ -95,8 +98,12 @@ private:
     int m_address = 0;
     int m_end = 0x2000;
     int m_start = 0;
-    RadioImage m_built{};  // Verify: the image built before the operation
+    RadioImage m_built{};  // Verify: the image as it stands when the header goes out
     int m_differingAddress = -1;
+    // What the identity byte says of the radio's memory; nothing for the
+    // tuner's ':', which does not tell.
+    std::optional<bool> m_radio8K;
+    bool m_agreed = false;  // the user interface has agreed to this radio
 };
 
 Worker::Wait Worker::WaitByte(int polls, std::uint8_t& out) {
@@ -120,7 +127,6 @@ bool Worker::SendFrame(const std::uint8_t* bytes, int count) {
 }
 
 unsigned Worker::Run() {
-    if (m_operation == LinkOperation::Verify) m_built = m_image;
     Text(LinkBar::Status, m_operation == LinkOperation::Write ? "Writing..." : "Reading...");
     Step step = Open();
     if (step == Step::Ok) step = m_operation == LinkOperation::Write ? SendData() : ReceiveData();
@@ -129,6 +135,35 @@ unsigned Worker::Run() {
 }
 
 Worker::Step Worker::Open() {
+    for (;;) {
+        const Step step = WakeUp();
+        if (step != Step::Ok) return step;
+        if (!MustAgreeOnRadio()) break;
+        // No memory byte moves before the user interface has agreed; it may
+        // change the image meanwhile.
+        if (!m_run.runner.AskToGoOn(m_run.token, *m_run.job.ui, *m_radio8K)) return Step::Stopped;
+        m_agreed = true;
+        // The radio may have given up waiting for the header while the user
+        // read the list: the header follows a fresh identity byte.
+    }
+    // Verify compares against the image as agreed on.
+    if (m_operation == LinkOperation::Verify) m_built = m_image;
+
+    const bool write = m_operation == LinkOperation::Write;
+    const auto header = BuildHeader(write ? kWriteCommand : kReadCommand, m_start, m_end);
+    if (!SendFrame(header.data(), kHeaderLength)) return Fail(m_codes.headerEcho);
+
+    // Read and Verify wait for the header acknowledgement until Cancel.
+    std::uint8_t ack = 0;
+    const Wait wait = WaitByte(write ? kAckPolls : kUnbounded, ack);
+    if (wait == Wait::Stopped) return Step::Stopped;
+    if (wait == Wait::TimedOut) return Fail(m_codes.headerAckTimeout);
+    if (ack != AckFor(header[kHeaderLength - 1])) return Fail(m_codes.headerAckWrong);
+    return Step::Ok;
+}
+
+// The wake-up and the identity byte.
+Worker::Step Worker::WakeUp() {
     std::uint8_t wakeUp[kWakeUpLength];
     std::fill(std::begin(wakeUp), std::end(wakeUp), kWakeUpByte);
     if (!SendFrame(wakeUp, kWakeUpLength)) return Fail(m_codes.wakeUpEcho);
@@ -150,27 +185,18 @@ Worker::Step Worker::Open() {
         if (wait == Wait::TimedOut) return Step::Failed;
     }
     m_error = 0;
-    if (AcceptIdentity(identity) != Step::Ok) return Step::Failed;
-
-    const bool write = m_operation == LinkOperation::Write;
-    const auto header = BuildHeader(write ? kWriteCommand : kReadCommand, m_start, m_end);
-    if (!SendFrame(header.data(), kHeaderLength)) return Fail(m_codes.headerEcho);
-
-    // Read and Verify wait for the header acknowledgement until Cancel.
-    std::uint8_t ack = 0;
-    wait = WaitByte(write ? kAckPolls : kUnbounded, ack);
-    if (wait == Wait::Stopped) return Step::Stopped;
-    if (wait == Wait::TimedOut) return Fail(m_codes.headerAckTimeout);
-    if (ack != AckFor(header[kHeaderLength - 1])) return Fail(m_codes.headerAckWrong);
-    return Step::Ok;
+    return AcceptIdentity(identity);
 }
 
 Worker::Step Worker::AcceptIdentity(std::uint8_t identity) {
     const auto known = LookUpIdentity(identity);
     const bool write = m_operation == LinkOperation::Write;
+    m_radio8K.reset();
+    if (known) m_radio8K = known->radio8K;
     if (write && m_run.job.tunerUnlocked && (known || identity == kTunerIdentity)) {
         // With the tuner unlocked a Write sends the whole 8 KB, tuning area
-        // included, and leaves m_bRadio8K alone.
+        // included, and leaves m_bRadio8K alone. A 4 KB radio still keeps
+        // only the lower half.
         m_start = 0;
         m_end = 0x2000;
         return Step::Ok;
@@ -180,6 +206,12 @@ Worker::Step Worker::AcceptIdentity(std::uint8_t identity) {
     if (m_run.job.setRadio8K) m_run.job.setRadio8K(known->radio8K);
     m_start = write ? known->writeStart : 0;
     return Step::Ok;
+}
+
+// A Write or a Verify to a radio that holds less than the image waits for
+// the user interface once per operation. Read takes what the radio has.
+bool Worker::MustAgreeOnRadio() const {
+    return m_run.job.agreeOnRadio && !m_agreed && m_operation != LinkOperation::Read && m_radio8K == false;
 }
 
 void Worker::ShowProgress(const std::string& statusText) {

@@ -120,7 +120,9 @@ void CProgWrite::OnWrite() {
         AfxMessageBox(" Compile Error ", MB_ICONHAND);
         return;
     }
-    if (!AgreeOnHeldValues(false)) return;
+    // What no radio holds is settled before any byte goes on the line; what
+    // only an 8 KB radio holds once the radio has told its size.
+    if (!AgreeOnHeldValues(false, true)) return;
     StartOperation(LinkOperation::Write, kWriteDisableOrder);
 }
 
@@ -134,18 +136,24 @@ void CProgWrite::OnVerify() {
     m_runner.FinishPrevious();
     // A Verify compares whatever the document gives, even with no channel.
     m_pDoc->BuildRadioImage();
-    if (!AgreeOnHeldValues(true)) return;
+    if (!AgreeOnHeldValues(true, true)) return;
     StartOperation(LinkOperation::Verify, kVerifyDisableOrder);
 }
 
-bool CProgWrite::AgreeOnHeldValues(bool verify) {
-    const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(*m_pDoc);
+bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K) {
+    const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(*m_pDoc, radio8K);
     if (changes.empty()) return true;
     std::vector<std::string> lines;
     lines.reserve(changes.size());
     for (const zorvex::HeldValueChange& change : changes) lines.push_back(zorvex::DescribeHeldValueChange(change));
     CHeldValuesDialog dialog(std::move(lines), verify);
-    if (dialog.DoModal() != zorvex::kIdTakeRadioValues) {
+    const bool running = m_bRunning;  // a worker waits for this answer
+    const int answer = dialog.DoModal();
+    // Stopped while the list was open: nothing is sent, nothing taken.
+    if (running && !m_bRunning) return false;
+    if (answer != zorvex::kIdTakeRadioValues) {
+        // The waiting worker ends as Cancel ends it: the buttons come back.
+        if (running && m_runner.Stop()) StopOperation();
         // Back on the button the user pressed, as before the list.
         GotoDlgCtrl(verify ? zorvex::kIdProgVerify : zorvex::kIdProgWrite);
         return false;
@@ -153,6 +161,12 @@ bool CProgWrite::AgreeOnHeldValues(bool verify) {
     zorvex::TakeProposedValues(*m_pDoc, changes);
     m_pDoc->BuildRadioImage();
     return true;
+}
+
+bool CProgWrite::OnAgreeOnRadio(LinkToken token, bool radio8K, bool verify) {
+    // The image the worker goes on with, built from the document as it is.
+    m_pDoc->BuildRadioImage();
+    return AgreeOnHeldValues(verify, radio8K) && !m_runner.ShouldStop(token);
 }
 
 void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrder)[5]) {
@@ -172,6 +186,8 @@ void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrde
     CZorvexDoc* doc = m_pDoc;
     job.setRadio8K = [doc](bool radio8K) { doc->m_bRadio8K = radio8K ? 1 : 0; };
     job.tunerUnlocked = m_pDoc->m_bTunerUnlocked != 0;
+    job.agreeOnRadio = true;
+    m_operation = operation;
     if (m_runner.Start(operation, std::move(job)) == 0) {
         // No thread: back to idle.
         EnableButtons(true);
@@ -268,5 +284,17 @@ void CProgWrite::ReadDone(LinkToken token) {
         if (alive.expired()) return;
         if (m_runner.IsCurrent(token)) OnReadDone();
         m_runner.ReadDoneHandled(token);
+    });
+}
+
+void CProgWrite::AgreeOnRadio(LinkToken token, bool radio8K) {
+    std::weak_ptr<int> alive = m_alive;
+    const bool verify = m_operation == LinkOperation::Verify;
+    m_post([this, alive, token, radio8K, verify] {
+        if (alive.expired()) return;
+        // Every question gets its answer: a stopped or withdrawn one is a no.
+        bool goOn = false;
+        if (!m_runner.ShouldStop(token) && IsOpen()) goOn = OnAgreeOnRadio(token, radio8K, verify);
+        m_runner.RadioAgreed(token, goOn);
     });
 }

@@ -3,8 +3,11 @@
 //
 // The view owns one CProgWrite for its whole life and runs it with DoModal
 // (through the installed dialog host). Write and Verify build the radio
-// image and, before the port opens, list the values the radio would hold
-// otherwise than the document (document/HeldValueCheck.h); every operation opens the chosen port and runs one worker
+// image and, before the port opens, list the values an 8 KB radio would hold
+// otherwise than the document (document/HeldValueCheck.h); once a 4 KB
+// radio has told its identity, and before any memory byte moves, they list
+// what that radio would hold otherwise. Every operation opens the chosen
+// port and runs one worker
 // (link/LinkRunner.h) while the five buttons are disabled; Cancel stops a
 // running operation ("Stop", the dialog stays open) or ends the dialog. The
 // worker's texts and positions reach the two text progress bars only on the
@@ -138,10 +141,16 @@ protected:
 
 private:
     void BindHandlers();
-    // Before a Write or a Verify, with the image built: when the radio would
-    // hold values otherwise than the document, lists them and asks whether
-    // the document takes the radio's values. False: nothing is to be sent.
-    bool AgreeOnHeldValues(bool verify);
+    // Before a Write or a Verify, with the image built: when a radio of this
+    // size would hold values otherwise than the document, lists them and
+    // asks whether the document takes the radio's values (the image is then
+    // built again). False: nothing is to be sent; a running operation, whose
+    // worker waits for this answer, is stopped as Cancel stops it.
+    bool AgreeOnHeldValues(bool verify, bool radio8K);
+    // On the user-interface thread: the running Write or Verify has reached
+    // a radio of this size. True: its worker goes on with the image built
+    // now.
+    bool OnAgreeOnRadio(zorvex::LinkToken token, bool radio8K, bool verify);
     // Steps shared by Write, Read and Verify after the image is built.
     void StartOperation(zorvex::LinkOperation operation, const int (&disableOrder)[5]);
     // What Cancel does while an operation runs.
@@ -157,6 +166,7 @@ private:
     void SetBarPos(zorvex::LinkToken token, zorvex::LinkBar bar, int position) override;
     void EnableButtons(zorvex::LinkToken token) override;
     void ReadDone(zorvex::LinkToken token) override;
+    void AgreeOnRadio(zorvex::LinkToken token, bool radio8K) override;
 
     zorvex::SerialProgramPort m_serial{m_port};
     zorvex::ProgramPort* m_link;
@@ -166,4 +176,5 @@ private:
     // Expires with the dialog object, so that late posts do nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     bool m_bRunning = false;
+    zorvex::LinkOperation m_operation = zorvex::LinkOperation::Write;  // the last one started
 };

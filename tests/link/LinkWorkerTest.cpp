@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "link/LinkRunner.h"
@@ -36,7 +38,7 @@ Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
 // sits alone on the heap so that a store past its end is caught.
 struct SimRig {
     explicit SimRig(RadioSimOptions options = {}) : radio(options), port(radio, clock) { ui.SetRunner(&runner); }
-    LinkResult Run(LinkOperation operation, bool tunerUnlocked = false) {
+    LinkJob Job(bool tunerUnlocked = false) {
         port.Reopen();
         LinkJob job;
         job.port = &port;
@@ -44,7 +46,11 @@ struct SimRig {
         job.image = image.get();
         job.setRadio8K = [this](bool value) { radio8K = value; };
         job.tunerUnlocked = tunerUnlocked;
-        return runner.RunHere(operation, job);
+        job.agreeOnRadio = agreeOnRadio;
+        return job;
+    }
+    LinkResult Run(LinkOperation operation, bool tunerUnlocked = false) {
+        return runner.RunHere(operation, Job(tunerUnlocked));
     }
 
     FakeLinkClock clock;
@@ -54,6 +60,7 @@ struct SimRig {
     RadioSimPort port;
     std::unique_ptr<RadioImage> image = std::make_unique<RadioImage>();
     std::optional<bool> radio8K;
+    bool agreeOnRadio = false;  // as the Program dialog asks
 };
 
 // --- Identity byte, header and the range each radio gets -------------------
@@ -154,6 +161,135 @@ TEST(LinkWorker, WriteProgressCountsTheTuneAreaInAddresses) {
         EXPECT_EQ(address[6], "Verify Data : 0x00C0");
         EXPECT_EQ(status[status.size() - 2], "Write Data :  99%");
         EXPECT_EQ(status.back(), "Write Good");
+    }
+}
+
+// --- A radio that holds less than the image ------------------------------------
+
+// With the job's agreeOnRadio, a Write or a Verify that meets a 4 KB radio
+// asks the user interface before the header; no memory byte moves before
+// the answer, and after it the radio is woken again.
+TEST(LinkWorkerAgreement, AFourKilobyteRadioIsAskedBeforeTheHeader) {
+    struct Case {
+        const char* what;
+        LinkOperation operation;
+        char identity;
+        bool tunerUnlocked;
+        bool asked;
+        bool goOn;
+        Bytes header;
+    };
+    const Bytes write4K{0x05, 0xCC, 0x00, 0xC0, 0x10, 0x00, 0x9C};
+    const Bytes write8K{0x05, 0xCC, 0x00, 0x00, 0x20, 0x00, 0xEC};
+    const Bytes read4K{0x05, 0x33, 0x00, 0x00, 0x10, 0x00, 0x43};
+    const Bytes read8K{0x05, 0x33, 0x00, 0x00, 0x20, 0x00, 0x53};
+    const Case cases[] = {
+        {"Write, go on", LinkOperation::Write, '<', false, true, true, write4K},
+        {"Write, no", LinkOperation::Write, '<', false, true, false, {}},
+        {"Verify, go on", LinkOperation::Verify, '>', false, true, true, read4K},
+        {"Verify, no", LinkOperation::Verify, '>', false, true, false, {}},
+        // The radio keeps its lower half whatever a Write sends.
+        {"Write with the tuner unlocked", LinkOperation::Write, '<', true, true, true, write8K},
+        // An 8 KB radio, the tuner's radio of no told size and a Read go
+        // straight on.
+        {"Write to 8 KB", LinkOperation::Write, ';', false, false, true, write8K},
+        {"Verify of 8 KB", LinkOperation::Verify, '=', false, false, true, read8K},
+        {"Write to ':'", LinkOperation::Write, ':', true, false, true, write8K},
+        {"Read", LinkOperation::Read, '<', false, false, true, read4K},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RadioSimOptions options;
+        options.identity = static_cast<std::uint8_t>(c.identity);
+        SimRig rig(options);
+        rig.agreeOnRadio = true;
+        rig.radio.Memory() = Pattern(1);
+        *rig.image = Pattern(1);
+        // What the radio has had when the question comes.
+        std::size_t receivedWhenAsked = 0;
+        rig.ui.onAgreeOnRadio = [&](bool) {
+            receivedWhenAsked = rig.radio.Received().size();
+            return c.goOn;
+        };
+        const LinkResult result = rig.Run(c.operation, c.tunerUnlocked);
+
+        EXPECT_EQ(rig.ui.Count(Kind::AgreeOnRadio), c.asked ? 1 : 0);
+        if (c.asked) {
+            EXPECT_EQ(rig.ui.Events()[1].position, 0) << "asked for a 4 KB radio";
+            EXPECT_EQ(receivedWhenAsked, 6u) << "only the wake-up before the question";
+        }
+        if (!c.goOn) {
+            // As a Cancel: silent, the port left to the dialog.
+            EXPECT_EQ(rig.radio.Received(), Bytes(6, 0xAA));
+            EXPECT_EQ(result.returnValue, 0u);
+            EXPECT_FALSE(rig.runner.IsBusy());
+            EXPECT_EQ(rig.ui.Count(Kind::Enable), 0);
+            EXPECT_EQ(rig.port.Closes(), 0);
+            EXPECT_EQ(rig.radio.Memory(), Pattern(1));
+            continue;
+        }
+        ASSERT_TRUE(result.complete) << rig.ui.Status();
+        const std::size_t wakeUps = c.asked ? 12 : 6;
+        EXPECT_EQ(Slice(rig.radio.Received(), 0, wakeUps), Bytes(wakeUps, 0xAA));
+        EXPECT_EQ(Slice(rig.radio.Received(), wakeUps, 7), c.header);
+    }
+}
+
+// The answer may change the image (the document takes the radio's values
+// and builds it again): a Write sends, and a Verify compares with, the image
+// as it stands after the answer.
+TEST(LinkWorkerAgreement, TheImageAsAgreedOnIsSentAndCompared) {
+    for (const LinkOperation operation : {LinkOperation::Write, LinkOperation::Verify}) {
+        RadioSimOptions options;
+        options.identity = '>';
+        SimRig rig(options);
+        rig.agreeOnRadio = true;
+        rig.radio.Memory() = Pattern(2);
+        *rig.image = Pattern(1);
+        rig.ui.onAgreeOnRadio = [&](bool) {
+            *rig.image = Pattern(2);
+            return true;
+        };
+        const LinkResult result = rig.Run(operation);
+        EXPECT_TRUE(result.complete) << rig.ui.Status() << " " << rig.ui.Address();
+        EXPECT_EQ(rig.ui.Status(), operation == LinkOperation::Write ? "Write Good" : "Verify Good");
+        for (int a = 0; a < 0x1000; ++a) ASSERT_EQ(rig.radio.Memory()[a], Pattern(2)[a]) << a;
+    }
+}
+
+// Cancel, or the end of the dialog, while the worker waits for the answer:
+// it ends at once, and an answer that comes later changes nothing.
+TEST(LinkWorkerAgreement, CancelOrWithdrawalEndsTheWait) {
+    for (const bool withdraw : {false, true}) {
+        SCOPED_TRACE(withdraw ? "withdrawn" : "stopped");
+        RadioSimOptions options;
+        options.identity = '<';
+        SimRig rig(options);
+        rig.agreeOnRadio = true;
+        rig.ui.holdAgreement = true;
+        const LinkToken token = rig.runner.Start(LinkOperation::Write, rig.Job());
+        ASSERT_NE(token, 0u);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (rig.ui.Count(Kind::AgreeOnRadio) == 0 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(rig.ui.Count(Kind::AgreeOnRadio), 1);
+        // The worker is known to wait (or about to): let it settle in.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(rig.runner.WorkerRunning());
+
+        if (withdraw) {
+            rig.runner.Shutdown();
+        } else {
+            ASSERT_TRUE(rig.runner.Stop());
+            while (rig.runner.WorkerRunning() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_FALSE(rig.runner.WorkerRunning()) << "the worker still waits";
+        }
+        rig.runner.RadioAgreed(token, true);  // late: nobody asks any more
+        rig.runner.FinishPrevious();
+        EXPECT_EQ(rig.runner.LastResult().returnValue, 0u);
+        EXPECT_EQ(rig.radio.Received(), Bytes(6, 0xAA));
+        EXPECT_EQ(rig.ui.Count(Kind::Enable), 0);
     }
 }
 

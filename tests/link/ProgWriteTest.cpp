@@ -17,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "document/HeldValueCheck.h"
 #include "document/ZorvexDoc.h"
@@ -73,6 +74,7 @@ public:
         return [this](std::function<void()> action) {
             std::lock_guard lock(m_mutex);
             m_queue.push_back(std::move(action));
+            ++m_posted;
         };
     }
     void Pump() {
@@ -87,10 +89,16 @@ public:
             action();
         }
     }
+    // Everything posted so far, run or not.
+    size_t Posted() {
+        std::lock_guard lock(m_mutex);
+        return m_posted;
+    }
 
 private:
     std::mutex m_mutex;
     std::deque<std::function<void()>> m_queue;
+    size_t m_posted = 0;
 };
 
 // Holds the worker in a poll sleep, once `when` holds, until released: the
@@ -521,6 +529,215 @@ TEST_F(ProgWriteTest, TakingTheRadiosValuesWritesTheSameImageAndAReadGivesTheDoc
     EXPECT_EQ(written.m_strEmgCode, doc.m_strEmgCode);
     EXPECT_EQ(written.m_strStatusPrefix, doc.m_strStatusPrefix);
     EXPECT_EQ(written.m_aChannels[0].m_strRxFreq, doc.m_aChannels[0].m_strRxFreq);
+}
+
+// Values an 8 KB radio holds and a 4 KB radio does not: it has no channel
+// names and no encoder rows 31 to 60.
+const UnholdableValue kUpperHalfValues[] = {
+    {"channel name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "HOME"; },
+     "Channel 1, Name: \"HOME\"; the radio would hold \"\""},
+    {"encoder row 35 with a number", [](CZorvexDoc& d) { d.m_aSignalEncodes[34].m_strNumber = "12345"; },
+     "Encoder Table 35, Encoder Number: \"12345\"; the radio would hold \"\""},
+    {"five-tone call to row 35",
+     [](CZorvexDoc& d) {
+         d.m_aSignalEncodes[34].m_strNumber = "12345";
+         d.m_aFiveTones[0].m_nCall1 = 35;
+     },
+     "Encoder Table 35, Encoder Number: \"12345\"; the radio would hold \"\""},
+};
+
+RadioSimOptions FourKilobyteRadio() {
+    RadioSimOptions options;
+    options.identity = '<';
+    return options;
+}
+
+void SetUpUpperHalfValue(CZorvexDoc& doc, const UnholdableValue& value) {
+    SetUpModel27(doc);
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    value.set(doc);
+    doc.SetModifiedFlag(false);
+}
+
+// Write and Verify to a 4 KB radio list what it cannot hold once it has
+// told its size, and Cancel sends no memory byte: only the wake-up went out.
+TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte) {
+    for (const UnholdableValue& c : kUpperHalfValues) {
+        for (int button : {kIdProgWrite, kIdProgVerify}) {
+            SCOPED_TRACE(std::string(c.what) + (button == kIdProgWrite ? ", Write" : ", Verify"));
+            SetUpUpperHalfValue(doc, c);
+            radio = RadioSim(FourKilobyteRadio());
+            radio.Memory().fill(0x5A);
+            const auto memoryBefore = radio.Memory();
+            const size_t dialogsBefore = dialogs.Captions().size();
+            dialogs.Expect([&](DialogDriver& d) {
+                ASSERT_TRUE(d.Click(button));
+                ASSERT_TRUE(PumpUntil([&] { return !dialog.IsRunning() && !dialog.Runner().WorkerRunning(); }));
+                posts.Pump();
+                EXPECT_EQ("Stop", Status().text);
+                EXPECT_TRUE(AllEnabled(d, true));
+                EXPECT_EQ(button, d.Controls().GetFocus());
+                EXPECT_FALSE(port.IsConnected());
+                EXPECT_FALSE(dialog.IsBusy());
+                d.Cancel();
+            });
+            dialogs.Expect([&](DialogDriver& d) {
+                const std::vector<std::string> lines = ListedLines(d);
+                EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+                    << ::testing::PrintToString(lines);
+                EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
+                          d.Controls().GetText(kIdTakeRadioValues));
+                // Only the radio's identity has come back so far.
+                EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received());
+                d.Cancel();
+            });
+            dialog.DoModal();
+            EXPECT_EQ(0u, dialogs.Pending());
+            EXPECT_EQ(0, dialogs.LeftOpen());
+            const std::vector<std::string> captions = dialogs.Captions();
+            ASSERT_EQ(dialogsBefore + 2, captions.size()) << "the list and the Program dialog";
+            EXPECT_EQ("Values the Radio Cannot Hold", captions[dialogsBefore]);
+            EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received()) << "no header, no data";
+            EXPECT_EQ(memoryBefore, radio.Memory());
+            EXPECT_FALSE(doc.IsModified());
+        }
+    }
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+// Taking the radio's values: the Write goes on, and the radio then reads
+// and verifies clean. An 8 KB radio takes the same documents as they are.
+TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
+    for (const bool radio8K : {false, true}) {
+        for (const UnholdableValue& c : kUpperHalfValues) {
+            SCOPED_TRACE(std::string(c.what) + (radio8K ? ", 8 KB" : ", 4 KB"));
+            SetUpUpperHalfValue(doc, c);
+            radio = RadioSim(radio8K ? RadioSimOptions{} : FourKilobyteRadio());
+            ASSERT_TRUE(LoadRadioWithAConfiguration());
+            const size_t dialogsBefore = dialogs.Captions().size();
+            dialogs.Expect([&](DialogDriver& d) {
+                ASSERT_TRUE(RunOperation(d, kIdProgWrite));
+                EXPECT_EQ("Write Good", Status().text);
+                EXPECT_EQ(radio8K, !doc.IsModified()) << "the radio's values taken";
+                ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+                EXPECT_EQ("Verify Good", Status().text) << Address().text;
+                ASSERT_TRUE(RunOperation(d, kIdProgRead));
+                EXPECT_EQ("Read Good", Status().text);
+                ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+                EXPECT_EQ("Verify Good", Status().text) << Address().text;
+                EXPECT_EQ(radio8K,
+                          !doc.m_aSignalEncodes[34].m_strNumber.empty() || !doc.m_aChannels[0].m_strName.empty());
+                d.Cancel();
+            });
+            if (!radio8K) {
+                dialogs.Expect([&](DialogDriver& d) {
+                    const std::vector<std::string> lines = ListedLines(d);
+                    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+                    d.Click(kIdTakeRadioValues);
+                });
+            }
+            dialog.DoModal();
+            EXPECT_EQ(0u, dialogs.Pending());
+            EXPECT_EQ(0, dialogs.LeftOpen());
+            EXPECT_EQ(dialogsBefore + (radio8K ? 1 : 2), dialogs.Captions().size()) << "one list at most";
+            EXPECT_EQ(1, radio.WritesCompleted());
+            EXPECT_EQ(3, radio.ReadsCompleted());
+        }
+    }
+}
+
+// A Verify that takes the radio's values compares the radio with the image
+// built after the answer: a five-tone call to row 35 is no call once the
+// row has lost its number.
+TEST_F(ProgWriteTest, AVerifyThatTakesTheRadiosValuesComparesWithThem) {
+    SetUpUpperHalfValue(doc, kUpperHalfValues[2]);
+    CZorvexDoc held;
+    held.CopyConfigurationFrom(doc);
+    held.m_aSignalEncodes[34].m_strNumber.clear();
+    ASSERT_TRUE(held.BuildRadioImage());
+    ASSERT_TRUE(doc.BuildRadioImage());
+    ASSERT_NE(held.m_byRadioImage, doc.m_byRadioImage);
+    radio = RadioSim(FourKilobyteRadio());
+    for (int i = 0; i < RadioSim::kMaxMemory; ++i) radio.Memory()[i] = held.m_byRadioImage[i];
+
+    dialogs.Expect([&](DialogDriver& d) {
+        ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+        EXPECT_EQ("Verify Good", Status().text) << Address().text;
+        d.Cancel();
+    });
+    dialogs.Expect([&](DialogDriver& d) { d.Click(kIdTakeRadioValues); });
+    dialog.DoModal();
+    EXPECT_EQ(0u, dialogs.Pending());
+    EXPECT_EQ("", doc.m_aSignalEncodes[34].m_strNumber);
+    EXPECT_EQ(0, radio.WritesCompleted());
+}
+
+// Cancel of the Program dialog while the worker waits for the answer, before
+// the question has reached the user interface and while its list is open;
+// and the dialog ended and gone before the question runs.
+TEST_F(ProgWriteTest, CancelWhileTheWorkerWaitsForTheAnswerEndsCleanly) {
+    SetUpUpperHalfValue(doc, kUpperHalfValues[0]);
+    radio = RadioSim(FourKilobyteRadio());
+    // "Writing..." and the question.
+    const auto questionPosted = [&](size_t before) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (posts.Posted() < before + 2 && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return posts.Posted() == before + 2;
+    };
+
+    DialogDriver* program = nullptr;
+    dialogs.Expect([&](DialogDriver& d) {
+        program = &d;
+        const size_t before = posts.Posted();
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(questionPosted(before));
+        d.Cancel();
+        EXPECT_EQ("Stop", Status().text);
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_FALSE(port.IsConnected());
+        // The worker ends without an answer; the question, run late, shows
+        // no list.
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.Runner().WorkerRunning(); }));
+        posts.Pump();
+        EXPECT_EQ("Stop", Status().text);
+
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(PumpUntil([&] { return !dialog.IsRunning() && !dialog.Runner().WorkerRunning(); }));
+        EXPECT_EQ("Stop", Status().text);
+        EXPECT_TRUE(AllEnabled(d, true));
+        d.Cancel();
+    });
+    dialogs.Expect([&](DialogDriver& d) {
+        // The list is open: the Program dialog's Cancel, then the take
+        // button, take nothing.
+        program->Cancel();
+        d.Click(kIdTakeRadioValues);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(0u, dialogs.Pending());
+    EXPECT_EQ(0, dialogs.LeftOpen());
+    EXPECT_EQ("HOME", doc.m_aChannels[0].m_strName);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(std::vector<std::uint8_t>(12, 0xAA), radio.Received()) << "two wake-ups, nothing more";
+
+    // Enter ends the dialog while the worker waits; the dialog is gone
+    // before the user-interface thread runs the question.
+    radio.ClearReceived();
+    auto gone = std::make_unique<CProgWrite>(doc, port, posts.Poster(), &clock);
+    dialogs.Expect([&](DialogDriver& d) {
+        const size_t before = posts.Posted();
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(questionPosted(before));
+        d.Controls().NoteFocus(kNoId);
+        d.Enter();
+    });
+    EXPECT_EQ(IDOK, gone->DoModal());
+    EXPECT_FALSE(gone->Runner().WorkerRunning());
+    gone.reset();
+    posts.Pump();
+    EXPECT_EQ(0, dialogs.LeftOpen());
+    EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received());
 }
 
 TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {

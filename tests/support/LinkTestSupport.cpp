@@ -73,6 +73,13 @@ void RecordingLinkUi::ReadDone(LinkToken token) {
     if (m_runner) m_runner->ReadDoneHandled(token);
 }
 
+void RecordingLinkUi::AgreeOnRadio(LinkToken token, bool radio8K) {
+    Add({Event::AgreeOnRadio, token, LinkBar::Status, {}, radio8K ? 1 : 0});
+    if (holdAgreement) return;
+    const bool goOn = onAgreeOnRadio ? onAgreeOnRadio(radio8K) : true;
+    if (m_runner) m_runner->RadioAgreed(token, goOn);
+}
+
 std::vector<RecordingLinkUi::Event> RecordingLinkUi::Events() const {
     std::lock_guard lock(m_mutex);
     return m_events;

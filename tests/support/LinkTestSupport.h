@@ -55,10 +55,13 @@ public:
 
 // Records the worker's calls. ReadDone answers at once (after `onReadDone`)
 // unless `holdReadDone` is set, in which case nobody answers it.
+// AgreeOnRadio (recorded with the radio size as its position) answers at
+// once with what `onAgreeOnRadio` returns (go on when it is empty) unless
+// `holdAgreement` is set.
 class RecordingLinkUi : public LinkUi {
 public:
     struct Event {
-        enum Kind { Text, Pos, Enable, ReadDone } kind;
+        enum Kind { Text, Pos, Enable, ReadDone, AgreeOnRadio } kind;
         LinkToken token;
         LinkBar bar;
         std::string text;
@@ -72,6 +75,7 @@ public:
     void SetBarPos(LinkToken token, LinkBar bar, int position) override;
     void EnableButtons(LinkToken token) override;
     void ReadDone(LinkToken token) override;
+    void AgreeOnRadio(LinkToken token, bool radio8K) override;
 
     std::vector<Event> Events() const;
     // Texts shown on `bar`, in order.
@@ -84,6 +88,8 @@ public:
 
     std::function<void()> onReadDone;
     bool holdReadDone = false;
+    std::function<bool(bool radio8K)> onAgreeOnRadio;
+    bool holdAgreement = false;
 
 private:
     void Add(Event event);

@@ -8,8 +8,10 @@
 #include <stdlib.h>
 #include <wx/app.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/ZorvexDoc.h"
@@ -213,6 +215,45 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     EXPECT_EQ("250", doc.m_strTotLimit);
     const auto memory = server.Memory();
     for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
+}
+
+// A 4 KB radio has no channel names: once it has told its size the Write
+// lists the name. The user reads the list for longer than the radio waits
+// for the request; taking the radio's values writes it all the same, and a
+// Verify then finds it as written.
+TEST_F(ProgWriteEndToEnd, AFourKilobyteRadioListsANameAndTakesTheWriteAfterALongLook) {
+    RadioSimServer::Settings settings;
+    settings.radio.identity = '<';
+    RadioSimServer small{settings};
+    std::string error;
+    ASSERT_TRUE(small.Start(&error)) << error;
+    setenv("ZORVEX_COM1", small.DevicePath().c_str(), 1);
+    doc.m_aChannels[0].m_strName = "HOME";
+    doc.m_nComPort = 1;
+    host.Expect([&](DialogDriver& d, wxDialog&) {
+        ASSERT_TRUE(d.Click(kIdProgWrite));
+        ASSERT_TRUE(RunsToItsEnd());
+        EXPECT_EQ("Write Good", Status()) << Address();
+        ASSERT_TRUE(d.Click(kIdProgVerify));
+        ASSERT_TRUE(RunsToItsEnd());
+        EXPECT_EQ("Verify Good", Status()) << Address();
+        d.Cancel();
+    });
+    host.Expect([&](DialogDriver& d, wxDialog&) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < d.Controls().GetCount(kIdHeldValuesList); ++i)
+            lines.push_back(d.Controls().GetItemText(kIdHeldValuesList, i));
+        EXPECT_EQ("Channel 1, Name: \"HOME\"; the radio would hold \"\"", lines.at(0));
+        // The radio gives up waiting for the request after half a second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        d.Click(kIdTakeRadioValues);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ("", doc.m_aChannels[0].m_strName);
+    EXPECT_TRUE(doc.IsModified());
+    const auto memory = small.Memory();
+    for (int a = 0x00C0; a < 0x1000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
+    small.Stop();
 }
 
 // Another program holds the port COM1 maps to: the box on screen says so
