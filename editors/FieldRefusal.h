@@ -4,7 +4,10 @@
 // its label does and says what the field takes ("<field> takes <what>.",
 // FieldRefusal); the field takes the focus with its text selected, or, where
 // the check box that enables it has greyed it, the box does and the message
-// names it; the dialog or sheet stays open.
+// names it; the dialog or sheet stays open. Where one OK finds several
+// values it cannot take, the one that stands first on the page is refused
+// (CDialog::RefusalRound): a sheet's OK asks the page in front's OnApply in
+// the same round as its read-back.
 #pragma once
 
 #include <string>

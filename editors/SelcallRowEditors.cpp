@@ -152,7 +152,7 @@ int CSignalDecodeDialog::NumberDigitsOf(int type) {
 
 void CSignalDecodeDialog::DoDataExchange(CDataExchange* pDX) {
     DecodeFields::Exchange(kDecodeFields, pDX, *this);
-    if (pDX->m_bSaveAndValidate && !pDX->Failed()) CheckNumberFitsType(pDX);
+    if (pDX->m_bSaveAndValidate) CheckNumberFitsType(pDX);
 }
 
 bool CSignalDecodeDialog::OnInitDialog() {

@@ -164,7 +164,7 @@ bool CFiveUserDialog::OnInitDialog() {
 
 void CFiveUserDialog::DoDataExchange(CDataExchange* pDX) {
     UserToneFields::Exchange(kUserToneFields, pDX, *this);
-    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    if (!pDX->m_bSaveAndValidate) return;
     CheckToneTable(pDX);
 }
 
@@ -203,9 +203,9 @@ bool CVariableCodeOption::OnInitDialog() {
 
 void CVariableCodeOption::DoDataExchange(CDataExchange* pDX) {
     VariableFields::Exchange(kVariableFields, pDX, *this);
-    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    if (!pDX->m_bSaveAndValidate) return;
     CheckLeadingDigits(pDX);
-    if (!pDX->Failed()) CheckDisplayDigits(pDX);
+    CheckDisplayDigits(pDX);
 }
 
 std::array<int, 7> CVariableCodeOption::DisplayDigits() const {

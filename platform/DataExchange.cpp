@@ -12,15 +12,16 @@ CDataExchange::CDataExchange(CDialog* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
 bool CDataExchange::PrepareCtrl(int id) {
-    if (m_failed) return false;
     m_lastControl = id;
+    m_controlFailed = false;
     if (Controls().Has(id)) return true;
     Fail(zorvex::FormatText("Dialog %d has no control %d.", m_pDlgWnd->Template().id, id));
     return false;
 }
 
 void CDataExchange::Fail(const std::string& message) {
-    if (m_failed) return;
+    m_controlFailed = true;
+    if (m_failed && !m_pDlgWnd->Template().StandsBefore(m_lastControl, m_failedControl)) return;
     m_failed = true;
     m_failedControl = m_lastControl;
     m_message = message;
@@ -100,12 +101,12 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
 void DDX_Text(CDataExchange* pDX, int id, std::string& value, int maxChars) {
     if (!pDX->m_bSaveAndValidate) {
         DDX_Text(pDX, id, value);
-        if (!pDX->Failed()) pDX->Controls().SetLimit(id, maxChars);
+        if (!pDX->ControlFailed()) pDX->Controls().SetLimit(id, maxChars);
         return;
     }
     std::string before = value;
     DDX_Text(pDX, id, value);
-    if (pDX->Failed() || value == before || static_cast<int>(value.size()) <= maxChars) return;
+    if (pDX->ControlFailed() || value == before || static_cast<int>(value.size()) <= maxChars) return;
     value = std::move(before);
     pDX->FailField(zorvex::MaxCharsTakes(maxChars));
 }
@@ -122,7 +123,7 @@ void DDX_Text(CDataExchange* pDX, int id, int& value) {
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minValue, int maxValue) {
-    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    if (pDX->ControlFailed() || !pDX->m_bSaveAndValidate) return;
     if (value < minValue || value > maxValue) {
         pDX->FailField(zorvex::FormatText("a whole number from %d to %d", minValue, maxValue));
     }

@@ -8,10 +8,12 @@
 //         DDX_CBString(pDX, 1016, m_strRxTone);     // list text, prefix select
 //     }
 //
-// A failed check stops the exchange there and makes UpdateData return false;
-// UpdateData then refuses the value the one way dialogs refuse
-// (CDialog::RefuseValue): a message that names the field, the focus on the
-// control with its text selected.
+// A failed check makes UpdateData return false; UpdateData then refuses the
+// value the one way dialogs refuse (CDialog::RefuseValue): a message that
+// names the field, the focus on the control with its text selected. The
+// exchange goes on through every control, so that where several values are
+// refused, the one that stands first on the page (the template's order, as
+// Tab walks it) is the one refused, whatever the order of the exchange.
 //
 // A text a check judges is judged only when the user changed it: what the
 // control was filled with (a data file's value, say) reads back unjudged,
@@ -39,12 +41,17 @@ public:
     int LastControl() const { return m_lastControl; }
 
     // Fails the exchange at the last control; UpdateData then shows
-    // `message` (if any) through CDialog::RefuseValue. The first failure
-    // counts; the exchange stops there.
+    // `message` (if any) through CDialog::RefuseValue. Of the failures, the
+    // one at the control that stands first on the page counts (of two at one
+    // control, the earlier); the exchange goes on with the next control.
     void Fail(const std::string& message);
     // Fails it with "<field> takes <takes>.", the field named by its label.
     void FailField(std::string_view takes);
+    // Whether some control failed.
     bool Failed() const { return m_failed; }
+    // Whether the last control failed (a check that follows its read-back,
+    // as DDV_MinMaxInt does, says nothing more about it).
+    bool ControlFailed() const { return m_controlFailed; }
     int FailedControl() const { return m_failedControl; }
     const std::string& FailureMessage() const { return m_message; }
     // The name the dialog's labels give the last control (FieldLabel).
@@ -52,6 +59,7 @@ public:
 
 private:
     int m_lastControl = zorvex::kNoId;
+    bool m_controlFailed = false;
     bool m_failed = false;
     int m_failedControl = zorvex::kNoId;
     std::string m_message;

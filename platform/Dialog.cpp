@@ -155,6 +155,24 @@ void CDialog::GotoDlgCtrl(int id) {
 
 bool CDialog::RefuseValue(int id, const std::string& message) {
     if (!m_controls) return false;
+    if (m_refusalRounds > 0) {
+        if (!m_heldRefusal || m_template.StandsBefore(id, m_heldRefusal->id)) m_heldRefusal = HeldRefusal{id, message};
+        return false;
+    }
+    ShowRefusal(id, message);
+    return false;
+}
+
+CDialog::RefusalRound::RefusalRound(CDialog& dialog) : m_dialog(dialog) { ++m_dialog.m_refusalRounds; }
+
+CDialog::RefusalRound::~RefusalRound() {
+    if (--m_dialog.m_refusalRounds > 0 || !m_dialog.m_heldRefusal) return;
+    const HeldRefusal refusal = std::move(*m_dialog.m_heldRefusal);
+    m_dialog.m_heldRefusal.reset();
+    if (m_dialog.m_controls) m_dialog.ShowRefusal(refusal.id, refusal.message);
+}
+
+void CDialog::ShowRefusal(int id, const std::string& message) {
     // A field greyed by its check box cannot take the focus: the box does,
     // and the message says why the field cannot be reached.
     const int box = EnablingBoxOf(id);
@@ -167,7 +185,6 @@ bool CDialog::RefuseValue(int id, const std::string& message) {
     }
     if (!text.empty()) AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(greyedByBox ? box : id);
-    return false;
 }
 
 void CDialog::SetEnablingBox(int field, int box) {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -198,8 +199,26 @@ public:
     // dialog stays open. Where the check box that enables `id`
     // (SetEnablingBox) has greyed it, the message names that box too and
     // the box takes the focus. Returns false, the refusal. (A sheet's page
-    // comes to the front first: editors/FieldRefusal.h, RefuseOk.)
+    // comes to the front first: editors/FieldRefusal.h, RefuseOk.) While a
+    // RefusalRound is open on the dialog, the refusal waits for its end.
     bool RefuseValue(int id, const std::string& message);
+
+    // One judgement of a dialog's values by several rules (the field checks
+    // of UpdateData and the dialog's own OK rules): while it is open, each
+    // RefuseValue of the dialog is only noted, and its end refuses the value
+    // that stands first on the page (DialogTemplate::StandsBefore; of two at
+    // one control, the one noted first), so the user meets the refusals top
+    // to bottom whichever rule found them. Rounds nest; the outermost shows.
+    class RefusalRound {
+    public:
+        explicit RefusalRound(CDialog& dialog);
+        ~RefusalRound();
+        RefusalRound(const RefusalRound&) = delete;
+        RefusalRound& operator=(const RefusalRound&) = delete;
+
+    private:
+        CDialog& m_dialog;
+    };
     // Check box `box` enables control `field` (field tables note each
     // EnabledBy entry; a page that enables by its own code notes its own).
     void SetEnablingBox(int field, int box);
@@ -297,12 +316,21 @@ private:
 
     void OnControlEvent(int id, zorvex::ControlEvent event) override;
     bool CallHandler(zorvex::ControlEvent event, int id);
+    // Shows a refusal: the message, the focus (RefuseValue).
+    void ShowRefusal(int id, const std::string& message);
+
+    struct HeldRefusal {
+        int id = zorvex::kNoId;
+        std::string message;
+    };
 
     zorvex::DialogTemplate m_template;
     zorvex::DialogControls* m_controls = nullptr;
     zorvex::DialogSession* m_session = nullptr;
     std::map<std::pair<zorvex::ControlEvent, int>, std::function<void()>> m_handlers;
     std::map<int, int> m_enablingBoxes;  // field -> the check box that enables it
+    int m_refusalRounds = 0;             // RefusalRounds open
+    std::optional<HeldRefusal> m_heldRefusal;
 };
 
 // Handles on controls, bound with DDX_Control; like DialogItem they act only

@@ -10,6 +10,12 @@ const ControlTemplate* DialogTemplate::Find(int controlId) const {
     return nullptr;
 }
 
+bool DialogTemplate::StandsBefore(int first, int second) const {
+    const ControlTemplate* a = Find(first);
+    const ControlTemplate* b = Find(second);
+    return a && (!b || a < b);
+}
+
 std::vector<int> DialogTemplate::RadioGroup(int controlId) const {
     std::vector<int> group;
     bool found = false;

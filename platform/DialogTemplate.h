@@ -116,6 +116,11 @@ struct DialogTemplate {
     std::uint32_t style = 0;  // DialogStyle bits
 
     const ControlTemplate* Find(int controlId) const;
+    // Whether control `first` stands before control `second` in the page's
+    // own order: the template's, which the Tab key walks and which runs down
+    // the page as the user reads it. A control the template lacks stands
+    // after every control it has.
+    bool StandsBefore(int first, int second) const;
     // The radio buttons of the group that holds `controlId`, in template
     // order. A group is a run of consecutive radio buttons; a kGroup flag
     // starts a new one. Empty when `controlId` is no radio button.

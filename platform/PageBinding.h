@@ -437,7 +437,8 @@ public:
         for (const Entry& entry : entries) entry.copyBack(page, source);
     }
 
-    // DoDataExchange: every field that has a control, in table order.
+    // DoDataExchange: every field that has a control, in table order. Where
+    // several are refused, the one first on the page is (CDataExchange).
     static void Exchange(std::span<const Entry> entries, CDataExchange* pDX, Page& page) {
         for (const Entry& entry : entries) {
             if (entry.exchange) entry.exchange(pDX, entry, page);
@@ -653,7 +654,7 @@ private:
         Entry unlimited = entry;
         unlimited.maxChars = 0;
         Exchange(pDX, unlimited, page);
-        if (pDX->Failed() || value == before) return;
+        if (pDX->ControlFailed() || value == before) return;
         const std::string refusal = Judged<Check>(std::as_const(page), std::as_const(value));
         if (!refusal.empty()) {
             value = before;

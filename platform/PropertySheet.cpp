@@ -121,8 +121,20 @@ bool CPropertySheet::SelectPage(int index) {
     return true;
 }
 
+// OK's read-back of the page in front. Where it refuses a value, the page's
+// own OK rules (OnApply) are asked too, in one round: of all the values the
+// page refuses, the user meets the one that stands first on it.
+bool CPropertySheet::ReadBackForOk() {
+    CPropertyPage* page = GetActivePage();
+    if (!page || !page->IsOpen()) return true;
+    CDialog::RefusalRound round(*page);
+    if (page->OnKillActive()) return true;
+    page->OnApply();
+    return false;
+}
+
 void CPropertySheet::PressOk() {
-    if (!IsRunning() || !LeaveActivePage()) return;
+    if (!IsRunning() || !ReadBackForOk()) return;
     for (CPropertyPage* page : m_pages) {
         if (page->IsOpen() && !page->OnApply()) return;
     }

@@ -41,7 +41,10 @@ protected:
     // The sheet's OK asks every page shown, in page order, once the page in
     // front has read its controls back: false keeps the sheet open, nothing
     // is stored and the pages after it are not asked. A page that says no
-    // tells the user why and brings what to correct to the front itself.
+    // tells the user why and brings what to correct to the front itself
+    // (RefuseOk). Where the page in front refuses a value as it reads back,
+    // its OnApply is asked as well, in the same refusal round, so that the
+    // value first on the page is the one refused: OnApply only judges.
     virtual bool OnApply() { return true; }
     // For every page shown, after the sheet's OK (every page agreed) /
     // Cancel.
@@ -94,7 +97,8 @@ public:
     // left (or the index is bad).
     bool SelectPage(int index);
     // The OK button: the active page reads back, then every page shown is
-    // asked (OnApply); if either fails the sheet stays open. Then every page
+    // asked (OnApply); if either fails the sheet stays open (a refusal of
+    // the page in front names the value first on it, see OnApply). Then every page
     // shown gets OnOK, and the sheet ends IDOK.
     void PressOk();
     // Cancel, Escape and the close box: pages shown get OnCancel; IDCANCEL.
@@ -106,6 +110,7 @@ public:
 private:
     class PageSession;
     bool LeaveActivePage();
+    bool ReadBackForOk();
     void EnterPage(int index);
     void FocusEnteredPage(CPropertyPage& page, bool tabsHadFocus);
 

@@ -306,7 +306,7 @@ TYPED_TEST_P(ExchangeSemantics, TextLongerThanItsLimitIsRefusedByNameOnlyOnceCha
     this->controls->SetText(kUpperEdit, "TOO LONG NAMES");
     other = "kept";
     EXPECT_FALSE(this->Save());
-    EXPECT_EQ(other, "kept");  // the exchange stopped at the failing control
+    EXPECT_EQ(other, "x");  // the exchange went on past the refused control
     EXPECT_EQ(name, "TOO LONG NAME");
     EXPECT_EQ(this->controls->GetFocus(), kUpperEdit);
     EXPECT_EQ(this->controls->GetEditSel(kUpperEdit), std::make_pair(0, 14));
