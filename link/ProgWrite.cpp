@@ -116,13 +116,17 @@ void CProgWrite::OnWrite() {
     // A stopped worker may still be in its wake-up pause: it must be gone
     // before the image and the port are touched.
     m_runner.FinishPrevious();
-    if (!m_pDoc->BuildRadioImage()) {
+    // What no radio holds is settled before any byte goes on the line; what
+    // only an 8 KB radio holds once the radio has told its size. A
+    // frequency the radio cannot hold is named there, channel and field, as
+    // a Verify names it; " Compile Error " is left for a document whose
+    // image still cannot be built (no channel receives).
+    const bool built = m_pDoc->BuildRadioImage();
+    if (!AgreeOnHeldValues(false, true)) return;
+    if (!built && !m_pDoc->BuildRadioImage()) {
         AfxMessageBox(" Compile Error ", MB_ICONHAND);
         return;
     }
-    // What no radio holds is settled before any byte goes on the line; what
-    // only an 8 KB radio holds once the radio has told its size.
-    if (!AgreeOnHeldValues(false, true)) return;
     StartOperation(LinkOperation::Write, kWriteDisableOrder);
 }
 

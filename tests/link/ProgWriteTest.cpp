@@ -535,15 +535,15 @@ TEST_F(ProgWriteTest, TakingTheRadiosValuesWritesTheSameImageAndAReadGivesTheDoc
 // names and no encoder rows 31 to 60.
 const UnholdableValue kUpperHalfValues[] = {
     {"channel name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "HOME"; },
-     "Channel 1, Name: \"HOME\"; the radio would hold \"\""},
+     "Channel 1, Name: \"HOME\"; proposed empty"},
     {"encoder row 35 with a number", [](CZorvexDoc& d) { d.m_aSignalEncodes[34].m_strNumber = "12345"; },
-     "Encoder Table 35, Encoder Number: \"12345\"; the radio would hold \"\""},
+     "Selcall Data, Encoder Table 35, Encode Code: \"12345\"; proposed empty"},
     {"five-tone call to row 35",
      [](CZorvexDoc& d) {
          d.m_aSignalEncodes[34].m_strNumber = "12345";
          d.m_aFiveTones[0].m_nCall1 = 35;
      },
-     "Encoder Table 35, Encoder Number: \"12345\"; the radio would hold \"\""},
+     "Selcall Data, Encoder Table 35, Encode Code: \"12345\"; proposed empty"},
 };
 
 RadioSimOptions FourKilobyteRadio() {
@@ -583,7 +583,7 @@ TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte
             });
             dialogs.Expect([&](DialogDriver& d) {
                 const std::vector<std::string> lines = ListedLines(d);
-                EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end())
+                EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.line); }))
                     << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
                           d.Controls().GetText(kIdTakeRadioValues));
@@ -632,7 +632,7 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
             if (!radio8K) {
                 dialogs.Expect([&](DialogDriver& d) {
                     const std::vector<std::string> lines = ListedLines(d);
-                    EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end());
+                    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.line); }));
                     d.Click(kIdTakeRadioValues);
                 });
             }
@@ -738,6 +738,35 @@ TEST_F(ProgWriteTest, CancelWhileTheWorkerWaitsForTheAnswerEndsCleanly) {
     posts.Pump();
     EXPECT_EQ(0, dialogs.LeftOpen());
     EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received());
+}
+
+// A frequency the radio cannot encode is named at Write, channel, field
+// and value, as a Verify names it: no " Compile Error " without a name.
+TEST_F(ProgWriteTest, WriteNamesAFrequencyTheRadioCannotHold) {
+    SetUpModel27(doc);
+    doc.m_aChannels[0].m_strRxFreq = "312.56250";
+    doc.m_aChannels[2].m_strRxFreq = "900";
+    ASSERT_FALSE(doc.BuildRadioImage());
+    for (const bool take : {false, true}) {
+        dialogs.Expect([&](DialogDriver& d) {
+            if (take) {
+                ASSERT_TRUE(RunOperation(d, kIdProgWrite));
+                EXPECT_EQ("Write Good", Status().text);
+            } else {
+                d.Click(kIdProgWrite);
+            }
+        });
+        dialogs.Expect([&](DialogDriver& d) {
+            EXPECT_EQ(std::vector<std::string>{"Channel 3, Rx Freq: \"900\"; proposed empty, as the radio would hold it"},
+                      ListedLines(d));
+            if (take) d.Click(kIdTakeRadioValues);
+            else d.Cancel();
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(boxes.Requests().empty());
+        EXPECT_EQ(take ? 1 : 0, port.opens.load());
+    }
+    EXPECT_EQ("", doc.m_aChannels[2].m_strRxFreq);
 }
 
 TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {

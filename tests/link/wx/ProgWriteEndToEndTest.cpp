@@ -243,7 +243,7 @@ TEST_F(ProgWriteEndToEnd, AFourKilobyteRadioListsANameAndTakesTheWriteAfterALong
         std::vector<std::string> lines;
         for (int i = 0; i < d.Controls().GetCount(kIdHeldValuesList); ++i)
             lines.push_back(d.Controls().GetItemText(kIdHeldValuesList, i));
-        EXPECT_EQ("Channel 1, Name: \"HOME\"; the radio would hold \"\"", lines.at(0));
+        EXPECT_EQ("Channel 1, Name: \"HOME\"; proposed empty, as the radio would hold it", lines.at(0));
         // The radio gives up waiting for the request after half a second.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         d.Click(kIdTakeRadioValues);
