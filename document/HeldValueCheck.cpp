@@ -215,6 +215,15 @@ public:
         return m_copy.m_byRadioImage != m_base;
     }
 
+    // The bits of the image that change with values[i] in place of
+    // spots[i]: the image built so, against the base.
+    Image ChangedBits(std::span<const Spot> spots, std::span<const DataFileValue> values) {
+        Changes(spots, values);
+        Image changed;
+        for (size_t a = 0; a < changed.size(); ++a) changed[a] = m_copy.m_byRadioImage[a] ^ m_base[a];
+        return changed;
+    }
+
 private:
     const Image& m_base;
     CZorvexDoc m_copy;
@@ -224,11 +233,18 @@ private:
 // those its editor offers, those of its range, and a few of its type.
 std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFileValue& held,
                                        const CZorvexDoc& doc) {
-    std::vector<DataFileValue> tried{held};
+    std::vector<DataFileValue> tried;
     const auto add = [&](DataFileValue value) {
         if (std::find(tried.begin(), tried.end(), value) == tried.end()) tried.push_back(std::move(value));
     };
-    for (std::string_view offer : field.editor.offers) add(std::string(offer));
+    // A few of the list's entries, spread over it: one that changes the
+    // image is all that is asked for.
+    const std::span<const std::string_view> offers = field.editor.offers;
+    if (!offers.empty()) {
+        for (size_t at : {size_t{0}, size_t{1}, offers.size() / 2, offers.size() - 1}) {
+            if (at < offers.size()) add(std::string(offers[at]));
+        }
+    }
     if (field.editor.ranged) {
         const double low = field.editor.low;
         const double high = field.editor.high;
@@ -251,6 +267,7 @@ std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFil
         const double number = NumberOf(held);
         for (double other : {0.0, 1.0, 2.0, 3.0, number + 1, number - 1, 255.0}) add(ValueOfType(field, other));
     }
+    add(held);  // last: the image read back seldom changes with it
     return tried;
 }
 
@@ -327,16 +344,31 @@ private:
         tried.reserve(candidates.size());
         for (const Difference& difference : candidates)
             tried.push_back(TriedValues(*difference.spot.field, difference.held, m_doc));
-        // Most values the image carries change it with one of their first
-        // values; the others are decided in groups, halved while a group
-        // changes the image.
+        // A column none of whose values changes the image, all tried at
+        // once, holds none the image depends on (a tune row the Read works
+        // out). Otherwise most values the image carries change it with one
+        // of their first values; the others are decided in groups, halved
+        // while a group changes the image.
         std::vector<bool> depends(candidates.size(), false);
-        std::vector<size_t> undecided;
+        std::vector<size_t> open;
         for (size_t i = 0; i < candidates.size(); ++i) {
-            depends[i] = candidates[i].carried || ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
-            if (!depends[i]) undecided.push_back(i);
+            if (candidates[i].carried) depends[i] = true;
+            else open.push_back(i);
         }
-        Decide(candidates, tried, undecided, depends);
+        if (open.size() >= kSignatureAtLeast) Attribute(candidates, tried, open, depends);
+        std::map<const DataFileField*, std::vector<size_t>> columns;
+        for (size_t i : open) {
+            if (!depends[i]) columns[candidates[i].spot.field].push_back(i);
+        }
+        for (const auto& [field, column] : columns) {
+            if (column.size() > 1 && !ChangesWithAny(candidates, tried, column, 0, SIZE_MAX)) continue;
+            std::vector<size_t> undecided;
+            for (size_t i : column) {
+                depends[i] = ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
+                if (!depends[i]) undecided.push_back(i);
+            }
+            Decide(candidates, tried, undecided, depends);
+        }
 
         std::vector<Difference> kept;
         for (size_t i = 0; i < candidates.size(); ++i) {
@@ -353,6 +385,53 @@ private:
     }
 
     static constexpr size_t kFirstValues = 2;
+    static constexpr size_t kSignatureAtLeast = 64;
+
+    // Many values at once: each value of `open` gets a number, and for each
+    // bit of the numbers two images are built, one with the values whose
+    // number has the bit set changed, one with the others. A bit of the
+    // image that changes in exactly one image of every pair answers to one
+    // value alone, whose number those images spell: the image depends on
+    // that value. Bits that answer to several values (a channel bitmap's
+    // byte is shared, a group's start channel) spell no number; the values
+    // not found here are judged one by one.
+    void Attribute(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
+                   const std::vector<size_t>& open, std::vector<bool>& depends) {
+        int bits = 0;
+        while ((size_t{1} << bits) < open.size()) ++bits;
+        for (size_t k = 0; k < kFirstValues; ++k) {
+            std::vector<std::array<Image, 2>> changed(static_cast<size_t>(bits));
+            for (int bit = 0; bit < bits; ++bit) {
+                for (int side = 0; side < 2; ++side) {
+                    std::vector<Spot> spots;
+                    std::vector<DataFileValue> values;
+                    for (size_t n = 0; n < open.size(); ++n) {
+                        const size_t i = open[n];
+                        if (static_cast<int>((n >> bit) & 1) != side || k >= tried[i].size()) continue;
+                        spots.push_back(candidates[i].spot);
+                        values.push_back(tried[i][k]);
+                    }
+                    changed[static_cast<size_t>(bit)][static_cast<size_t>(side)] = m_probe.ChangedBits(spots, values);
+                }
+            }
+            for (size_t a = 0; a < sizeof(Image); ++a) {
+                if (bits == 0 || (changed[0][0][a] | changed[0][1][a]) == 0) continue;
+                uint8_t alone = 0xFF;  // bits that change on exactly one side of every pair
+                for (int bit = 0; bit < bits; ++bit) {
+                    const auto& pair = changed[static_cast<size_t>(bit)];
+                    alone &= static_cast<uint8_t>(pair[0][a] ^ pair[1][a]);
+                }
+                for (int b = 0; alone != 0 && b < 8; ++b) {
+                    if (!((alone >> b) & 1)) continue;
+                    size_t n = 0;
+                    for (int bit = 0; bit < bits; ++bit) {
+                        if ((changed[static_cast<size_t>(bit)][1][a] >> b) & 1) n |= size_t{1} << bit;
+                    }
+                    if (n < open.size()) depends[open[n]] = true;
+                }
+            }
+        }
+    }
 
     // Whether the image changes when every place of `group` takes its k-th
     // value to try, for some k in [first, last).

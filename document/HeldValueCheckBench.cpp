@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "document/DataFileLayout.h"
 #include "document/HeldValueCheck.h"
 #include "document/ZorvexDoc.h"
 
@@ -46,6 +47,43 @@ void CheckEveryNameUnholdable(benchmark::State& state) {
     }
 }
 BENCHMARK(CheckEveryNameUnholdable)->Unit(benchmark::kMillisecond);
+
+// Every value of the layout that the radio can hold otherwise is given one
+// it holds otherwise: numbers far beyond their fields, texts in lower case
+// with a point, frequencies off the raster. The model and band stay.
+void EveryValueDiffers(CZorvexDoc& doc) {
+    FullConfiguration(doc);
+    for (const DataFileBlock& block : DataFileLayout()) {
+        for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+            for (const DataFileField& field : block.fields) {
+                if (field.address(doc, row) == &doc.m_nModel || field.address(doc, row) == &doc.m_dBandLow ||
+                    field.address(doc, row) == &doc.m_dBandHigh)
+                    continue;
+                switch (field.type) {
+                case DataFileItemType::Int: SetFieldValue(field, doc, row, int32_t{999}); break;
+                case DataFileItemType::UInt: SetFieldValue(field, doc, row, uint32_t{999}); break;
+                case DataFileItemType::Double: break;
+                case DataFileItemType::Text:
+                    SetFieldValue(field, doc, row,
+                                  std::string(field.meaning == ValueMeaning::Frequency ? "312.56300" : "x.y9"));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CheckEveryValueDiffers(benchmark::State& state) {
+    CZorvexDoc doc;
+    EveryValueDiffers(doc);
+    doc.BuildRadioImage();
+    state.counters["listed"] = static_cast<double>(FindHeldValueChanges(doc).size());
+    for (auto _ : state) {
+        doc.BuildRadioImage();
+        benchmark::DoNotOptimize(FindHeldValueChanges(doc));
+    }
+}
+BENCHMARK(CheckEveryValueDiffers)->Unit(benchmark::kMillisecond);
 
 void BuildOnly(benchmark::State& state) {
     CZorvexDoc doc;

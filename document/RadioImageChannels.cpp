@@ -1,5 +1,7 @@
 // Channel records (9 bytes each from address 1380) and channel names (one
 // name slot each from address 4568, RadioImageLayout.h).
+#include <unordered_map>
+
 #include "document/ImageBytes.h"
 #include "document/ImageFrequency.h"
 #include "document/RadioImageLayout.h"
@@ -54,9 +56,29 @@ int64_t StoredTens(const EncodedFrequency& f, int32_t ifOffset) {
 // as 0 Hz or less (a few kilohertz under a negative receive IF offset, or
 // below the first raster step) cannot be held either, since a Read gives
 // such a half back empty (IsEmptyHalf).
-EncodedFrequency HeldFrequency(const std::string& freq, int32_t ifOffset) {
+EncodedFrequency HeldFrequencyOf(const std::string& freq, int32_t ifOffset) {
     EncodedFrequency f = EncodeFrequency(freq, ifOffset);
     if (f.status == FrequencyStatus::Encoded && StoredTens(f, ifOffset) <= 0) f.status = FrequencyStatus::Unencodable;
+    return f;
+}
+
+// One build asks for each channel's frequencies several times (its halves,
+// the channel bitmaps, the groups, the tune rows), and the check before a
+// Write builds many images of one document: the answers are kept, per
+// thread, for the texts last asked about.
+EncodedFrequency HeldFrequency(const std::string& freq, int32_t ifOffset) {
+    constexpr size_t kKept = 2048;
+    thread_local std::unordered_map<std::string, EncodedFrequency> known[2];
+    thread_local int32_t knownOffset = 0;
+    if (ifOffset != 0 && ifOffset != knownOffset) {
+        known[1].clear();
+        knownOffset = ifOffset;
+    }
+    std::unordered_map<std::string, EncodedFrequency>& table = known[ifOffset == 0 ? 0 : 1];
+    if (const auto found = table.find(freq); found != table.end()) return found->second;
+    if (table.size() >= kKept) table.clear();
+    const EncodedFrequency f = HeldFrequencyOf(freq, ifOffset);
+    table.emplace(freq, f);
     return f;
 }
 
