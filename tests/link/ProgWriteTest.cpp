@@ -384,7 +384,7 @@ const UnholdableValue kUnholdableValues[] = {
     {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; },
      "Channel 1, Name: \"abc\"; the radio would hold \" \""},
     {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "home"; },
-     "Decoder Table 3, Alias: \"home\"; the radio would hold \" \""},
+     "Selcall Data, Decoder Table 3, Alias: \"home\"; the radio would hold \" \""},
     {"frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "312.56300"; },
      "Channel 1, Rx Freq: \"312.56300\"; the radio would hold \"312.56000\""},
     {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; },
