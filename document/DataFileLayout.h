@@ -73,8 +73,9 @@ struct DataFileField {
     // table's field only the column ("Name"), the block names the row.
     const char* where = "";
     ValueMeaning meaning = ValueMeaning::Exact;
-    // The check box of the document without which the image does not send
-    // the value (group sizes only with groups on); null: always sent.
+    // The check box of the document with which the image sends the value,
+    // and without which it does not (group sizes only with groups on);
+    // null: no such box.
     int32_t OptionValues::*sentWhen = nullptr;
     // The state of the document without which the image does not send the
     // value of row `row`, where a check box does not say it (a channel's

@@ -1,11 +1,13 @@
 #include "document/HeldValueCheck.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -19,15 +21,18 @@
 namespace zorvex {
 namespace {
 
+using Image = std::array<uint8_t, CZorvexDoc::kRadioImageSize>;
+
+// Rounds of proposals taken and checked again before the check settles.
+constexpr int kProposalRounds = 6;
+
 std::string_view WithoutTrailingBlanks(std::string_view text) {
     const size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-bool IsEmptyText(const DataFileValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text && text->empty();
-}
+bool IsText(const DataFileValue& value) { return std::holds_alternative<std::string>(value); }
+const std::string& TextOf(const DataFileValue& value) { return std::get<std::string>(value); }
 
 double NumberOf(const DataFileValue& value) {
     return std::visit(
@@ -38,14 +43,47 @@ double NumberOf(const DataFileValue& value) {
         value);
 }
 
+// A number written as text, the field's word for 0 as 0.
+bool TextNumber(const DataFileField& field, const std::string& text, double& number) {
+    if (!field.editor.zeroWord.empty() && text == field.editor.zeroWord) {
+        number = 0.0;
+        return true;
+    }
+    return ParseWholeDouble(text, number);
+}
+
+// The value as a number, where it is one.
+std::optional<double> AsNumber(const DataFileField& field, const DataFileValue& value) {
+    if (!IsText(value)) return NumberOf(value);
+    double number = 0.0;
+    if (TextNumber(field, TextOf(value), number)) return number;
+    return std::nullopt;
+}
+
+// A value of the field's type holding `number` (a text: "%d", or the
+// field's word for 0).
+DataFileValue ValueOfType(const DataFileField& field, double number) {
+    switch (field.type) {
+    case DataFileItemType::Int: return static_cast<int32_t>(std::lround(number));
+    case DataFileItemType::UInt: return static_cast<uint32_t>(std::max(0L, std::lround(number)));
+    case DataFileItemType::Double: return number;
+    case DataFileItemType::Text:
+        if (number == 0.0 && !field.editor.zeroWord.empty()) return std::string(field.editor.zeroWord);
+        return FormatText("%ld", std::lround(number));
+    }
+    return {};
+}
+
+bool ToneTextPresent(const std::string& text) { return !WithoutTrailingBlanks(text).empty(); }
+
 // Two texts as the editors show them.
-bool SameText(ValueMeaning meaning, const std::string& a, const std::string& b) {
+bool SameText(const DataFileField& field, const std::string& a, const std::string& b) {
     if (a == b) return true;
-    switch (meaning) {
+    switch (field.meaning) {
     case ValueMeaning::Number: {
         double x = 0.0;
         double y = 0.0;
-        return ParseWholeDouble(a, x) && ParseWholeDouble(b, y) && x == y;
+        return TextNumber(field, a, x) && TextNumber(field, b, y) && x == y;
     }
     case ValueMeaning::Frequency: {
         const EncodedFrequency x = EncodeFrequency(a, 0);
@@ -55,15 +93,18 @@ bool SameText(ValueMeaning meaning, const std::string& a, const std::string& b) 
     }
     case ValueMeaning::Display:
     case ValueMeaning::Alias: return WithoutTrailingBlanks(a) == WithoutTrailingBlanks(b);
+    // A tone is the words the radio holds; a text that is there but gives
+    // no words ("abc", a tone too low for the word) is not the empty tone.
     case ValueMeaning::UserTone: {
         const UserTone x = EncodeUserTone(a);
         const UserTone y = EncodeUserTone(b);
-        return x.present == y.present && x.words.divisor == y.words.divisor && x.words.second == y.words.second;
+        return ToneTextPresent(a) == ToneTextPresent(b) && x.present == y.present &&
+               x.words.divisor == y.words.divisor && x.words.second == y.words.second;
     }
     case ValueMeaning::CustomTone: {
         const ToneWords x = EncodeCustomTone(a);
         const ToneWords y = EncodeCustomTone(b);
-        return x.divisor == y.divisor && x.second == y.second;
+        return ToneTextPresent(a) == ToneTextPresent(b) && x.divisor == y.divisor && x.second == y.second;
     }
     case ValueMeaning::Truth:
     case ValueMeaning::Held:
@@ -72,17 +113,60 @@ bool SameText(ValueMeaning meaning, const std::string& a, const std::string& b) 
     return false;
 }
 
-bool SameMeaning(ValueMeaning meaning, const DataFileValue& a, const DataFileValue& b) {
+// Whether two values are one as the editors show them. A level the radio
+// keeps in steps is judged by the image (HeldAlike), not here.
+bool SameMeaning(const DataFileField& field, const DataFileValue& a, const DataFileValue& b) {
     if (a == b) return true;
-    if (std::holds_alternative<std::string>(a) && std::holds_alternative<std::string>(b)) {
-        return SameText(meaning, std::get<std::string>(a), std::get<std::string>(b));
-    }
-    if (meaning == ValueMeaning::Truth) return (NumberOf(a) != 0.0) == (NumberOf(b) != 0.0);
+    if (IsText(a) && IsText(b)) return SameText(field, TextOf(a), TextOf(b));
+    if (IsText(a) || IsText(b)) return false;
+    if (field.meaning == ValueMeaning::Truth) return (NumberOf(a) != 0.0) == (NumberOf(b) != 0.0);
     return NumberOf(a) == NumberOf(b);
 }
 
-std::string ValueText(const DataFileValue& value) {
-    if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
+// Values whose sameness only the image tells: a level the radio keeps in
+// steps, and an alias left empty, where the image holds its row's code
+// (the radio shows the code, and a Read gives the alias back empty).
+bool JudgedByImage(const DataFileField& field, const DataFileValue& shown, const DataFileValue& held) {
+    if (field.meaning == ValueMeaning::Held) return true;
+    if (field.meaning != ValueMeaning::Alias) return false;
+    return (IsText(shown) && TextOf(shown).empty()) || (IsText(held) && TextOf(held).empty());
+}
+
+// Whether the editors accept the value as far as its range says.
+bool InRange(const DataFileField& field, const DataFileValue& value) {
+    if (!field.editor.ranged) return true;
+    if (IsText(value) && TextOf(value).empty()) return true;  // an empty edit is the editors' own
+    const std::optional<double> number = AsNumber(field, value);
+    return number && *number >= field.editor.low && *number <= field.editor.high;
+}
+
+bool Offered(const DataFileField& field, const std::string& text) {
+    return std::find(field.editor.offers.begin(), field.editor.offers.end(), text) != field.editor.offers.end();
+}
+
+// What typing `text` into the field's edit keeps: letters upper-cased,
+// characters the edit does not take dropped, its length kept.
+std::string Typed(const DataFileField& field, const std::string& text) {
+    std::string kept;
+    for (char c : text) {
+        const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (field.editor.characters.find(upper) == std::string_view::npos) continue;
+        if (static_cast<int>(kept.size()) >= field.editor.length) break;
+        kept.push_back(upper);
+    }
+    return kept;
+}
+
+// A value as the list says it: a blank is said as blank, an empty text as
+// empty, a check as ticked or not.
+std::string Describe(const DataFileField& field, const DataFileValue& value) {
+    if (IsText(value)) {
+        const std::string& text = TextOf(value);
+        if (text.empty()) return "empty";
+        if (text.find_first_not_of(' ') == std::string::npos) return text.size() == 1 ? "blank" : "blanks";
+        return "\"" + text + "\"";
+    }
+    if (field.meaning == ValueMeaning::Truth) return NumberOf(value) != 0.0 ? "ticked" : "not ticked";
     if (const auto* number = std::get_if<double>(&value)) return FormatText("%g", *number);
     if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
     if (const auto* number = std::get_if<uint32_t>(&value)) return std::to_string(*number);
@@ -96,176 +180,415 @@ std::string PlaceOf(const DataFileBlock& block, const DataFileField& field, int 
     return place;
 }
 
-// Whether the image carries a value: a document of the same model that sends
-// all it can (every channel programmed, every check box that the sending of
-// a value depends on ticked) is built with other values in the field's
-// place; the value is carried when one of them changes the image. A value is
-// judged in that document, not in the one checked, so that one value leaving
-// out another by accident (an empty user tone before set ones) does not hide
-// the loss.
-class ImageProbe {
-public:
-    explicit ImageProbe(const CZorvexDoc& doc) {
-        m_work.m_nModel = doc.m_nModel;
-        m_work.ApplyModel();
-        m_work.UpdateModel();
-        const std::string frequency = FormatText("%.5f", std::ceil(m_work.m_dBandLow));
-        for (CChData& channel : m_work.m_aChannels) {
-            channel.m_strRxFreq = frequency;
-            channel.m_strTxFreq = frequency;
-        }
-        for (const DataFileBlock& block : DataFileLayout()) {
-            for (const DataFileField& field : block.fields) {
-                if (field.sentWhen) m_work.*field.sentWhen = 1;
-            }
-        }
-    }
+// One value of the layout.
+struct Spot {
+    const DataFileBlock* block = nullptr;
+    const DataFileField* field = nullptr;
+    int row = 0;
+    int order = 0;  // position in the layout
 
-    // Whether any value of the field changes the image of the document that
-    // sends all it can. A table's columns follow one rule in every row, so
-    // the first row answers for all.
-    bool Carries(const DataFileField& field, int firstRow) {
-        const DataFileValue kept = GetFieldValue(field, m_work, firstRow);
-        const std::array<uint8_t, CZorvexDoc::kRadioImageSize> base = ImageWith(field, firstRow, kept);
-        bool carried = false;
-        for (const DataFileValue& probe : GenericProbes(kept)) {
-            if (probe != kept && ImageWith(field, firstRow, probe) != base) {
-                carried = true;
-                break;
-            }
-        }
-        SetFieldValue(field, m_work, firstRow, kept);
-        return carried;
+    bool operator<(const Spot& other) const {
+        return std::tie(field, row) < std::tie(other.field, other.row);
     }
-
-private:
-    std::array<uint8_t, CZorvexDoc::kRadioImageSize> ImageWith(const DataFileField& field, int row,
-                                                              const DataFileValue& value) {
-        SetFieldValue(field, m_work, row, value);
-        m_work.BuildRadioImage();
-        return m_work.m_byRadioImage;
-    }
-
-    // Values unlike `value` of the field's type: near and far numbers,
-    // texts of digits and letters, and frequencies of the band.
-    std::vector<DataFileValue> GenericProbes(const DataFileValue& value) const {
-        if (std::holds_alternative<std::string>(value)) {
-            std::vector<DataFileValue> probes;
-            for (std::string probe : {std::string("1"), std::string("2"), std::string("12"), std::string("100"),
-                                      std::string("1000"), std::string("AB"), std::string("B"), std::string("Yes"),
-                                      std::string("No"), std::string("Wide"), std::string("Narrow"),
-                                      std::string("High"), std::string("Low"), std::string("Off"), std::string("Invert"),
-                                      FormatText("%.5f", std::ceil(m_work.m_dBandLow)),
-                                      FormatText("%.5f", std::floor((m_work.m_dBandLow + m_work.m_dBandHigh) / 2))}) {
-                probes.emplace_back(std::move(probe));
-            }
-            return probes;
-        }
-        return std::visit(
-            [](const auto& v) -> std::vector<DataFileValue> {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, double>) {
-                    return {DataFileValue(v + 1.0), DataFileValue(v * 2.0 + 1.0)};
-                } else if constexpr (std::is_arithmetic_v<T>) {
-                    return {DataFileValue(static_cast<T>(v + 1)), DataFileValue(static_cast<T>(v - 1)),
-                            DataFileValue(static_cast<T>(v + 10)), DataFileValue(static_cast<T>(v + 100)),
-                            DataFileValue(T{0}), DataFileValue(T{1})};
-                } else {
-                    return {};
-                }
-            },
-            value);
-    }
-
-    CZorvexDoc m_work;   // the document that sends all it can
 };
 
-// Whether the image carries the field, for documents of `doc`'s model. The
-// answer depends on the model and the field alone, so it is worked out once
-// (the image never carries reserved values, or a channel's tune row, which
-// the Read works out from its frequency); the document that sends all it can
-// is made, in `probe`, only for a field not yet answered.
-bool ImageCarries(const CZorvexDoc& doc, const DataFileField& field, int firstRow, std::optional<ImageProbe>& probe) {
-    static std::mutex guard;
-    static std::map<std::pair<uint32_t, const DataFileField*>, bool> known;
-    const std::pair<uint32_t, const DataFileField*> key{doc.m_nModel, &field};
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        if (const auto found = known.find(key); found != known.end()) return found->second;
-    }
-    if (!probe) probe.emplace(doc);
-    const bool carried = probe->Carries(field, firstRow);
-    const std::lock_guard<std::mutex> lock(guard);
-    known[key] = carried;
-    return carried;
-}
-
-// The document's value and the radio's are one when the image is the same
-// with either in its place: an alias left empty shows its row's code (the
-// image holds the code there and the radio reads it back as empty), and a
-// level is held in steps. One copy of the document serves every value.
-class AlikeProbe {
+// A copy of a document whose image is built again with values changed, to
+// see whether the image depends on them.
+class ImageProbe {
 public:
-    explicit AlikeProbe(const CZorvexDoc& doc) : m_doc(doc) {}
+    explicit ImageProbe(const CZorvexDoc& doc) : m_base(doc.m_byRadioImage) { m_copy.CopyConfigurationFrom(doc); }
 
-    bool RadioHoldsAlike(const DataFileField& field, int row, const DataFileValue& held) {
-        if (!m_copy) {
-            m_copy = std::make_unique<CZorvexDoc>();
-            m_copy->CopyConfigurationFrom(m_doc);
+    const CZorvexDoc& Document() const { return m_copy; }
+
+    // Whether the image changes with values[i] in place of spots[i].
+    bool Changes(std::span<const Spot> spots, std::span<const DataFileValue> values) {
+        std::vector<DataFileValue> kept;
+        kept.reserve(spots.size());
+        for (size_t i = 0; i < spots.size(); ++i) {
+            kept.push_back(GetFieldValue(*spots[i].field, m_copy, spots[i].row));
+            SetFieldValue(*spots[i].field, m_copy, spots[i].row, values[i]);
         }
-        const DataFileValue kept = GetFieldValue(field, *m_copy, row);
-        SetFieldValue(field, *m_copy, row, held);
-        m_copy->BuildRadioImage();
-        SetFieldValue(field, *m_copy, row, kept);
-        return m_copy->m_byRadioImage == m_doc.m_byRadioImage;
+        const int32_t step = m_copy.m_nFreqStep;
+        m_copy.BuildRadioImage();
+        m_copy.m_nFreqStep = step;
+        for (size_t i = 0; i < spots.size(); ++i) SetFieldValue(*spots[i].field, m_copy, spots[i].row, kept[i]);
+        return m_copy.m_byRadioImage != m_base;
     }
 
 private:
+    const Image& m_base;
+    CZorvexDoc m_copy;
+};
+
+// The values the field can take that are tried in its place: the radio's,
+// those its editor offers, those of its range, and a few of its type.
+std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFileValue& held,
+                                       const CZorvexDoc& doc) {
+    std::vector<DataFileValue> tried{held};
+    const auto add = [&](DataFileValue value) {
+        if (std::find(tried.begin(), tried.end(), value) == tried.end()) tried.push_back(std::move(value));
+    };
+    for (std::string_view offer : field.editor.offers) add(std::string(offer));
+    if (field.editor.ranged) {
+        const double low = field.editor.low;
+        const double high = field.editor.high;
+        for (double number : {low, high, std::min(low + 1, high), std::floor((low + high) / 2)})
+            add(ValueOfType(field, number));
+    }
+    if (!field.editor.characters.empty()) {
+        add(std::string(field.editor.characters.substr(0, 1)));
+        add(std::string(field.editor.characters.substr(field.editor.characters.size() / 2, 1)));
+        add(std::string());
+    }
+    if (field.meaning == ValueMeaning::Frequency) {
+        add(FormatText("%.5f", std::ceil(doc.m_dBandLow)));
+        add(FormatText("%.5f", std::floor((doc.m_dBandLow + doc.m_dBandHigh) / 2)));
+        add(std::string());
+    }
+    if (IsText(held)) {
+        for (const char* text : {"", "1", "2", "12", "1000", "A"}) add(std::string(text));
+    } else {
+        const double number = NumberOf(held);
+        for (double other : {0.0, 1.0, 2.0, 3.0, number + 1, number - 1, 255.0}) add(ValueOfType(field, other));
+    }
+    return tried;
+}
+
+// A difference between what the editors show and what the radio would hold.
+struct Difference {
+    Spot spot;
+    DataFileValue shown;
+    DataFileValue held;
+    std::optional<Spot> cause;  // set: lost through this chain entry
+    bool carried = false;       // its check box is ticked: the image carries it
+};
+
+// Compares `doc` with what the radio would hold of it (its image read back).
+class Comparison {
+public:
+    Comparison(const CZorvexDoc& doc, bool radio8K) : m_doc(doc), m_probe(doc) {
+        m_radio.m_byRadioImage = doc.m_byRadioImage;
+        m_radio.m_bRadio8K = radio8K ? 1 : 0;
+        m_radio.ParseRadioImage();
+    }
+
+    const CZorvexDoc& Radio() const { return m_radio; }
+
+    std::vector<Difference> Run() {
+        // Values that read back otherwise, and those beyond their range.
+        std::vector<Difference> candidates;
+        std::set<std::pair<const DataFileBlock*, int>> rowsWithDifference;
+        std::vector<Difference> beyondRange;
+        int order = 0;
+        for (const DataFileBlock& block : DataFileLayout()) {
+            for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+                for (const DataFileField& field : block.fields) {
+                    const Spot spot{&block, &field, row, order++};
+                    if (field.sentWhen && !(m_doc.*field.sentWhen)) continue;
+                    if (field.sentIf && !field.sentIf(m_doc, row)) continue;
+                    DataFileValue shown = GetFieldValue(field, m_doc, row);
+                    DataFileValue held = GetFieldValue(field, m_radio, row);
+                    const bool inRange = InRange(field, shown);
+                    bool same = SameMeaning(field, shown, held);
+                    if (!same && inRange && JudgedByImage(field, shown, held)) same = HeldAlike(spot, held);
+                    if (same && inRange) continue;
+                    Difference difference{spot, std::move(shown), std::move(held), std::nullopt,
+                                          field.sentWhen != nullptr};
+                    if (same) {
+                        beyondRange.push_back(std::move(difference));
+                    } else {
+                        if (block.rows > 1) rowsWithDifference.insert({&block, row});
+                        candidates.push_back(std::move(difference));
+                    }
+                }
+            }
+        }
+        // A value beyond its range that reads back as it is counts where it
+        // leaves another value of its row otherwise (a menu position
+        // outside the menu leaves its item off).
+        for (Difference& difference : beyondRange) {
+            if (rowsWithDifference.count({difference.spot.block, difference.spot.row}))
+                candidates.push_back(std::move(difference));
+        }
+        return Judge(std::move(candidates));
+    }
+
+private:
+    // A level held in steps: the radio's value is one with the document's
+    // when it builds the same image.
+    bool HeldAlike(const Spot& spot, const DataFileValue& held) {
+        return !m_probe.Changes(std::span<const Spot>(&spot, 1), std::span<const DataFileValue>(&held, 1));
+    }
+
+    // Keeps the differences the image depends on, and those a chain's empty
+    // entry leaves out (with their cause).
+    std::vector<Difference> Judge(std::vector<Difference> candidates) {
+        std::vector<std::vector<DataFileValue>> tried;
+        tried.reserve(candidates.size());
+        for (const Difference& difference : candidates)
+            tried.push_back(TriedValues(*difference.spot.field, difference.held, m_doc));
+        // Most values the image carries change it with one of their first
+        // values; the others are decided in groups, halved while a group
+        // changes the image.
+        std::vector<bool> depends(candidates.size(), false);
+        std::vector<size_t> undecided;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            depends[i] = candidates[i].carried || ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
+            if (!depends[i]) undecided.push_back(i);
+        }
+        Decide(candidates, tried, undecided, depends);
+
+        std::vector<Difference> kept;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (depends[i]) {
+                kept.push_back(std::move(candidates[i]));
+            } else if (candidates[i].spot.field->chain != 0) {
+                if (std::optional<Spot> cause = ChainCause(candidates[i].spot)) {
+                    candidates[i].cause = cause;
+                    kept.push_back(std::move(candidates[i]));
+                }
+            }
+        }
+        return kept;
+    }
+
+    static constexpr size_t kFirstValues = 2;
+
+    // Whether the image changes when every place of `group` takes its k-th
+    // value to try, for some k in [first, last).
+    bool ChangesWithAny(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
+                        const std::vector<size_t>& group, size_t first, size_t last) {
+        size_t most = 0;
+        for (size_t i : group) most = std::max(most, tried[i].size());
+        for (size_t k = first; k < std::min(last, most); ++k) {
+            std::vector<Spot> spots;
+            std::vector<DataFileValue> values;
+            for (size_t i : group) {
+                if (k >= tried[i].size()) continue;
+                spots.push_back(candidates[i].spot);
+                values.push_back(tried[i][k]);
+            }
+            if (!spots.empty() && m_probe.Changes(spots, values)) return true;
+        }
+        return false;
+    }
+
+    void Decide(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
+                const std::vector<size_t>& group, std::vector<bool>& depends) {
+        if (group.empty() || !ChangesWithAny(candidates, tried, group, kFirstValues, SIZE_MAX)) return;
+        if (group.size() == 1) {
+            depends[group.front()] = true;
+            return;
+        }
+        const auto middle = group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2);
+        Decide(candidates, tried, std::vector<size_t>(group.begin(), middle), depends);
+        Decide(candidates, tried, std::vector<size_t>(middle, group.end()), depends);
+    }
+
+    // The entry of the chain before `spot` that ends the radio's table: the
+    // first one the radio holds empty.
+    std::optional<Spot> ChainCause(const Spot& spot) const {
+        int order = 0;
+        for (const DataFileBlock& block : DataFileLayout()) {
+            for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+                for (const DataFileField& field : block.fields) {
+                    const int here = order++;
+                    if (&field == spot.field && row == spot.row) return std::nullopt;
+                    if (field.chain != spot.field->chain) continue;
+                    const DataFileValue held = GetFieldValue(field, m_radio, row);
+                    if (IsText(held) && TextOf(held).empty()) return Spot{&block, &field, row, here};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
     const CZorvexDoc& m_doc;
-    std::unique_ptr<CZorvexDoc> m_copy;
+    ImageProbe m_probe;
+    CZorvexDoc m_radio;
+};
+
+using SpotKey = std::pair<const DataFileField*, int>;
+
+// The part of a place after its window and row: "Tone 4" of
+// "User Tone Table, Tone 4".
+std::string ShortName(const std::string& place) {
+    const size_t comma = place.rfind(", ");
+    const size_t colon = place.rfind(": ");
+    size_t cut = 0;
+    if (comma != std::string::npos) cut = comma + 2;
+    if (colon != std::string::npos) cut = std::max(cut, colon + 2);
+    return place.substr(cut);
+}
+
+// The check of one document: differences, proposals, and the proposals
+// taken and checked again until the document settles.
+class HeldValueCheck {
+public:
+    HeldValueCheck(const CZorvexDoc& doc, bool radio8K) : m_doc(doc), m_radio8K(radio8K) {
+        m_fresh.m_nModel = doc.m_nModel;
+        m_fresh.ApplyModel();
+        m_fresh.UpdateModel();
+    }
+
+    std::vector<HeldValueChange> Run() {
+        auto proposing = std::make_unique<CZorvexDoc>();
+        proposing->CopyConfigurationFrom(m_doc);
+        for (int round = 0; round < kProposalRounds; ++round) {
+            if (round > 0) proposing->BuildRadioImage();
+            const std::vector<Difference> differences = Comparison(*proposing, m_radio8K).Run();
+            if (differences.empty()) break;
+            // A proposal that does not settle gives way to the radio's
+            // value, and so does every value in the last rounds.
+            const bool takeRadio = round >= kProposalRounds - 2;
+            for (const Difference& difference : differences) {
+                const SpotKey key{difference.spot.field, difference.spot.row};
+                const auto [it, added] = m_entries.try_emplace(key);
+                Entry& entry = it->second;
+                if (added) {
+                    entry.spot = difference.spot;
+                    entry.shown = GetFieldValue(*difference.spot.field, m_doc, difference.spot.row);
+                    entry.held = difference.held;
+                    entry.throughProposals = round > 0;
+                }
+                if (difference.cause) entry.cause = difference.cause;
+                entry.proposal = (takeRadio || !added) ? difference.held : Propose(difference, *proposing);
+                SetFieldValue(*difference.spot.field, *proposing, difference.spot.row, entry.proposal);
+            }
+        }
+        return Changes();
+    }
+
+private:
+    struct Entry {
+        Spot spot;
+        DataFileValue shown;     // the document's value
+        DataFileValue held;      // what the radio would hold when first found
+        DataFileValue proposal;  // what taking gives
+        std::optional<Spot> cause;
+        bool throughProposals = false;  // found once other proposals were taken
+    };
+
+    // The value proposed in place of the document's: the nearest one the
+    // editors accept, else the radio's.
+    DataFileValue Propose(const Difference& difference, const CZorvexDoc& proposing) const {
+        const DataFileField& field = *difference.spot.field;
+        const DataFileValue& shown = difference.shown;
+        if (difference.cause) return difference.held;  // it would not reach the radio
+        if (field.editor.distinct && field.editor.ranged) return FirstFreeValue(difference.spot, proposing);
+        if (IsText(shown) && !field.editor.characters.empty()) return Typed(field, TextOf(shown));
+        if (field.editor.ranged) {
+            if (const std::optional<double> number = AsNumber(field, shown))
+                return ValueOfType(field, std::clamp(*number, field.editor.low, field.editor.high));
+        }
+        if (!field.editor.offers.empty() && IsText(shown) && !Offered(field, TextOf(shown))) {
+            if (IsText(difference.held) && Offered(field, TextOf(difference.held))) return difference.held;
+            return GetFieldValue(field, m_fresh, difference.spot.row);
+        }
+        if (field.editor.ranged && !InRange(field, difference.held))
+            return GetFieldValue(field, m_fresh, difference.spot.row);
+        return difference.held;
+    }
+
+    // The first value of the range that no other row of the table holds.
+    static DataFileValue FirstFreeValue(const Spot& spot, const CZorvexDoc& proposing) {
+        const DataFileField& field = *spot.field;
+        std::set<long> taken;
+        for (int row = spot.block->firstRow; row < spot.block->firstRow + spot.block->rows; ++row) {
+            if (row == spot.row) continue;
+            if (const std::optional<double> number = AsNumber(field, GetFieldValue(field, proposing, row)))
+                taken.insert(std::lround(*number));
+        }
+        for (long n = std::lround(field.editor.low); n <= std::lround(field.editor.high); ++n) {
+            if (!taken.count(n)) return ValueOfType(field, static_cast<double>(n));
+        }
+        return GetFieldValue(field, proposing, spot.row);
+    }
+
+    std::vector<HeldValueChange> Changes() const {
+        std::vector<std::pair<Spot, HeldValueChange>> listed;
+        std::map<SpotKey, std::vector<const Entry*>> lostThrough;
+        for (const auto& [key, entry] : m_entries) {
+            if (entry.cause) {
+                lostThrough[{entry.cause->field, entry.cause->row}].push_back(&entry);
+                continue;
+            }
+            const DataFileField& field = *entry.spot.field;
+            HeldValueChange change;
+            change.place = PlaceOf(*entry.spot.block, field, entry.spot.row);
+            change.documentValue = Describe(field, entry.shown);
+            change.radioValue = Describe(field, entry.held);
+            change.proposedValue = Describe(field, entry.proposal);
+            change.throughProposals = entry.throughProposals;
+            change.field = &field;
+            change.row = entry.spot.row;
+            change.radio = entry.held;
+            change.take.push_back({&field, entry.spot.row, entry.proposal});
+            listed.emplace_back(entry.spot, std::move(change));
+        }
+        // Values lost through an entry of their chain: one line at it.
+        for (auto& [key, lost] : lostThrough) {
+            std::sort(lost.begin(), lost.end(),
+                      [](const Entry* a, const Entry* b) { return a->spot.order < b->spot.order; });
+            const Spot& cause = *lost.front()->cause;
+            HeldValueChange change;
+            change.place = PlaceOf(*cause.block, *cause.field, cause.row);
+            change.documentValue = Describe(*cause.field, GetFieldValue(*cause.field, m_doc, cause.row));
+            change.radioValue = change.documentValue;
+            const auto name = [](const Entry* entry) {
+                return ShortName(PlaceOf(*entry->spot.block, *entry->spot.field, entry->spot.row));
+            };
+            change.lost = lost.size() == 1 ? name(lost.front()) : name(lost.front()) + " to " + name(lost.back());
+            change.field = cause.field;
+            change.row = cause.row;
+            for (const Entry* entry : lost) change.take.push_back({entry->spot.field, entry->spot.row, entry->proposal});
+            listed.emplace_back(cause, std::move(change));
+        }
+        // In the order the editors show them.
+        std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+            const auto key = [](const Spot& spot) {
+                return std::make_tuple(EditorRank(*spot.block, *spot.field), spot.row, spot.order);
+            };
+            return key(a.first) < key(b.first);
+        });
+        std::vector<HeldValueChange> changes;
+        changes.reserve(listed.size());
+        for (auto& [spot, change] : listed) changes.push_back(std::move(change));
+        return changes;
+    }
+
+    const CZorvexDoc& m_doc;
+    bool m_radio8K;
+    CZorvexDoc m_fresh;  // a new document of the same model
+    std::map<SpotKey, Entry> m_entries;
 };
 
 }  // namespace
 
 std::vector<HeldValueChange> FindHeldValueChanges(const CZorvexDoc& doc, bool radio8K) {
-    CZorvexDoc radio;
-    radio.m_byRadioImage = doc.m_byRadioImage;
-    radio.m_bRadio8K = radio8K ? 1 : 0;
-    radio.ParseRadioImage();
-
-    std::vector<HeldValueChange> changes;
-    std::optional<ImageProbe> probe;  // made for the first field not yet answered
-    AlikeProbe alike(doc);
-    for (const DataFileBlock& block : DataFileLayout()) {
-        for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
-            for (const DataFileField& field : block.fields) {
-                const DataFileValue shown = GetFieldValue(field, doc, row);
-                DataFileValue held = GetFieldValue(field, radio, row);
-                if (SameMeaning(field.meaning, shown, held)) continue;
-                if (field.sentWhen && !(doc.*field.sentWhen)) continue;
-                if (field.sentIf && !field.sentIf(doc, row)) continue;
-                // An alias is one with the radio's only where one of them is
-                // empty (the row's code shows in its place); a level always
-                // when the radio holds it alike.
-                const bool heldAlike = field.meaning == ValueMeaning::Held ||
-                                       (field.meaning == ValueMeaning::Alias && (IsEmptyText(shown) || IsEmptyText(held)));
-                if (heldAlike && alike.RadioHoldsAlike(field, row, held)) continue;
-                if (!ImageCarries(doc, field, block.firstRow, probe)) continue;
-                changes.push_back(
-                    {PlaceOf(block, field, row), ValueText(shown), ValueText(held), &field, row, std::move(held)});
-            }
-        }
-    }
-    return changes;
+    return HeldValueCheck(doc, radio8K).Run();
 }
 
 std::string DescribeHeldValueChange(const HeldValueChange& change) {
-    return change.place + ": " + change.documentValue + "; the radio would hold " + change.radioValue;
+    if (!change.lost.empty()) {
+        return change.place + " is " + change.documentValue + ": " + change.lost +
+               " would not reach the radio; proposed: " + (change.take.size() > 1 ? "empty them" : "empty it");
+    }
+    std::string line = change.place + ": " + change.documentValue + "; proposed " + change.proposedValue;
+    if (change.throughProposals)
+        line += "; with the other proposals the radio would hold " + change.radioValue;
+    else if (change.proposedValue != change.radioValue)
+        line += "; as it stands the radio would hold " + change.radioValue;
+    else
+        line += ", as the radio would hold it";
+    return line;
 }
 
-void TakeRadioValues(CZorvexDoc& doc, std::span<const HeldValueChange> changes) {
+void TakeProposedValues(CZorvexDoc& doc, std::span<const HeldValueChange> changes) {
     if (changes.empty()) return;
-    for (const HeldValueChange& change : changes) SetFieldValue(*change.field, doc, change.row, change.radio);
+    for (const HeldValueChange& change : changes) {
+        for (const HeldValueSetting& setting : change.take) SetFieldValue(*setting.field, doc, setting.row, setting.value);
+    }
     doc.SetModifiedFlag();
     doc.UpdateAllViews(nullptr);
 }

@@ -125,6 +125,7 @@ void CProgWrite::OnWrite() {
 }
 
 void CProgWrite::OnRead() {
+    if (m_mayRead && !m_mayRead()) return;
     m_runner.FinishPrevious();
     StartOperation(LinkOperation::Read, kReadDisableOrder);
 }
@@ -149,7 +150,7 @@ bool CProgWrite::AgreeOnHeldValues(bool verify) {
         GotoDlgCtrl(verify ? zorvex::kIdProgVerify : zorvex::kIdProgWrite);
         return false;
     }
-    zorvex::TakeRadioValues(*m_pDoc, changes);
+    zorvex::TakeProposedValues(*m_pDoc, changes);
     m_pDoc->BuildRadioImage();
     return true;
 }

@@ -3,6 +3,8 @@
 // pseudo-terminal that COM1 is pointed at through the environment, and real
 // key presses through the X server.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <stdlib.h>
 #include <wx/app.h>
 
@@ -156,7 +158,7 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
 // A file's values the radio cannot hold: the Write lists them and sends
 // nothing until the user chooses, from the keyboard: Escape (or Enter on
 // Cancel, the default button) sends nothing; the take button writes the
-// radio's values.
+// proposed values.
 TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     doc.m_aChannels[0].m_strName = "N.E";
     doc.m_strTotLimit = "999";
@@ -186,22 +188,29 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     // (a nested event loop takes no further X key presses here): the list
     // is driven through its dialog's keys.
     host.Expect([&](DialogDriver& d, wxDialog& window) {
-        EXPECT_EQ((std::vector<std::string>{"Radio Options, TOT: Tx limit time: \"999\"; the radio would hold \"231\"",
-                                            "Channel 1, Name: \"N.E\"; the radio would hold \"N\""}),
-                  listed(d));
+        const std::vector<std::string> lines = listed(d);
+        ASSERT_EQ(2u, lines.size());
+        for (const char* begins : {"Channel 1, Name: \"N.E\"; proposed ", "Radio Options, TOT: Tx limit time: \"999\"; proposed "}) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(begins) != std::string::npos; }))
+                << begins;
+        }
         EXPECT_EQ(kIdHeldValuesList, d.Controls().GetFocus());
         Capture(window, "held-values-dialog");
         d.Escape();
     });
     host.Expect([&](DialogDriver& d, wxDialog&) {
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
+        ASSERT_EQ(kIdCopyHeldValues, d.Controls().GetFocus());
+        d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
         ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
         d.Enter();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ("N", doc.m_aChannels[0].m_strName);
-    EXPECT_EQ("231", doc.m_strTotLimit);
+    // The proposals: the name as the edit keeps it, the time clamped to
+    // what the editors accept.
+    EXPECT_EQ("NE", doc.m_aChannels[0].m_strName);
+    EXPECT_EQ("250", doc.m_strTotLimit);
     const auto memory = server.Memory();
     for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
 }
