@@ -26,6 +26,8 @@ bool IsRealFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string WindowTitleOf(const std::string& documentTitle) { return documentTitle + " - " + kAppTitle; }
+
 std::string AbsolutePath(const std::string& path) {
     namespace fs = std::filesystem;
     if (path.empty()) return path;
@@ -80,7 +82,7 @@ DocumentFiles::DocumentFiles(CZorvexDoc& doc, FileDialogs& dialogs, MessageSink&
     if (m_doc.GetTitle().empty()) m_doc.SetTitle(kUntitled);
 }
 
-std::string DocumentFiles::WindowTitle() const { return m_doc.GetTitle() + " - " + kAppTitle; }
+std::string DocumentFiles::WindowTitle() const { return WindowTitleOf(m_doc.GetTitle()); }
 
 bool DocumentFiles::SaveModified() {
     if (!m_doc.IsModified()) return true;

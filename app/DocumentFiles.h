@@ -15,6 +15,8 @@ class CZorvexDoc;
 
 namespace zorvex {
 
+// The program's name: its title bar ("<document title> - vandrel") and the
+// title of its message boxes.
 inline constexpr const char* kAppTitle = "vandrel";
 inline constexpr const char* kUntitled = "Untitled";
 inline constexpr const char* kFileFilter = "Programmer file[*.vdl]";
@@ -31,6 +33,10 @@ public:
     // The file to save to (suggesting `name`), or nothing when cancelled.
     virtual std::optional<std::string> ChooseFileToSave(const std::string& name) = 0;
 };
+
+// The title bar's text for a document titled `documentTitle`:
+// "<document title> - vandrel".
+std::string WindowTitleOf(const std::string& documentTitle);
 
 // `path` as an absolute path, so it names the same file from any working
 // folder: a relative path is taken from the current folder, "." and empty

@@ -1,11 +1,17 @@
 #include "document/DataFileLayout.h"
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
+#include "document/ModelTable.h"
+#include "document/SubTones.h"
 #include "document/ZorvexDoc.h"
+#include "platform/FieldText.h"
 
 namespace zorvex {
 namespace {
@@ -100,102 +106,146 @@ constexpr ValueMeaning kCustomTone = ValueMeaning::CustomTone;
 constexpr ValueMeaning kHeld = ValueMeaning::Held;
 
 // What the build sends as the document stands (SentIf): a channel's halves
-// with their frequencies, its scan bit while it is in use, the power-up
-// channel while the radio would power up on it.
+// with their frequencies, its scan bit while it is in use. (Whether the
+// image depends on a value in the document at hand, such as the power-up
+// channel or a channel's tune row, the check finds out for itself.)
 bool ReceiveHalfSent(const D& doc, int row) { return doc.SendsReceiveHalf(row); }
 bool TransmitHalfSent(const D& doc, int row) { return doc.SendsTransmitHalf(row); }
 bool ScanBitSent(const D& doc, int row) { return doc.ChannelInUse(row); }
-bool PowerUpChannelSent(const D& doc, int) { return doc.SendsPowerUpChannel(); }
-// The build works a channel's tune rows out from its frequencies; the
-// document's own is never sent (a Read fills it in).
-bool NeverSent(const D&, int) { return false; }
+
+// What the editors offer (Offers, Typed), taken from the editors' own
+// sources where document/ holds them (the sub-tone list, the radio's
+// character sets); the texts the channel editor writes for its buttons.
+constexpr std::string_view kBands[] = {"Narrow", "Wide"};
+constexpr std::string_view kPowers[] = {"Low", "Mid", "High"};  // "Mid" only with Tx Power Low,Mid,High
+constexpr std::string_view kYesNo[] = {"Yes", "No"};
+constexpr std::string_view kInverts[] = {"Invert", ""};
+// The lists of selcall digits "0" to "E" (the group tone).
+constexpr auto kSelcallDigits = [] {
+    std::array<std::string_view, fieldtext::kSelcallCharacters.size()> digits{};
+    for (size_t k = 0; k < digits.size(); ++k) digits[k] = fieldtext::kSelcallCharacters.substr(k, 1);
+    return digits;
+}();
+// The status call number's edit takes digits only.
+constexpr std::string_view kDecimalDigits = fieldtext::kHexCharacters.substr(0, 10);
+
+using fieldtext::kCodeDigits;
+using fieldtext::kDisplayCharacters;
+using fieldtext::kHexCharacters;
+using fieldtext::kSelcallCharacters;
+
+// The last channel a channel list can offer, the last selcall and encoder
+// tables.
+constexpr int kLastChannel = D::kChannelCount;
+constexpr int kLastSelcallTable = D::kFiveToneCount;
+constexpr int kLastEncoderTable = D::kSignalEncodeCount;
 
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
 
-    // Each field names where the user edits it: scalars by editor, page or
-    // dialog and label, table fields by column (the block names the row).
+    // Each field names where the user edits it: a scalar by window, page or
+    // dialog and label ("Radio Options, TOT: Tx limit time"), a table's field
+    // by its row editor's label (the channels' by their grid column), the
+    // block's rowPlace naming the window and the row ("Selcall Data, Encoder
+    // Table %d"); a value no control shows says "(no control)". Each field
+    // also says what its editor accepts: a list by index the stored range
+    // (its entries, moved by the offset the page stores), an edit of a
+    // number the range its refusal takes, a typed text the characters and
+    // length of its edit, a list of texts its texts.
     // clang-format off
     // Base block: every version.
     blocks.push_back({3, 0.0, 0, 1, {
         S<&D::m_nFreqStep>().Where("Frequency step of the channels (no control)"),
-        S<&D::m_nReserved6>().Where("Reserved value 6"),
+        S<&D::m_nReserved6>().Where("Reserved value 6 (no control)"),
         S<&D::m_bDtmf>().Where("Radio Options, DTMF: DTMF Enable").Means(kTruth),
         S<&D::m_bGroupEnable>().Where("Radio Options, Group: Group Enable").Means(kTruth),
-        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10").SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nSquelchLevel>().Where("Radio Options, Squelch: Squelch level"),
+        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10")
+            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+        S<&D::m_nSquelchLevel>().Where("Radio Options, Squelch: Squelch level").Range(0, 15),
         S<&D::m_bAutoSquelch>().Where("Radio Options, Squelch: Auto Squelch Enable").Means(kTruth),
         S<&D::m_bTot>().Where("Radio Options, TOT: Time Out Timer Enable").Means(kTruth),
         S<&D::m_bVox>().Where("Radio Options, VOX: VOX Enable").Means(kTruth),
         S<&D::m_bImage519Bit1>().Where("Image byte 519, bit 1 (no control)").Means(kTruth),
         S<&D::m_bAutoVox>().Where("Radio Options, VOX: Auto VOX Enable").Means(kTruth),
-        S<&D::m_nVoxSensitivity>().Where("Radio Options, VOX: VOX Sensitivity"),
-        S<&D::m_nVoxHoldTime>().Where("Radio Options, VOX: VOX Hold time"),
+        S<&D::m_nVoxSensitivity>().Where("Radio Options, VOX: VOX Sensitivity").Range(0, 15),
+        S<&D::m_nVoxHoldTime>().Where("Radio Options, VOX: VOX Hold time").Range(0, 59),
         S<&D::m_dBandHigh>().Where("Model band: upper edge (no control)"),  // high first
         S<&D::m_dBandLow>().Where("Model band: lower edge (no control)"),
-        S<&D::m_strDtmfCode>().Where("Radio Options, DTMF: DTMF Code"),
-        S<&D::m_nDtmfGeneration>().Where("Radio Options, DTMF: DTMF Generation Period"),
-        S<&D::m_nDtmfLeadIn>().Where("Radio Options, DTMF: Lead-In delay"),
-        S<&D::m_nDtmfPause>().Where("Radio Options, DTMF: DTMF Pause Period"),
-        S<&D::m_nBusyLockout>().Where("Radio Options, BCLO: Busy Channel Lockout"),
-        S<&D::m_nReserved5>().Where("Reserved value 5"),
-        S<&D::m_nDtmfAniType>().Where("Radio Options, DTMF: DTMF ANI Type"),
-        S<&D::m_nModel>().Where("Model menu: radio model"),
-        S<&D::m_nPsActivateTime>().Where("Radio Options, PSC: Power save activate time"),
+        S<&D::m_strDtmfCode>().Where("Radio Options, DTMF: DTMF Code")
+            .Typed(fieldtext::kDtmfCharacters, fieldtext::kDtmfCodeDigits),
+        S<&D::m_nDtmfGeneration>().Where("Radio Options, DTMF: DTMF Generation Period").Range(0, 15),
+        S<&D::m_nDtmfLeadIn>().Where("Radio Options, DTMF: Lead-In delay").Range(2, 15),
+        S<&D::m_nDtmfPause>().Where("Radio Options, DTMF: DTMF Pause Period").Range(0, 15),
+        S<&D::m_nBusyLockout>().Where("Radio Options, BCLO: Busy Channel Lockout").Range(0, 3),
+        S<&D::m_nReserved5>().Where("Reserved value 5 (no control)"),
+        S<&D::m_nDtmfAniType>().Where("Radio Options, DTMF: DTMF ANI Type").Range(0, 2),
+        S<&D::m_nModel>().Where("Model menu: TH - 80").Range(kEditionModel, kEditionModel),
+        S<&D::m_nPsActivateTime>().Where("Radio Options, PSC: Power save activate time").Range(3, 254),
         S<&D::m_bPowerSave>().Where("Radio Options, PSC: Power Save Enable").Means(kTruth),
-        S<&D::m_strPriorityChannel>().Where("Radio Options, Priority: Priority scan channel").Means(kNumber),
-        S<&D::m_nPscanPriorityTime>().Where("Radio Options, Priority: Priority Channel time"),
-        S<&D::m_nPscanSampleRate>().Where("Radio Options, Priority: Priority scan channel sampling rate"),
-        S<&D::m_nPscanNormalTime>().Where("Radio Options, Priority: Normal Channel time"),
-        S<&D::m_nPsOffPeriod>().Where("Radio Options, PSC: Power off period"),
-        S<&D::m_nPsOnPeriod>().Where("Radio Options, PSC: Power on period"),
-        S<&D::m_nPsHighPowerOffPeriod>().Where("Radio Options, PSC: High Power off period"),
+        S<&D::m_strPriorityChannel>().Where("Radio Options, Priority: Priority scan channel")
+            .Range(1, kLastChannel).Means(kNumber),
+        S<&D::m_nPscanPriorityTime>().Where("Radio Options, Priority: Priority Channel time").Range(2, 255),
+        S<&D::m_nPscanSampleRate>().Where("Radio Options, Priority: Priority scan channel sampling rate").Range(1, 14),
+        S<&D::m_nPscanNormalTime>().Where("Radio Options, Priority: Normal Channel time").Range(2, 255),
+        S<&D::m_nPsOffPeriod>().Where("Radio Options, PSC: Power off period").Range(1, 61),
+        S<&D::m_nPsOnPeriod>().Where("Radio Options, PSC: Power on period").Range(3, 61),
+        S<&D::m_nPsHighPowerOffPeriod>().Where("Radio Options, PSC: High Power off period").Range(1, 61),
         // any value but 0 is the home channel
         S<&D::m_nScanTxChannel>().Where("Radio Options, Scan: PTT channel at scanning").Means(kTruth),
-        S<&D::m_nScanResumeTime>().Where("Radio Options, Scan: Scan resume time"),
-        S<&D::m_nScanSpeed>().Where("Radio Options, Scan: Scan speed"),
-        S<&D::m_strGroupTone>().Where("Five tone option: Group Tone"),
-        S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Means(kNumber),
-        S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone3>().Where("User Tone Table: Tone 3").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone4>().Where("User Tone Table: Tone 4").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone5>().Where("User Tone Table: Tone 5").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone6>().Where("User Tone Table: Tone 6").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone7>().Where("User Tone Table: Tone 7").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone8>().Where("User Tone Table: Tone 8").Means(kUserTone).Chain(1),
-        S<&D::m_strUserTone9>().Where("User Tone Table: Tone 9").Means(kUserTone).Chain(1),
-        S<&D::m_strUserToneA>().Where("User Tone Table: Tone A").Means(kUserTone).Chain(1),
-        S<&D::m_strUserToneB>().Where("User Tone Table: Tone B").Means(kUserTone).Chain(1),
-        S<&D::m_strUserToneC>().Where("User Tone Table: Tone C").Means(kUserTone).Chain(1),
-        S<&D::m_strUserToneD>().Where("User Tone Table: Tone D").Means(kUserTone).Chain(1),
-        S<&D::m_strUserToneE>().Where("User Tone Table: Tone E").Means(kUserTone).Chain(1),
-        S<&D::m_strTotLimit>().Where("Radio Options, TOT: Tx limit time").Means(kNumber),
-        S<&D::m_strTotPenalty>().Where("Radio Options, TOT: Penalty time").Means(kNumber),
+        S<&D::m_nScanResumeTime>().Where("Radio Options, Scan: Scan resume time").Range(1, 59),
+        S<&D::m_nScanSpeed>().Where("Radio Options, Scan: Scan speed").Range(2, 59),
+        S<&D::m_strGroupTone>().Where("Five tone option: Group Tone").Offers(kSelcallDigits),
+        S<&D::m_strRingToneType>().Where("Five tone option: Ring tone type").Range(1, 4).Means(kNumber),
+        S<&D::m_strUserTone0>().Where("User Tone Table: Tone 0").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone1>().Where("User Tone Table: Tone 1").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone2>().Where("User Tone Table: Tone 2").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone3>().Where("User Tone Table: Tone 3").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone4>().Where("User Tone Table: Tone 4").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone5>().Where("User Tone Table: Tone 5").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone6>().Where("User Tone Table: Tone 6").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone7>().Where("User Tone Table: Tone 7").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone8>().Where("User Tone Table: Tone 8").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserTone9>().Where("User Tone Table: Tone 9").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserToneA>().Where("User Tone Table: Tone A").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserToneB>().Where("User Tone Table: Tone B").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserToneC>().Where("User Tone Table: Tone C").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserToneD>().Where("User Tone Table: Tone D").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strUserToneE>().Where("User Tone Table: Tone E").Range(16, 3000).Chain(1).Means(kUserTone),
+        S<&D::m_strTotLimit>().Where("Radio Options, TOT: Tx limit time").Range(1, 250).Means(kNumber),
+        S<&D::m_strTotPenalty>().Where("Radio Options, TOT: Penalty time").Range(1, 100).Means(kNumber),
         // key slots from 7 down to 0: the eight-key page's label, and the
         // other pages' where they differ (KeyOptionPages.cpp)
-        S<&D::m_nKeySlot7>().Where("Radio Options, Hotkeys: KEY 1 (KEY 3 on six-key radios)"),
-        S<&D::m_nKeySlot6>().Where("Radio Options, Hotkeys: KEY 2 (KEY 6 on seven-key radios)"),
-        S<&D::m_nKeySlot5>().Where("Radio Options, Hotkeys: KEY 3 (KEY 2 on seven-key radios)"),
-        S<&D::m_nKeySlot4>().Where("Radio Options, Hotkeys: KEY 4 (KEY 1 on six-key radios)"),
-        S<&D::m_nKeySlot3>().Where("Radio Options, Hotkeys: KEY 5 (KEY 4 on six-key radios)"),
-        S<&D::m_nKeySlot2>().Where("Radio Options, Hotkeys: KEY 6 (KEY 4 on seven-key radios)"),
-        S<&D::m_nKeySlot1>().Where("Radio Options, Hotkeys: KEY 7 (KEY 5 on six-key, KEY 3 on seven-key radios)"),
-        S<&D::m_nKeySlot0>().Where("Radio Options, Hotkeys: KEY 8 (KEY 7 on seven-key radios)"),
-        S<&D::m_nMicSensitivity>().Where("MIC/SP LEVEL (not shown): MIC Sensitivity").Means(kHeld),
-        S<&D::m_nAlertLevel>().Where("MIC/SP LEVEL (not shown): Alert level").Means(kHeld),
-        S<&D::m_nExtSpeakerAtt>().Where("MIC/SP LEVEL (not shown): Ext. Speak attenuator").Means(kHeld),
-        S<&D::m_nVoxFeedbackLevel>().Where("MIC/SP LEVEL (not shown): Vox Feedback level").Means(kHeld),
+        S<&D::m_nKeySlot7>().Where("Radio Options, Hotkeys: KEY 1 (KEY 3 on six-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot6>().Where("Radio Options, Hotkeys: KEY 2 (KEY 6 on seven-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot5>().Where("Radio Options, Hotkeys: KEY 3 (KEY 2 on seven-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot4>().Where("Radio Options, Hotkeys: KEY 4 (KEY 1 on six-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot3>().Where("Radio Options, Hotkeys: KEY 5 (KEY 4 on six-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot2>().Where("Radio Options, Hotkeys: KEY 6 (KEY 4 on seven-key radios)").Range(0, 34),
+        S<&D::m_nKeySlot1>().Where("Radio Options, Hotkeys: KEY 7 (KEY 5 on six-key, KEY 3 on seven-key radios)")
+            .Range(0, 34),
+        S<&D::m_nKeySlot0>().Where("Radio Options, Hotkeys: KEY 8 (KEY 7 on seven-key radios)").Range(0, 34),
+        S<&D::m_nMicSensitivity>().Where("MIC/SP LEVEL (not shown): MIC Sensitivity").Range(0, 100).Means(kHeld),
+        S<&D::m_nAlertLevel>().Where("MIC/SP LEVEL (not shown): Alert level").Range(0, 100).Means(kHeld),
+        S<&D::m_nExtSpeakerAtt>().Where("MIC/SP LEVEL (not shown): Ext. Speak attenuator").Range(0, 100).Means(kHeld),
+        S<&D::m_nVoxFeedbackLevel>().Where("MIC/SP LEVEL (not shown): Vox Feedback level").Range(0, 100).Means(kHeld),
         // the feature switches in the radio program's own order
         S<&D::m_bFeature11>().Where("Radio Function preset: feature switch 11").Means(kTruth),
         S<&D::m_bFeature14>().Where("Radio Function preset: feature switch 14").Means(kTruth),
@@ -224,7 +274,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_bFeature21>().Where("Radio Function preset: feature switch 21").Means(kTruth),
         S<&D::m_bFeature20>().Where("Radio Function preset: feature switch 20").Means(kTruth),
         S<&D::m_bFeature22>().Where("Radio Function preset: feature switch 22").Means(kTruth),
-        S<&D::m_nReserved3>().Where("Reserved value 3"),
+        S<&D::m_nReserved3>().Where("Reserved value 3 (no control)"),
         S<&D::m_bImage525Bit0>().Where("Image byte 525, bit 0 (no control)").Means(kTruth),
         S<&D::m_bLowBattAlert>().Where("Radio Options, Miscellaneous: Low batt alert").Means(kTruth),
         S<&D::m_bLowBattIcon>().Where("Radio Options, Miscellaneous: Low batt LCD icon").Means(kTruth),
@@ -233,64 +283,69 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_bMissedCallStatusSend>().Where("Radio Options, Miscellaneous: MiscallStatusCall Send").Means(kTruth),
         S<&D::m_bMissedCallTimeSave>().Where("Radio Options, Miscellaneous: MissedCall Time Save").Means(kTruth),
         S<&D::m_bToneMonitor>().Where("Radio Options, Miscellaneous: Tone Monitor").Means(kTruth),
-        S<&D::m_nReserved4>().Where("Reserved value 4"),
+        S<&D::m_nReserved4>().Where("Reserved value 4 (no control)"),
         S<&D::m_bScramble>().Where("Radio Options, Miscellaneous: Scramble").Means(kTruth),
-        S<&D::m_strPowerOnMessage>().Where("Radio Options, Miscellaneous: Radio On Message").Means(kDisplay),
+        S<&D::m_strPowerOnMessage>().Where("Radio Options, Miscellaneous: Radio On Message")
+            .Typed(kDisplayCharacters, fieldtext::kPowerOnMessageChars).Means(kDisplay),
         S<&D::m_bPasswordEnable>().Where("Radio Options, Password: Password Enable").Means(kTruth),
-        S<&D::m_strPassword>().Where("Radio Options, Password: Password").Means(kDisplay),
-        S<&D::m_nTuneToneModWide>().Where("Tuner Edit, Tune: Tone MOD Wide"),
-        S<&D::m_nTuneToneModNarrow>().Where("Tuner Edit, Tune: Tone MOD Narrow"),
-        S<&D::m_nTuneAudioModWide>().Where("Tuner Edit, Tune: Audio MOD Wide"),
-        S<&D::m_nTuneAudioModNarrow>().Where("Tuner Edit, Tune: Audio MOD Narrow"),
-        S<&D::m_nTuneRxAudioWide>().Where("Tuner Edit, Tune: Rx Audio Wide"),
-        S<&D::m_nTuneRxAudioNarrow>().Where("Tuner Edit, Tune: Rx Audio Narrow"),
-        S<&D::m_nTuneBatOff>().Where("Tuner Edit, Tune: Bat Off."),
-        S<&D::m_nTuneVoxRef>().Where("Tuner Edit, Tune: Vox. Ref. LV15"),
-        S<&D::m_nTuneSqRefWide>().Where("Tuner Edit, Tune: Sq. Ref.W 120dBm"),
-        S<&D::m_nTuneSqToRssi>().Where("Tuner Edit, Tune: SQ->RSSI"),
-        S<&D::m_nTuneDefInGain>().Where("Tuner Edit, Tune: Def In Gain"),
-        S<&D::m_nTuneSqRefNarrow>().Where("Tuner Edit, Tune: Sq. Ref.N 120dBm"),
-        S<&D::m_nTuneHighPower>().Where("Tuner Edit, Tune: High Power"),
-        S<&D::m_nTuneRssiRefWide>().Where("Tuner Edit, Tune: RSSI Ref.W 120dBm"),
-        S<&D::m_nTuneBpfRef>().Where("Tuner Edit, Tune: BPF Ref."),
+        S<&D::m_strPassword>().Where("Radio Options, Password: Password")
+            .Typed(fieldtext::kPasswordCharacters, fieldtext::kPasswordChars).Means(kDisplay),
+        S<&D::m_nTuneToneModWide>().Where("Tuner Edit, Tune: Tone MOD Wide").Range(0, 15),
+        S<&D::m_nTuneToneModNarrow>().Where("Tuner Edit, Tune: Tone MOD Narrow").Range(0, 15),
+        S<&D::m_nTuneAudioModWide>().Where("Tuner Edit, Tune: Audio MOD Wide").Range(0, 15),
+        S<&D::m_nTuneAudioModNarrow>().Where("Tuner Edit, Tune: Audio MOD Narrow").Range(0, 15),
+        S<&D::m_nTuneRxAudioWide>().Where("Tuner Edit, Tune: Rx Audio Wide").Range(0, 15),
+        S<&D::m_nTuneRxAudioNarrow>().Where("Tuner Edit, Tune: Rx Audio Narrow").Range(0, 15),
+        S<&D::m_nTuneBatOff>().Where("Tuner Edit, Tune: Bat Off.").Range(0, 231),
+        S<&D::m_nTuneVoxRef>().Where("Tuner Edit, Tune: Vox. Ref. LV15").Range(0, 199),
+        S<&D::m_nTuneSqRefWide>().Where("Tuner Edit, Tune: Sq. Ref.W 120dBm").Range(0, 255),
+        S<&D::m_nTuneSqToRssi>().Where("Tuner Edit, Tune: SQ->RSSI").Range(0, 255),
+        S<&D::m_nTuneDefInGain>().Where("Tuner Edit, Tune: Def In Gain").Range(0, 255),
+        S<&D::m_nTuneSqRefNarrow>().Where("Tuner Edit, Tune: Sq. Ref.N 120dBm").Range(0, 255),
+        S<&D::m_nTuneHighPower>().Where("Tuner Edit, Tune: High Power").Range(0, 15),
+        S<&D::m_nTuneRssiRefWide>().Where("Tuner Edit, Tune: RSSI Ref.W 120dBm").Range(0, 255),
+        S<&D::m_nTuneBpfRef>().Where("Tuner Edit, Tune: BPF Ref.").Range(0, 255),
         S<&D::m_nEmgReserved>().Where("Radio Options, Emergency: reserved value (no control)"),
-        S<&D::m_nEmgSirenTime>().Where("Radio Options, Emergency: Siren time"),
-        S<&D::m_nEmgDebounce>().Where("Radio Options, Emergency: Button debounce"),
-        S<&D::m_nEmgReceiveWait>().Where("Radio Options, Emergency: Receive wait"),
-        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type").SentWhen(&D::m_bEmgSignal),
-        S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)"),
+        S<&D::m_nEmgSirenTime>().Where("Radio Options, Emergency: Siren time").Range(0, 15),
+        S<&D::m_nEmgDebounce>().Where("Radio Options, Emergency: Button debounce").Range(0, 15),
+        S<&D::m_nEmgReceiveWait>().Where("Radio Options, Emergency: Receive wait").Range(0, 15),
+        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type").Range(0, 2).SentWhen(&D::m_bEmgSignal),
+        S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)").Range(0, 15),
         // "Home" is channel 0
-        S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel").Means(kNumber),
+        S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel")
+            .Range(0, kLastChannel).ZeroIs("Home").Means(kNumber),
         S<&D::m_strEmgSpare>().Where("Radio Options, Emergency: spare text (no control)"),
-        S<&D::m_strEmgOptionTable>().Where("Radio Options, Emergency: Signal Option Table").Means(kNumber),
-        S<&D::m_nLoneWorkerResponse>().Where("Radio Options, Lone Worker: Lone Worker Response time"),
-        S<&D::m_nLoneWorkerReminder>().Where("Radio Options, Lone Worker: Lone Worker Reminder time"),
+        S<&D::m_strEmgOptionTable>().Where("Radio Options, Emergency: Signal Option Table")
+            .Range(1, D::kSignalOptionCount).Means(kNumber),
+        S<&D::m_nLoneWorkerResponse>().Where("Radio Options, Lone Worker: Lone Worker Response time").Range(3, 255),
+        S<&D::m_nLoneWorkerReminder>().Where("Radio Options, Lone Worker: Lone Worker Reminder time").Range(0, 255),
         S<&D::m_bLoneWorker>().Where("Radio Options, Lone Worker: Lone Worker Enable").Means(kTruth),
     }});
 
     using Ch = CChData;
     blocks.push_back({146, 0.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band").SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band").Offers(kBands).SentIf(&ReceiveHalfSent),
         C<&D::m_aChannels, &Ch::m_strRxFreq>().Where("Rx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone").SentIf(&ReceiveHalfSent),
-        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").SentIf(&ScanBitSent),
+        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone").Offers(SubToneList()).SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").Offers(kYesNo).SentIf(&ScanBitSent),
         // "Off" is table 0
-        C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall").Means(kNumber),
+        C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall")
+            .Range(0, kLastSelcallTable).ZeroIs("Off").Means(kNumber),
         C<&D::m_aChannels, &Ch::m_strTxFreq>().Where("Tx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").SentIf(&ReceiveHalfSent),
-        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)").SentIf(&NeverSent),
+        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").Offers(SubToneList()).SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").Offers(kInverts).SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").Offers(kInverts).SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").Offers(kPowers).SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
         C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth).SentWhen(&D::m_bPerChannelMonitor),
     }, "Channel %d"});
 
     using Tt = CTowToneData;
     blocks.push_back({158, 0.0, 0, 16, {
-        C<&D::m_aTwoTones, &Tt::m_strTone1>().Where("1'st Tone").Means(kNumber),
-        C<&D::m_aTwoTones, &Tt::m_strTone2>().Where("2'nd Tone").Means(kNumber),
-        C<&D::m_aTwoTones, &Tt::m_strSubTone>().Where("Sub Tone Required"),
-    }, "2TONE %d"});
+        C<&D::m_aTwoTones, &Tt::m_strTone1>().Where("1'st Tone").Range(300, 4000).Means(kNumber),
+        C<&D::m_aTwoTones, &Tt::m_strTone2>().Where("2'nd Tone").Range(300, 4000).Means(kNumber),
+        C<&D::m_aTwoTones, &Tt::m_strSubTone>().Where("Sub Tone Required").Offers(kYesNo),
+    }, "2TONE, No. %d"});
 
     using Ft = CFiveToneData;
     blocks.push_back({161, 0.0, 0, 26, {
@@ -309,42 +364,44 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aFiveTones, &Ft::m_bDecode14>().Where("Decoder Table 14").Means(kTruth),
         C<&D::m_aFiveTones, &Ft::m_bDecode15>().Where("Decoder Table 15").Means(kTruth),
         C<&D::m_aFiveTones, &Ft::m_bDecode16>().Where("Decoder Table 16").Means(kTruth),
-        C<&D::m_aFiveTones, &Ft::m_nCall1>().Where("Call 1"),
-        C<&D::m_aFiveTones, &Ft::m_nCall2>().Where("Call 2"),
-        C<&D::m_aFiveTones, &Ft::m_nCall3>().Where("Call 3"),
-        C<&D::m_aFiveTones, &Ft::m_nCall4>().Where("Call 4"),
+        C<&D::m_aFiveTones, &Ft::m_nCall1>().Where("Call 1").Range(0, kLastEncoderTable),
+        C<&D::m_aFiveTones, &Ft::m_nCall2>().Where("Call 2").Range(0, kLastEncoderTable),
+        C<&D::m_aFiveTones, &Ft::m_nCall3>().Where("Call 3").Range(0, kLastEncoderTable),
+        C<&D::m_aFiveTones, &Ft::m_nCall4>().Where("Call 4").Range(0, kLastEncoderTable),
         C<&D::m_aFiveTones, &Ft::m_bDecode1>().Where("Decoder Table 1").Means(kTruth),
-        C<&D::m_aFiveTones, &Ft::m_nPttAni>().Where("PTT ANI"),
-        C<&D::m_aFiveTones, &Ft::m_nOptionTable>().Where("Signal Option Table"),
+        C<&D::m_aFiveTones, &Ft::m_nPttAni>().Where("PTT ANI").Range(0, kLastEncoderTable),
+        C<&D::m_aFiveTones, &Ft::m_nOptionTable>().Where("Signal Option Table").Range(0, D::kSignalOptionCount - 1),
         C<&D::m_aFiveTones, &Ft::m_nCall1Flag>().Where("Call 1 flag (no control)"),
         C<&D::m_aFiveTones, &Ft::m_nCall2Flag>().Where("Call 2 flag (no control)"),
         C<&D::m_aFiveTones, &Ft::m_nCall3Flag>().Where("Call 3 flag (no control)"),
         C<&D::m_aFiveTones, &Ft::m_nCall4Flag>().Where("Call 4 flag (no control)"),
         C<&D::m_aFiveTones, &Ft::m_nPttAniFlag>().Where("PTT ANI flag (no control)"),
         C<&D::m_aFiveTones, &Ft::m_bRxStatusCall>().Where("RX Status Call Enable").Means(kTruth),
-        C<&D::m_aFiveTones, &Ft::m_nCall1Type>().Where("Call 1 Type"),
-        C<&D::m_aFiveTones, &Ft::m_nCall2Type>().Where("Call 2 Type"),
-        C<&D::m_aFiveTones, &Ft::m_nCall3Type>().Where("Call 3 Type"),
-        C<&D::m_aFiveTones, &Ft::m_nCall4Type>().Where("Call 4 Type"),
-        C<&D::m_aFiveTones, &Ft::m_nPttAniType>().Where("PTT ANI Type"),
-    }, "Selcall Table %d"});
+        C<&D::m_aFiveTones, &Ft::m_nCall1Type>().Where("Call 1 Type").Range(0, 2),
+        C<&D::m_aFiveTones, &Ft::m_nCall2Type>().Where("Call 2 Type").Range(0, 2),
+        C<&D::m_aFiveTones, &Ft::m_nCall3Type>().Where("Call 3 Type").Range(0, 2),
+        C<&D::m_aFiveTones, &Ft::m_nCall4Type>().Where("Call 4 Type").Range(0, 2),
+        C<&D::m_aFiveTones, &Ft::m_nPttAniType>().Where("PTT ANI Type").Range(0, 2),
+    }, "Selcall Data, Selcall Table %d"});
 
     // An encoder or status alias left empty shows the row's number.
     using En = CSignalEncodeData;
     blocks.push_back({194, 0.0, 0, 30, {
-        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encoder Number"),
-        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Encoder Alias").Means(kAlias),
-        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Contact List").Means(kTruth),
-    }, "Encoder Table %d"});
+        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encode Code").Typed(kSelcallCharacters, kCodeDigits),
+        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Alias")
+            .Typed(kDisplayCharacters, fieldtext::kSelcallAliasChars).Means(kAlias),
+        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Add to Contact List").Means(kTruth),
+    }, "Selcall Data, Encoder Table %d"});
 
     // A decoder alias left empty stays empty.
     using De = CSignalDecodeData;
     blocks.push_back({197, 0.0, 0, 16, {
-        C<&D::m_aSignalDecodes, &De::m_strNumber>().Where("Decode Number"),
-        C<&D::m_aSignalDecodes, &De::m_nDecodeType>().Where("Decode Type"),
-        C<&D::m_aSignalDecodes, &De::m_strAlias>().Where("Alias").Means(kDisplay),
-        C<&D::m_aSignalDecodes, &De::m_nAlertType>().Where("Alert Type").Means(kTruth),
-    }, "Decoder Table %d"});
+        C<&D::m_aSignalDecodes, &De::m_strNumber>().Where("Decode code").Typed(kSelcallCharacters, kCodeDigits),
+        C<&D::m_aSignalDecodes, &De::m_nDecodeType>().Where("Type").Range(0, 7),
+        C<&D::m_aSignalDecodes, &De::m_strAlias>().Where("Alias")
+            .Typed(kDisplayCharacters, fieldtext::kSelcallAliasChars).Means(kDisplay),
+        C<&D::m_aSignalDecodes, &De::m_nAlertType>().Where("Call Alert Type").Means(kTruth),
+    }, "Selcall Data, Decoder Table %d"});
 
     // The row editor's labels ("Option Personality"); the two periods have
     // no control there and are named by their grid columns.
@@ -360,71 +417,73 @@ std::vector<DataFileBlock> BuildLayout() {
         C<&D::m_aSignalOptions, &So::m_bLcdLampWhenCalled>().Where("LCD lamp when called").Means(kTruth),
         C<&D::m_aSignalOptions, &So::m_bPttAniPre>().Where("PTT ANI pre").Means(kTruth),
         C<&D::m_aSignalOptions, &So::m_bPttAniPost>().Where("PTT ANI post").Means(kTruth),
-        C<&D::m_aSignalOptions, &So::m_nLeadInDelay>().Where("Lead in delay"),
-        C<&D::m_aSignalOptions, &So::m_nLeadOutDelay>().Where("Lead out delay"),
-        C<&D::m_aSignalOptions, &So::m_nLeadToneNumber>().Where("Lead tone number"),
-        C<&D::m_aSignalOptions, &So::m_nCallAlerts>().Where("Call Alerts"),
-        C<&D::m_aSignalOptions, &So::m_nAutoResetTime>().Where("Auto Reset Time"),
-        C<&D::m_aSignalOptions, &So::m_nTranspondDelay>().Where("Transpond delay"),
-        C<&D::m_aSignalOptions, &So::m_nResetCode>().Where("Reset Code"),
-        C<&D::m_aSignalOptions, &So::m_nAckCallCode>().Where("Ack Call Code"),
-        C<&D::m_aSignalOptions, &So::m_nGenerationPeriod>().Where("Generation period"),
-        C<&D::m_aSignalOptions, &So::m_nPausePeriod>().Where("Pause period"),
-        C<&D::m_aSignalOptions, &So::m_nStandard>().Where("Standard type"),
-        C<&D::m_aSignalOptions, &So::m_nToneLength>().Where("Tone length"),
-        C<&D::m_aSignalOptions, &So::m_nRepeatTone>().Where("Repeat Tone"),
-        C<&D::m_aSignalOptions, &So::m_nGroupTone>().Where("Group Tone"),
-        C<&D::m_aSignalOptions, &So::m_nRepeaterAccessCode>().Where("Repeater Access Code"),
-        C<&D::m_aSignalOptions, &So::m_nFirstToneLength>().Where("First Tone length"),
-    }, "Signal Option Table %d"});
+        C<&D::m_aSignalOptions, &So::m_nLeadInDelay>().Where("Lead in delay(ms)").Range(0, 254),
+        C<&D::m_aSignalOptions, &So::m_nLeadOutDelay>().Where("Lead out delay(ms)").Range(0, 254),
+        C<&D::m_aSignalOptions, &So::m_nLeadToneNumber>().Where("Lead tone number").Range(0, 15),
+        C<&D::m_aSignalOptions, &So::m_nCallAlerts>().Where("Call Alerts").Range(0, 15),
+        C<&D::m_aSignalOptions, &So::m_nAutoResetTime>().Where("Auto Reset Time(ms)").Range(0, 254),
+        C<&D::m_aSignalOptions, &So::m_nTranspondDelay>().Where("Transpond delay(ms)").Range(0, 15),
+        C<&D::m_aSignalOptions, &So::m_nResetCode>().Where("Reset Code").Range(0, 60),
+        C<&D::m_aSignalOptions, &So::m_nAckCallCode>().Where("Ack Call Code").Range(0, 60),
+        C<&D::m_aSignalOptions, &So::m_nGenerationPeriod>().Where("Generation period (no control)"),
+        C<&D::m_aSignalOptions, &So::m_nPausePeriod>().Where("Pause period (no control)"),
+        C<&D::m_aSignalOptions, &So::m_nStandard>().Where("Standard type").Range(0, 8),
+        C<&D::m_aSignalOptions, &So::m_nToneLength>().Where("Tone length(ms)").Range(0, 15),
+        C<&D::m_aSignalOptions, &So::m_nRepeatTone>().Where("Repeat Tone").Range(0, 14),
+        C<&D::m_aSignalOptions, &So::m_nGroupTone>().Where("Group Tone").Range(0, 14),
+        C<&D::m_aSignalOptions, &So::m_nRepeaterAccessCode>().Where("Repeater Access Code").Range(0, 60),
+        C<&D::m_aSignalOptions, &So::m_nFirstToneLength>().Where("First Tone length(ms)").Range(0, 15),
+    }, "Selcall Data, Signal Option Table %d"});
 
     // The row editor's labels ("Channel tune").
     using Tu = CTuneChData;
     blocks.push_back({227, 0.0, 0, 16, {
-        C<&D::m_aTuneChannels, &Tu::m_nToneMod>().Where("TONE MOD"),
-        C<&D::m_aTuneChannels, &Tu::m_nAudioMod>().Where("AUDIO MOD"),
-        C<&D::m_aTuneChannels, &Tu::m_nRxBpf>().Where("RX BPF"),
-        C<&D::m_aTuneChannels, &Tu::m_nAuxLevel>().Where("Aux level (the unnamed list)"),
-        C<&D::m_aTuneChannels, &Tu::m_nLowPower>().Where("Low Power"),
+        C<&D::m_aTuneChannels, &Tu::m_nToneMod>().Where("TONE MOD").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nAudioMod>().Where("AUDIO MOD").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nRxBpf>().Where("RX BPF").Range(0, 255),
+        C<&D::m_aTuneChannels, &Tu::m_nAuxLevel>().Where("Aux level (the unnamed list)").Range(0, 255),
+        C<&D::m_aTuneChannels, &Tu::m_nLowPower>().Where("Low Power").Range(0, 255),
         C<&D::m_aTuneChannels, &Tu::m_bRxPllPort>().Where("Rx PLL Port").Means(kTruth),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc1>().Where("CTC 1"),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc2>().Where("CTC 2"),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc3>().Where("CTC 3"),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc4>().Where("CTC 4"),
-        C<&D::m_aTuneChannels, &Tu::m_nCtc5>().Where("CTC 5"),
-        C<&D::m_aTuneChannels, &Tu::m_nDcs>().Where("DCS"),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc1>().Where("CTC 1").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc2>().Where("CTC 2").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc3>().Where("CTC 3").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc4>().Where("CTC 4").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nCtc5>().Where("CTC 5").Range(0, 31),
+        C<&D::m_aTuneChannels, &Tu::m_nDcs>().Where("DCS").Range(0, 31),
         C<&D::m_aTuneChannels, &Tu::m_bTxPllPort>().Where("Tx PLL Port").Means(kTruth),
         C<&D::m_aTuneChannels, &Tu::m_bRxBandPort>().Where("Rx Band Port").Means(kTruth),
         C<&D::m_aTuneChannels, &Tu::m_bTxBandPort>().Where("Tx Band Port").Means(kTruth),
-        C<&D::m_aTuneChannels, &Tu::m_nMidPower>().Where("Mid Power"),
-        C<&D::m_aTuneChannels, &Tu::m_nHighPower>().Where("High Power"),
+        C<&D::m_aTuneChannels, &Tu::m_nMidPower>().Where("Mid Power").Range(0, 255),
+        C<&D::m_aTuneChannels, &Tu::m_nHighPower>().Where("High Power").Range(0, 255),
         C<&D::m_aTuneChannels, &Tu::m_bTxDaPort>().Where("TX D/A PORT").Means(kTruth),
-    }, "Channel Tune %d"});
+    }, "Tuner Edit, Channel Tune %d"});
 
     using St = CSignalStatusData;
     blocks.push_back({245, 0.0, 0, 30, {
-        C<&D::m_aSignalStatuses, &St::m_strNumber>().Where("Status Call Number"),
-        C<&D::m_aSignalStatuses, &St::m_strAlias>().Where("Status Call Alias").Means(kAlias),
-    }, "Status Call Table %d"});
+        C<&D::m_aSignalStatuses, &St::m_strNumber>().Where("CODE")
+            .Typed(kDecimalDigits, fieldtext::kStatusNumberDigits),
+        C<&D::m_aSignalStatuses, &St::m_strAlias>().Where("ALIAS")
+            .Typed(kDisplayCharacters, fieldtext::kStatusAliasChars).Means(kAlias),
+    }, "Selcall Data, Status Call Table %d"});
 
     blocks.push_back({247, 0.0, 0, 1, {
-        S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys"),
+        S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys").Range(0, 15),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
-        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Means(kNumber)
-            .SentWhen(&D::m_bPowerUpChannel).SentIf(&PowerUpChannelSent),
+        S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Range(1, kLastChannel)
+            .Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
         S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),
         S<&D::m_bFeature10>().Where("Radio Function preset: feature switch 10").Means(kTruth),
-        S<&D::m_nTuneRssiRefNarrow>().Where("Tuner Edit, Tune: RSSI Ref.N 120dBm"),
-        S<&D::m_nMissedCallSaveTime>().Where("Radio Options, Miscellaneous: Missed Call Save Time"),
+        S<&D::m_nTuneRssiRefNarrow>().Where("Tuner Edit, Tune: RSSI Ref.N 120dBm").Range(0, 255),
+        S<&D::m_nMissedCallSaveTime>().Where("Radio Options, Miscellaneous: Missed Call Save Time").Range(0, 255),
         S<&D::m_bCtcssTurnOff>().Where("Radio Options, Miscellaneous: Ctcss Turn off").Means(kTruth),
         S<&D::m_bMidPower>().Where("Radio Options, Miscellaneous: Tx Power Low,Mid,High").Means(kTruth),
-        S<&D::m_nTuneRssiHys>().Where("Tuner Edit, Tune: RSSI Hys"),
+        S<&D::m_nTuneRssiHys>().Where("Tuner Edit, Tune: RSSI Hys").Range(0, 15),
         S<&D::m_bEmgSpeakerOn>().Where("Radio Options, Emergency: Speaker On").Means(kTruth),
-        S<&D::m_nEmgCycles>().Where("Radio Options, Emergency: Emergency Cycles"),
+        S<&D::m_nEmgCycles>().Where("Radio Options, Emergency: Emergency Cycles").Range(0, 15),
         S<&D::m_bEmgFirstTone991>().Where("Radio Options, Emergency: First Emergency tone 991Hz").Means(kTruth),
-        S<&D::m_strEmgCode>().Where("Radio Options, Emergency: Emergency Code"),
+        S<&D::m_strEmgCode>().Where("Radio Options, Emergency: Emergency Code").Typed(kHexCharacters, kCodeDigits),
         S<&D::m_bEmgSignal>().Where("Radio Options, Emergency: Emergency Signal Enable").Means(kTruth),
         S<&D::m_bFeature18>().Where("Radio Function preset: feature switch 18").Means(kTruth),
         S<&D::m_bEarphonePtt>().Where("Radio Options, Miscellaneous: Earphone PTT").Means(kTruth),
@@ -434,7 +493,7 @@ std::vector<DataFileBlock> BuildLayout() {
     // Blocks that later versions added, each with the value its members get
     // from an older file.
     blocks.push_back({267, 0.2, 0, 1, {
-        S<&D::m_nRadioFunction>(Zero).Where("Radio Function menu"),
+        S<&D::m_nRadioFunction>(Zero).Where("Radio Function menu").Range(0, 4),
         S<&D::m_bImage527Bit4>(Zero).Where("Image byte 527, bit 4 (no control)").Means(kTruth),
         S<&D::m_bTurnOff100Hz>(Zero).Where("Radio Options, Miscellaneous: Turn off 100Hz").Means(kTruth),
     }});
@@ -445,10 +504,10 @@ std::vector<DataFileBlock> BuildLayout() {
     blocks.push_back({272, 0.4, 0, 5, {
         C<&D::m_aSignalOptions, &So::m_bDecodeWithSubtone>(Zero).Where("Decode with subtone").Means(kTruth),
         C<&D::m_aSignalOptions, &So::m_bPttWithoutAckDecode>(Zero).Where("PTT w/o Ack decode").Means(kTruth),
-    }, "Signal Option Table %d"});
-    blocks.push_back({274, 0.5, 0, 1, {S<&D::m_nReserved7>(Zero).Where("Reserved value 7")}});
+    }, "Selcall Data, Signal Option Table %d"});
+    blocks.push_back({274, 0.5, 0, 1, {S<&D::m_nReserved7>(Zero).Where("Reserved value 7 (no control)")}});
     blocks.push_back({275, 0.6, 0, 1, {
-        S<&D::m_nTuneRssiClose>(Zero).Where("Tuner Edit, Tune: RSSI CLOSE"),
+        S<&D::m_nTuneRssiClose>(Zero).Where("Tuner Edit, Tune: RSSI CLOSE").Range(0, 255),
         S<&D::m_bTuneBit7>(Zero).Where("Tuner Edit, Tune: bit 7").Means(kTruth),
         S<&D::m_bTuneBit6>(Zero).Where("Tuner Edit, Tune: bit 6").Means(kTruth),
         S<&D::m_bTuneBit5>(Zero).Where("Tuner Edit, Tune: bit 5").Means(kTruth),
@@ -459,56 +518,71 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_bTuneBit0>(Zero).Where("Tuner Edit, Tune: bit 0 (Vosk)").Means(kTruth),
     }});
     blocks.push_back({284, 1.0, 0, 1, {
-        S<&D::m_nReserved1>(Zero).Where("Reserved value 1"),
+        S<&D::m_nReserved1>(Zero).Where("Reserved value 1 (no control)"),
         S<&D::m_bPerChannelScramble>(Zero).Where("Radio Options, Miscellaneous: Per CH Scramble").Means(kTruth),
     }});
     blocks.push_back({286, 1.0, 30, 30, {  // encoder rows 30 to 59
-        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encoder Number"),
-        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Encoder Alias").Means(kAlias),
-        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Contact List").Means(kTruth),
-    }, "Encoder Table %d"});
+        C<&D::m_aSignalEncodes, &En::m_strNumber>().Where("Encode Code").Typed(kSelcallCharacters, kCodeDigits),
+        C<&D::m_aSignalEncodes, &En::m_strAlias>().Where("Alias")
+            .Typed(kDisplayCharacters, fieldtext::kSelcallAliasChars).Means(kAlias),
+        C<&D::m_aSignalEncodes, &En::m_bContactList>().Where("Add to Contact List").Means(kTruth),
+    }, "Selcall Data, Encoder Table %d"});
     blocks.push_back({289, 1.0, 0, 1, {
-        S<&D::m_strVariableCode>("12345").Where("Variable Selcall Code: Variable Selcall Code"),
-        S<&D::m_strFixChannel1>("").Where("Radio Options, Fix Channel: Fix Channel 1").Means(kNumber),
-        S<&D::m_strFixChannel2>("").Where("Radio Options, Fix Channel: Fix Channel 2").Means(kNumber),
-        S<&D::m_strFixChannel3>("").Where("Radio Options, Fix Channel: Fix Channel 3").Means(kNumber),
-        S<&D::m_strFixChannel4>("").Where("Radio Options, Fix Channel: Fix Channel 4").Means(kNumber),
+        S<&D::m_strVariableCode>("12345").Where("Variable Selcall Code: Variable Selcall Code")
+            .Typed(kSelcallCharacters, kCodeDigits),
+        S<&D::m_strFixChannel1>("").Where("Radio Options, Fix Channel: Fix Channel 1")
+            .Range(1, kLastChannel).Means(kNumber),
+        S<&D::m_strFixChannel2>("").Where("Radio Options, Fix Channel: Fix Channel 2")
+            .Range(1, kLastChannel).Means(kNumber),
+        S<&D::m_strFixChannel3>("").Where("Radio Options, Fix Channel: Fix Channel 3")
+            .Range(1, kLastChannel).Means(kNumber),
+        S<&D::m_strFixChannel4>("").Where("Radio Options, Fix Channel: Fix Channel 4")
+            .Range(1, kLastChannel).Means(kNumber),
         // its length is stored: trailing blanks are part of it
-        S<&D::m_strChannelPrefix>(" CH-").Where("Radio Options, Miscellaneous: Channel Prefix"),
-        S<&D::m_nShuntTone1>(int64_t{209}).Where("Radio Options, Shunting: 1st Tone Frequency"),
-        S<&D::m_nShuntTone2>(int64_t{104}).Where("Radio Options, Shunting: 2nd Tone Frequency"),
-        S<&D::m_nShuntTone1Length>(int64_t{10}).Where("Radio Options, Shunting: 1st Tone Length"),
-        S<&D::m_nShuntTone2Length>(int64_t{10}).Where("Radio Options, Shunting: 2nd Tone Length"),
-        S<&D::m_strStatusPrefix>("BC").Where("Status Call Prefix: Status Call Prefix Code"),
-        S<&D::m_strStartAniCode>("8071198").Where("Radio Options, Start ANI: Start ANI Code"),
-        S<&D::m_nStartAniOptionTable>(Zero).Where("Radio Options, Start ANI: Signal Option Table"),
-        S<&D::m_nStartAniEncodeType>(Zero).Where("Radio Options, Start ANI: Encode Type"),
+        S<&D::m_strChannelPrefix>(" CH-").Where("Radio Options, Miscellaneous: Channel Prefix")
+            .Typed(kDisplayCharacters, fieldtext::kChannelPrefixChars),
+        S<&D::m_nShuntTone1>(int64_t{209}).Where("Radio Options, Shunting: 1st Tone Frequency").Range(0, 253),
+        S<&D::m_nShuntTone2>(int64_t{104}).Where("Radio Options, Shunting: 2nd Tone Frequency").Range(0, 253),
+        S<&D::m_nShuntTone1Length>(int64_t{10}).Where("Radio Options, Shunting: 1st Tone Length").Range(0, 254),
+        S<&D::m_nShuntTone2Length>(int64_t{10}).Where("Radio Options, Shunting: 2nd Tone Length").Range(0, 254),
+        S<&D::m_strStatusPrefix>("BC").Where("Status Call Prefix: Status Call Prefix Code")
+            .Typed(kHexCharacters, fieldtext::kStatusPrefixDigits),
+        S<&D::m_strStartAniCode>("8071198").Where("Radio Options, Start ANI: Start ANI Code")
+            .Typed(kHexCharacters, kCodeDigits),
+        S<&D::m_nStartAniOptionTable>(Zero).Where("Radio Options, Start ANI: Signal Option Table")
+            .Range(0, D::kSignalOptionCount - 1),
+        S<&D::m_nStartAniEncodeType>(Zero).Where("Radio Options, Start ANI: Encode Type").Range(0, 2),
         // any value but 0 shows "First PTT ANI"
         S<&D::m_nStartAniType>(Zero).Where("Radio Options, Start ANI: Start ANI Type").Means(kTruth),
         S<&D::m_bStartAni>(Zero).Where("Radio Options, Start ANI: Start ANI Enable").Means(kTruth),
         // "Home" is channel 0
-        S<&D::m_strStartAniChannel>("Home").Where("Radio Options, Start ANI: Send Channel").Means(kNumber),
+        S<&D::m_strStartAniChannel>("Home").Where("Radio Options, Start ANI: Send Channel")
+            .Range(0, kLastChannel).ZeroIs("Home").Means(kNumber),
         S<&D::m_bChannelStartZero>(Zero).Where("Radio Options, Miscellaneous: Channel Start Zero").Means(kTruth),
     }});
     blocks.push_back({307, 1.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strName>("").Where("Name").Means(kDisplay),
+        C<&D::m_aChannels, &Ch::m_strName>("").Where("Name")
+            .Typed(kDisplayCharacters, fieldtext::kChannelNameChars).Means(kDisplay),
         C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth).SentWhen(&D::m_bPerChannelScramble),
     }, "Channel %d"});
     using Mn = CMenuOptionData;
     blocks.push_back({309, 1.0, 0, 32, {
-        C<&D::m_aMenuItems, &Mn::m_bEnable>().Where("Enable").Means(kTruth),
-        C<&D::m_aMenuItems, &Mn::m_strAlias>().Where("Menu Alias").Means(kDisplay),
-        C<&D::m_aMenuItems, &Mn::m_strSequence>().Where("Sequence").Means(kNumber),
-    }, "Menu Options item %d"});
+        C<&D::m_aMenuItems, &Mn::m_bEnable>().Where("Add to Menu").Means(kTruth),
+        C<&D::m_aMenuItems, &Mn::m_strAlias>().Where("Menu Alias")
+            .Typed(kDisplayCharacters, fieldtext::kMenuAliasChars).Means(kDisplay),
+        C<&D::m_aMenuItems, &Mn::m_strSequence>().Where("Menu Sequence")
+            .Range(1, D::kMenuItemCount).Distinct().Means(kNumber),
+    }, "Menu Options, Item %d"});
     blocks.push_back({312, 1.0, 0, 1, {
-        S<&D::m_strCustomTone1>("").Where("Channel Data, Custom Tone: Custom Tone 1").Means(kCustomTone),
-        S<&D::m_strCustomTone2>("").Where("Channel Data, Custom Tone: Custom Tone 2").Means(kCustomTone),
-        S<&D::m_strCustomTone3>("").Where("Channel Data, Custom Tone: Custom Tone 3").Means(kCustomTone),
-        S<&D::m_nVotingLevel>(Zero).Where("Radio Options, Scan: Voting Level"),
+        S<&D::m_strCustomTone1>("").Where("Channel Data, Custom Tone: Custom Tone 1").Range(60, 253).Means(kCustomTone),
+        S<&D::m_strCustomTone2>("").Where("Channel Data, Custom Tone: Custom Tone 2").Range(60, 253).Means(kCustomTone),
+        S<&D::m_strCustomTone3>("").Where("Channel Data, Custom Tone: Custom Tone 3").Range(60, 253).Means(kCustomTone),
+        S<&D::m_nVotingLevel>(Zero).Where("Radio Options, Scan: Voting Level").Range(0, 15),
         S<&D::m_bVotingScan>(Zero).Where("Radio Options, Scan: Voting Scan").Means(kTruth),
-        S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan").Means(kTruth).SentWhen(&D::m_bVotingScan),
+        S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan")
+            .Means(kTruth).SentWhen(&D::m_bVotingScan),
         S<&D::m_bContactListCodeEdit>(One).Where("Variable Selcall Code: Contact List Code Edit").Means(kTruth),
-        S<&D::m_nFixedLeadingDigits>(Zero).Where("Variable Selcall Code: Fixed leading digits"),
+        S<&D::m_nFixedLeadingDigits>(Zero).Where("Variable Selcall Code: Fixed leading digits").Range(0, 6),
         S<&D::m_bVarDisplayDigit1>(One).Where("Variable Selcall Code: Variable Decode Display 1").Means(kTruth),
         S<&D::m_bVarDisplayDigit2>(One).Where("Variable Selcall Code: Variable Decode Display 2").Means(kTruth),
         S<&D::m_bVarDisplayDigit3>(One).Where("Variable Selcall Code: Variable Decode Display 3").Means(kTruth),
@@ -517,18 +591,19 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_bVarDisplayDigit6>(Zero).Where("Variable Selcall Code: Variable Decode Display 6").Means(kTruth),
         S<&D::m_bVarDisplayDigit7>(Zero).Where("Variable Selcall Code: Variable Decode Display 7").Means(kTruth),
         S<&D::m_bAliasDisplayDisable>(Zero).Where("Variable Selcall Code: Alias Display Disable").Means(kTruth),
-        S<&D::m_strEmgAniCode>("").Where("Radio Options, Emergency: ANI Code"),
+        S<&D::m_strEmgAniCode>("").Where("Radio Options, Emergency: ANI Code").Typed(kHexCharacters, kCodeDigits),
         S<&D::m_bScanResume>(Zero).Where("Radio Options, Scan: Scan Resume Funtion").Means(kTruth),
     }});
-    blocks.push_back({330, 1.1, 0, 5, {C<&D::m_aSignalOptions, &So::m_nLeadDelay>(Zero).Where("Lead delay")},
-                      "Signal Option Table %d"});
+    blocks.push_back({330, 1.1, 0, 5, {C<&D::m_aSignalOptions, &So::m_nLeadDelay>(Zero).Where("Lead delay(ms)")
+        .Range(0, 254)},
+                      "Selcall Data, Signal Option Table %d"});
     blocks.push_back({331, 1.1, 0, 1, {
         S<&D::m_bVoxStartAlert>(Zero).Where("Radio Options, VOX: Vox Start Alart").Means(kTruth),
     }});
     blocks.push_back({332, 1.2, 0, 1, {
         S<&D::m_bToneScan>().Where("Radio Options, Scan: Tone Scan").Means(kTruth),
-        S<&D::m_nToneScanSpeed>().Where("Radio Options, Scan: Tone Scan speed"),
-        S<&D::m_nToneScanResumeTime>().Where("Radio Options, Scan: Tone Scan resume time"),
+        S<&D::m_nToneScanSpeed>().Where("Radio Options, Scan: Tone Scan speed").Range(20, 59),
+        S<&D::m_nToneScanResumeTime>().Where("Radio Options, Scan: Tone Scan resume time").Range(1, 59),
         S<&D::m_bToneFreqDisplay>().Where("Radio Options, Miscellaneous: Tone Frequency Display").Means(kTruth),
         S<&D::m_bChannelToneDisplay>().Where("Radio Options, Miscellaneous: Channel & Tone Display").Means(kTruth),
     }});
@@ -537,14 +612,14 @@ std::vector<DataFileBlock> BuildLayout() {
             .Where("Radio Options, Lone Worker: Alam 1 minute prior to the response time").Means(kTruth),
     }});
     blocks.push_back({338, 1.4, 0, 1, {
-        S<&D::m_nTwoToneDecode1>().Where("Two Tone Timing: Decode time - 1st tone"),
-        S<&D::m_nTwoToneDecode2>().Where("Two Tone Timing: Decode time - 2nd tone"),
-        S<&D::m_nTwoToneDecodeGroup>().Where("Two Tone Timing: Decode time - Group"),
-        S<&D::m_nTwoToneEncode1>().Where("Two Tone Timing: Encode time - 1st tone"),
-        S<&D::m_nTwoToneEncode2>().Where("Two Tone Timing: Encode time - 2nd tone"),
+        S<&D::m_nTwoToneDecode1>().Where("Two Tone Timing: Decode time - 1st tone").Range(0, 255),
+        S<&D::m_nTwoToneDecode2>().Where("Two Tone Timing: Decode time - 2nd tone").Range(0, 255),
+        S<&D::m_nTwoToneDecodeGroup>().Where("Two Tone Timing: Decode time - Group").Range(0, 255),
+        S<&D::m_nTwoToneEncode1>().Where("Two Tone Timing: Encode time - 1st tone").Range(0, 255),
+        S<&D::m_nTwoToneEncode2>().Where("Two Tone Timing: Encode time - 2nd tone").Range(0, 255),
     }});
     blocks.push_back({343, 1.5, 0, 1, {
-        S<&D::m_nDtmfAutoReset>().Where("Radio Options, DTMF: DTMF Auto Reset Time"),
+        S<&D::m_nDtmfAutoReset>().Where("Radio Options, DTMF: DTMF Auto Reset Time").Range(0, 255),
     }});
     // clang-format on
     return blocks;
@@ -557,7 +632,61 @@ const std::vector<DataFileBlock>& DataFileLayout() {
     return layout;
 }
 
-int EditorRank(const DataFileBlock&, const DataFileField&) { return 0; }
+namespace {
+
+// The windows in the order the user meets them: the channels (the list,
+// then the channel sheet's other page), "Radio Options" page by page in the
+// sheet's order, then the windows of the Options and the Selcall menus in
+// menu order. A window is named as the places begin: a table's rowPlace,
+// a scalar's place up to its colon.
+constexpr std::string_view kWindowsInEditorOrder[] = {
+    "Channel %d",
+    "Channel Data, Custom Tone",
+    "Radio Options, Scan",
+    "Radio Options, Priority",
+    "Radio Options, BCLO",
+    "Radio Options, DTMF",
+    "Radio Options, VOX",
+    "Radio Options, TOT",
+    "Radio Options, PSC",
+    "Radio Options, Emergency",
+    "Radio Options, Squelch",
+    "Radio Options, Hotkeys",
+    "Radio Options, Group",
+    "Radio Options, Miscellaneous",
+    "Radio Options, Password",
+    "Radio Options, Lone Worker",
+    "Radio Options, Fix Channel",
+    "Radio Options, Shunting",
+    "Radio Options, Start ANI",
+    "Menu Options, Item %d",
+    "Selcall Data, Selcall Table %d",
+    "Selcall Data, Encoder Table %d",
+    "Selcall Data, Decoder Table %d",
+    "Selcall Data, Signal Option Table %d",
+    "Selcall Data, Status Call Table %d",
+    "Variable Selcall Code",
+    "Status Call Prefix",
+    "User Tone Table",
+    "Two Tone Timing",
+};
+constexpr int kOtherWindows = static_cast<int>(std::size(kWindowsInEditorOrder));
+
+// Places that name a value no control shows say so.
+constexpr std::string_view kNoControl = "(no control)";
+
+}  // namespace
+
+int EditorRank(const DataFileBlock& block, const DataFileField& field) {
+    const std::string_view where = field.where;
+    if (where.find(kNoControl) != std::string_view::npos) return kOtherWindows;
+    const std::string_view window =
+        *block.rowPlace ? std::string_view(block.rowPlace) : where.substr(0, where.find(':'));
+    for (int rank = 0; rank < kOtherWindows; ++rank) {
+        if (kWindowsInEditorOrder[rank] == window) return rank;
+    }
+    return kOtherWindows;
+}
 
 DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, int row) {
     const void* p = field.constAddress(doc, row);

@@ -7,6 +7,7 @@
 CHeldValuesDialog::CHeldValuesDialog(std::vector<std::string> lines, bool verify)
     : CDialog(zorvex::kHeldValuesDialog), m_lines(std::move(lines)), m_bVerify(verify) {
     BindClicked(zorvex::kIdTakeRadioValues, &CHeldValuesDialog::OnTakeRadioValues);
+    BindClicked(zorvex::kIdCopyHeldValues, &CHeldValuesDialog::OnCopyList);
 }
 
 bool CHeldValuesDialog::OnInitDialog() {
@@ -17,5 +18,25 @@ bool CHeldValuesDialog::OnInitDialog() {
     if (m_bVerify) SetDlgItemText(zorvex::kIdTakeRadioValues, zorvex::kTakeAndVerifyText);
     return true;
 }
+
+std::string CHeldValuesDialog::ListText(bool selectedOnly) const {
+    std::vector<int> rows;
+    if (selectedOnly && Controls()) rows = Controls()->GetSelItems(zorvex::kIdHeldValuesList);
+    std::string text;
+    if (rows.empty()) {
+        for (const std::string& line : m_lines) text.append(line).append("\n");
+        return text;
+    }
+    for (int row : rows) text.append(Controls()->GetItemText(zorvex::kIdHeldValuesList, row)).append("\n");
+    return text;
+}
+
+bool CHeldValuesDialog::OnCtrlKey(char key) {
+    if (key != 'C') return false;
+    SetClipboardText(ListText(true));
+    return true;
+}
+
+void CHeldValuesDialog::OnCopyList() { SetClipboardText(ListText(false)); }
 
 void CHeldValuesDialog::OnTakeRadioValues() { EndDialog(zorvex::kIdTakeRadioValues); }

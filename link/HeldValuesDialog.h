@@ -1,7 +1,9 @@
 // The list of values the radio would hold otherwise than the document, shown
 // by Write and Verify before anything is sent. It ends with
-// kIdTakeRadioValues (take the radio's values and go on) or IDCANCEL (send
-// nothing, change nothing).
+// kIdTakeRadioValues (take the proposed values and go on) or IDCANCEL (send
+// nothing, change nothing). The list can be copied for a report: "Copy List"
+// puts every line on the clipboard, Ctrl+C the selected lines (every line
+// when none is selected).
 #pragma once
 
 #include <string>
@@ -14,11 +16,18 @@ public:
     // `lines`: one entry each; `verify`: the take button names the Verify.
     CHeldValuesDialog(std::vector<std::string> lines, bool verify);
 
+    // The lines as the clipboard gets them, each ending with a line break:
+    // those selected in the list, or every line (`selectedOnly` false, or
+    // nothing selected).
+    std::string ListText(bool selectedOnly) const;
+
 protected:
     bool OnInitDialog() override;
+    bool OnCtrlKey(char key) override;
 
 private:
     void OnTakeRadioValues();
+    void OnCopyList();
 
     std::vector<std::string> m_lines;
     bool m_bVerify;

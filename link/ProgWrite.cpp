@@ -125,6 +125,7 @@ void CProgWrite::OnWrite() {
 }
 
 void CProgWrite::OnRead() {
+    if (m_mayRead && !m_mayRead()) return;
     m_runner.FinishPrevious();
     StartOperation(LinkOperation::Read, kReadDisableOrder);
 }

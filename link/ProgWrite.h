@@ -11,7 +11,8 @@
 // user-interface thread, through the dialog's post function, and only while
 // their operation is still the current one. A completed Read hands the
 // image to the document on the user-interface thread before the buttons
-// come back.
+// come back. A Read first asks the question handed in with SetReadQuestion
+// (the program's: save a modified document?).
 //
 // Ending the dialog in any other way while an operation runs stops it as
 // Cancel does, waits for the worker and withdraws a pending read hand-off
@@ -26,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "link/LinkRunner.h"
 #include "link/SerialPort.h"
@@ -97,6 +99,11 @@ public:
 
     // The document the next start of the dialog works on.
     void SetDocument(CZorvexDoc* doc) { m_pDoc = doc; }
+    // Asked when Read is pressed, before the port opens: whether the Read
+    // may replace the document (the program asks to save a modified one
+    // first). False: nothing is read and nothing is sent. None: every Read
+    // goes ahead.
+    void SetReadQuestion(std::function<bool()> mayRead) { m_mayRead = std::move(mayRead); }
     // An operation runs (the busy flag, which the worker clears at its end).
     bool IsBusy() const { return m_runner.IsBusy(); }
     // The dialog shows a running operation: its buttons are disabled until
@@ -154,6 +161,7 @@ private:
     zorvex::SerialProgramPort m_serial{m_port};
     zorvex::ProgramPort* m_link;
     zorvex::UiPost m_post;
+    std::function<bool()> m_mayRead;
     zorvex::LinkRunner m_runner;
     // Expires with the dialog object, so that late posts do nothing.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include <atomic>
+#include <cctype>
 
 #include "platform/DataExchange.h"
 #include "platform/DialogKeyboard.h"
@@ -295,7 +296,11 @@ bool IsArrow(zorvex::DialogKeyCode code) {
 
 bool CDialog::PressKey(const zorvex::DialogKey& key) {
     using zorvex::DialogKeyCode;
-    if (!m_controls || key.ctrl) return false;
+    if (!m_controls) return false;
+    if (key.ctrl) {
+        return !key.alt && key.code == DialogKeyCode::Char &&
+               OnCtrlKey(static_cast<char>(std::toupper(static_cast<unsigned char>(key.letter))));
+    }
     zorvex::DialogControls& controls = *m_controls;
     const int focus = controls.GetFocus();
     if (key.code == DialogKeyCode::Char) {
@@ -350,6 +355,11 @@ void CDialog::KillTimer(int id) {
 }
 
 bool CDialog::HasTimer(int id) const { return m_session && m_session->HasTimer(id); }
+
+bool CDialog::SetClipboardText(std::string_view text) {
+    return m_session && m_session->SetClipboardText(std::string(text));
+}
+
 // ---- control handles ----
 
 int CButton::GetCheck() const { return Controls() ? Controls()->GetCheck(m_id) : 0; }

@@ -52,6 +52,9 @@ public:
     virtual void SetTimer(int /*id*/, int /*elapseMs*/) {}
     virtual void KillTimer(int /*id*/) {}
     virtual bool HasTimer(int /*id*/) const { return false; }
+    // Puts `text` on the clipboard, as a copy command does; false when it
+    // could not (a session without a clipboard).
+    virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
 };
 
 // Mouse buttons as a dialog is told of them.
@@ -212,7 +215,8 @@ public:
     // A key as a native dialog handles it (platform/DialogKeyboard.h):
     // Escape, Enter, Tab and Shift+Tab, the arrows on a radio button, and
     // mnemonics (Alt+letter; a plain letter unless the focused control takes
-    // typing). False when the key is left to the focused control.
+    // typing); Ctrl with a letter or digit goes to OnCtrlKey. False when the
+    // key is left to the focused control.
     bool PressKey(const zorvex::DialogKey& key);
     // Also forwarded: a timer that elapsed; a key other than Enter and
     // Escape pressed in the dialog (its virtual key: letters and digits as
@@ -228,6 +232,9 @@ public:
     void SetTimer(int id, int elapseMs);
     void KillTimer(int id);
     bool HasTimer(int id) const;
+    // Puts `text` on the clipboard; false when the dialog is not open or the
+    // clipboard could not take it.
+    bool SetClipboardText(std::string_view text);
 
     // Binds a function to a notification of control `id` (helpers such as
     // table grids bind their own handlers through this).
@@ -243,6 +250,10 @@ protected:
     virtual void OnTimer(int /*id*/) {}
     // False (the default): the key goes on to the focused control.
     virtual bool OnKeyDown(int /*virtualKey*/) { return false; }
+    // Ctrl with a letter or digit (its capital: 'C' for Ctrl+C), pressed
+    // anywhere in the dialog; false (the default) leaves it to the focused
+    // control, so an edit keeps its own Ctrl+C and Ctrl+V.
+    virtual bool OnCtrlKey(char /*key*/) { return false; }
     virtual void OnLButtonDown() {}
     virtual void OnRButtonDown() {}
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/DialogKeyboard.h"
 #include "platform/MemoryControls.h"
 
 namespace zorvex {
@@ -63,6 +64,14 @@ void DialogDriver::Close() {
     }
 }
 
+bool DialogDriver::CtrlKey(char key) {
+    DialogKey press;
+    press.code = DialogKeyCode::Char;
+    press.letter = key;
+    press.ctrl = true;
+    return Dialog().PressKey(press);
+}
+
 bool DialogDriver::Timer(int id) {
     if (!Dialog().HasTimer(id)) return false;
     Dialog().ElapseTimer(id);
@@ -75,6 +84,7 @@ struct MemorySession : SheetSession {
     bool ended = false;
     int result = IDCANCEL;
     CPropertySheet* sheet = nullptr;
+    std::string* clipboard = nullptr;
     std::map<int, std::unique_ptr<MemoryControls>> pages;
     std::map<int, int> timers;  // id -> interval; they elapse when a script says so
 
@@ -87,6 +97,10 @@ struct MemorySession : SheetSession {
     void SetTimer(int id, int elapseMs) override { timers[id] = elapseMs; }
     void KillTimer(int id) override { timers.erase(id); }
     bool HasTimer(int id) const override { return timers.count(id) != 0; }
+    bool SetClipboardText(const std::string& text) override {
+        *clipboard = text;
+        return true;
+    }
     DialogControls& CreatePage(int index) override {
         auto controls = std::make_unique<MemoryControls>(sheet->GetPage(index)->Template());
         DialogControls& ref = *controls;
@@ -117,6 +131,7 @@ ScriptedDialogs::Script ScriptedDialogs::NextScript() {
 int ScriptedDialogs::RunDialog(CDialog& dialog) {
     MemoryControls controls(dialog.Template());
     MemorySession session;
+    session.clipboard = &m_clipboard;
     DialogRunner::Open(dialog, controls, session);
     Script script = NextScript();
     if (!session.ended && script) {
@@ -135,6 +150,7 @@ int ScriptedDialogs::RunDialog(CDialog& dialog) {
 int ScriptedDialogs::RunSheet(CPropertySheet& sheet) {
     MemorySession session;
     session.sheet = &sheet;
+    session.clipboard = &m_clipboard;
     sheet.Run(session);
     Script script = NextScript();
     if (!session.ended && script) {

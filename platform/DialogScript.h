@@ -61,6 +61,9 @@ public:
     // A key other than Enter and Escape (a virtual key); true when the
     // dialog took it.
     bool Key(int virtualKey) { return Dialog().PressVirtualKey(virtualKey); }
+    // Ctrl with a letter or digit, through the dialog's keyboard; true when
+    // the dialog took it.
+    bool CtrlKey(char key);
     // A mouse button pressed on the dialog itself.
     void MouseDown(MouseButton button) { Dialog().PressMouseButton(button); }
 
@@ -90,6 +93,8 @@ public:
     int Unscripted() const { return m_unscripted; }
     int LeftOpen() const { return m_leftOpen; }
     size_t Pending() const { return m_scripts.size(); }
+    // The text the dialogs put on the clipboard last ("" before any).
+    const std::string& Clipboard() const { return m_clipboard; }
 
     int RunDialog(CDialog& dialog) override;
     int RunSheet(CPropertySheet& sheet) override;
@@ -102,6 +107,7 @@ private:
     std::vector<std::string> m_captions;
     int m_unscripted = 0;
     int m_leftOpen = 0;
+    std::string m_clipboard;
 };
 
 }  // namespace zorvex

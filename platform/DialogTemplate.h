@@ -59,6 +59,12 @@ enum ControlFlag : std::uint32_t {
     kDisplayText = 1u << 18,    // edit takes only the radio's display characters (letters in capitals)
     kDtmfDigits = 1u << 19,     // edit takes only the DTMF digits 0-9, A-D, * and # (letters in capitals)
     kAlphanumeric = 1u << 20,   // edit takes only digits and the letters A-Z (letters in capitals)
+    // How a control follows the size of a resizable dialog (kDialogSizingBorder);
+    // a control without any of these keeps its place and size.
+    kAnchorRight = 1u << 21,    // keeps its distance to the right edge: moves sideways
+    kAnchorBottom = 1u << 22,   // keeps its distance to the bottom edge: moves up and down
+    kStretchWidth = 1u << 23,   // keeps its distances to both sides: grows wider
+    kStretchHeight = 1u << 24,  // keeps its distances to the top and the bottom: grows taller
 };
 
 // The id of a control that is never addressed (labels, group boxes).
@@ -94,8 +100,12 @@ struct ControlTemplate {
 // Dialog styles (bit set); a dialog without any has a caption with a close
 // box and a fixed size.
 enum DialogStyle : std::uint32_t {
-    kDialogNoCaption = 1u << 0,     // no title bar (and so no close box)
-    kDialogSizingBorder = 1u << 1,  // the user may resize it
+    kDialogNoCaption = 1u << 0,  // no title bar (and so no close box)
+    // The user may resize it, down to the template's size; its controls
+    // follow by their anchor flags (kAnchorRight ... kStretchHeight), and it
+    // opens large enough for the content of its stretching list boxes, as
+    // far as the display allows (DialogLayout.h).
+    kDialogSizingBorder = 1u << 1,
 };
 
 struct DialogTemplate {

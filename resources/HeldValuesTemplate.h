@@ -7,24 +7,29 @@
 namespace zorvex {
 
 enum HeldValuesDialogId {
-    kIdHeldValuesList = 1001,  // one line per value: where, the document's value, the radio's
+    kIdHeldValuesList = 1001,  // one line per value: where, the document's value, the one proposed
     kIdTakeRadioValues = 1002,
+    kIdCopyHeldValues = 1003,
 };
 
 // The take button's text names the operation that goes on.
-inline constexpr const char* kTakeAndWriteText = "&Take the Radio's Values and Write";
-inline constexpr const char* kTakeAndVerifyText = "&Take the Radio's Values and Verify";
+inline constexpr const char* kTakeAndWriteText = "&Take the Proposed Values and Write";
+inline constexpr const char* kTakeAndVerifyText = "&Take the Proposed Values and Verify";
 
-// Cancel is the default button: Enter sends nothing.
+// Cancel is the default button: Enter sends nothing. The dialog can be made
+// larger: the list grows with it, the buttons keep to the bottom edge.
 inline constexpr ControlTemplate kHeldValuesControls[] = {
-    Label("The radio cannot hold these values as the document has them.", 7, 7, 306, 9),
-    Label("Nothing has been sent to the radio.", 7, 17, 306, 9),
-    ListBox(kIdHeldValuesList, 7, 30, 306, 118, kTabStop),
-    Label("Taking the radio's values puts them into the document in place of those listed.", 7, 152, 306, 9),
-    PushButton(kIdTakeRadioValues, kTakeAndWriteText, 7, 166, 160, 15),
-    DefPushButton(2 /* IDCANCEL */, "Cancel", 263, 166, 50, 15),
+    Label("The radio cannot hold these values as the document has them.", 7, 7, 306, 9, kStretchWidth),
+    Label("Nothing has been sent to the radio.", 7, 17, 306, 9, kStretchWidth),
+    ListBox(kIdHeldValuesList, 7, 30, 306, 118, kTabStop | kMultiSelect | kStretchWidth | kStretchHeight),
+    Label("Taking the proposed values puts them into the document in place of those listed.", 7, 152, 306, 9,
+          kAnchorBottom | kStretchWidth),
+    PushButton(kIdCopyHeldValues, "&Copy List", 7, 166, 55, 15, kAnchorBottom),
+    PushButton(kIdTakeRadioValues, kTakeAndWriteText, 89, 166, 170, 15, kAnchorBottom | kAnchorRight),
+    DefPushButton(2 /* IDCANCEL */, "Cancel", 263, 166, 50, 15, kAnchorBottom | kAnchorRight),
 };
 
-inline constexpr DialogTemplate kHeldValuesDialog{401, "Values the Radio Cannot Hold", 320, 188, kHeldValuesControls};
+inline constexpr DialogTemplate kHeldValuesDialog{
+    401, "Values the Radio Cannot Hold", 320, 188, kHeldValuesControls, kDialogSizingBorder};
 
 }  // namespace zorvex

@@ -1,5 +1,6 @@
 #include "app/wx/AppShell.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/printdlg.h>
 
@@ -14,6 +15,7 @@
 #include "editors/EditorCommands.h"
 #include "editors/wx/EditorWindows.h"
 #include "grid/wx/WxGridControl.h"
+#include "link/ProgWrite.h"
 #include "platform/wx/PageSetupDialog.h"
 #include "platform/wx/StartupTrace.h"
 #include "platform/wx/WxDialogHost.h"
@@ -40,6 +42,9 @@ void AppShell::DetachFrame() {
 void AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profile,
                        std::unique_ptr<MessageSink> messages, std::unique_ptr<FileDialogs> dialogs) {
     m_pProfile = std::move(profile);
+    // Message boxes are titled with the program's name as the title bar
+    // shows it, not with the executable's name.
+    if (wxTheApp) wxTheApp->SetAppDisplayName(kAppTitle);
     m_pDialogHost = std::make_unique<WxDialogHost>();
     m_pMessageBoxes = std::make_unique<WxMessageBoxes>();
     KeepF10FromMenuBar();
@@ -58,6 +63,14 @@ void AppShell::StartUp(const CommandLine& line, std::unique_ptr<WxProfile> profi
     m_pFiles = std::make_unique<DocumentFiles>(*m_pDoc, *m_pDialogs, *m_pMessages, m_pRecent.get());
     m_pView = new CZorvexView(m_pFrame, *m_pDoc, m_pProfile.get());
     m_pView->SetPrintRunner([this](PagePrintout& printout) { PrintWithDialog(m_pFrame, m_pageSetup, printout); });
+    // A Read replaces the document: a modified one is offered for saving
+    // first, with New's question; Cancel, or a save that does not happen,
+    // reads nothing.
+    m_pView->ProgramDialog().SetReadQuestion([this] {
+        const bool mayRead = m_pFiles->SaveModified();
+        RefreshFrame();
+        return mayRead;
+    });
     // The shell handles the application's commands (File, About) and the
     // closing of the frame; wx unbinds them when the shell goes.
     CMainFrame& frame = *m_pFrame;

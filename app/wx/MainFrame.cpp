@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "app/DocumentFiles.h"
 #include "app/ShellLogic.h"
 #include "app/wx/ToolbarArt.h"
 #include "document/ZorvexDoc.h"
@@ -76,7 +77,9 @@ int AcceleratorKey(int keyCode) {
 }  // namespace
 
 CMainFrame::CMainFrame(CZorvexDoc& doc)
-    : wxFrame(nullptr, wxID_ANY, "Untitled - vandrel", wxDefaultPosition, wxSize(1120, 680)), m_doc(doc) {
+    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(zorvex::WindowTitleOf(zorvex::kUntitled)), wxDefaultPosition,
+              wxSize(1120, 680)),
+      m_doc(doc) {
     CreateMenuBar();
     CreateToolBarAndImages();
     CreateStatusPanes();

@@ -14,5 +14,9 @@ public:
     std::optional<std::string> ChooseFileToSave(const std::string& name) override;
 
 private:
+    // The innermost open dialog (the Program dialog, when its Read asks to
+    // save), else the parent given.
+    wxWindow* Parent() const;
+
     wxWindow* m_parent;
 };

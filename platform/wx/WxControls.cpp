@@ -15,6 +15,10 @@
 
 #include <memory>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "platform/CustomControls.h"
 #include "platform/DialogText.h"
 #include "platform/wx/WxText.h"
@@ -50,6 +54,42 @@ bool ShowsChoice(wxWindow* window, const wxString& text) {
     return sel != wxNOT_FOUND && combo->GetString(sel) == text;
 }
 
+// What list box `list` needs to show every entry whole, as GTK measures it:
+// the natural size of its scrolled window when that takes its tree view's
+// natural size (with the room of its scroll bars where they take room beside
+// the rows). The tree view measures its rows a slice at a time, one more
+// slice on each request: asked again until the height of the rows stops
+// growing, it has measured them all.
+ContentFit MeasureList(wxListBox& list) {
+    ContentFit fit;
+    fit.contentWidth = list.GetSize().x;
+    fit.contentHeight = list.GetSize().y;
+#ifdef __WXGTK__
+    if (!list.m_treeview || !GTK_IS_SCROLLED_WINDOW(list.GetHandle())) return fit;
+    GtkWidget* tree = GTK_WIDGET(list.m_treeview);
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
+    int rowsHeight = -1;
+    for (unsigned round = 0; round <= list.GetCount() + 1; ++round) {
+        gtk_widget_queue_resize(tree);
+        GtkRequisition natural{};
+        gtk_widget_get_preferred_size(tree, nullptr, &natural);
+        if (natural.height == rowsHeight) break;
+        rowsHeight = natural.height;
+    }
+    const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
+    const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
+    fit.contentWidth = natural.width;
+    fit.contentHeight = natural.height;
+#endif
+    return fit;
+}
+
 }  // namespace
 
 void WxControls::RegisterCustom(std::string className, CustomFactory factory) {
@@ -60,6 +100,32 @@ wxRect WxControls::ToPixels(wxWindow* parent, const ControlTemplate& control) {
     const wxPoint pos = parent->ConvertDialogToPixels(wxPoint(control.x, control.y));
     const wxSize size = parent->ConvertDialogToPixels(wxSize(control.cx, control.cy));
     return wxRect(pos, size);
+}
+
+void WxControls::FollowClientSize(const wxSize& clientSize) {
+    const wxSize base = m_parent->ConvertDialogToPixels(wxSize(Template().cx, Template().cy));
+    const wxSize growth = clientSize - base;
+    constexpr std::uint32_t kFollows = kAnchorRight | kAnchorBottom | kStretchWidth | kStretchHeight;
+    for (const Placed& placed : m_placed) {
+        if ((placed.control->flags & kFollows) == 0) continue;
+        const wxRect& r = placed.rect;
+        const PixelRect to = FollowGrowth(placed.control->flags, {r.x, r.y, r.width, r.height}, growth.x, growth.y);
+        placed.window->SetSize(to.x, to.y, to.width, to.height);
+    }
+}
+
+std::vector<ContentFit> WxControls::ContentFits() const {
+    std::vector<ContentFit> fits;
+    for (const Placed& placed : m_placed) {
+        const ControlTemplate& control = *placed.control;
+        if (control.kind != ControlKind::ListBox || !control.Has(kStretchWidth | kStretchHeight)) continue;
+        ContentFit fit = MeasureList(*static_cast<wxListBox*>(placed.window));
+        fit.flags = control.flags;
+        fit.width = placed.rect.width;
+        fit.height = placed.rect.height;
+        fits.push_back(fit);
+    }
+    return fits;
 }
 
 WxControls::WxControls(wxWindow* parent, const DialogTemplate& dialogTemplate, wxWindow* captionWindow)
@@ -207,6 +273,7 @@ void WxControls::Build(const ControlTemplate& control) {
     }
     if (!window) return;
     m_windows.push_back(window);
+    m_placed.push_back({window, &control, window->GetRect()});
     if (control.Has(kDisabled)) window->Enable(false);
     if (control.Has(kHidden)) window->Hide();
     if (id == kNoId || m_entries.count(id)) return;

@@ -15,10 +15,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/window.h>
 
 #include "platform/DialogControls.h"
+#include "platform/DialogLayout.h"
 #include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
 
@@ -41,6 +43,14 @@ public:
 
     // Dialog units to pixels with the parent's font.
     static wxRect ToPixels(wxWindow* parent, const ControlTemplate& control);
+
+    // Resizable dialogs (DialogLayout.h): places every control with anchor
+    // flags for a client area of `clientSize`, from where it was built for
+    // the template's size.
+    void FollowClientSize(const wxSize& clientSize);
+    // What each stretching list box needs to show all its entries whole,
+    // as GTK measures it.
+    std::vector<ContentFit> ContentFits() const;
     // The row height, in dialog units, on which drop-downs are centred.
     static constexpr int kListRowHeight = 12;
 
@@ -102,8 +112,16 @@ private:
     int IdOf(const wxWindow* window) const;
     const Entry& At(int id) const { return m_entries.at(id); }
 
+    // A window as built for the template's size, for FollowClientSize.
+    struct Placed {
+        wxWindow* window = nullptr;
+        const ControlTemplate* control = nullptr;
+        wxRect rect;
+    };
+
     wxWindow* m_parent;
     wxWindow* m_captionWindow;
+    std::vector<Placed> m_placed;
     std::string m_caption;
     std::map<int, Entry> m_entries;
     std::vector<wxWindow*> m_windows;                         // every window made, for destruction

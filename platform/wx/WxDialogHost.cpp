@@ -1,10 +1,14 @@
 #include "platform/wx/WxDialogHost.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -85,14 +89,21 @@ public:
         : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, WindowStyle(style)) {
         Bind(wxEVT_CHAR_HOOK, &ModalWindow::OnCharHook, this);
         Bind(wxEVT_CLOSE_WINDOW, &ModalWindow::OnClose, this);
+        Bind(wxEVT_SIZE, &ModalWindow::OnSize, this);
     }
     // The dialog's own key handler (keys other than Enter and Escape, as
     // virtual keys) first, then the dialog keyboard.
     std::function<bool(int)> onVirtualKey;
     std::function<bool(const DialogKey&)> onKey;
     std::function<void()> onClose;
+    // A resizable dialog: its client area has a new size.
+    std::function<void(const wxSize&)> onResize;
 
 private:
+    void OnSize(wxSizeEvent& event) {
+        event.Skip();
+        if (onResize) onResize(GetClientSize());
+    }
     void OnCharHook(wxKeyEvent& event) {
         const int key = event.GetKeyCode();
         const bool enterOrEscape = key == WXK_ESCAPE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
@@ -137,6 +148,13 @@ struct WxSession : SheetSession {
     }
     void KillTimer(int id) override { timers.erase(id); }
     bool HasTimer(int id) const override { return timers.count(id) != 0; }
+    // The CLIPBOARD selection, as the grid's Copy fills it.
+    bool SetClipboardText(const std::string& text) override {
+        wxClipboardLocker locker;
+        if (!locker) return false;
+        wxTheClipboard->Clear();
+        return wxTheClipboard->SetData(new wxTextDataObject(TextToWx(text)));
+    }
     DialogControls& CreatePage(int index) override { return create(index); }
     void ShowPage(int index) override {
         if (show) show(index);
@@ -146,6 +164,30 @@ struct WxSession : SheetSession {
         if (book) book->SetFocus();
     }
 };
+
+// Moves `window` into its display's work area where it stands out of it.
+void KeepInWorkArea(wxWindow& window) {
+    const wxRect area = wxDisplay(&window).GetClientArea();
+    const wxRect rect = window.GetRect();
+    const int x = std::max(area.x, std::min(rect.x, area.GetRight() + 1 - rect.width));
+    const int y = std::max(area.y, std::min(rect.y, area.GetBottom() + 1 - rect.height));
+    if (x != rect.x || y != rect.y) window.Move(x, y);
+}
+
+// A resizable dialog: never smaller than its template, opening large enough
+// for the content of its stretching list boxes within the display's work
+// area, its controls following its size.
+void MakeResizable(ModalWindow& window, WxControls& controls) {
+    const wxSize base = window.GetClientSize();
+    window.SetMinClientSize(base);
+    const wxRect area = wxDisplay(window.GetParent() ? window.GetParent() : &window).GetClientArea();
+    const wxSize frame = window.GetSize() - window.GetClientSize();
+    const std::vector<ContentFit> fits = controls.ContentFits();
+    const Growth growth = OpeningGrowth(fits, area.width - frame.x - base.x, area.height - frame.y - base.y);
+    window.SetClientSize(base + wxSize(growth.dx, growth.dy));
+    controls.FollowClientSize(window.GetClientSize());
+    window.onResize = [&controls](const wxSize& clientSize) { controls.FollowClientSize(clientSize); };
+}
 
 // Shows `window` modally unless the logic ended it while starting; a queued
 // script runs inside the modal loop.
@@ -159,6 +201,7 @@ int ShowModally(wxDialog& window, WxSession& session, std::function<void()> scri
         });
     }
     window.CentreOnParent();
+    KeepInWorkArea(window);
     window.ShowModal();
     g_openWindows.pop_back();
     return session.result;
@@ -343,6 +386,7 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
         window.onVirtualKey = [&dialog](int key) { return dialog.PressVirtualKey(key); };
         ForwardMouseButtons(window, controls, dialog);
         DialogRunner::Open(dialog, controls, session);
+        if (dialogTemplate.style & kDialogSizingBorder) MakeResizable(window, controls);
         std::function<void()> run;
         if (script) {
             run = [&dialog, &window, script] {
@@ -354,6 +398,7 @@ int WxDialogHost::RunDialog(CDialog& dialog) {
         window.onKey = nullptr;
         window.onVirtualKey = nullptr;
         window.onClose = nullptr;
+        window.onResize = nullptr;
         session.timers.clear();
         DialogRunner::Close(dialog);
     }

@@ -17,7 +17,8 @@ long MessageBoxStyle(unsigned type);
 int MessageBoxResult(unsigned type, int wxAnswer);
 
 // Shows AfxMessageBox boxes with wxMessageDialog; installs itself for its
-// lifetime. The caption is the application's display name. From another
+// lifetime. The caption is the application's display name, which the
+// program sets to its own name as its title bar shows it. From another
 // thread a box is shown later on the user-interface thread and the call
 // returns the box's default button at once.
 class WxMessageBoxes : public MessageBoxHandler {

@@ -104,11 +104,8 @@ TEST_F(HeldValueDoc, EachClassOfFileValueIsListedWithWhatTheRadioWouldHold) {
 // however they differ from the radio's: a channel's receive half (bandwidth,
 // tone, invert) without a receive frequency, its transmit half (power, tone,
 // invert) without a transmit frequency, the scan setting of a channel not in
-// use, and a power-up channel the radio does not power up on (one that does
-// not receive, or beyond group 1). The editors make each of these: the auto
-// edits and "Tx -> Rx" set bandwidths and tones on channels without the
-// frequency, the Miscellaneous page ticks the power-up check before any
-// channel receives.
+// use. The editors make each of these: the auto edits and "Tx -> Rx" set
+// bandwidths and tones on channels without the frequency.
 TEST_F(HeldValueDoc, ValuesTheBuildDoesNotSendAsTheDocumentStandsAreNotListed) {
     const std::string dcs = std::string(zorvex::SubToneForNumber(150));
     ASSERT_FALSE(dcs.empty());
@@ -133,18 +130,6 @@ TEST_F(HeldValueDoc, ValuesTheBuildDoesNotSendAsTheDocumentStandsAreNotListed) {
              channel.m_strTxInvert = "Invert";
          }},
         {"scan of a channel not in use", [](CZorvexDoc& d) { d.m_aChannels[1].m_strScan = "No"; }},
-        {"power-up channel that does not receive",
-         [](CZorvexDoc& d) {
-             d.m_bPowerUpChannel = 1;
-             d.m_strPowerUpChannel = "2";
-         }},
-        {"power-up channel beyond group 1",
-         [](CZorvexDoc& d) {
-             d.m_aChannels[19].m_strRxFreq = "310.00000";
-             d.m_nGroup1Size = 10;
-             d.m_bPowerUpChannel = 1;
-             d.m_strPowerUpChannel = "20";
-         }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;
@@ -198,6 +183,104 @@ TEST_F(HeldValueDoc, ValuesTheImageDoesNotSendOrHoldsAlikeAreNotListed) {
         {"a user tone between whole hertz the radio holds alike",
          [](CZorvexDoc& d) { d.m_strUserTone6 = "1539"; }},
         {"a level between the radio's steps", [](CZorvexDoc& d) { d.m_nAlertLevel = 50; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Values a data file brings that the image carries but the radio holds
+// otherwise: each is listed, with what the document and the radio hold.
+TEST_F(HeldValueDoc, ValuesTheRadioHoldsOtherwiseAreListed) {
+    const struct {
+        const char* what;
+        std::function<void(CZorvexDoc&)> set;
+        std::string document;
+        std::string radio;
+    } cases[] = {
+        {"a call type beyond the list",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "123";
+             d.m_aFiveTones[0].m_nCall1 = 1;
+             d.m_aFiveTones[0].m_nCall1Type = 4;
+         },
+         "4", "0"},
+        {"a PTT ANI type below the list",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "123";
+             d.m_aFiveTones[0].m_nPttAni = 1;
+             d.m_aFiveTones[0].m_nPttAniType = -1;
+         },
+         "-1", "3"},
+        {"a call to an empty encoder row",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "123";
+             d.m_aFiveTones[0].m_nCall2 = 7;
+         },
+         "7", "0"},
+        {"a call to row 61",
+         [](CZorvexDoc& d) {
+             d.m_aSignalEncodes[0].m_strNumber = "123";
+             d.m_aFiveTones[0].m_nCall2 = 61;
+         },
+         "61", "0"},
+        {"a level the radio's nibble cannot hold", [](CZorvexDoc& d) { d.m_nMicSensitivity = 230; }, "230", "0"},
+        {"a custom tone too low for the radio's word", [](CZorvexDoc& d) { d.m_strCustomTone1 = "2"; }, "\"2\"",
+         "empty"},
+        {"a custom tone that is no number", [](CZorvexDoc& d) { d.m_strCustomTone2 = "abc"; }, "\"abc\"", "empty"},
+        {"a user tone too low for the radio's word", [](CZorvexDoc& d) { d.m_strUserTone0 = "10"; }, "\"10\"",
+         "empty"},
+        {"a power-up channel that does not receive",
+         [](CZorvexDoc& d) {
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "2";
+         },
+         "\"2\"", "\"1\""},
+        {"a power-up channel beyond group 1",
+         [](CZorvexDoc& d) {
+             d.m_aChannels[19].m_strRxFreq = "310.00000";
+             d.m_bGroupEnable = 1;
+             d.m_nGroup1Size = 10;
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "20";
+         },
+         "\"20\"", "\"1\""},
+        {"a power-up channel of 300",
+         [](CZorvexDoc& d) {
+             d.m_bPowerUpChannel = 1;
+             d.m_strPowerUpChannel = "300";
+         },
+         "\"300\"", "\"1\""},
+        {"a menu position outside the menu",
+         [](CZorvexDoc& d) { d.m_aMenuItems[4].m_strSequence = "33"; }, "\"33\"", "\"33\""},
+    };
+    for (const auto& c : cases) {
+        const std::vector<HeldValueChange> changes = CheckFresh(c.set);
+        const bool found = std::any_of(changes.begin(), changes.end(), [&](const HeldValueChange& change) {
+            return change.documentValue == c.document && change.radioValue == c.radio;
+        });
+        EXPECT_TRUE(found) << c.what << ": " << ::testing::PrintToString(Lines(changes));
+    }
+}
+
+// Values the editors show alike are one: each pair is compared by what it
+// means, and a comparison of the texts would list it.
+TEST_F(HeldValueDoc, ValuesShownAlikeAreNotListed) {
+    const struct {
+        const char* what;
+        std::function<void(CZorvexDoc&)> set;
+    } cases[] = {
+        {"a receive frequency without its decimals", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "310"; }},
+        {"a receive frequency with three decimals",
+         [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "310.000"; }},
+        {"a channel's selcall table 0", [](CZorvexDoc& d) { d.m_aChannels[0].m_strSelcallTable = "0"; }},
+        {"an emergency channel 0", [](CZorvexDoc& d) { d.m_strEmgChannel = "0"; }},
+        {"a start ANI channel 0", [](CZorvexDoc& d) { d.m_strStartAniChannel = "0"; }},
+        {"a custom tone with more decimals", [](CZorvexDoc& d) { d.m_strCustomTone1 = "100.00"; }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;

@@ -364,6 +364,54 @@ TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
     EXPECT_EQ(1, radio.ReadsCompleted());
 }
 
+// The question before a Read (the program's: save a modified document?) is
+// asked on Read alone, before the port opens; refused, the line sees no byte
+// and the document stays. A Read leaves the modified flag as it was.
+TEST_F(ProgWriteTest, AReadAsksFirstAndARefusedReadSendsNothing) {
+    ASSERT_TRUE(LoadRadioWithAConfiguration());
+    doc.m_aChannels[3].m_strRxFreq = "330.00000";
+    doc.SetModifiedFlag(true);
+    int asked = 0;
+    bool mayRead = false;
+    dialog.SetReadQuestion([&] {
+        ++asked;
+        EXPECT_FALSE(port.IsConnected());
+        return mayRead;
+    });
+
+    dialogs.Expect([&](DialogDriver& d) {
+        d.Click(kIdProgRead);
+        EXPECT_EQ(1, asked);
+        EXPECT_EQ(0, port.opens.load());
+        EXPECT_TRUE(radio.Received().empty());
+        EXPECT_FALSE(dialog.IsRunning());
+        EXPECT_TRUE(AllEnabled(d, true));
+        EXPECT_EQ("Ready", Status().text);
+        EXPECT_TRUE(boxes.Requests().empty());
+
+        // Write and Verify send the document: nothing to ask.
+        for (int button : {kIdProgWrite, kIdProgVerify}) {
+            ASSERT_TRUE(RunOperation(d, button)) << button;
+            EXPECT_EQ(1, asked) << button;
+        }
+        ASSERT_EQ(1, radio.WritesCompleted());
+
+        // Allowed, the Read runs as before, modified flag or not.
+        mayRead = true;
+        for (bool modified : {true, false}) {
+            ASSERT_TRUE(LoadRadioWithAConfiguration());
+            doc.m_aChannels[3].m_strRxFreq = "330.00000";
+            doc.SetModifiedFlag(modified);
+            ASSERT_TRUE(RunOperation(d, kIdProgRead)) << modified;
+            EXPECT_EQ("Read Good", Status().text) << modified;
+            EXPECT_EQ("312.56250", doc.m_aChannels[3].m_strRxFreq) << modified;
+            EXPECT_EQ(modified, doc.IsModified());
+        }
+        EXPECT_EQ(3, asked);
+    });
+    dialog.DoModal();
+}
+
 // Values a data file may bring that the radio cannot hold as they stand:
 // the line Write and Verify show for each.
 struct UnholdableValue {
@@ -384,7 +432,7 @@ const UnholdableValue kUnholdableValues[] = {
     {"lower-case name", [](CZorvexDoc& d) { d.m_aChannels[0].m_strName = "abc"; },
      "Channel 1, Name: \"abc\"; proposed "},
     {"lower-case alias", [](CZorvexDoc& d) { d.m_aSignalDecodes[2].m_strAlias = "home"; },
-     "Decoder Table 3, Alias: \"home\"; proposed "},
+     "Selcall Data, Decoder Table 3, Alias: \"home\"; proposed "},
     {"frequency off the raster", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxFreq = "312.56300"; },
      "Channel 1, Rx Freq: \"312.56300\"; proposed "},
     {"time-out time above 255", [](CZorvexDoc& d) { d.m_strTotLimit = "999"; },

@@ -158,7 +158,7 @@ TEST_F(ProgWriteEndToEnd, TheKeyboardRunsAndEscapeCancelsAWrite) {
 // A file's values the radio cannot hold: the Write lists them and sends
 // nothing until the user chooses, from the keyboard: Escape (or Enter on
 // Cancel, the default button) sends nothing; the take button writes the
-// radio's values.
+// proposed values.
 TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     doc.m_aChannels[0].m_strName = "N.E";
     doc.m_strTotLimit = "999";
@@ -200,13 +200,17 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
     });
     host.Expect([&](DialogDriver& d, wxDialog&) {
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
+        ASSERT_EQ(kIdCopyHeldValues, d.Controls().GetFocus());
+        d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
         ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
         d.Enter();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ("N", doc.m_aChannels[0].m_strName);
-    EXPECT_EQ("231", doc.m_strTotLimit);
+    // The proposals: the name as the edit keeps it, the time clamped to
+    // what the editors accept.
+    EXPECT_EQ("NE", doc.m_aChannels[0].m_strName);
+    EXPECT_EQ("250", doc.m_strTotLimit);
     const auto memory = server.Memory();
     for (int a = 0x00C0; a < 0x2000; ++a) ASSERT_EQ(doc.m_byRadioImage[a], memory[a]) << a;
 }

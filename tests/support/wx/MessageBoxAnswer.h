@@ -16,6 +16,8 @@ public:
     explicit MessageBoxAnswer(const char* screenshot)
         : m_watch("GtkMessageDialog", nullptr, [this, screenshot](GtkWidget* box) {
               shown = GtkTextProperty(box, "text");
+              const gchar* boxTitle = gtk_window_get_title(GTK_WINDOW(box));
+              title = boxTitle ? boxTitle : "";
               CaptureRect(GtkWindowRect(box), screenshot);
               // No window manager hands the box the keyboard: give it the
               // input focus, then press Enter.
@@ -24,8 +26,9 @@ public:
               PressKey(WXK_RETURN);
           }) {}
     bool Done() const { return m_watch.Done(); }
-    // The text of the box answered.
+    // The text and the title of the box answered.
     std::string shown;
+    std::string title;
 
 private:
     GtkWindowWatch m_watch;
