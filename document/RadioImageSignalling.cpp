@@ -285,7 +285,10 @@ void CZorvexDoc::DecodeSignalling() {
         for (int k = 0; k < kSignalDecodeCount; ++k) {
             row.*kFiveToneDecodes[static_cast<size_t>(k)] = image.Bit(at + 5 + k / 8, k % 8);
         }
+        // A table beyond the last (an erased nibble's 15) is none the
+        // editors offer: the first.
         row.m_nOptionTable = image.Bits(at + 7, 0, 4);
+        if (row.m_nOptionTable >= kSignalOptionCount) row.m_nOptionTable = 0;
         row.m_bRxStatusCall = image.Bit(at + 7, 7);
     }
 
@@ -338,7 +341,10 @@ void CZorvexDoc::DecodeSignalling() {
 
     if (m_bRadio8K) {
         m_strVariableCode = ReadCodeField(image, kVariableCode);
-        m_nFixedLeadingDigits = image.Byte(kVariableLeading);
+        // The build stores leading digits only when the code is longer than
+        // they are; any other byte (an erased 0xFF) means none.
+        const int leading = image.Byte(kVariableLeading);
+        m_nFixedLeadingDigits = leading < static_cast<int>(m_strVariableCode.size()) ? leading : 0;
         const int flags = image.Byte(kVariableFlags);
         for (size_t k = 0; k < kVarDisplayDigits.size(); ++k) this->*kVarDisplayDigits[k] = (flags >> k) & 1;
         m_bAliasDisplayDisable = (flags >> 7) & 1;
