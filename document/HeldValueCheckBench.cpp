@@ -1,12 +1,14 @@
 // Times the check Write and Verify run before anything is sent (build the
 // image, read it back, compare every value): on a full configuration the
-// radio holds as it is, and on one whose 255 channel names the radio cannot
-// hold, which lists every name. Not part of the test suite; run
+// radio holds as it is, on one whose 255 channel names the radio cannot
+// hold, which lists every name, and on one where every value of the layout
+// is one the editors never accept. Not part of the test suite; run
 // build-release/document/bench_heldcheck from a Release build.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "document/DataFileLayout.h"
 #include "document/HeldValueCheck.h"
 #include "document/ZorvexDoc.h"
 
@@ -46,6 +48,42 @@ void CheckEveryNameUnholdable(benchmark::State& state) {
     }
 }
 BENCHMARK(CheckEveryNameUnholdable)->Unit(benchmark::kMillisecond);
+
+// Every value of the layout but the model and its band one a data file
+// may hold and no editor accepts: numbers far out, texts the radio cannot
+// show, frequencies off raster.
+void EveryValueOdd(CZorvexDoc& doc) {
+    FullConfiguration(doc);
+    int n = 0;
+    for (const DataFileBlock& block : DataFileLayout()) {
+        for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
+            for (const DataFileField& field : block.fields) {
+                const std::string_view where = field.where;
+                if (where.find("Model") != std::string_view::npos) continue;
+                ++n;
+                switch (field.type) {
+                case DataFileItemType::Int: SetFieldValue(field, doc, row, int32_t{n % 2 ? 1000 : -1}); break;
+                case DataFileItemType::UInt: SetFieldValue(field, doc, row, uint32_t{1000}); break;
+                case DataFileItemType::Double: break;
+                case DataFileItemType::Text:
+                    SetFieldValue(field, doc, row,
+                                  std::string(field.meaning == ValueMeaning::Frequency ? "312.56310" : "n.e"));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CheckEveryValueOdd(benchmark::State& state) {
+    CZorvexDoc doc;
+    EveryValueOdd(doc);
+    for (auto _ : state) {
+        doc.BuildRadioImage();
+        benchmark::DoNotOptimize(FindHeldValueChanges(doc));
+    }
+}
+BENCHMARK(CheckEveryValueOdd)->Unit(benchmark::kMillisecond);
 
 void BuildOnly(benchmark::State& state) {
     CZorvexDoc doc;

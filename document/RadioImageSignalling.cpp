@@ -285,10 +285,7 @@ void CZorvexDoc::DecodeSignalling() {
         for (int k = 0; k < kSignalDecodeCount; ++k) {
             row.*kFiveToneDecodes[static_cast<size_t>(k)] = image.Bit(at + 5 + k / 8, k % 8);
         }
-        // A table beyond the last (an erased nibble's 15) is none the
-        // editors offer: the first.
         row.m_nOptionTable = image.Bits(at + 7, 0, 4);
-        if (row.m_nOptionTable >= kSignalOptionCount) row.m_nOptionTable = 0;
         row.m_bRxStatusCall = image.Bit(at + 7, 7);
     }
 
@@ -307,6 +304,15 @@ void CZorvexDoc::DecodeSignalling() {
         row.m_nDecodeType = image.Bits(at + 3, 4, 3);
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
         row.m_strAlias = layout::ReadSlotText(m_byRadioImage, kAliasSlot, DecoderAlias(r));
+    }
+    // A selcall table decodes a decoder row only while the row has a number
+    // (the build stores the bit only then): the bits of rows without one
+    // (an erased radio's) read as off.
+    for (CFiveToneData& row : m_aFiveTones) {
+        for (int k = 0; k < kSignalDecodeCount; ++k) {
+            if (m_aSignalDecodes[static_cast<size_t>(k)].m_strNumber.empty())
+                row.*kFiveToneDecodes[static_cast<size_t>(k)] = 0;
+        }
     }
 
     for (int r = 0; r < kSignalStatusCount; ++r) {

@@ -247,7 +247,8 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
 
 // An erased radio (every byte 0xFF) reads as values whose image the Read
 // gives back the same: no user or custom tones, no fixed leading digits
-// (the build stores them only for a longer code).
+// (the build stores them only for a longer code), no decoder rows decoded
+// by a selcall table while the rows have no number.
 TEST_F(RadioImageSignalling, AnErasedRadioReadsAsValuesItsImageHoldsAgain) {
     for (BOOL radio8K : {1, 0}) {
         doc.m_byRadioImage.fill(0xFF);
@@ -259,6 +260,9 @@ TEST_F(RadioImageSignalling, AnErasedRadioReadsAsValuesItsImageHoldsAgain) {
             EXPECT_EQ(*tone, "") << "radio8K " << radio8K;
         }
         EXPECT_EQ(doc.m_nFixedLeadingDigits, 0) << "radio8K " << radio8K;
+        EXPECT_EQ(doc.m_aSignalDecodes[0].m_strNumber, "");
+        EXPECT_EQ(doc.m_aFiveTones[0].m_bDecode1, 0) << "radio8K " << radio8K;
+        EXPECT_EQ(doc.m_aFiveTones[25].m_bDecode16, 0) << "radio8K " << radio8K;
     }
     // Leading digits as long as the code or longer are none; shorter ones stay.
     SelectModel(doc, 27);
