@@ -445,7 +445,10 @@ std::string Describe(const Place& p, const CZorvexDoc& doc, const CZorvexDoc& ra
 void CompareListWithRadio(const CZorvexDoc& doc, const CZorvexDoc& radio, const std::vector<HeldValueChange>& changes,
                           Findings& findings) {
     std::set<Key> listed;    // entries of their own
-    std::set<Key> excused;   // a cause, or found through other proposals
+    // A cause reads back as it is (what it leaves out does not); a value
+    // found once other proposals are taken reads back as it is as the
+    // document stands.
+    std::set<Key> excused;
     std::set<Key> lost;      // values lost through a listed cause
     for (const HeldValueChange& change : changes) {
         const Key key{change.field, change.row};
@@ -458,10 +461,10 @@ void CompareListWithRadio(const CZorvexDoc& doc, const CZorvexDoc& radio, const 
         if (change.throughProposals) excused.insert(key);
     }
     ForEachValue([&](const Place& p) {
+        if (!Compared(p, doc)) return;
         const Key key{p.field, p.row};
         const bool same = SameByMeaning(p, doc, radio);
         const bool mentioned = listed.count(key) || lost.count(key);
-        if (!Compared(p, doc)) return;
         if (!same && !mentioned) {
             if (const char* kind = KnownFault(p, doc))
                 findings.AddKnown(kind, "not listed, " + Describe(p, doc, radio));
