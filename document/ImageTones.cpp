@@ -78,7 +78,11 @@ std::string DecodeUserTone(int divisor, int second, int mostDecimals) {
     // into "1123", which builds divisor 898, so a radio read and written
     // back had its tones changed.
     const double exact = kClock / (4.0 * divisor);
-    const std::string nearest = FormatText("%d", static_cast<int>(std::floor(exact + 0.5)));
+    // A divisor whose whole hertz builds none (an erased 0xFFFF: "15") is
+    // no tone, as a written radio holds an empty one, unless a tone with
+    // decimals builds its words (below).
+    std::string nearest = FormatText("%d", static_cast<int>(std::floor(exact + 0.5)));
+    if (EncodeUserTone(nearest).words.divisor == 0) nearest.clear();
     if (second < 0) return nearest;
     // Many frequencies share a divisor (at high tones up to eight whole
     // hertz: 2881 to 2888 all give 350); the second word tells them apart.
@@ -100,7 +104,10 @@ ToneWords EncodeCustomTone(std::string_view hertzText) {
 std::string DecodeCustomTone(int divisor, int second) {
     if (divisor == 0) return {};
     const double exact = kClock / (divisor * 16.0);
-    const std::string tenths = FormatText("%.1f", exact);
+    // A divisor whose tenths build none (an erased 0xFFFF: "3.8") is no
+    // tone, unless a tone with more decimals builds its words (below).
+    std::string tenths = FormatText("%.1f", exact);
+    if (EncodeCustomTone(tenths).divisor == 0) tenths.clear();
     if (second < 0) return tenths;
     // At low tones one tenth of a hertz spans several divisors, so "%.1f"
     // may build a neighbour: the text read back is the one nearest the

@@ -305,6 +305,15 @@ void CZorvexDoc::DecodeSignalling() {
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
         row.m_strAlias = layout::ReadSlotText(m_byRadioImage, kAliasSlot, DecoderAlias(r));
     }
+    // A selcall table decodes a decoder row only while the row has a number
+    // (the build stores the bit only then): the bits of rows without one
+    // (an erased radio's) read as off.
+    for (CFiveToneData& row : m_aFiveTones) {
+        for (int k = 0; k < kSignalDecodeCount; ++k) {
+            if (m_aSignalDecodes[static_cast<size_t>(k)].m_strNumber.empty())
+                row.*kFiveToneDecodes[static_cast<size_t>(k)] = 0;
+        }
+    }
 
     for (int r = 0; r < kSignalStatusCount; ++r) {
         CSignalStatusData& row = m_aSignalStatuses[static_cast<size_t>(r)];
@@ -338,7 +347,10 @@ void CZorvexDoc::DecodeSignalling() {
 
     if (m_bRadio8K) {
         m_strVariableCode = ReadCodeField(image, kVariableCode);
-        m_nFixedLeadingDigits = image.Byte(kVariableLeading);
+        // The build stores leading digits only when the code is longer than
+        // they are; any other byte (an erased 0xFF) means none.
+        const int leading = image.Byte(kVariableLeading);
+        m_nFixedLeadingDigits = leading < static_cast<int>(m_strVariableCode.size()) ? leading : 0;
         const int flags = image.Byte(kVariableFlags);
         for (size_t k = 0; k < kVarDisplayDigits.size(); ++k) this->*kVarDisplayDigits[k] = (flags >> k) & 1;
         m_bAliasDisplayDisable = (flags >> 7) & 1;

@@ -244,7 +244,7 @@ std::string HeldUserTone(std::string_view hertzText) {
 bool IsUsableUserTone(std::string_view hertzText) {
     if (ClassicAtof(hertzText) > kHighestUserTone) return false;
     // Below about 15.4 Hz the divisor no longer fits the radio's 16 bits, and
-    // 15.4 Hz itself is read back as 15, which does not fit either.
+    // 15.4 Hz itself is held as no tone in whole hertz (15 does not fit either).
     const std::string held = HeldUserTone(hertzText);
     return !held.empty() && EncodeUserTone(held).words.divisor != 0;
 }

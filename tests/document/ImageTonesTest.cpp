@@ -115,3 +115,17 @@ TEST(ImageTones, CustomTones) {
         EXPECT_EQ(DecodeCustomTone(words.divisor), c.readBack) << c.text;
     }
 }
+
+// Words no tone builds read as no tone: the whole hertz (or tenths) of an
+// erased 0xFFFF divisor build no divisor at all, so a radio read and
+// written back would hold a tone that is there without words. A tone with
+// decimals that builds such a low divisor still reads back as itself.
+TEST(ImageTones, WordsNoToneBuildsReadAsNoTone) {
+    EXPECT_EQ(DecodeUserTone(0xFFFF, 0xFFFF, 2), "");
+    EXPECT_EQ(DecodeUserTone(0xFFFF), "");
+    EXPECT_EQ(DecodeCustomTone(0xFFFF, 0xFFFF), "");
+    EXPECT_EQ(DecodeCustomTone(0xFFFF), "");
+    const ToneWords low = EncodeUserTone("15.4").words;
+    ASSERT_NE(low.divisor, 0);
+    EXPECT_EQ(DecodeUserTone(low.divisor, low.second, 2), "15.4");
+}

@@ -245,6 +245,38 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     EXPECT_EQ(doc.m_strDtmfCode, "");  // length 0: no code, not the default
 }
 
+// An erased radio (every byte 0xFF) reads as values whose image the Read
+// gives back the same: no user or custom tones, no fixed leading digits
+// (the build stores them only for a longer code), no decoder rows decoded
+// by a selcall table while the rows have no number.
+TEST_F(RadioImageSignalling, AnErasedRadioReadsAsValuesItsImageHoldsAgain) {
+    for (BOOL radio8K : {1, 0}) {
+        doc.m_byRadioImage.fill(0xFF);
+        doc.m_bRadio8K = radio8K;
+        doc.ParseRadioImage();
+        for (const std::string* tone :
+             {&doc.m_strUserTone0, &doc.m_strUserTone7, &doc.m_strUserToneE, &doc.m_strCustomTone1,
+              &doc.m_strCustomTone3}) {
+            EXPECT_EQ(*tone, "") << "radio8K " << radio8K;
+        }
+        EXPECT_EQ(doc.m_nFixedLeadingDigits, 0) << "radio8K " << radio8K;
+        EXPECT_EQ(doc.m_aSignalDecodes[0].m_strNumber, "");
+        EXPECT_EQ(doc.m_aFiveTones[0].m_bDecode1, 0) << "radio8K " << radio8K;
+        EXPECT_EQ(doc.m_aFiveTones[25].m_bDecode16, 0) << "radio8K " << radio8K;
+    }
+    // Leading digits as long as the code or longer are none; shorter ones stay.
+    SelectModel(doc, 27);
+    doc.m_aChannels[0].m_strRxFreq = "300";
+    doc.m_strVariableCode = "12";
+    doc.BuildRadioImage();
+    for (const auto& [stored, read] : {std::pair{1, 1}, std::pair{2, 0}, std::pair{0xFF, 0}}) {
+        doc.m_byRadioImage[4508] = static_cast<uint8_t>(stored);
+        doc.m_bRadio8K = 1;
+        doc.ParseRadioImage();
+        EXPECT_EQ(doc.m_nFixedLeadingDigits, read) << "stored " << stored;
+    }
+}
+
 TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
     doc.m_aSignalEncodes[29].m_strNumber = "29";
     doc.m_aSignalEncodes[30].m_strNumber = "30";

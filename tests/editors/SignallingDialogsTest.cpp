@@ -30,7 +30,7 @@ TEST(UserToneRule, KeepsTonesTheRadioCanSoundAsItHoldsThem) {
     const Case cases[] = {
         {"", false, ""},          {"abc", false, ""},      {"0", false, ""},        {"9", false, ""},
         {"10", false, ""},        // 10 Hz needs a divisor above 16 bits
-        {"15.4", false, "15"},    // held as 15 Hz, which does not fit either
+        {"15.4", false, ""},      // no whole hertz builds its words, and 15 Hz no divisor
         {"15.5", true, "16"},     {"16", true, "16"},      {"450", true, "450"},
         {"99.5", true, "99"},     {"1132", true, "1133"},   // 1132 and 1133 Hz build the same words
         {"3000", true, "3000"},   {"3000.5", false, "3000"}, {"3001", false, "3000"},
