@@ -85,11 +85,20 @@ bool SameText(const DataFileField& field, const std::string& a, const std::strin
         double y = 0.0;
         return TextNumber(field, a, x) && TextNumber(field, b, y) && x == y;
     }
+    // A text that reads as no frequency ("0", "abc") shows as itself, not
+    // as the empty channel the radio would hold.
+    // A text that reads as no frequency ("0", "abc") or as a number only in
+    // part ("300.5.5") shows as itself, not as what the radio would hold.
     case ValueMeaning::Frequency: {
-        const EncodedFrequency x = EncodeFrequency(a, 0);
-        const EncodedFrequency y = EncodeFrequency(b, 0);
-        if (x.status == FrequencyStatus::Empty || y.status == FrequencyStatus::Empty) return x.status == y.status;
-        return x.hertz == y.hertz;
+        double x = 0.0;
+        double y = 0.0;
+        if (WithoutTrailingBlanks(a).empty() || WithoutTrailingBlanks(b).empty())
+            return WithoutTrailingBlanks(a).empty() && WithoutTrailingBlanks(b).empty();
+        if (!ParseWholeDouble(a, x) || !ParseWholeDouble(b, y)) return false;
+        const EncodedFrequency fx = EncodeFrequency(a, 0);
+        const EncodedFrequency fy = EncodeFrequency(b, 0);
+        if (fx.status == FrequencyStatus::Empty || fy.status == FrequencyStatus::Empty) return false;
+        return fx.hertz == fy.hertz;
     }
     case ValueMeaning::Display:
     case ValueMeaning::Alias: return WithoutTrailingBlanks(a) == WithoutTrailingBlanks(b);
@@ -278,6 +287,7 @@ struct Difference {
     DataFileValue held;
     std::optional<Spot> cause;  // set: lost through this chain entry
     bool carried = false;       // its check box is ticked: the image carries it
+    bool beyondRange = false;   // reads back as it is, but no editor takes it
 };
 
 // Compares `doc` with what the radio would hold of it (its image read back).
@@ -320,17 +330,55 @@ public:
                 }
             }
         }
-        // A value beyond its range that reads back as it is counts where it
-        // leaves another value of its row otherwise (a menu position
-        // outside the menu leaves its item off).
+        // A value beyond its range that reads back as it is counts where a
+        // value of its row is listed (a menu position outside the menu
+        // leaves its item off).
         for (Difference& difference : beyondRange) {
-            if (rowsWithDifference.count({difference.spot.block, difference.spot.row}))
+            if (rowsWithDifference.count({difference.spot.block, difference.spot.row})) {
+                difference.beyondRange = true;
                 candidates.push_back(std::move(difference));
+            }
         }
-        return Judge(std::move(candidates));
+        std::vector<Difference> kept = Judge(std::move(candidates));
+        std::set<std::pair<const DataFileBlock*, int>> rowsListed;
+        for (const Difference& difference : kept) {
+            if (!difference.beyondRange) rowsListed.insert({difference.spot.block, difference.spot.row});
+        }
+        std::erase_if(kept, [&](const Difference& difference) {
+            return difference.beyondRange && !rowsListed.count({difference.spot.block, difference.spot.row}) &&
+                   !LeavesOut(difference);
+        });
+        return kept;
     }
 
 private:
+    // Whether a value beyond its range is what leaves another value of its
+    // row unsent: with a value of the range in its place, the image depends
+    // on one the row's differences not listed (a menu position outside the
+    // menu leaves its item off; in the menu, the item's Add to Menu is sent).
+    bool LeavesOut(const Difference& beyond) {
+        const DataFileField& field = *beyond.spot.field;
+        std::vector<const Difference*> mates;
+        for (const Difference& other : m_unsent) {
+            if (other.spot.block == beyond.spot.block && other.spot.row == beyond.spot.row) mates.push_back(&other);
+        }
+        if (mates.empty()) return false;
+        for (double number : {field.editor.low, field.editor.high}) {
+            auto moved = std::make_unique<CZorvexDoc>();
+            moved->CopyConfigurationFrom(m_doc);
+            SetFieldValue(field, *moved, beyond.spot.row, ValueOfType(field, number));
+            moved->BuildRadioImage();
+            ImageProbe probe(*moved);
+            for (const Difference* mate : mates) {
+                for (const DataFileValue& value : TriedValues(*mate->spot.field, mate->held, m_doc)) {
+                    if (probe.Changes(std::span<const Spot>(&mate->spot, 1), std::span<const DataFileValue>(&value, 1)))
+                        return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // A level held in steps: the radio's value is one with the document's
     // when it builds the same image.
     bool HeldAlike(const Spot& spot, const DataFileValue& held) {
@@ -344,11 +392,11 @@ private:
         tried.reserve(candidates.size());
         for (const Difference& difference : candidates)
             tried.push_back(TriedValues(*difference.spot.field, difference.held, m_doc));
-        // A column none of whose values changes the image, all tried at
-        // once, holds none the image depends on (a tune row the Read works
-        // out). Otherwise most values the image carries change it with one
-        // of their first values; the others are decided in groups, halved
-        // while a group changes the image.
+        // Many values are first judged together by the image bits that
+        // answer to each alone (Attribute); few, each with its first values.
+        // The rest are tried in groups, halved while a group changes the
+        // image: values none of which changes it (tune rows the Read works
+        // out, values not sent as the document stands) cost a few builds.
         std::vector<bool> depends(candidates.size(), false);
         std::vector<size_t> open;
         for (size_t i = 0; i < candidates.size(); ++i) {
@@ -356,18 +404,19 @@ private:
             else open.push_back(i);
         }
         if (open.size() >= kSignatureAtLeast) Attribute(candidates, tried, open, depends);
-        std::map<const DataFileField*, std::vector<size_t>> columns;
-        for (size_t i : open) {
-            if (!depends[i]) columns[candidates[i].spot.field].push_back(i);
-        }
-        for (const auto& [field, column] : columns) {
-            if (column.size() > 1 && !ChangesWithAny(candidates, tried, column, 0, SIZE_MAX)) continue;
+        if (open.size() >= kSignatureAtLeast) {
             std::vector<size_t> undecided;
-            for (size_t i : column) {
+            for (size_t i : open) {
+                if (!depends[i]) undecided.push_back(i);
+            }
+            Decide(candidates, tried, undecided, depends, 0);
+        } else {
+            std::vector<size_t> undecided;
+            for (size_t i : open) {
                 depends[i] = ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
                 if (!depends[i]) undecided.push_back(i);
             }
-            Decide(candidates, tried, undecided, depends);
+            Decide(candidates, tried, undecided, depends, kFirstValues);
         }
 
         std::vector<Difference> kept;
@@ -379,6 +428,8 @@ private:
                     candidates[i].cause = cause;
                     kept.push_back(std::move(candidates[i]));
                 }
+            } else if (!candidates[i].beyondRange) {
+                m_unsent.push_back(std::move(candidates[i]));
             }
         }
         return kept;
@@ -452,16 +503,18 @@ private:
         return false;
     }
 
+    // Values from the `first` one on, tried in `group` at once, then in its
+    // halves while they change the image.
     void Decide(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
-                const std::vector<size_t>& group, std::vector<bool>& depends) {
-        if (group.empty() || !ChangesWithAny(candidates, tried, group, kFirstValues, SIZE_MAX)) return;
+                const std::vector<size_t>& group, std::vector<bool>& depends, size_t first) {
+        if (group.empty() || !ChangesWithAny(candidates, tried, group, first, SIZE_MAX)) return;
         if (group.size() == 1) {
             depends[group.front()] = true;
             return;
         }
         const auto middle = group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2);
-        Decide(candidates, tried, std::vector<size_t>(group.begin(), middle), depends);
-        Decide(candidates, tried, std::vector<size_t>(middle, group.end()), depends);
+        Decide(candidates, tried, std::vector<size_t>(group.begin(), middle), depends, first);
+        Decide(candidates, tried, std::vector<size_t>(middle, group.end()), depends, first);
     }
 
     // The entry of the chain before `spot` that ends the radio's table: the
@@ -485,6 +538,7 @@ private:
     const CZorvexDoc& m_doc;
     ImageProbe m_probe;
     CZorvexDoc m_radio;
+    std::vector<Difference> m_unsent;  // differences the image does not depend on
 };
 
 using SpotKey = std::pair<const DataFileField*, int>;

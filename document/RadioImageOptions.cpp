@@ -380,7 +380,13 @@ void CZorvexDoc::DecodeOptions() {
             item.m_strAlias = layout::ReadSlotText(m_byRadioImage, layout::kMenuAliasSlot, layout::MenuAlias(i));
     }
 
-    m_strPowerUpChannel = Decimal(image.Byte(kPowerUpChannel));
+    // With its check on, the radio powers up on the stored channel only
+    // where it takes it; a byte it would not take (an erased radio's 255, no
+    // channel receiving) reads as the channel it powers up on, which the
+    // build stores again.
+    const int powerUp = image.Byte(kPowerUpChannel);
+    m_strPowerUpChannel = Decimal(powerUp);
+    if (m_bPowerUpChannel && !TakesPowerUpChannel(powerUp)) m_strPowerUpChannel = Decimal(PowerUpChannel());
     m_strPowerOnMessage = layout::ReadSlotText(m_byRadioImage, layout::kPowerOnMessageSlot, kPowerOnMessage);
     m_strPassword = layout::ReadSlotText(m_byRadioImage, layout::kPasswordSlot, kPassword);
 

@@ -257,6 +257,11 @@ TEST_F(HeldValueDoc, ValuesTheRadioHoldsOtherwiseAreListed) {
          "\"300\"", "\"1\""},
         {"a menu position outside the menu",
          [](CZorvexDoc& d) { d.m_aMenuItems[4].m_strSequence = "33"; }, "\"33\"", "\"33\""},
+        {"a receive text that is no frequency", [](CZorvexDoc& d) { d.m_aChannels[1].m_strRxFreq = "abc"; },
+         "\"abc\"", "empty"},
+        {"a receive frequency of 0", [](CZorvexDoc& d) { d.m_aChannels[1].m_strRxFreq = "0"; }, "\"0\"", "empty"},
+        {"a receive text a number only in part", [](CZorvexDoc& d) { d.m_aChannels[1].m_strRxFreq = "310.5.5"; },
+         "\"310.5.5\"", "\"310.50000\""},
     };
     for (const auto& c : cases) {
         const std::vector<HeldValueChange> changes = CheckFresh(c.set);
@@ -281,6 +286,7 @@ TEST_F(HeldValueDoc, ValuesShownAlikeAreNotListed) {
         {"an emergency channel 0", [](CZorvexDoc& d) { d.m_strEmgChannel = "0"; }},
         {"a start ANI channel 0", [](CZorvexDoc& d) { d.m_strStartAniChannel = "0"; }},
         {"a custom tone with more decimals", [](CZorvexDoc& d) { d.m_strCustomTone1 = "100.00"; }},
+        {"a blank receive frequency", [](CZorvexDoc& d) { d.m_aChannels[1].m_strRxFreq = "  "; }},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Lines(CheckFresh(c.set)), std::vector<std::string>{}) << c.what;

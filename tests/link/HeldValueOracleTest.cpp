@@ -368,39 +368,42 @@ bool Compared(const Place& p, const CZorvexDoc& doc) {
     return true;
 }
 
-// Faults found before, left to the check and the layout (reported, not
-// fixed here): a difference of one of these kinds is said in the skip
-// message instead of failing the test. Each names the kind.
-const char* KnownFault(const Place& p, const CZorvexDoc& doc) {
-    const char* where = p.field->where;
-    const DataFileValue a = GetFieldValue(*p.field, doc, p.row);
-    // The image holds the value only with another one the layout does not
-    // name (no SentIf), and the check lists it only where the image
-    // depends on it.
-    if (EndsWith(where, "Invert")) return "an invert without a DCS tone is not listed";
-    if (Contains(where, "Decoder Table ") && Contains(p.block->rowPlace, "Selcall Table"))
-        return "a selcall table's decoder bit for a decoder row without a number is not listed";
-    if (EndsWith(where, " Type") && Contains(p.block->rowPlace, "Selcall Table"))
-        return "a call type of a call to no encoder row with a number is not listed";
-    if (Contains(where, "Add to Contact List")) return "an encoder row's contact list bit without a number is not listed";
-    if (Contains(where, "Whose calling")) return "whose calling without caller ID ANI is not listed";
-    // An empty alias shows its row's code; where the radio holds another
-    // code (a file's "1." is held as "10") the alias slot keeps the text
-    // the radio can show: the code is listed, the alias not.
-    if (p.field->meaning == ValueMeaning::Alias && std::get<std::string>(a).empty())
-        return "an empty alias of a code the radio does not hold is not listed (the code is)";
-    // A menu position outside the menu leaves its item off: the check
-    // lists the position, not the item's Add to Menu (nor in its take).
-    if (Contains(where, "Add to Menu")) return "an item's Add to Menu left off by its position is not listed";
-    // Frequency texts the check takes by the leading number it reads, or
-    // as no frequency: "300.5.5" as 300.5 MHz, "0", "1e-7" and "abc" as
-    // empty.
-    if (p.field->meaning == ValueMeaning::Frequency) {
-        const std::string& text = std::get<std::string>(a);
-        if (!NumberText(*p.field, text) || *NumberText(*p.field, text) < 0.5e-6)
-            return "a frequency text that is no frequency (\"300.5.5\", \"0\", \"abc\") is taken as the radio's";
+// Whether the image of `doc` depends on the value: some value of the
+// field's type, tried in its place, changes it. This is the test's own
+// search, with more values than the check tries (every offered text, every
+// number of a wide span): a value no value of which changes the image is
+// one the radio is not sent as the document stands (an invert without a
+// DCS tone, a call type of a call to no encoder row with a number).
+bool ImageDependsOn(const Place& p, const CZorvexDoc& doc) {
+    auto probe = std::make_unique<CZorvexDoc>();
+    probe->CopyConfigurationFrom(doc);
+    probe->BuildRadioImage();
+    const auto before = probe->m_byRadioImage;
+    std::vector<DataFileValue> values;
+    const DataFileField& field = *p.field;
+    if (field.type == DataFileItemType::Text) {
+        for (std::string_view offer : field.editor.offers) values.emplace_back(std::string(offer));
+        for (const char* text : {"", "0", "1", "2", "7", "12", "26", "60", "100", "255", "1000", "A", "AB12", "Invert",
+                                 "Yes", "No", "Off", "Home", "310.00000", "320.00000", "336.00000", "88.5"})
+            values.emplace_back(std::string(text));
+        for (char c : field.editor.characters) values.emplace_back(std::string(1, c));
+    } else if (field.type == DataFileItemType::Double) {
+        values = {DataFileValue(0.0), DataFileValue(1.0), DataFileValue(300.0), DataFileValue(400.0)};
+    } else {
+        for (int n = -2; n <= 64; ++n) values.push_back(field.type == DataFileItemType::Int
+                                                         ? DataFileValue(int32_t{n})
+                                                         : DataFileValue(static_cast<uint32_t>(std::max(n, 0))));
+        for (int n : {100, 127, 128, 200, 254, 255, 256, 1000}) {
+            values.push_back(field.type == DataFileItemType::Int ? DataFileValue(int32_t{n})
+                                                                : DataFileValue(static_cast<uint32_t>(n)));
+        }
     }
-    return nullptr;
+    for (const DataFileValue& value : values) {
+        SetFieldValue(field, *probe, p.row, value);
+        probe->BuildRadioImage();
+        if (probe->m_byRadioImage != before) return true;
+    }
+    return false;
 }
 
 template <class Visit>
@@ -414,13 +417,11 @@ void ForEachValue(Visit visit) {
 
 using Key = std::pair<const DataFileField*, int>;
 
-// What went wrong with one document, said once at its end; differences of
-// a known kind are kept apart, one example of each.
+// What went wrong with one document, said once at its end.
 class Findings {
 public:
     Findings(uint32_t seed, bool radio8K) : m_prefix(FormatText("seed %u, %s radio: ", seed, radio8K ? "8 KB" : "4 KB")) {}
     void Add(const std::string& line) { m_lines.push_back(m_prefix + line); }
-    void AddKnown(const char* kind, const std::string& line) { m_known.try_emplace(kind, m_prefix + line); }
     bool Empty() const { return m_lines.empty(); }
     std::string Text() const {
         std::string text;
@@ -428,12 +429,10 @@ public:
         if (m_lines.size() > 40) text += FormatText("... and %zu more\n", m_lines.size() - 40);
         return text;
     }
-    const std::map<std::string, std::string>& Known() const { return m_known; }
 
 private:
     std::string m_prefix;
     std::vector<std::string> m_lines;
-    std::map<std::string, std::string> m_known;
 };
 
 std::string Describe(const Place& p, const CZorvexDoc& doc, const CZorvexDoc& radio) {
@@ -460,16 +459,22 @@ void CompareListWithRadio(const CZorvexDoc& doc, const CZorvexDoc& radio, const 
         listed.insert(key);
         if (change.throughProposals) excused.insert(key);
     }
+    // Table rows with a value listed: a value of such a row that the
+    // listed one leaves otherwise (an item's Add to Menu left off by its
+    // position, an empty alias showing a code the radio holds otherwise)
+    // is mended by taking the proposals, which step 3 proves.
+    std::set<std::pair<const DataFileBlock*, int>> rowsListed;
+    ForEachValue([&](const Place& p) {
+        if (p.block->rows > 1 && listed.count({p.field, p.row})) rowsListed.insert({p.block, p.row});
+    });
     ForEachValue([&](const Place& p) {
         if (!Compared(p, doc)) return;
         const Key key{p.field, p.row};
         const bool same = SameByMeaning(p, doc, radio);
         const bool mentioned = listed.count(key) || lost.count(key);
         if (!same && !mentioned) {
-            if (const char* kind = KnownFault(p, doc))
-                findings.AddKnown(kind, "not listed, " + Describe(p, doc, radio));
-            else
-                findings.Add("not listed, " + Describe(p, doc, radio));
+            if (rowsListed.count({p.block, p.row}) || !ImageDependsOn(p, doc)) return;
+            findings.Add("not listed, " + Describe(p, doc, radio));
         } else if (same && mentioned && !excused.count(key) &&
                    !OutsideEditor(*p.field, GetFieldValue(*p.field, doc, p.row))) {
             findings.Add(std::string(lost.count(key) ? "listed as lost" : "listed") + " but the radio holds it, " +
@@ -485,11 +490,11 @@ void CheckProposalsTaken(CZorvexDoc& doc, const CZorvexDoc& firstRead, const std
         for (const HeldValueSetting& setting : change.take) {
             if (Contains(setting.field->where, "(no control)")) continue;
             if (EditorsAccept(*setting.field, setting.value)) continue;
-            // A 4 KB radio holds no upper half: where it reads a value the
-            // editors refuse (0 for a range from 20), the check proposes it.
+            // A 4 KB radio holds no upper half: where no value the editors
+            // take reads back (0 for a range from 20), the check proposes
+            // the radio's own, as the rule says.
             if (!radio8K && setting.value == GetFieldValue(*setting.field, firstRead, setting.row)) {
-                findings.AddKnown("a 4 KB radio's own value is proposed where the editors refuse it",
-                                  change.place + ": " + Show(setting.value));
+                continue;
             } else {
                 findings.Add("proposal the editors refuse: " + change.place + " (" + setting.field->where + ", row " +
                              std::to_string(setting.row + 1) + "): " + Show(setting.value));
@@ -507,11 +512,8 @@ void CheckProposalsTaken(CZorvexDoc& doc, const CZorvexDoc& firstRead, const std
         return;
     }
     ForEachValue([&](const Place& p) {
-        if (!Compared(p, doc) || SameByMeaning(p, doc, *radio)) return;
-        if (const char* kind = KnownFault(p, doc))
-            findings.AddKnown(kind, "taken, yet " + Describe(p, doc, *radio));
-        else
-            findings.Add("taken, yet " + Describe(p, doc, *radio));
+        if (!Compared(p, doc) || SameByMeaning(p, doc, *radio) || !ImageDependsOn(p, doc)) return;
+        findings.Add("taken, yet " + Describe(p, doc, *radio));
     });
     rig.Run(LinkOperation::Verify, doc);
     if (rig.ui.Status() != "Verify Good")
@@ -528,7 +530,6 @@ class HeldValueOracle : public ::testing::TestWithParam<bool> {};
 
 TEST_P(HeldValueOracle, TheRadioGivesBackWhatTheCheckSays) {
     const bool radio8K = GetParam();
-    std::map<std::string, std::string> known;
     for (uint32_t seed = kFirstSeed; seed <= (radio8K ? kLastSeed : kLastSeed4K); ++seed) {
         Findings findings(seed, radio8K);
         std::unique_ptr<CZorvexDoc> doc = OddDocument(seed, radio8K);
@@ -542,12 +543,6 @@ TEST_P(HeldValueOracle, TheRadioGivesBackWhatTheCheckSays) {
         CompareListWithRadio(*doc, *radio, changes, findings);
         CheckProposalsTaken(*doc, *radio, changes, rig, radio8K, findings);
         EXPECT_TRUE(findings.Empty()) << findings.Text();
-        known.insert(findings.Known().begin(), findings.Known().end());
-    }
-    if (!known.empty()) {
-        std::string text = "faults the check's owner fixes (one example each):\n";
-        for (const auto& [kind, example] : known) text += "- " + kind + ": " + example + "\n";
-        GTEST_SKIP() << text;
     }
 }
 
@@ -565,20 +560,9 @@ TEST_P(HeldValueOracle, AnErasedRadioReadListsNothing) {
     read->ParseRadioImage();
     read->BuildRadioImage();
     std::string lines;
-    std::string known;
-    for (const HeldValueChange& change : FindHeldValueChanges(*read, radio8K)) {
-        // The erased check box of the power-up channel reads ticked and
-        // the channel as "255"; with no channel in use the build stores 0,
-        // and the check proposes "0", which its list does not offer. The
-        // Read of the option area (document/RadioImageOptions.cpp) is
-        // another's to fix.
-        if (change.place == "Radio Options, Miscellaneous: Power Up Channel list")
-            known += DescribeHeldValueChange(change) + "\n";
-        else
-            lines += DescribeHeldValueChange(change) + "\n";
-    }
+    for (const HeldValueChange& change : FindHeldValueChanges(*read, radio8K))
+        lines += DescribeHeldValueChange(change) + "\n";
     EXPECT_EQ(lines, "");
-    if (!known.empty()) GTEST_SKIP() << "a fault of the Read left to its owner:\n" << known;
 }
 
 }  // namespace
