@@ -34,6 +34,7 @@
 #include "document/ZorvexDoc.h"
 #include "link/LinkRunner.h"
 #include "platform/NumText.h"
+#include "support/DocumentRadioRig.h"
 #include "support/LinkTestSupport.h"
 #include "support/RadioSimPort.h"
 #include "tools/radiosim/RadioSim.h"
@@ -44,41 +45,15 @@ namespace {
 // ---------------------------------------------------------------------------
 // The radio behind the link.
 
-struct OracleRadio {
-    explicit OracleRadio(bool radio8K) : radio(Options(radio8K)), port(radio, clock) { ui.SetRunner(&runner); }
-    static RadioSimOptions Options(bool radio8K) {
-        RadioSimOptions options;
-        options.identity = static_cast<std::uint8_t>(radio8K ? '=' : '<');
-        options.keepLog = false;
-        return options;
-    }
+// Writes go with the tuning area: the radio then holds the whole image
+// (with the tuner locked it keeps its own tuning, of which the check does
+// not speak).
+struct OracleRadio : DocumentRadioRig {
+    explicit OracleRadio(bool radio8K) : DocumentRadioRig(radio8K ? '=' : '<', false) {}
     LinkResult Run(LinkOperation operation, CZorvexDoc& doc) {
-        port.Reopen();
-        LinkJob job;
-        job.port = &port;
-        job.ui = &ui;
-        job.image = &doc.m_byRadioImage;
-        job.setRadio8K = [&doc](bool value) { doc.m_bRadio8K = value ? 1 : 0; };
-        // The tuning area goes too: the radio then holds the whole image
-        // (with the tuner locked it keeps its own tuning, of which the check
-        // does not speak).
-        job.tunerUnlocked = operation == LinkOperation::Write;
-        return runner.RunHere(operation, job);
+        return DocumentRadioRig::Run(operation, doc, operation == LinkOperation::Write);
     }
-    // Writes the document's image and reads the radio into a new document.
-    std::unique_ptr<CZorvexDoc> WriteAndRead(CZorvexDoc& doc) {
-        if (!Run(LinkOperation::Write, doc).complete) return nullptr;
-        auto read = std::make_unique<CZorvexDoc>();
-        if (!Run(LinkOperation::Read, *read).complete) return nullptr;
-        read->ParseRadioImage();
-        return read;
-    }
-
-    FakeLinkClock clock;
-    LinkRunner runner{&clock};
-    RecordingLinkUi ui;
-    RadioSim radio;
-    RadioSimPort port;
+    std::unique_ptr<CZorvexDoc> WriteAndRead(CZorvexDoc& doc) { return DocumentRadioRig::WriteAndRead(doc, true); }
 };
 
 // ---------------------------------------------------------------------------

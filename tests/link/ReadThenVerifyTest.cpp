@@ -11,37 +11,14 @@
 #include "link/LinkProtocol.h"
 #include "link/LinkRunner.h"
 #include "support/LinkTestSupport.h"
+#include "support/DocumentRadioRig.h"
 #include "support/RadioSimPort.h"
 #include "tools/radiosim/RadioSim.h"
 
 namespace zorvex {
 namespace {
 
-// The radio, its link and the document's image as the Program dialog
-// hands them to the worker.
-struct ReadVerifyRig {
-    explicit ReadVerifyRig(char identity) : radio(Options(identity)), port(radio, clock) { ui.SetRunner(&runner); }
-    static RadioSimOptions Options(char identity) {
-        RadioSimOptions options;
-        options.identity = static_cast<std::uint8_t>(identity);
-        return options;
-    }
-    LinkResult Run(LinkOperation operation, CZorvexDoc& doc) {
-        port.Reopen();
-        LinkJob job;
-        job.port = &port;
-        job.ui = &ui;
-        job.image = &doc.m_byRadioImage;
-        job.setRadio8K = [&doc](bool value) { doc.m_bRadio8K = value ? 1 : 0; };
-        return runner.RunHere(operation, job);
-    }
-
-    FakeLinkClock clock;
-    LinkRunner runner{&clock};
-    RecordingLinkUi ui;
-    RadioSim radio;
-    RadioSimPort port;
-};
+using ReadVerifyRig = DocumentRadioRig;
 
 class ReadThenVerify : public ::testing::TestWithParam<char> {};
 
