@@ -211,37 +211,51 @@ public:
 
     // Whether the image changes with values[i] in place of spots[i].
     bool Changes(std::span<const Spot> spots, std::span<const DataFileValue> values) {
-        std::vector<DataFileValue> kept;
-        kept.reserve(spots.size());
-        for (size_t i = 0; i < spots.size(); ++i) {
-            kept.push_back(GetFieldValue(*spots[i].field, m_copy, spots[i].row));
-            SetFieldValue(*spots[i].field, m_copy, spots[i].row, values[i]);
-        }
+        std::vector<DataFileValue> swapped(values.begin(), values.end());
+        std::vector<DataFileValue*> pointers;
+        pointers.reserve(swapped.size());
+        for (DataFileValue& value : swapped) pointers.push_back(&value);
+        return ChangesSwapping(spots, pointers);
+    }
+
+    // The bits of the image that change with *values[i] in place of
+    // spots[i], against the base, into `changed`.
+    void ChangedBits(std::span<const Spot> spots, std::span<DataFileValue* const> values, Image& changed) {
+        ChangesSwapping(spots, values);
+        for (size_t a = 0; a < changed.size(); ++a) changed[a] = m_copy.m_byRadioImage[a] ^ m_base[a];
+    }
+
+    // The values are swapped into the copy for the build and back after it:
+    // they hold what they held when it returns.
+    bool ChangesSwapping(std::span<const Spot> spots, std::span<DataFileValue* const> values) {
+        for (size_t i = 0; i < spots.size(); ++i) Swap(spots[i], *values[i]);
         const int32_t step = m_copy.m_nFreqStep;
         m_copy.BuildRadioImage();
         m_copy.m_nFreqStep = step;
-        for (size_t i = 0; i < spots.size(); ++i) SetFieldValue(*spots[i].field, m_copy, spots[i].row, kept[i]);
+        for (size_t i = 0; i < spots.size(); ++i) Swap(spots[i], *values[i]);
         return m_copy.m_byRadioImage != m_base;
     }
 
-    // The bits of the image that change with values[i] in place of
-    // spots[i]: the image built so, against the base.
-    Image ChangedBits(std::span<const Spot> spots, std::span<const DataFileValue> values) {
-        Changes(spots, values);
-        Image changed;
-        for (size_t a = 0; a < changed.size(); ++a) changed[a] = m_copy.m_byRadioImage[a] ^ m_base[a];
-        return changed;
+private:
+    // Exchanges the copy's value at `spot` with `value` (of the field's type).
+    void Swap(const Spot& spot, DataFileValue& value) {
+        void* member = spot.field->address(m_copy, spot.row);
+        switch (spot.field->type) {
+        case DataFileItemType::Int: std::swap(*static_cast<int32_t*>(member), std::get<int32_t>(value)); break;
+        case DataFileItemType::UInt: std::swap(*static_cast<uint32_t*>(member), std::get<uint32_t>(value)); break;
+        case DataFileItemType::Double: std::swap(*static_cast<double*>(member), std::get<double>(value)); break;
+        case DataFileItemType::Text: std::swap(*static_cast<std::string*>(member), std::get<std::string>(value)); break;
+        }
     }
 
-private:
     const Image& m_base;
     CZorvexDoc m_copy;
 };
 
 // The values the field can take that are tried in its place: the radio's,
 // those its editor offers, those of its range, and a few of its type.
-std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFileValue& held,
-                                       const CZorvexDoc& doc) {
+std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFileValue& held, const CZorvexDoc& doc,
+                                       size_t most = SIZE_MAX) {
     std::vector<DataFileValue> tried;
     const auto add = [&](DataFileValue value) {
         if (std::find(tried.begin(), tried.end(), value) == tried.end()) tried.push_back(std::move(value));
@@ -254,22 +268,26 @@ std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFil
             if (at < offers.size()) add(std::string(offers[at]));
         }
     }
+    if (tried.size() >= most) return tried;
     if (field.editor.ranged) {
         const double low = field.editor.low;
         const double high = field.editor.high;
         for (double number : {low, high, std::min(low + 1, high), std::floor((low + high) / 2)})
             add(ValueOfType(field, number));
     }
+    if (tried.size() >= most) return tried;
     if (!field.editor.characters.empty()) {
         add(std::string(field.editor.characters.substr(0, 1)));
         add(std::string(field.editor.characters.substr(field.editor.characters.size() / 2, 1)));
         add(std::string());
     }
+    if (tried.size() >= most) return tried;
     if (field.meaning == ValueMeaning::Frequency) {
         add(FormatText("%.5f", std::ceil(doc.m_dBandLow)));
         add(FormatText("%.5f", std::floor((doc.m_dBandLow + doc.m_dBandHigh) / 2)));
         add(std::string());
     }
+    if (tried.size() >= most) return tried;
     if (IsText(held)) {
         for (const char* text : {"", "1", "2", "12", "1000", "A"}) add(std::string(text));
     } else {
@@ -277,6 +295,7 @@ std::vector<DataFileValue> TriedValues(const DataFileField& field, const DataFil
         for (double other : {0.0, 1.0, 2.0, 3.0, number + 1, number - 1, 255.0}) add(ValueOfType(field, other));
     }
     add(held);  // last: the image read back seldom changes with it
+    if (tried.size() > most) tried.resize(most);
     return tried;
 }
 
@@ -391,7 +410,7 @@ private:
         std::vector<std::vector<DataFileValue>> tried;
         tried.reserve(candidates.size());
         for (const Difference& difference : candidates)
-            tried.push_back(TriedValues(*difference.spot.field, difference.held, m_doc));
+            tried.push_back(TriedValues(*difference.spot.field, difference.held, m_doc, kFirstValues));
         // Many values are first judged together by the image bits that
         // answer to each alone (Attribute); few, each with its first values.
         // The rest are tried in groups, halved while a group changes the
@@ -404,20 +423,16 @@ private:
             else open.push_back(i);
         }
         if (open.size() >= kSignatureAtLeast) Attribute(candidates, tried, open, depends);
-        if (open.size() >= kSignatureAtLeast) {
-            std::vector<size_t> undecided;
-            for (size_t i : open) {
-                if (!depends[i]) undecided.push_back(i);
-            }
-            Decide(candidates, tried, undecided, depends, 0);
-        } else {
-            std::vector<size_t> undecided;
-            for (size_t i : open) {
-                depends[i] = ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
-                if (!depends[i]) undecided.push_back(i);
-            }
-            Decide(candidates, tried, undecided, depends, kFirstValues);
+        std::vector<size_t> undecided;
+        for (size_t i : open) {
+            if (open.size() < kSignatureAtLeast) depends[i] = ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
+            if (depends[i]) continue;
+            undecided.push_back(i);
+            tried[i] = TriedValues(*candidates[i].spot.field, candidates[i].held, m_doc);
         }
+        // Values tried among others (Attribute) are tried again from the
+        // first: another value changed beside them may have hidden them.
+        Decide(candidates, tried, undecided, depends, open.size() >= kSignatureAtLeast ? 0 : kFirstValues);
 
         std::vector<Difference> kept;
         for (size_t i = 0; i < candidates.size(); ++i) {
@@ -446,38 +461,48 @@ private:
     // that value. Bits that answer to several values (a channel bitmap's
     // byte is shared, a group's start channel) spell no number; the values
     // not found here are judged one by one.
-    void Attribute(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
-                   const std::vector<size_t>& open, std::vector<bool>& depends) {
-        int bits = 0;
-        while ((size_t{1} << bits) < open.size()) ++bits;
+    void Attribute(const std::vector<Difference>& candidates, std::vector<std::vector<DataFileValue>>& tried,
+                   const std::vector<size_t>& all, std::vector<bool>& depends) {
+        // Per bit of the image: whether it changed on exactly one side of
+        // every pair so far, and the number those sides spell.
+        std::vector<uint8_t> alone(sizeof(Image));
+        std::vector<uint16_t> number(sizeof(Image) * 8);
+        std::array<Image, 2> changed;
         for (size_t k = 0; k < kFirstValues; ++k) {
-            std::vector<std::array<Image, 2>> changed(static_cast<size_t>(bits));
+            // The values not found yet, with their next value.
+            std::vector<size_t> open;
+            for (size_t i : all) {
+                if (!depends[i] && k < tried[i].size()) open.push_back(i);
+            }
+            if (open.size() < kSignatureAtLeast) return;
+            int bits = 0;
+            while ((size_t{1} << bits) < open.size()) ++bits;
+            std::fill(alone.begin(), alone.end(), uint8_t{0xFF});
+            std::fill(number.begin(), number.end(), uint16_t{0});
             for (int bit = 0; bit < bits; ++bit) {
                 for (int side = 0; side < 2; ++side) {
                     std::vector<Spot> spots;
-                    std::vector<DataFileValue> values;
+                    std::vector<DataFileValue*> values;
                     for (size_t n = 0; n < open.size(); ++n) {
                         const size_t i = open[n];
-                        if (static_cast<int>((n >> bit) & 1) != side || k >= tried[i].size()) continue;
+                        if (static_cast<int>((n >> bit) & 1) != side) continue;
                         spots.push_back(candidates[i].spot);
-                        values.push_back(tried[i][k]);
+                        values.push_back(&tried[i][k]);
                     }
-                    changed[static_cast<size_t>(bit)][static_cast<size_t>(side)] = m_probe.ChangedBits(spots, values);
+                    m_probe.ChangedBits(spots, values, changed[static_cast<size_t>(side)]);
+                }
+                for (size_t a = 0; a < sizeof(Image); ++a) {
+                    alone[a] &= static_cast<uint8_t>(changed[0][a] ^ changed[1][a]);
+                    const unsigned set = alone[a] & changed[1][a];
+                    for (unsigned b = 0; set >> b; ++b) {
+                        if ((set >> b) & 1) number[a * 8 + b] |= static_cast<uint16_t>(1u << bit);
+                    }
                 }
             }
-            for (size_t a = 0; a < sizeof(Image); ++a) {
-                if (bits == 0 || (changed[0][0][a] | changed[0][1][a]) == 0) continue;
-                uint8_t alone = 0xFF;  // bits that change on exactly one side of every pair
-                for (int bit = 0; bit < bits; ++bit) {
-                    const auto& pair = changed[static_cast<size_t>(bit)];
-                    alone &= static_cast<uint8_t>(pair[0][a] ^ pair[1][a]);
-                }
-                for (int b = 0; alone != 0 && b < 8; ++b) {
-                    if (!((alone >> b) & 1)) continue;
-                    size_t n = 0;
-                    for (int bit = 0; bit < bits; ++bit) {
-                        if ((changed[static_cast<size_t>(bit)][1][a] >> b) & 1) n |= size_t{1} << bit;
-                    }
+            for (size_t a = 0; bits > 0 && a < sizeof(Image); ++a) {
+                for (unsigned b = 0; alone[a] >> b; ++b) {
+                    if (!((alone[a] >> b) & 1)) continue;
+                    const size_t n = number[a * 8 + b];
                     if (n < open.size()) depends[open[n]] = true;
                 }
             }
@@ -690,15 +715,19 @@ private:
             listed.emplace_back(cause, std::move(change));
         }
         // In the order the editors show them.
-        std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
-            const auto key = [](const Spot& spot) {
-                return std::make_tuple(EditorRank(*spot.block, *spot.field), spot.row, spot.order);
-            };
-            return key(a.first) < key(b.first);
-        });
+        std::vector<std::pair<std::tuple<int, int, int>, size_t>> order;
+        order.reserve(listed.size());
+        std::map<const DataFileField*, int> ranks;
+        for (size_t i = 0; i < listed.size(); ++i) {
+            const Spot& spot = listed[i].first;
+            const auto [rank, added] = ranks.try_emplace(spot.field, 0);
+            if (added) rank->second = EditorRank(*spot.block, *spot.field);
+            order.push_back({{rank->second, spot.row, spot.order}, i});
+        }
+        std::sort(order.begin(), order.end());
         std::vector<HeldValueChange> changes;
         changes.reserve(listed.size());
-        for (auto& [spot, change] : listed) changes.push_back(std::move(change));
+        for (const auto& [key, i] : order) changes.push_back(std::move(listed[i].second));
         return changes;
     }
 

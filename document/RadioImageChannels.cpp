@@ -1,7 +1,5 @@
 // Channel records (9 bytes each from address 1380) and channel names (one
 // name slot each from address 4568, RadioImageLayout.h).
-#include <unordered_map>
-
 #include "document/ImageBytes.h"
 #include "document/ImageFrequency.h"
 #include "document/RadioImageLayout.h"
@@ -62,36 +60,40 @@ EncodedFrequency HeldFrequencyOf(const std::string& freq, int32_t ifOffset) {
     return f;
 }
 
+}  // namespace
+
 // One build asks for each channel's frequencies several times (its halves,
 // the channel bitmaps, the groups, the tune rows), and the check before a
-// Write builds many images of one document: the answers are kept, per
-// thread, for the texts last asked about.
-EncodedFrequency HeldFrequency(const std::string& freq, int32_t ifOffset) {
-    constexpr size_t kKept = 2048;
-    thread_local std::unordered_map<std::string, EncodedFrequency> known[2];
-    thread_local int32_t knownOffset = 0;
-    if (ifOffset != 0 && ifOffset != knownOffset) {
-        known[1].clear();
-        knownOffset = ifOffset;
+// Write builds many images of one document: each half keeps the answer for
+// the text it last held.
+const CZorvexDoc::HeldHalf& CZorvexDoc::HeldHalfOf(int ch, bool transmit) const {
+    const std::string& text =
+        transmit ? m_aChannels[static_cast<size_t>(ch)].m_strTxFreq : m_aChannels[static_cast<size_t>(ch)].m_strRxFreq;
+    const int32_t ifOffset = transmit ? 0 : m_nRxIfOffset;
+    // Two texts a half: the check before a Write builds images with a
+    // value tried in a half's place and with its own, in turn.
+    const size_t first = static_cast<size_t>(2 * (2 * ch + (transmit ? 1 : 0)));
+    for (size_t k = first; k < first + 2; ++k) {
+        const HeldHalf& known = m_heldHalves[k];
+        if (known.known && known.ifOffset == ifOffset && known.text == text) return known;
     }
-    std::unordered_map<std::string, EncodedFrequency>& table = known[ifOffset == 0 ? 0 : 1];
-    if (const auto found = table.find(freq); found != table.end()) return found->second;
-    if (table.size() >= kKept) table.clear();
-    const EncodedFrequency f = HeldFrequencyOf(freq, ifOffset);
-    table.emplace(freq, f);
-    return f;
+    // The older of the two gives way.
+    HeldHalf& half = m_heldHalves[m_heldHalves[first].age <= m_heldHalves[first + 1].age ? first : first + 1];
+    half.text = text;
+    half.ifOffset = ifOffset;
+    half.frequency = HeldFrequencyOf(text, ifOffset);
+    half.hertz = half.frequency.status == FrequencyStatus::Encoded ? StoredTens(half.frequency, ifOffset) * 10 : 0;
+    half.known = true;
+    half.age = ++m_heldHalvesAge;
+    return half;
 }
 
-int64_t HeldHertz(const std::string& freq, int32_t ifOffset) {
-    const EncodedFrequency f = HeldFrequency(freq, ifOffset);
-    return f.status == FrequencyStatus::Encoded ? StoredTens(f, ifOffset) * 10 : 0;
-}
+namespace {
 
 // Encodes one half; false when the frequency cannot be held by the radio
 // (the half is then written empty).
-bool EncodeHalf(ImageBytes& image, int at, const std::string& freq, int32_t ifOffset, int flags,
-                const std::string& tone, const std::string& invert, int32_t& freqStep) {
-    const EncodedFrequency f = HeldFrequency(freq, ifOffset);
+bool EncodeHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags, const std::string& tone,
+                const std::string& invert, int32_t& freqStep) {
     if (f.status != FrequencyStatus::Encoded) {
         WriteEmptyHalf(image, at);
         return f.status == FrequencyStatus::Empty;
@@ -134,8 +136,8 @@ bool CZorvexDoc::EncodeChannelTx(int ch) {
     if (ch < 0 || ch >= kChannelCount) return true;
     ImageBytes image(m_byRadioImage);
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
-    return EncodeHalf(image, layout::ChannelRecord(ch) + 4, channel.m_strTxFreq, 0, PowerBits(channel.m_strPower),
-                      channel.m_strTxTone, channel.m_strTxInvert, m_nFreqStep);
+    return EncodeHalf(image, layout::ChannelRecord(ch) + 4, HeldHalfOf(ch, true).frequency,
+                      PowerBits(channel.m_strPower), channel.m_strTxTone, channel.m_strTxInvert, m_nFreqStep);
 }
 
 bool CZorvexDoc::EncodeChannelRx(int ch) {
@@ -143,7 +145,7 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     ImageBytes image(m_byRadioImage);
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int bandwidth = channel.m_strBand == "Wide" ? 0 : kNarrowBit;
-    const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), channel.m_strRxFreq, m_nRxIfOffset, bandwidth,
+    const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), HeldHalfOf(ch, false).frequency, bandwidth,
                                channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
     // The name goes into the image for every radio, also on a channel
     // without a receive frequency; only 8 KB radios hold it.
@@ -153,12 +155,12 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
 
 int64_t CZorvexDoc::HeldReceiveHertz(int ch) const {
     if (ch < 0 || ch >= kChannelCount) return 0;
-    return HeldHertz(m_aChannels[static_cast<size_t>(ch)].m_strRxFreq, m_nRxIfOffset);
+    return HeldHalfOf(ch, false).hertz;
 }
 
 int64_t CZorvexDoc::HeldTransmitHertz(int ch) const {
     if (ch < 0 || ch >= kChannelCount) return 0;
-    return HeldHertz(m_aChannels[static_cast<size_t>(ch)].m_strTxFreq, 0);
+    return HeldHalfOf(ch, true).hertz;
 }
 
 bool CZorvexDoc::ChannelReceives(int ch) const { return HeldReceiveHertz(ch) > 0; }
