@@ -191,8 +191,11 @@ int CZorvexDoc::GroupSizeByte(bool groupsOn, int g, int32_t size) {
     return g == 0 ? kChannelCount : 0;
 }
 
-bool CZorvexDoc::TakesPowerUpChannel(int channel, bool groupsOn, int32_t group1Size) const {
-    return channel >= 1 && channel <= GroupSizeByte(groupsOn, 0, group1Size) && ChannelReceives(channel - 1);
+bool CZorvexDoc::TakesPowerUpChannel(int channel, bool, int32_t group1Size) const {
+    // The group 1 size is the member's, also with groups off (the image
+    // then gives group 1 every channel, but the radio still replaces a
+    // power-up channel above it): the editors refuse such a choice.
+    return channel >= 1 && channel <= kChannelCount && channel <= group1Size && ChannelReceives(channel - 1);
 }
 
 bool CZorvexDoc::TakesPowerUpChannel(int channel) const {

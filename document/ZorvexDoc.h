@@ -14,6 +14,7 @@
 #include <string>
 
 #include "document/DocumentBase.h"
+#include "document/ImageFrequency.h"
 #include "document/OptionValues.h"
 #include "document/Records.h"
 
@@ -168,8 +169,8 @@ public:
     static int GroupSizeByte(bool groupsOn, int g, int32_t size);
     // Whether the radio powers up on `channel` (1 first) when it is chosen
     // as the power-up channel with these groups: the channel receives and
-    // lies in group 1 as the image divides the channels (all 255 without
-    // groups). The editors ask with the values their pages hold.
+    // its number is not above the group 1 size, the member's, also with
+    // groups off. The editors ask with the values their pages hold.
     bool TakesPowerUpChannel(int channel, bool groupsOn, int32_t group1Size) const;
     // The same with the document's groups.
     bool TakesPowerUpChannel(int channel) const;
@@ -214,6 +215,20 @@ public:
     int32_t m_nFreqStep = 6250;  // Hz
 
 private:
+    // What the radio holds of one channel half's frequency text, kept for
+    // the text it was worked out from (RadioImageChannels.cpp).
+    struct HeldHalf {
+        bool known = false;
+        std::string text;
+        int32_t ifOffset = 0;
+        zorvex::EncodedFrequency frequency;
+        int64_t hertz = 0;
+        uint64_t age = 0;  // when it was worked out
+    };
+    const HeldHalf& HeldHalfOf(int ch, bool transmit) const;
+    mutable std::array<HeldHalf, 4 * kChannelCount> m_heldHalves;  // two texts a half
+    mutable uint64_t m_heldHalvesAge = 0;
+
     // The preset tables shared by Mid, Low, Hunting and Farmer.
     void ClearSelcallTables();
     void ApplyPresetCommonValues();

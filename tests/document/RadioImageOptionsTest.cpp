@@ -202,10 +202,10 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
         {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // channel 5 is empty
         {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},     // no channel 0
         {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // no channel 300
-        // Without groups group 1 is every channel, whatever its size says.
-        {false, {10}, {2, 19}, true, "20", {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 20, 1},
-        // A size beyond 255 (from a file) gives group 1 what its byte holds: 300 is 44 channels.
-        {true, {300}, {1, 99}, true, "100", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1},
+        // The group 1 size bounds the power-up channel also without groups.
+        {false, {10}, {2, 19}, true, "20", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},
+        // A size beyond 255 (from a file) is compared as it stands.
+        {true, {300}, {1, 99}, true, "100", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 1},
         {true, {300}, {1, 99}, true, "44", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1},  // channel 44 does not receive
         // Sizes adding up to more than 255 are clipped at the last channel.
         {true, {200, 200, 200}, {250}, false, "1", {0, 251, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 2},

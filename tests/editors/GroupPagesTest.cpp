@@ -135,18 +135,17 @@ TEST_F(MiscellaneousPageTest, PowerUpChannelOpeningCorrections) {
 }
 
 // The power-up list offers exactly the channels the radio would power up
-// on: those that receive (not "1e-7" nor "abc") within group 1 as the image
-// divides the channels. Without groups group 1 is every channel, whatever
-// its size says; a size beyond 255 counts as its low byte, as the image
-// holds it (300 is 44 channels). The receive lists of the other pages offer
-// the same channels, groups aside.
+// on: those that receive (not "1e-7" nor "abc") whose number is not above
+// the group 1 size, also without groups. The receive lists of the other
+// pages offer the same channels, groups aside.
 TEST_F(MiscellaneousPageTest, PowerUpListOffersTheChannelsTheRadioPowersUpOn) {
     struct Case {
         int groups;
         int group1;
         const char* entries;
     };
-    const Case cases[] = {{0, 5, "1 5 255"}, {1, 255, "1 5 255"}, {1, 5, "1 5"}, {1, 300, "1 5"}, {1, 4, "1"}};
+    const Case cases[] = {{0, 5, "1 5"}, {0, 255, "1 5 255"}, {1, 255, "1 5 255"}, {1, 5, "1 5"}, {1, 300, "1 5 255"},
+                          {1, 4, "1"}};
     Program({1, 5, 255});
     doc.m_aChannels[2].m_strRxFreq = "1e-7";
     doc.m_aChannels[3].m_strRxFreq = "abc";
@@ -286,7 +285,9 @@ protected:
 
 // Channel 200 is offered while the document's group 1 still holds 255
 // channels; a group 1 made smaller in the same OK that leaves it out is
-// refused with a word on the Group page, never turned into channel 1.
+// refused with a word on the Group page, never turned into channel 1, with
+// groups off too (the radio bounds the power-up channel by the group 1 size
+// either way).
 TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
     Program({1, 200});
     for (const int groupEnable : {1, 0}) {
@@ -308,18 +309,22 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelIsCheckedAgainstTheNewGroupOne) {
             d.ChooseText(1026, "200");
             d.Type(1089, "on air");
             d.Ok();
-            if (!groupEnable) return;
-            EXPECT_EQ(boxes.Texts(),
-                      std::vector<std::string>{
-                          "Group 1 takes at least 200 channels, since the radio powers up on channel 200."});
+            ASSERT_EQ(boxes.Texts().size(), 1u);
+            EXPECT_TRUE(boxes.Texts()[0].starts_with(
+                "Group 1 takes at least 200 channels, since the radio powers up on channel 200."))
+                << boxes.Texts()[0];
             EXPECT_EQ(d.Dialog().Template().caption, "Group");
-            EXPECT_EQ(d.Controls().GetFocus(), kGroup1);
-            d.Choose(kGroup1, 200);
+            if (groupEnable) {
+                EXPECT_EQ(d.Controls().GetFocus(), kGroup1);
+                d.Choose(kGroup1, 200);
+            } else {
+                d.Click(1118), d.Choose(kGroup1, 200), d.Click(1118);
+            }
             d.Ok();
         });
         OnRadioOptions(doc);
         EXPECT_EQ(dialogs.LeftOpen(), 0);
-        EXPECT_EQ(doc.m_nGroup1Size, groupEnable ? 200 : 100);
+        EXPECT_EQ(doc.m_nGroup1Size, 200);
         EXPECT_EQ(doc.m_strPowerUpChannel, "200");
         EXPECT_EQ(doc.m_bPowerUpChannel, 1);
         EXPECT_EQ(doc.m_strPowerOnMessage, "ON AIR");
@@ -379,10 +384,10 @@ TEST_F(RadioOptionsStoreTest, GroupOneIsRefusedOnlyOverAPowerUpChannelTheRadioUs
 }
 
 // Power-up channel 20 chosen, then groups turned on with a group 1 of 10:
-// leaving the Group page so is refused. Turned off again, OK stores it all,
-// and the radio powers up on channel 20, since without groups group 1 is
-// every channel.
-TEST_F(RadioOptionsStoreTest, PowerUpChannelOutsideAGroupOneTurnedOffAgainIsTheOneTheRadioPowersUpOn) {
+// leaving the Group page so is refused. Turned off again, OK is refused too,
+// by name: the radio would power up on channel 1, since the group 1 size
+// bounds the power-up channel without groups as well.
+TEST_F(RadioOptionsStoreTest, PowerUpChannelOutsideAGroupOneTurnedOffAgainIsRefused) {
     Program({1, 20});
     doc.m_bGroupEnable = 0;
     doc.m_nGroup1Size = 255;
@@ -399,20 +404,21 @@ TEST_F(RadioOptionsStoreTest, PowerUpChannelOutsideAGroupOneTurnedOffAgainIsTheO
         refusedOnLeaving = boxes.Texts();
         d.Click(1118);
         d.Ok();
+        EXPECT_EQ(boxes.Texts().size(), 2u);
+        EXPECT_EQ(d.Dialog().Template().caption, "Group");
+        d.Cancel();
     });
     OnRadioOptions(doc);
     EXPECT_EQ(dialogs.LeftOpen(), 0);
     EXPECT_EQ(refusedOnLeaving,
               std::vector<std::string>{"Group 1 takes at least 20 channels, since the radio powers up on channel 20."});
-    EXPECT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(doc.m_bGroupEnable, 0);
-    EXPECT_EQ(doc.m_nGroup1Size, 10);
-    EXPECT_EQ(doc.m_strPowerUpChannel, "20");
-    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
-    EXPECT_TRUE(doc.SendsPowerUpChannel());
-    doc.BuildRadioImage();
-    EXPECT_EQ(doc.m_byRadioImage[459], 20);
-    EXPECT_EQ(doc.m_byRadioImage[1201], 20);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_TRUE(boxes.Texts()[1].starts_with(
+        "Group 1 takes at least 20 channels, since the radio powers up on channel 20."))
+        << boxes.Texts()[1];
+    // Nothing was stored: the document powers up as before.
+    EXPECT_EQ(doc.m_nGroup1Size, 255);
+    EXPECT_EQ(doc.m_bPowerUpChannel, 0);
 }
 
 // A group 1 size its list cannot show (from a file) is not a change: the

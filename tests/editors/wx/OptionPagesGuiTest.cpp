@@ -176,8 +176,8 @@ std::optional<wxPoint> TabPoint(wxNotebook& book, int index) {
 // Leaving the Group page over a group 1 that leaves out the channel the radio
 // powers up on is refused, by a mouse click on another tab and by Ctrl+Page
 // Down alike: each names group 1, and the notebook stays on "Group" with the
-// focus on group 1's list. With the groups turned off again the page lets
-// the user go, and Enter stores it all.
+// focus on group 1's list. With the groups turned off again it is refused
+// still: the group 1 size bounds the power-up channel without groups too.
 TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
     WxDialogHost host;
     CZorvexDoc doc;
@@ -189,7 +189,7 @@ TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
     doc.m_bPowerUpChannel = 1;
     ScriptedMessageBoxes messages;
     const std::string refusal = "Group 1 takes at least 20 channels, since the radio powers up on channel 20.";
-    std::vector<std::string> afterClick, afterKeys;
+    std::vector<std::string> afterClick, afterKeys, afterOff;
     host.Expect([&](DialogDriver& d, wxDialog& window) {
         wxNotebook* book = SheetNotebook(window);
         ASSERT_NE(book, nullptr);
@@ -230,19 +230,21 @@ TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
         Capture(window, "group-page-refused-on-leaving");
 
         d.Focus(kIdGroupEnable);
-        PressKey(' ');  // groups off: group 1 is every channel
+        PressKey(' ');  // groups off: the group 1 size still bounds the power-up channel
         PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
-        EXPECT_EQ(book->GetSelection(), groupTab + 1);
-        PressKey(WXK_RETURN);
+        afterOff = messages.Texts();
+        EXPECT_EQ(book->GetSelection(), groupTab);
+        PressKey(WXK_ESCAPE);
     });
     OnRadioOptions(doc);
     EXPECT_EQ(afterClick, std::vector<std::string>{refusal});
     EXPECT_EQ(afterKeys, std::vector<std::string>(2, refusal));
-    EXPECT_EQ(messages.Texts().size(), 2u);
+    ASSERT_EQ(afterOff.size(), 3u);
+    EXPECT_TRUE(afterOff[2].starts_with(refusal)) << afterOff[2];
+    // Cancelled: the document powers up on channel 20 as before.
     EXPECT_EQ(doc.m_bGroupEnable, 0);
-    EXPECT_EQ(doc.m_nGroup1Size, 1);
+    EXPECT_EQ(doc.m_nGroup1Size, 255);
     EXPECT_EQ(doc.m_strPowerUpChannel, "20");
-    EXPECT_EQ(doc.m_bPowerUpChannel, 1);
     EXPECT_EQ(doc.PowerUpChannel(), 20);
 }
 
