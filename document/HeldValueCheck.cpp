@@ -422,7 +422,11 @@ private:
             if (candidates[i].carried) depends[i] = true;
             else open.push_back(i);
         }
-        if (open.size() >= kSignatureAtLeast) Attribute(candidates, tried, open, depends);
+        // Values none of which changes the image with its first values, all
+        // tried at once, leave nothing to number (those judged again once
+        // proposals are taken are mostly such).
+        if (open.size() >= kSignatureAtLeast && ChangesWithAny(candidates, tried, open, 0, kFirstValues))
+            Attribute(candidates, tried, open, depends);
         std::vector<size_t> undecided;
         for (size_t i : open) {
             if (open.size() < kSignatureAtLeast) depends[i] = ChangesWithAny(candidates, tried, {i}, 0, kFirstValues);
