@@ -74,7 +74,8 @@ DataFileValue ValueOfType(const DataFileField& field, double number) {
     return {};
 }
 
-bool ToneTextPresent(const std::string& text) { return !WithoutTrailingBlanks(text).empty(); }
+// A text that is more than blanks: one the editors show.
+bool HasText(std::string_view text) { return !WithoutTrailingBlanks(text).empty(); }
 
 // Two texts as the editors show them.
 bool SameText(const DataFileField& field, const std::string& a, const std::string& b) {
@@ -85,15 +86,12 @@ bool SameText(const DataFileField& field, const std::string& a, const std::strin
         double y = 0.0;
         return TextNumber(field, a, x) && TextNumber(field, b, y) && x == y;
     }
-    // A text that reads as no frequency ("0", "abc") shows as itself, not
-    // as the empty channel the radio would hold.
     // A text that reads as no frequency ("0", "abc") or as a number only in
     // part ("300.5.5") shows as itself, not as what the radio would hold.
     case ValueMeaning::Frequency: {
         double x = 0.0;
         double y = 0.0;
-        if (WithoutTrailingBlanks(a).empty() || WithoutTrailingBlanks(b).empty())
-            return WithoutTrailingBlanks(a).empty() && WithoutTrailingBlanks(b).empty();
+        if (!HasText(a) || !HasText(b)) return !HasText(a) && !HasText(b);
         if (!ParseWholeDouble(a, x) || !ParseWholeDouble(b, y)) return false;
         const EncodedFrequency fx = EncodeFrequency(a, 0);
         const EncodedFrequency fy = EncodeFrequency(b, 0);
@@ -107,13 +105,13 @@ bool SameText(const DataFileField& field, const std::string& a, const std::strin
     case ValueMeaning::UserTone: {
         const UserTone x = EncodeUserTone(a);
         const UserTone y = EncodeUserTone(b);
-        return ToneTextPresent(a) == ToneTextPresent(b) && x.present == y.present &&
+        return HasText(a) == HasText(b) && x.present == y.present &&
                x.words.divisor == y.words.divisor && x.words.second == y.words.second;
     }
     case ValueMeaning::CustomTone: {
         const ToneWords x = EncodeCustomTone(a);
         const ToneWords y = EncodeCustomTone(b);
-        return ToneTextPresent(a) == ToneTextPresent(b) && x.divisor == y.divisor && x.second == y.second;
+        return HasText(a) == HasText(b) && x.divisor == y.divisor && x.second == y.second;
     }
     case ValueMeaning::Truth:
     case ValueMeaning::Held:
@@ -172,7 +170,7 @@ std::string Describe(const DataFileField& field, const DataFileValue& value) {
     if (IsText(value)) {
         const std::string& text = TextOf(value);
         if (text.empty()) return "empty";
-        if (text.find_first_not_of(' ') == std::string::npos) return text.size() == 1 ? "blank" : "blanks";
+        if (!HasText(text)) return text.size() == 1 ? "blank" : "blanks";
         return "\"" + text + "\"";
     }
     if (field.meaning == ValueMeaning::Truth) return NumberOf(value) != 0.0 ? "ticked" : "not ticked";
@@ -195,10 +193,6 @@ struct Spot {
     const DataFileField* field = nullptr;
     int row = 0;
     int order = 0;  // position in the layout
-
-    bool operator<(const Spot& other) const {
-        return std::tie(field, row) < std::tie(other.field, other.row);
-    }
 };
 
 // A copy of a document whose image is built again with values changed, to
@@ -206,8 +200,6 @@ struct Spot {
 class ImageProbe {
 public:
     explicit ImageProbe(const CZorvexDoc& doc) : m_base(doc.m_byRadioImage) { m_copy.CopyConfigurationFrom(doc); }
-
-    const CZorvexDoc& Document() const { return m_copy; }
 
     // Whether the image changes with values[i] in place of spots[i].
     bool Changes(std::span<const Spot> spots, std::span<const DataFileValue> values) {
@@ -317,8 +309,6 @@ public:
         m_radio.m_bRadio8K = radio8K ? 1 : 0;
         m_radio.ParseRadioImage();
     }
-
-    const CZorvexDoc& Radio() const { return m_radio; }
 
     std::vector<Difference> Run() {
         // Values that read back otherwise, and those beyond their range.
@@ -464,7 +454,7 @@ private:
     // value alone, whose number those images spell: the image depends on
     // that value. Bits that answer to several values (a channel bitmap's
     // byte is shared, a group's start channel) spell no number; the values
-    // not found here are judged one by one.
+    // not found here are tried in groups (Decide).
     void Attribute(const std::vector<Difference>& candidates, std::vector<std::vector<DataFileValue>>& tried,
                    const std::vector<size_t>& all, std::vector<bool>& depends) {
         // Per bit of the image: whether it changed on exactly one side of
@@ -515,26 +505,26 @@ private:
 
     // Whether the image changes when every place of `group` takes its k-th
     // value to try, for some k in [first, last).
-    bool ChangesWithAny(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
+    bool ChangesWithAny(const std::vector<Difference>& candidates, std::vector<std::vector<DataFileValue>>& tried,
                         const std::vector<size_t>& group, size_t first, size_t last) {
         size_t most = 0;
         for (size_t i : group) most = std::max(most, tried[i].size());
         for (size_t k = first; k < std::min(last, most); ++k) {
             std::vector<Spot> spots;
-            std::vector<DataFileValue> values;
+            std::vector<DataFileValue*> values;
             for (size_t i : group) {
                 if (k >= tried[i].size()) continue;
                 spots.push_back(candidates[i].spot);
-                values.push_back(tried[i][k]);
+                values.push_back(&tried[i][k]);
             }
-            if (!spots.empty() && m_probe.Changes(spots, values)) return true;
+            if (!spots.empty() && m_probe.ChangesSwapping(spots, values)) return true;
         }
         return false;
     }
 
     // Values from the `first` one on, tried in `group` at once, then in its
     // halves while they change the image.
-    void Decide(const std::vector<Difference>& candidates, const std::vector<std::vector<DataFileValue>>& tried,
+    void Decide(const std::vector<Difference>& candidates, std::vector<std::vector<DataFileValue>>& tried,
                 const std::vector<size_t>& group, std::vector<bool>& depends, size_t first) {
         if (group.empty() || !ChangesWithAny(candidates, tried, group, first, SIZE_MAX)) return;
         if (group.size() == 1) {
@@ -696,7 +686,6 @@ private:
             change.throughProposals = entry.throughProposals;
             change.field = &field;
             change.row = entry.spot.row;
-            change.radio = entry.held;
             change.take.push_back({&field, entry.spot.row, entry.proposal});
             listed.emplace_back(entry.spot, std::move(change));
         }

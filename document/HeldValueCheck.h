@@ -59,7 +59,6 @@ struct HeldValueChange {
     bool throughProposals = false;
     const DataFileField* field = nullptr;
     int row = 0;
-    DataFileValue radio;  // the radio's value, in the field's type
     // What taking the proposal sets: this value, and for a value that
     // leaves others out, those too.
     std::vector<HeldValueSetting> take;
