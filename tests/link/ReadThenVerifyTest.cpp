@@ -22,6 +22,27 @@ using ReadVerifyRig = DocumentRadioRig;
 
 class ReadThenVerify : public ::testing::TestWithParam<char> {};
 
+// A model-27 document with channel 1 on 300 MHz.
+std::unique_ptr<CZorvexDoc> Model27Document() {
+    auto doc = std::make_unique<CZorvexDoc>();
+    doc->m_nModel = 27;
+    doc->ApplyModel();
+    doc->UpdateModel();
+    doc->m_aChannels[0].m_strRxFreq = "300.00000";
+    return doc;
+}
+
+// Writes `written` to the radio, reads the radio into a new document and
+// verifies the radio against that document's image: the Verify's texts
+// are left on the rig's bars.
+void WriteReadAndVerify(ReadVerifyRig& rig, CZorvexDoc& written) {
+    ASSERT_TRUE(written.BuildRadioImage());
+    std::unique_ptr<CZorvexDoc> read = rig.WriteAndRead(written);
+    ASSERT_TRUE(read) << rig.ui.Status();
+    read->BuildRadioImage();
+    rig.Run(LinkOperation::Verify, *read);
+}
+
 TEST_P(ReadThenVerify, RandomDocumentsWrittenReadAndVerifiedAreGood) {
     const char identity = GetParam();
     const bool radio8K = identity == '=';
@@ -71,20 +92,11 @@ TEST(ReadThenVerifyFound, EachValueReadsBackAsTheRadioHoldsIt) {
         {"named channel without a receive frequency", [](CZorvexDoc& d) { d.m_aChannels[9].m_strName = "SPARE"; }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ReadVerifyRig rig('=');
-        auto written = std::make_unique<CZorvexDoc>();
-        written->m_nModel = 27;
-        written->ApplyModel();
-        written->UpdateModel();
-        written->m_aChannels[0].m_strRxFreq = "300.00000";
+        std::unique_ptr<CZorvexDoc> written = Model27Document();
         c.set(*written);
-        ASSERT_TRUE(written->BuildRadioImage()) << c.what;
-        ASSERT_TRUE(rig.Run(LinkOperation::Write, *written).complete) << c.what;
-        auto read = std::make_unique<CZorvexDoc>();
-        ASSERT_TRUE(rig.Run(LinkOperation::Read, *read).complete) << c.what;
-        read->ParseRadioImage();
-        read->BuildRadioImage();
-        rig.Run(LinkOperation::Verify, *read);
+        WriteReadAndVerify(rig, *written);
         EXPECT_EQ(rig.ui.Status(), "Verify Good") << c.what << ": " << rig.ui.Address();
     }
 }
@@ -97,11 +109,7 @@ TEST(ReadThenVerifyFound, ReceiveTextsWithAndWithoutAFrequencyVerifyGood) {
     for (const char* text : texts) {
         SCOPED_TRACE(testing::Message() << "receive text \"" << text << '"');
         ReadVerifyRig rig('=');
-        auto written = std::make_unique<CZorvexDoc>();
-        written->m_nModel = 27;
-        written->ApplyModel();
-        written->UpdateModel();
-        written->m_aChannels[0].m_strRxFreq = "300.00000";
+        std::unique_ptr<CZorvexDoc> written = Model27Document();
         written->m_bGroupEnable = 1;
         written->m_nGroup1Size = 3;
         written->m_nGroup2Size = 5;
@@ -109,13 +117,7 @@ TEST(ReadThenVerifyFound, ReceiveTextsWithAndWithoutAFrequencyVerifyGood) {
         written->m_bPowerUpChannel = 1;
         written->m_strPowerUpChannel = "2";
         for (const int ch : {1, 4, 33}) written->m_aChannels[static_cast<size_t>(ch)].m_strRxFreq = text;
-        ASSERT_TRUE(written->BuildRadioImage());
-        ASSERT_TRUE(rig.Run(LinkOperation::Write, *written).complete);
-        auto read = std::make_unique<CZorvexDoc>();
-        ASSERT_TRUE(rig.Run(LinkOperation::Read, *read).complete);
-        read->ParseRadioImage();
-        read->BuildRadioImage();
-        rig.Run(LinkOperation::Verify, *read);
+        WriteReadAndVerify(rig, *written);
         EXPECT_EQ(rig.ui.Status(), "Verify Good") << rig.ui.Address();
     }
 }
