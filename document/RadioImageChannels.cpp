@@ -75,7 +75,7 @@ const CZorvexDoc::HeldHalf& CZorvexDoc::HeldHalfOf(int ch, bool transmit) const 
     const size_t first = static_cast<size_t>(2 * (2 * ch + (transmit ? 1 : 0)));
     for (size_t k = first; k < first + 2; ++k) {
         const HeldHalf& known = m_heldHalves[k];
-        if (known.known && known.ifOffset == ifOffset && known.text == text) return known;
+        if (known.age != 0 && known.ifOffset == ifOffset && known.text == text) return known;
     }
     // The older of the two gives way.
     HeldHalf& half = m_heldHalves[m_heldHalves[first].age <= m_heldHalves[first + 1].age ? first : first + 1];
@@ -83,7 +83,6 @@ const CZorvexDoc::HeldHalf& CZorvexDoc::HeldHalfOf(int ch, bool transmit) const 
     half.ifOffset = ifOffset;
     half.frequency = HeldFrequencyOf(text, ifOffset);
     half.hertz = half.frequency.status == FrequencyStatus::Encoded ? StoredTens(half.frequency, ifOffset) * 10 : 0;
-    half.known = true;
     half.age = ++m_heldHalvesAge;
     return half;
 }

@@ -191,7 +191,7 @@ int CZorvexDoc::GroupSizeByte(bool groupsOn, int g, int32_t size) {
     return g == 0 ? kChannelCount : 0;
 }
 
-bool CZorvexDoc::TakesPowerUpChannel(int channel, bool, int32_t group1Size) const {
+bool CZorvexDoc::TakesPowerUpChannel(int channel, int32_t group1Size) const {
     // The group 1 size is the member's, also with groups off (the image
     // then gives group 1 every channel, but the radio still replaces a
     // power-up channel above it): the editors refuse such a choice.
@@ -199,7 +199,7 @@ bool CZorvexDoc::TakesPowerUpChannel(int channel, bool, int32_t group1Size) cons
 }
 
 bool CZorvexDoc::TakesPowerUpChannel(int channel) const {
-    return TakesPowerUpChannel(channel, m_bGroupEnable != 0, m_nGroup1Size);
+    return TakesPowerUpChannel(channel, m_nGroup1Size);
 }
 
 bool CZorvexDoc::SendsPowerUpChannel() const {

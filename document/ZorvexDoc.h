@@ -168,11 +168,11 @@ public:
     // 255 channels (byte 255) and the others none.
     static int GroupSizeByte(bool groupsOn, int g, int32_t size);
     // Whether the radio powers up on `channel` (1 first) when it is chosen
-    // as the power-up channel with these groups: the channel receives and
-    // its number is not above the group 1 size, the member's, also with
-    // groups off. The editors ask with the values their pages hold.
-    bool TakesPowerUpChannel(int channel, bool groupsOn, int32_t group1Size) const;
-    // The same with the document's groups.
+    // as the power-up channel with this group 1 size: the channel receives
+    // and its number is not above the size, the member's, also with groups
+    // off. The editors ask with the values their pages hold.
+    bool TakesPowerUpChannel(int channel, int32_t group1Size) const;
+    // The same with the document's group 1 size.
     bool TakesPowerUpChannel(int channel) const;
     // The chosen power-up channel is the one the radio powers up on: its
     // check is on and the radio takes it (so its number is sent).
@@ -218,12 +218,11 @@ private:
     // What the radio holds of one channel half's frequency text, kept for
     // the text it was worked out from (RadioImageChannels.cpp).
     struct HeldHalf {
-        bool known = false;
         std::string text;
         int32_t ifOffset = 0;
         zorvex::EncodedFrequency frequency;
         int64_t hertz = 0;
-        uint64_t age = 0;  // when it was worked out
+        uint64_t age = 0;  // when it was worked out; 0: never
     };
     const HeldHalf& HeldHalfOf(int ch, bool transmit) const;
     mutable std::array<HeldHalf, 4 * kChannelCount> m_heldHalves;  // two texts a half

@@ -108,7 +108,6 @@ void cGroupOptionPage::DoDataExchange(CDataExchange* pDX) { GroupFields::Exchang
 bool cGroupOptionPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_nOpeningSize = m_nGroupSize;
-    m_bOpeningGroupEnable = m_bGroupEnable;
     RefillGroupCombos();
     OnGroupEnable();
     return true;
@@ -123,9 +122,9 @@ int cGroupOptionPage::StoredGroup1Size() const {
 }
 
 bool cGroupOptionPage::KeepsPowerUpChannel() {
-    const bool changed = StoredGroup1Size() != m_nOpeningSize[0] || m_bGroupEnable != m_bOpeningGroupEnable;
-    if (!changed || !m_pPowerUpPage) return true;
-    const int channel = m_pPowerUpPage->PowerUpChannelLeftOut(m_bGroupEnable != 0, StoredGroup1Size());
+    // Only the group 1 size bounds the power-up channel, with groups on or off.
+    if (StoredGroup1Size() == m_nOpeningSize[0] || !m_pPowerUpPage) return true;
+    const int channel = m_pPowerUpPage->PowerUpChannelLeftOut(StoredGroup1Size());
     if (channel == 0) return true;
     return RefuseOk(*this, GroupListId(0),
                     FieldRefusal("Group 1", FormatText("at least %d channels, since the radio powers up on channel %d",
@@ -200,10 +199,10 @@ bool CMIscallaneousOptionPage::OnInitDialog() {
     return true;
 }
 
-int CMIscallaneousOptionPage::PowerUpChannelLeftOut(bool groupsOn, int group1Size) const {
+int CMIscallaneousOptionPage::PowerUpChannelLeftOut(int group1Size) const {
     const int channel = ClassicAtoi(m_strPowerUpChannel);
     if (!m_pDoc || !m_bPowerUpChannel || !m_pDoc->ChannelReceives(channel - 1)) return 0;
-    return m_pDoc->TakesPowerUpChannel(channel, groupsOn, group1Size) ? 0 : channel;
+    return m_pDoc->TakesPowerUpChannel(channel, group1Size) ? 0 : channel;
 }
 
 void CMIscallaneousOptionPage::CorrectPowerUpChannel() {

@@ -8,8 +8,8 @@
 // The power-up channel of the Miscellaneous page goes back separately
 // (CopyBackPowerUpChannel), after the group sizes of the same OK are stored.
 // Whether the radio powers up on the chosen channel is the document's rule
-// (CZorvexDoc::TakesPowerUpChannel: the channel receives and lies in group
-// 1, which holds all 255 channels without groups), and the pages never
+// (CZorvexDoc::TakesPowerUpChannel: the channel receives and its number is
+// not above the group 1 size, also without groups), and the pages never
 // store a choice the radio would replace: the power-up list offers exactly
 // the channels the rule takes with the document's groups, the check ticked
 // over anything else is refused, and groups the user changed that leave
@@ -70,7 +70,6 @@ private:
     bool KeepsPowerUpChannel();
 
     std::array<int, kGroups> m_nOpeningSize{};
-    int m_bOpeningGroupEnable = 0;
 };
 
 class CMIscallaneousOptionPage : public CPropertyPage {
@@ -78,13 +77,13 @@ public:
     CMIscallaneousOptionPage();
 
     // The power-up list shows the channels this document's radio would
-    // power up on (CZorvexDoc::TakesPowerUpChannel with its groups).
+    // power up on (CZorvexDoc::TakesPowerUpChannel with its group 1 size).
     const CZorvexDoc* m_pDoc = nullptr;
 
     // The power-up channel as the page holds it (opened or not), where its
-    // check is on and the channel receives but these groups leave it out of
-    // group 1, so that the radio would replace it; else 0.
-    int PowerUpChannelLeftOut(bool groupsOn, int group1Size) const;
+    // check is on and the channel receives but this group 1 size leaves it
+    // out, so that the radio would replace it; else 0.
+    int PowerUpChannelLeftOut(int group1Size) const;
 
     int m_bLowBattIcon = 0;
     int m_bLowBattLamp = 0;
