@@ -6,10 +6,12 @@ namespace zorvex {
 
 PixelRect FollowGrowth(std::uint32_t flags, const PixelRect& placed, int dx, int dy) {
     PixelRect rect = placed;
+    dx = std::max(0, dx);
+    dy = std::max(0, dy);
     if (flags & kAnchorRight) rect.x += dx;
     if (flags & kAnchorBottom) rect.y += dy;
-    if (flags & kStretchWidth) rect.width = std::max(0, rect.width + dx);
-    if (flags & kStretchHeight) rect.height = std::max(0, rect.height + dy);
+    if (flags & kStretchWidth) rect.width += dx;
+    if (flags & kStretchHeight) rect.height += dy;
     return rect;
 }
 

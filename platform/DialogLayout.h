@@ -18,8 +18,11 @@ struct PixelRect {
 // Where a control with `flags`, placed at `placed` in a client area of the
 // template's size, goes in a client area `dx` wider and `dy` taller:
 // kAnchorRight and kAnchorBottom move it by the growth, kStretchWidth and
-// kStretchHeight add the growth to its size (never below 0). A control
-// without these stays where it is.
+// kStretchHeight add the growth to its size. A control without these stays
+// where it is. A client area smaller than the template's (where no window
+// manager keeps the dialog at its smallest) places the controls as at the
+// template's size, clipped: none overlaps another or gets a size below its
+// template's.
 PixelRect FollowGrowth(std::uint32_t flags, const PixelRect& placed, int dx, int dy);
 
 // What one stretching control asks of the size its dialog opens at.

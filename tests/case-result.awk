@@ -1,15 +1,9 @@
-# The result of one GoogleTest case, read from its binary's XML report, so
+# The result of one GoogleTest case, read from its suite's XML report, so
 # that CTest lists and reports each case without a process of its own.
-#   awk -v runtest=RUN_TEST -f case-result.awk REPORT BINARY --gtest_filter=SUITE.CASE ...
-#   awk -v runtest=RUN_TEST -f case-result.awk REPORT BINARY --gtest_list_tests ...
-#     (CTest's discovery: lists the cases, running the binary through RUN_TEST)
+#   awk -f case-result.awk REPORT BINARY --gtest_filter=SUITE.CASE
 BEGIN {
     report = ARGV[1]
-    binary = ARGV[2]
     for (i = 3; i < ARGC; ++i) {
-        if (ARGV[i] == "--gtest_list_tests") {
-            exit system("'" runtest "' '" binary "' --gtest_list_tests")
-        }
         if (index(ARGV[i], "--gtest_filter=") == 1) name = substr(ARGV[i], 16)
     }
     if (name == "") Fail("no case named")

@@ -1,5 +1,6 @@
 #include "platform/wx/WxControls.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <wx/choice.h>
@@ -54,39 +55,68 @@ bool ShowsChoice(wxWindow* window, const wxString& text) {
     return sel != wxNOT_FOUND && combo->GetString(sel) == text;
 }
 
-// What list box `list` needs to show every entry whole, as GTK measures it:
-// the natural size of its scrolled window when that takes its tree view's
-// natural size (with the room of its scroll bars where they take room beside
-// the rows). The tree view measures its rows a slice at a time, one more
-// slice on each request: asked again until the height of the rows stops
-// growing, it has measured them all.
+// What list box `list` needs to show every entry whole: its lines measured
+// one by one as its tree view measures a row (the column's cells given the
+// row's data, in the list's own font), each row as tall as the tallest, and
+// around them the room of the list's frame and of its scroll bars where they
+// take room beside the rows. The tree view's own natural size is no answer
+// here: it measures its rows a time slice at a time from GTK's idle work, so
+// before the dialog is shown it knows only the rows a slice reached, fewer
+// on a busy machine.
 ContentFit MeasureList(wxListBox& list) {
     ContentFit fit;
     fit.contentWidth = list.GetSize().x;
     fit.contentHeight = list.GetSize().y;
 #ifdef __WXGTK__
     if (!list.m_treeview || !GTK_IS_SCROLLED_WINDOW(list.GetHandle())) return fit;
-    GtkWidget* tree = GTK_WIDGET(list.m_treeview);
-    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
-    int rowsHeight = -1;
-    for (unsigned round = 0; round <= list.GetCount() + 1; ++round) {
-        gtk_widget_queue_resize(tree);
-        GtkRequisition natural{};
-        gtk_widget_get_preferred_size(tree, nullptr, &natural);
-        if (natural.height == rowsHeight) break;
-        rowsHeight = natural.height;
+    GtkTreeView* tree = list.m_treeview;
+    GtkTreeModel* model = gtk_tree_view_get_model(tree);
+    GtkTreeViewColumn* column = gtk_tree_view_get_column(tree, 0);
+    if (!model || !column) return fit;
+    int cellWidth = 0, cellHeight = 0, rows = 0;
+    GtkTreeIter row;
+    for (gboolean more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row)) {
+        gtk_tree_view_column_cell_set_cell_data(column, model, &row, FALSE, FALSE);
+        int width = 0, height = 0;
+        gtk_tree_view_column_cell_get_size(column, nullptr, nullptr, nullptr, &width, &height);
+        cellWidth = std::max(cellWidth, width);
+        cellHeight = std::max(cellHeight, height);
+        ++rows;
     }
+    int separatorX = 0, separatorY = 0;
+    gtk_widget_style_get(GTK_WIDGET(tree), "horizontal-separator", &separatorX, "vertical-separator", &separatorY,
+                         nullptr);
+    const int rowsWidth = cellWidth + separatorX;
+    const int rowsHeight = rows * (cellHeight + separatorY);
+    // The scrolled window's natural size around rows of that size: the tree
+    // view asked for it as its size, the scrolled window taking its child's
+    // natural size.
+    GtkWidget* view = GTK_WIDGET(tree);
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
+    int requestX = -1, requestY = -1;
+    gtk_widget_get_size_request(view, &requestX, &requestY);
     const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
     const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
+    gtk_widget_set_size_request(view, rowsWidth, rowsHeight);
     gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
     gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
     GtkRequisition natural{};
     gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
     gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
     gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
+    gtk_widget_set_size_request(view, requestX, requestY);
     fit.contentWidth = natural.width;
     fit.contentHeight = natural.height;
 #endif
+    return fit;
+}
+
+// What a label that stretches sideways needs to show its text whole: the
+// text's own extent in the label's font.
+ContentFit MeasureLabel(wxWindow& label) {
+    ContentFit fit;
+    fit.contentWidth = std::max(label.GetSize().x, label.GetBestSize().x);
+    fit.contentHeight = label.GetSize().y;
     return fit;
 }
 
@@ -118,8 +148,15 @@ std::vector<ContentFit> WxControls::ContentFits() const {
     std::vector<ContentFit> fits;
     for (const Placed& placed : m_placed) {
         const ControlTemplate& control = *placed.control;
-        if (control.kind != ControlKind::ListBox || !control.Has(kStretchWidth | kStretchHeight)) continue;
-        ContentFit fit = MeasureList(*static_cast<wxListBox*>(placed.window));
+        if (!control.Has(kStretchWidth | kStretchHeight)) continue;
+        ContentFit fit;
+        if (control.kind == ControlKind::ListBox) {
+            fit = MeasureList(*static_cast<wxListBox*>(placed.window));
+        } else if (control.kind == ControlKind::Static) {
+            fit = MeasureLabel(*placed.window);
+        } else {
+            continue;
+        }
         fit.flags = control.flags;
         fit.width = placed.rect.width;
         fit.height = placed.rect.height;

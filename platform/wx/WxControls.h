@@ -48,8 +48,8 @@ public:
     // flags for a client area of `clientSize`, from where it was built for
     // the template's size.
     void FollowClientSize(const wxSize& clientSize);
-    // What each stretching list box needs to show all its entries whole,
-    // as GTK measures it.
+    // What each stretching list box and label needs to show all its lines
+    // whole, measured from the lines themselves.
     std::vector<ContentFit> ContentFits() const;
     // The row height, in dialog units, on which drop-downs are centred.
     static constexpr int kListRowHeight = 12;

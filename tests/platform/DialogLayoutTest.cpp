@@ -25,7 +25,10 @@ TEST(DialogLayout, ControlsFollowTheGrowthByTheirAnchors) {
         {"a label across the top", kStretchWidth, 40, 30, {10, 20, 140, 50}},
         {"a list that fills the dialog", kStretchWidth | kStretchHeight, 40, 30, {10, 20, 140, 80}},
         {"a label above the buttons", kAnchorBottom | kStretchWidth, 40, 30, {10, 50, 140, 50}},
-        {"smaller than the template", kAnchorRight | kStretchHeight, -20, -60, {-10, 20, 100, 0}},
+        // Below the template's size (no window manager holding the dialog
+        // at its smallest) the controls stay as at that size, clipped.
+        {"smaller than the template", kAnchorRight | kStretchHeight, -20, -60, {10, 20, 100, 50}},
+        {"narrower, taller", kAnchorRight | kAnchorBottom | kStretchWidth, -20, 30, {10, 50, 100, 50}},
         {"other flags play no part", kTabStop | kMultiSelect | kDefault, 40, 30, {10, 20, 100, 50}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.expected, FollowGrowth(c.flags, placed, c.dx, c.dy)) << c.what;

@@ -17,6 +17,7 @@
 #include "platform/wx/WxText.h"
 #include "resources/HeldValuesTemplate.h"
 #include "support/wx/DialogWindowOf.h"
+#include "support/wx/GtkWindows.h"
 #include "support/wx/GuiTestSupport.h"
 
 namespace {
@@ -79,10 +80,10 @@ TEST(HeldValuesDialogGui, OpensToFitItsLongestLineGrowsWithTheDialogAndCopiesThe
         wxWindow* copy = DialogWindowOf(d, kIdCopyHeldValues);
         wxWindow* cancel = DialogWindowOf(d, IDCANCEL);
         FocusTopLevel(window);
-        LetItPaint();
 
         // Opened as large as the screen allows for 300 rows; the longest
-        // line shows whole.
+        // line shows whole: once GTK has measured every row, it wants the
+        // width the list opened at, and nothing scrolls sideways.
         const wxRect area = wxDisplay(&window).GetClientArea();
         const wxRect opened = window.GetScreenRect();
         EXPECT_TRUE(area.Contains(opened))
@@ -90,21 +91,26 @@ TEST(HeldValuesDialogGui, OpensToFitItsLongestLineGrowsWithTheDialogAndCopiesThe
         EXPECT_GE(opened.height, area.height * 9 / 10) << opened.height;
         const wxSize templateSize = window.ConvertDialogToPixels(wxSize(320, 188));
         EXPECT_GT(window.GetClientSize().x, templateSize.x);
+        const int openedWidth = list->GetSize().x;
+        EXPECT_TRUE(YieldUntil([&] { return GtkListNaturalSize(list).x == openedWidth; }))
+            << "opened " << openedWidth << ", GTK's rows need " << GtkListNaturalSize(list).x;
+        EXPECT_TRUE(YieldUntil([&] { return OverflowOf(list).down > 0; }));
         EXPECT_EQ(0, OverflowOf(list).sideways);
-        EXPECT_GT(OverflowOf(list).down, 0);
         static_cast<wxListBox*>(list)->EnsureVisible(299);
         Capture(window, "held-values-300-lines");
 
         // Never smaller than the template; the list grows with the dialog,
         // the buttons keep to the bottom and right edges.
         window.SetClientSize(templateSize / 2);
-        YieldFor(200);
-        EXPECT_EQ(templateSize, window.GetClientSize());
+        EXPECT_TRUE(YieldUntil([&] { return window.GetClientSize() == templateSize; }))
+            << window.GetClientSize().x << "x" << window.GetClientSize().y;
         const wxSize listBefore = list->GetSize();
         const wxPoint copyBefore = copy->GetPosition(), cancelBefore = cancel->GetPosition();
         window.SetClientSize(templateSize + wxSize(150, 100));
-        YieldFor(200);
-        ASSERT_EQ(templateSize + wxSize(150, 100), window.GetClientSize());
+        ASSERT_TRUE(YieldUntil([&] {
+            return window.GetClientSize() == templateSize + wxSize(150, 100) &&
+                   list->GetSize() == listBefore + wxSize(150, 100);
+        }));
         EXPECT_EQ(listBefore + wxSize(150, 100), list->GetSize());
         EXPECT_EQ(copyBefore + wxPoint(0, 100), copy->GetPosition());
         EXPECT_EQ(cancelBefore + wxPoint(150, 100), cancel->GetPosition());

@@ -8,6 +8,7 @@
 
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
+#include <wx/window.h>
 
 #include <gtk/gtk.h>
 
@@ -84,5 +85,23 @@ private:
     int m_ticks = 0;
     bool m_done = false;
 };
+
+// The natural size of list box `list` (a wxListBox's scrolled window) as
+// GTK's tree view has it so far: the size that shows every row it has
+// measured. It measures its rows a time slice at a time while the event loop
+// runs, so asked again and again it gets to the size of all of them.
+inline wxSize GtkListNaturalSize(wxWindow* list) {
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list->GetHandle());
+    gtk_widget_queue_resize(gtk_bin_get_child(GTK_BIN(scrolled)));
+    const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
+    const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
+    return {natural.width, natural.height};
+}
 
 }  // namespace zorvex::gui_test

@@ -94,4 +94,12 @@ size_t CaptureRect(const wxRect& rect, const char* name) {
     return colours.size();
 }
 
+void ResizeFromOutside(wxWindow& top, const wxSize& size) {
+    GdkWindow* window = gtk_widget_get_window(top.GetHandle());
+    if (!window) return;
+    Display* display = gdk_x11_get_default_xdisplay();
+    XResizeWindow(display, GDK_WINDOW_XID(window), static_cast<unsigned>(size.x), static_cast<unsigned>(size.y));
+    XSync(display, False);
+}
+
 }  // namespace zorvex::gui_test

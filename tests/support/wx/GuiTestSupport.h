@@ -83,4 +83,9 @@ inline size_t Capture(wxWindow& window, const char* name) {
     return CaptureRect(window.GetScreenRect(), name);
 }
 
+// Resizes top-level window `top` to `size` (its outer size) as a window
+// manager that ignores its size hints would: straight through the X server,
+// below its smallest size too.
+void ResizeFromOutside(wxWindow& top, const wxSize& size);
+
 }  // namespace zorvex::gui_test

@@ -1,5 +1,6 @@
 // main() for the GUI test executables: starts wxWidgets without entering its
-// event loop, runs the tests, then shuts wxWidgets down.
+// event loop, runs the tests, then shuts wxWidgets down. Listing the cases
+// starts nothing.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -22,6 +23,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the cases (the build does, to register them with CTest) needs
+    // no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "cannot start wxWidgets (no display?)\n");
