@@ -235,6 +235,9 @@ void CProgWrite::OnCom2() {
 
 long CProgWrite::OnReadDone() {
     m_pDoc->ParseRadioImage();
+    // The document is now the radio's configuration: unsaved changes the
+    // user let go at the question went with the values they changed.
+    m_pDoc->SetModifiedFlag(false);
     return 1;
 }
 

@@ -135,7 +135,8 @@ protected:
     void OnCom1();
     void OnCom2();
     // The read worker's hand-off: parses the received image into the
-    // document, on the user-interface thread.
+    // document, on the user-interface thread, and leaves it unmodified
+    // (it holds what the radio holds, nothing of the values it replaced).
     long OnReadDone();
     void OnDestroy();
 

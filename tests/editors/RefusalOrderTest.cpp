@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/ZorvexDoc.h"
@@ -33,10 +34,10 @@ namespace {
 using namespace zorvex;
 
 // A value refused: the control that takes the focus and how its message
-// begins.
+// begins (a literal).
 struct Refused {
     int id = kNoId;
-    std::string message;
+    std::string_view message;
 };
 
 // What one OK left: its message and the focused control.
@@ -206,7 +207,8 @@ TEST(RefusalOrder, TheValueFirstOnThePageIsNamedFirst) {
         ASSERT_EQ(met.size(), 2u);
         for (size_t k = 0; k < 2; ++k) {
             const Refused& expected = k == 0 ? c.first : c.second;
-            EXPECT_EQ(met[k].message.substr(0, expected.message.size()), expected.message) << "OK " << k + 1;
+            EXPECT_EQ(std::string_view(met[k].message).substr(0, expected.message.size()), expected.message)
+                << "OK " << k + 1;
             EXPECT_EQ(met[k].focus, expected.id) << "OK " << k + 1;
         }
         EXPECT_EQ(boxes.Texts().size(), 2u);

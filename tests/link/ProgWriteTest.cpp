@@ -372,9 +372,39 @@ TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
     EXPECT_EQ(1, radio.ReadsCompleted());
 }
 
+// The simulated radio starts erased (every byte FF). Such a memory is no
+// configuration's image: a Read takes the model code it holds (0xF1F), which
+// is not this edition's model, and a Verify straight after stops at the
+// first byte the rebuilt image does not give back as erased, the first one
+// above the tuning area, which a Verify does not compare.
+TEST_F(ProgWriteTest, AnErasedRadioReadsAsAnotherModelAndFailsItsVerify) {
+    for (const std::uint8_t identity : {'=', '<'}) {
+        SCOPED_TRACE(identity);
+        RadioSimOptions erased;
+        erased.identity = identity;
+        radio = RadioSim(erased);
+        const size_t dialogsBefore = dialogs.Captions().size();
+        dialogs.Expect([&](DialogDriver& d) {
+            ASSERT_TRUE(RunOperation(d, kIdProgRead));
+            EXPECT_EQ("Read Good", Status().text);
+            EXPECT_EQ(0xF1Fu, doc.m_nModel);
+            EXPECT_EQ("Model : VD - 30", doc.ModelStatusText());
+            EXPECT_EQ("25MHz - 40MHz", doc.FrequencyStatusText());
+            ASSERT_TRUE(RunOperation(d, kIdProgVerify));
+            EXPECT_EQ("Error Addres 0x C0, 192", Status().text);
+            EXPECT_EQ("OLD  0,Read FF", Address().text);
+            d.Cancel();
+        });
+        dialog.DoModal();
+        EXPECT_EQ(dialogsBefore + 1, dialogs.Captions().size()) << "no list of values before the Verify";
+    }
+}
+
 // The question before a Read (the program's: save a modified document?) is
 // asked on Read alone, before the port opens; refused, the line sees no byte
-// and the document stays. A Read leaves the modified flag as it was.
+// and the document stays. The document a Read gives is unmodified, whatever
+// the replaced one was (its changes were let go at the question); a Read
+// that fails leaves document and flag as they were.
 TEST_F(ProgWriteTest, AReadAsksFirstAndARefusedReadSendsNothing) {
     ASSERT_TRUE(LoadRadioWithAConfiguration());
     doc.m_aChannels[3].m_strRxFreq = "330.00000";
@@ -404,18 +434,27 @@ TEST_F(ProgWriteTest, AReadAsksFirstAndARefusedReadSendsNothing) {
         }
         ASSERT_EQ(1, radio.WritesCompleted());
 
-        // Allowed, the Read runs as before, modified flag or not.
+        // Allowed, the Read runs; a failed one changes nothing.
         mayRead = true;
-        for (bool modified : {true, false}) {
+        struct Case {
+            bool modified;
+            int badChecksumAt;  // -1: the Read succeeds
+        } cases[] = {{true, -1}, {false, -1}, {true, 0x0500}, {false, 0x0500}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "modified " << c.modified << ", fault at " << c.badChecksumAt);
             ASSERT_TRUE(LoadRadioWithAConfiguration());
+            RadioSimFaults faults;
+            faults.badChecksumAt = c.badChecksumAt;
+            radio.SetFaults(faults);
             doc.m_aChannels[3].m_strRxFreq = "330.00000";
-            doc.SetModifiedFlag(modified);
-            ASSERT_TRUE(RunOperation(d, kIdProgRead)) << modified;
-            EXPECT_EQ("Read Good", Status().text) << modified;
-            EXPECT_EQ("312.56250", doc.m_aChannels[3].m_strRxFreq) << modified;
-            EXPECT_EQ(modified, doc.IsModified());
+            doc.SetModifiedFlag(c.modified);
+            ASSERT_TRUE(RunOperation(d, kIdProgRead));
+            const bool good = c.badChecksumAt < 0;
+            EXPECT_EQ(good ? "Read Good" : "Error Code= 206", Status().text);
+            EXPECT_EQ(good ? "312.56250" : "330.00000", doc.m_aChannels[3].m_strRxFreq);
+            EXPECT_EQ(!good && c.modified, doc.IsModified());
         }
-        EXPECT_EQ(3, asked);
+        EXPECT_EQ(5, asked);
     });
     dialog.DoModal();
 }

@@ -205,10 +205,10 @@ TEST_F(ReadQuestion, CancelOrASaveThatDoesNotHappenSendsNothing) {
     EXPECT_TRUE(messages->Texts().empty());
 }
 
-// A document with a file: Yes saves it there, No keeps the edit unsaved;
-// either way the Read goes ahead, and a Read does not change the modified
-// flag.
-TEST_F(ReadQuestion, YesSavesAndNoKeepsTheEditAndBothRead) {
+// A document with a file: Yes saves it there, No lets the edit go; either
+// way the Read goes ahead, and the document it gives is the radio's,
+// unmodified, so nothing asks to save it over the file.
+TEST_F(ReadQuestion, YesSavesAndNoDiscardsTheEditAndBothRead) {
     const std::string path = (m_dir / "radio.vdl").string();
     ASSERT_TRUE(SaveDataFile(Doc(), path, *messages));
     ASSERT_TRUE(shell->Files().OpenDocumentFile(path));
@@ -234,14 +234,15 @@ TEST_F(ReadQuestion, YesSavesAndNoKeepsTheEditAndBothRead) {
         ClickRead(d, question);
         ExpectTheReadRan();
     });
-    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_aChannels[3].m_strRxFreq, "312.56250");
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Title(), "radio.vdl - vandrel");
     ASSERT_EQ(LoadDataFile(saved, path, *messages), DataFileLoad::Loaded);
     EXPECT_EQ(saved.m_aChannels[3].m_strRxFreq, "330.00000");
     EXPECT_TRUE(messages->Texts().empty());
 
-    // Nothing to save: no question.
+    // Nothing to save after that Read: no question.
     server.ResetCounts();
-    Doc().SetModifiedFlag(false);
     InTheProgramDialog([&](DialogDriver& d, wxDialog&) {
         GtkWindowAnswer question("GtkMessageDialog", PressOnIt(WXK_ESCAPE));
         ClickRead(d, question, false);
