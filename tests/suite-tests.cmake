@@ -1,11 +1,12 @@
 # Writes the CTest entries of one test binary (run after each build of it):
 # every suite is a test of its own, <PREFIX>.<Suite>, run by run-all.sh
-# (with GUI on, under a display of its own), which keeps the suite's report,
+# (with GUI on, under a display of its own; A11Y: with GTK's accessibility
+# bridge on too), which keeps the suite's report,
 # and every case is a test, <PREFIX>.<Suite>.<Case>, that reads its result
 # from that report (case-result.awk) without a process of its own. So a
 # slow suite cannot stop another, and a failure names its case.
 #
-#   cmake -DBINARY=... -DPREFIX=... -DGUI=ON|OFF -DSERIAL=ON|OFF -DOUT=...
+#   cmake -DBINARY=... -DPREFIX=... -DGUI=ON|OFF|A11Y -DSERIAL=ON|OFF -DOUT=...
 #         -DREPORTS=... -DRUN_ALL=... -DAWK=... -DCASE_RESULT=...
 #         -P suite-tests.cmake
 execute_process(COMMAND ${BINARY} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
@@ -14,7 +15,9 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(gui "")
-if(GUI)
+if(GUI STREQUAL "A11Y")
+  set(gui "--gui --a11y")
+elseif(GUI)
   set(gui "--gui")
 endif()
 set(entries "")

@@ -163,7 +163,22 @@ void OnPrinterRow(GtkTreeModel*, GtkTreePath*, GtkTreeIter*, gpointer dialog) {
     g_idle_add_full(G_PRIORITY_HIGH, &OnCheckDue, g_object_ref(dialog), g_object_unref);
 }
 
+// The dialog's tabs go before its pages leave their notebook as it is
+// destroyed: GTK's accessible of a page that leaves asks the notebook for
+// the page's tab after the page has left it, a critical error each time,
+// unless the notebook shows no tabs (as the program's own sheets do, see
+// WxDialogHost.cpp).
+void HideNotebookTabs(GtkWidget* widget, gpointer) {
+    if (GTK_IS_NOTEBOOK(widget)) gtk_notebook_set_show_tabs(GTK_NOTEBOOK(widget), FALSE);
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), &HideNotebookTabs, nullptr);
+}
+
 void Attach(GtkWidget* dialog, const std::string& wanted) {
+    if (!g_signal_handler_find(dialog, G_SIGNAL_MATCH_FUNC, 0, 0, nullptr, reinterpret_cast<gpointer>(&HideNotebookTabs),
+                               nullptr)) {
+        // Before GTK's own handler, which takes the pages out.
+        g_signal_connect(dialog, "destroy", G_CALLBACK(&HideNotebookTabs), nullptr);
+    }
     GtkTreeView* view = FindPrinterList(dialog);
     if (!view) return;
     GtkTreeModel* model = gtk_tree_view_get_model(view);

@@ -189,6 +189,19 @@ void MakeResizable(ModalWindow& window, WxControls& controls) {
     window.onResize = [&controls](const wxSize& clientSize) { controls.FollowClientSize(clientSize); };
 }
 
+// The pages of a sheet leave its notebook when its window goes. GTK's
+// accessible of each page (there is one as soon as an assistive technology
+// has looked at the sheet) reports the page's leaving, and in doing so asks
+// the notebook for the page's tab after the page has left it: a critical
+// error each time. A notebook that shows no tabs is not asked for one.
+void HideTabsBeforeThePagesGo(wxNotebook& book) {
+#ifdef __WXGTK__
+    gtk_notebook_set_show_tabs(GTK_NOTEBOOK(book.GetHandle()), FALSE);
+#else
+    (void)book;
+#endif
+}
+
 // Shows `window` modally unless the logic ended it while starting; a queued
 // script runs inside the modal loop.
 int ShowModally(wxDialog& window, WxSession& session, std::function<void()> script) {
@@ -483,6 +496,7 @@ int WxDialogHost::RunSheet(CPropertySheet& sheet) {
     window.onClose = nullptr;
     sheet.Finish();
     pages.clear();
+    HideTabsBeforeThePagesGo(*book);
     return result;
 }
 
