@@ -58,7 +58,6 @@ void ClickAt(wxPoint point, int button = wxMOUSE_BTN_LEFT) {
     SyncWithServer();
     mouse.MouseClick(button);
     SyncWithServer();
-    YieldFor(150);
 }
 
 bool PrintButtonEnabled(GtkWidget* dialog) {
@@ -77,7 +76,7 @@ GtkWidget* PageSetupTab(GtkWidget* dialog) {
 void FocusGtkWindow(GtkWidget* window) {
     gdk_window_focus(gtk_widget_get_window(window), 0);
     SyncWithServer();
-    YieldUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != 0; }, 2);
+    YieldUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != 0; });
 }
 
 class PrintDialog : public RunningShellTest {
@@ -124,24 +123,23 @@ TEST_F(PrintDialog, SurvivesTypingANameNoPrinterHasAndChangingThePageSetupTab) {
             ASSERT_TRUE(printers && tab);
             ClickAt(FirstRowOf(printers));  // "Print to File"
             PressKey('z');
-            YieldFor(150);
+            // The list's search opens in a window of its own.
+            GtkWidget* search = GTK_WIDGET(gtk_tree_view_get_search_entry(GTK_TREE_VIEW(printers)));
+            const auto searching = [search] { return search && gtk_widget_get_mapped(search); };
+            EXPECT_TRUE(YieldUntil(searching));
+            if (search) WaitDrawn(gtk_widget_get_toplevel(search));
+            WaitDrawn(dialog);
             CaptureRect(GtkWindowRect(dialog), "print-dialog-typed");
             enabledAfterTyping = PrintButtonEnabled(dialog);
-            if (waitForTheSearchToClose) {
-                YieldFor(5500);
-            } else {
-                PressKey(WXK_ESCAPE);
-            }
+            if (!waitForTheSearchToClose) PressKey(WXK_ESCAPE);
+            EXPECT_TRUE(YieldUntil([&] { return !searching(); }));
             const wxRect tabRect = ScreenRectOfGtkWidget(tab);
             ClickAt(tabRect.GetTopLeft() + wxPoint(tabRect.width / 2, tabRect.height / 2));
-            for (int press = 0; press < 3; ++press) {
-                PressKey(WXK_PAGEDOWN);
-                YieldFor(100);
-            }
+            for (int press = 0; press < 3; ++press) PressKey(WXK_PAGEDOWN);
+            WaitDrawn(dialog);
             CaptureRect(GtkWindowRect(dialog), "print-dialog-page-setup");
             const wxRect whole = GtkWindowRect(dialog);
             ClickAt(whole.GetTopLeft() + wxPoint(whole.width / 2, whole.height / 2), wxMOUSE_BTN_RIGHT);
-            YieldFor(300);
         }));
         EXPECT_TRUE(enabledAfterTyping) << "no printer selected";
     }
