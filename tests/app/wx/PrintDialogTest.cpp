@@ -60,6 +60,22 @@ void ClickAt(wxPoint point, int button = wxMOUSE_BTN_LEFT) {
     SyncWithServer();
 }
 
+// The search window a list of `dialog` has open (GTK's own pop-up over the
+// dialog), or null.
+GtkWidget* OpenSearchOf(GtkWidget* dialog) {
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at && !found; at = at->next) {
+        auto* window = static_cast<GtkWidget*>(at->data);
+        if (gtk_window_get_transient_for(GTK_WINDOW(window)) == GTK_WINDOW(dialog) &&
+            gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP && gtk_widget_get_mapped(window)) {
+            found = window;
+        }
+    }
+    g_list_free(windows);
+    return found;
+}
+
 bool PrintButtonEnabled(GtkWidget* dialog) {
     GtkWidget* print = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
     return print && gtk_widget_is_sensitive(print);
@@ -124,10 +140,9 @@ TEST_F(PrintDialog, SurvivesTypingANameNoPrinterHasAndChangingThePageSetupTab) {
             ClickAt(FirstRowOf(printers));  // "Print to File"
             PressKey('z');
             // The list's search opens in a window of its own.
-            GtkWidget* search = GTK_WIDGET(gtk_tree_view_get_search_entry(GTK_TREE_VIEW(printers)));
-            const auto searching = [search] { return search && gtk_widget_get_mapped(search); };
+            const auto searching = [dialog] { return OpenSearchOf(dialog) != nullptr; };
             EXPECT_TRUE(YieldUntil(searching));
-            if (search) WaitDrawn(gtk_widget_get_toplevel(search));
+            if (GtkWidget* search = OpenSearchOf(dialog)) WaitDrawn(search);
             WaitDrawn(dialog);
             CaptureRect(GtkWindowRect(dialog), "print-dialog-typed");
             enabledAfterTyping = PrintButtonEnabled(dialog);

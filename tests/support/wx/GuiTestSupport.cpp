@@ -27,7 +27,7 @@ namespace zorvex::gui_test {
 
 namespace {
 
-// Whether events can be run here: not inside a handler that a Yield of the
+// Whether wx's Yield runs here: not inside a handler that a Yield of the
 // active event loop called (wx refuses a Yield inside a Yield).
 bool CanYield() {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
@@ -65,12 +65,24 @@ bool Viewable(GtkWidget* top) {
            attributes.map_state == IsViewable;
 }
 
+// Runs the events that are ready: through wx's Yield, or inside a handler a
+// Yield called (a timer that answers a modal GTK dialog, say) through GTK's
+// and wx's queues directly, since wx refuses a Yield there.
+void RunReadyEvents() {
+    if (CanYield()) {
+        wxTheApp->Yield(true);
+        return;
+    }
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    wxTheApp->ProcessPendingEvents();
+}
+
 }  // namespace
 
 bool YieldUntil(const std::function<bool()>& done, int seconds) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < limit) {
-        wxTheApp->Yield(true);
+        RunReadyEvents();
         if (done()) return true;
         wxMilliSleep(2);
     }
@@ -89,9 +101,6 @@ bool Settle(int seconds) {
     Display* display = gdk_x11_get_default_xdisplay();
     for (int round = 0; round < 3; ++round) {
         XSync(display, False);
-        // Inside a Yield nothing can run: the events wait for the loop that
-        // runs now.
-        if (!CanYield()) continue;
         auto ran = std::make_shared<bool>(false);
         wxTheApp->CallAfter([ran] { *ran = true; });
         if (!YieldUntil([ran] { return *ran; }, seconds)) return false;
