@@ -553,7 +553,7 @@ TEST_F(AppShellTest, SplashSwallowsTheFirstKeyAndClick) {
     EXPECT_TRUE(YieldUntil([] { return CSplashWnd::Current() == nullptr; }));
     Settle();  // what the click did, done
     EXPECT_EQ(list.GetFirstSelected(), selected);
-    gui_test::WaitPastDoubleClickTime(list);  // a click of its own
+    gui_test::WaitPastDoubleClickTime();  // a click of its own
     sim.MouseClick();
     EXPECT_TRUE(YieldUntil([&] { return list.GetFirstSelected() != selected; }));
 }

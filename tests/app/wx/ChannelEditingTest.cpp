@@ -271,8 +271,9 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
         wxPoint grip(1, rx->GetClientSize().y / 2);
         long hit = -1;
         while (grip.x < rx->GetClientSize().x && (rx->HitTest(grip, &hit) != wxTE_HT_ON_TEXT || hit != 5)) ++grip.x;
-        EXPECT_TRUE(gui_test::DragWithMouse(
-            rx->ClientToScreen(grip), rx->ClientToScreen(wxPoint(rx->GetClientSize().x - 2, rx->GetClientSize().y / 2))));
+        EXPECT_TRUE(
+            gui_test::DragWithMouse(rx->ClientToScreen(grip),
+                                    rx->ClientToScreen(wxPoint(rx->GetClientSize().x - 2, rx->GetClientSize().y / 2))));
         shown = d.Controls().GetText(kIdRxFreq);
         Capture(window, "channel-sheet-after-move");
         gui_test::PressKey(WXK_RETURN);

@@ -27,9 +27,9 @@
 using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::FocusTopLevel;
-using zorvex::gui_test::WaitPainted;
 using zorvex::gui_test::MessageBoxAnswer;
 using zorvex::gui_test::PressKey;
+using zorvex::gui_test::WaitPainted;
 
 namespace {
 

@@ -28,8 +28,8 @@ using namespace zorvex;
 using gui_test::Capture;
 using gui_test::DialogWindowOf;
 using gui_test::FocusTopLevel;
-using gui_test::WaitPainted;
 using gui_test::PressKey;
+using gui_test::WaitPainted;
 
 namespace {
 

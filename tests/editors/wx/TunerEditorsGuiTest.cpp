@@ -23,9 +23,9 @@ using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::DialogWindowOf;
 using zorvex::gui_test::FocusTopLevel;
-using zorvex::gui_test::WaitPainted;
 using zorvex::gui_test::PressKey;
 using zorvex::gui_test::SyncWithServer;
+using zorvex::gui_test::WaitPainted;
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST_F(TunerEditorsGui, TwoToneTableSortsOnAHeaderClick) {
         mouse.MouseClick();
         SyncWithServer();
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");  // the first click sorts downwards
-        zorvex::gui_test::WaitPastDoubleClickTime(*header);  // not a double click
+        zorvex::gui_test::WaitPastDoubleClickTime();   // not a double click
         mouse.MouseClick();
         SyncWithServer();
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "");

@@ -24,9 +24,9 @@
 using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::FocusTopLevel;
+using zorvex::gui_test::PressKey;
 using zorvex::gui_test::Settle;
 using zorvex::gui_test::YieldUntil;
-using zorvex::gui_test::PressKey;
 
 namespace {
 

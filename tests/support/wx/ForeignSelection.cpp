@@ -109,11 +109,13 @@ SelectionAnswers::~SelectionAnswers() {
     g_signal_remove_emission_hook(g_signal_lookup("selection-received", GTK_TYPE_WIDGET), m_hook);
 }
 
-bool SelectionAnswers::Wait() { return YieldUntil([this] { return m_count > 0; }) && Settle(); }
+bool SelectionAnswers::Wait() {
+    return YieldUntil([this] { return m_count > 0; }) && Settle();
+}
 
 bool MiddleClick(wxWindow& window, wxPoint at) {
     if (at == wxDefaultPosition) at = wxPoint(window.GetClientSize().x / 4, window.GetClientSize().y / 2);
-    WaitPastDoubleClickTime(window);
+    WaitPastDoubleClickTime();
     wxUIActionSimulator mouse;
     mouse.MouseMove(window.ClientToScreen(at));
     SyncWithServer();
@@ -141,8 +143,8 @@ public:
             auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
             GtkWidget* top = gtk_widget_get_toplevel(widget);
             int x = 0, y = 0, left = 0, top_ = 0;
-            if (gtk_widget_translate_coordinates(widget, top, g_value_get_int(&values[2]), g_value_get_int(&values[3]), &x,
-                                                 &y) &&
+            if (gtk_widget_translate_coordinates(widget, top, g_value_get_int(&values[2]), g_value_get_int(&values[3]),
+                                                 &x, &y) &&
                 gtk_widget_get_window(top)) {
                 gdk_window_get_origin(gtk_widget_get_window(top), &left, &top_);
                 watch.lastOver = wxPoint(left + x, top_ + y);

@@ -124,7 +124,7 @@ size_t Capture(wxWindow& window, const char* name) {
     return CaptureRect(window.GetScreenRect(), name);
 }
 
-bool WaitPastDoubleClickTime(wxWindow&) {
+bool WaitPastDoubleClickTime() {
     gint doubleClickMs = 400;
     g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
     const guint32 last = gdk_x11_display_get_user_time(gdk_display_get_default());

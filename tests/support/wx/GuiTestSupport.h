@@ -49,9 +49,8 @@ inline bool DestroyTopLevel(wxWindow* window) {
 
 // Waits until the X server's clock has passed GTK's double-click time since
 // the last button or key press the program received, so that the next click
-// is a click of its own, never the second of a double click. `window`: a
-// shown window of the program (it asks the server for the time).
-bool WaitPastDoubleClickTime(wxWindow& window);
+// is a click of its own, never the second of a double click.
+bool WaitPastDoubleClickTime();
 
 // Gives `window`'s top-level window the X input focus (there is no window
 // manager under Xvfb) and puts the pointer on it; returns once the window is
