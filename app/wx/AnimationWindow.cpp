@@ -36,17 +36,20 @@ bool AnimationWindow::Play(int from, int to, int repeat) {
     m_last = to < 0 ? last : std::clamp(to, m_first, last);
     m_repeatsLeft = repeat;
     m_frame = m_first;
-    Refresh();
-    if (m_last > m_first) m_timer.Start(m_clip.frameMs);
+    m_playing = m_last > m_first;
+    m_timer.Stop();
+    Refresh();  // the paint starts the frame's time
     return true;
 }
 
 bool AnimationWindow::Stop() {
+    m_playing = false;
     m_timer.Stop();
     return m_frame >= 0;
 }
 
 void AnimationWindow::Close() {
+    m_playing = false;
     m_timer.Stop();
     m_frames.clear();
     m_frame = -1;
@@ -61,7 +64,7 @@ void AnimationWindow::OnTimer(wxTimerEvent&) {
         if (m_repeatsLeft > 0) --m_repeatsLeft;
         m_frame = m_first;
     }
-    if (m_frame == m_last && m_repeatsLeft == 1) m_timer.Stop();
+    if (m_frame == m_last && m_repeatsLeft == 1) m_playing = false;
     Refresh(false);
 }
 
@@ -80,6 +83,12 @@ void AnimationWindow::OnPaint(wxPaintEvent&) {
     const wxBitmap& bitmap = Frame(m_frame);
     // Centred: a clip larger than the window shows its middle.
     dc.DrawBitmap(bitmap, (area.x - bitmap.GetWidth()) / 2, (area.y - bitmap.GetHeight()) / 2);
+    // The next frame's time starts once this one is on screen: on a busy
+    // machine the clip slows down. A timer that ran on regardless would
+    // elapse again before its frame had been painted, and the event loop
+    // would never come to its idle work (queued calls, menu and toolbar
+    // updates) while the clip plays.
+    if (m_playing && !m_timer.IsRunning()) m_timer.StartOnce(m_clip.frameMs);
 }
 
 wxImage ToWxImage(const RgbImage& image) {

@@ -26,7 +26,7 @@ public:
 
     // The frame on show (-1: none) and whether frames still advance.
     int CurrentFrame() const { return m_frame; }
-    bool IsPlaying() const { return m_timer.IsRunning(); }
+    bool IsPlaying() const { return m_playing; }
 
 private:
     void OnPaint(wxPaintEvent&);
@@ -39,7 +39,8 @@ private:
     int m_frame = -1;
     int m_first = 0, m_last = 0;
     int m_repeatsLeft = 0;  // -1: for ever
-    wxTimer m_timer;
+    bool m_playing = false;
+    wxTimer m_timer;  // one frame's time, started when a frame has been painted
 };
 
 // Registers "CAnimateCtrl" for dialog templates (once).

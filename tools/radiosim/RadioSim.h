@@ -65,6 +65,9 @@ public:
     int BlocksRead() const { return m_blocksRead; }
     // The PC's block acknowledgements that were wrong.
     int BadAcks() const { return m_badAcks; }
+    // Inside an exchange: the radio has answered a wake-up and waits for
+    // (or sends) the rest, until the line stays quiet for resetQuietMs.
+    bool InExchange() const { return m_state != State::Idle && m_state != State::Silent; }
 
 private:
     enum class State { Idle, Header, WriteCount, WriteData, WriteChecksum, ReadAck, Silent };

@@ -31,7 +31,9 @@
 
 using namespace zorvex;
 using zorvex::gui_test::Capture;
-using zorvex::gui_test::LetItPaint;
+using zorvex::gui_test::Settle;
+using zorvex::gui_test::WaitPainted;
+using zorvex::gui_test::YieldUntil;
 namespace fs = std::filesystem;
 
 namespace {
@@ -89,23 +91,6 @@ protected:
         shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
     }
     wxString Pane(int indicator) { return shell->MainFrame()->PaneText(indicator); }
-    // Lets the X server and the event loop catch up with simulated input.
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            wxMilliSleep(10);
-            wxYield();
-        }
-    }
-    // Runs the event loop until `done` or about two seconds have passed.
-    template <class Done>
-    static bool WaitFor(Done done) {
-        for (int i = 0; i < 200 && !done(); ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(10);
-        }
-        return done();
-    }
-
     fs::path dir;
     std::deque<FileDialogs::Answer> answers;
     std::deque<std::optional<std::string>> paths;
@@ -432,7 +417,7 @@ TEST_F(AppShellTest, CtrlOrShiftClickSelectsOnlyTheClickedChannel) {
     CZorvexDoc& doc = shell->Document();
     CGfxListCtrl& list = shell->View()->ChannelList();
     shell->MainFrame()->Raise();
-    Settle();
+    ASSERT_TRUE(WaitPainted(*shell->MainFrame()));  // on screen: it takes clicks
     doc.m_aChannels[5].m_strName = "FIVE";
     wxUIActionSimulator mouse;
     // Real clicks on the Name cell of a row, with a modifier key held.
@@ -529,7 +514,7 @@ TEST_F(AppShellTest, SplashClosesOnItsTimer) {
     CSplashWnd::SetCloseDelay(200);
     ASSERT_TRUE(Start("", true));
     ASSERT_NE(CSplashWnd::Current(), nullptr);
-    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
+    EXPECT_TRUE(YieldUntil([] { return CSplashWnd::Current() == nullptr; }));
 }
 
 TEST_F(AppShellTest, SplashSwallowsTheFirstKeyAndClick) {
@@ -538,14 +523,12 @@ TEST_F(AppShellTest, SplashSwallowsTheFirstKeyAndClick) {
     CSplashWnd* splash = CSplashWnd::Current();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->GetClientSize(), wxSize(300, 227));
-    EXPECT_TRUE(WaitFor([&] { return splash->Animation()->CurrentFrame() >= 2; }));
+    EXPECT_TRUE(YieldUntil([&] { return splash->Animation()->CurrentFrame() >= 2; }));
     EXPECT_GT(Capture(*splash, "splash"), 50u);
 
     // F2 closes the splash window and nothing else: the Program dialog stays shut.
     CMainFrame* frame = shell->MainFrame();
-    frame->Raise();
-    frame->SetFocus();
-    LetItPaint();
+    ASSERT_TRUE(gui_test::FocusTopLevel(*frame));
     int programOpened = 0;
     shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog&) {
         ++programOpened;
@@ -553,25 +536,26 @@ TEST_F(AppShellTest, SplashSwallowsTheFirstKeyAndClick) {
     });
     wxUIActionSimulator sim;
     sim.Char(WXK_F2);
-    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
-    LetItPaint();
+    EXPECT_TRUE(YieldUntil([] { return CSplashWnd::Current() == nullptr; }));
+    Settle();  // what the key did, done
     EXPECT_EQ(programOpened, 0);
     sim.Char(WXK_F2);
-    EXPECT_TRUE(WaitFor([&] { return programOpened == 1; }));
+    EXPECT_TRUE(YieldUntil([&] { return programOpened == 1; }));
 
     // A click on a grid row while the splash shows only closes the splash.
     CSplashWnd::ShowSplashScreen(frame);
     ASSERT_NE(CSplashWnd::Current(), nullptr);
     CGfxListCtrl& list = shell->View()->ChannelList();
     const int selected = list.GetFirstSelected();
-    LetItPaint();
+    ASSERT_TRUE(WaitPainted(*CSplashWnd::Current()));
     sim.MouseMove(list.ClientToScreen(wxPoint(120, 90)));
     sim.MouseClick();
-    EXPECT_TRUE(WaitFor([] { return CSplashWnd::Current() == nullptr; }));
-    LetItPaint();
+    EXPECT_TRUE(YieldUntil([] { return CSplashWnd::Current() == nullptr; }));
+    Settle();  // what the click did, done
     EXPECT_EQ(list.GetFirstSelected(), selected);
+    gui_test::WaitPastDoubleClickTime();  // a click of its own
     sim.MouseClick();
-    EXPECT_TRUE(WaitFor([&] { return list.GetFirstSelected() != selected; }));
+    EXPECT_TRUE(YieldUntil([&] { return list.GetFirstSelected() != selected; }));
 }
 
 TEST_F(AppShellTest, SplashOnlyWhenEnabledAndOnlyOnce) {
@@ -602,20 +586,24 @@ TEST_F(AppShellTest, AboutBoxClosesOnAClickAndOnItsTimer) {
     ASSERT_TRUE(Start());
     bool closedByClick = false;
     size_t colours = 0;
-    shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
+    shell->DialogHost().Expect([&](DialogDriver& driver, wxDialog& window) {
+        // Only the click may close it here: its timer is the second case's.
+        driver.Dialog().KillTimer(CAboutDlg::kCloseTimer);
+        // Painted, so on screen and able to take the click.
         colours = Capture(window, "about-box");
         wxUIActionSimulator sim;
         sim.MouseMove(window.GetScreenRect().GetPosition() + wxPoint(20, 20));
         sim.MouseClick();
-        closedByClick = WaitFor([&] { return !window.IsModal(); });
+        closedByClick = YieldUntil([&] { return !window.IsModal(); });
     });
     Command(ID_APP_ABOUT);
     EXPECT_TRUE(closedByClick);
     EXPECT_GT(colours, 50u);
 
+    // Nothing but its timer closes this one.
     CAboutDlg about(150);
     shell->DialogHost().Expect(
-        [&](DialogDriver&, wxDialog& window) { EXPECT_TRUE(WaitFor([&] { return !window.IsModal(); })); });
+        [&](DialogDriver&, wxDialog& window) { EXPECT_TRUE(YieldUntil([&] { return !window.IsModal(); })); });
     EXPECT_EQ(about.DoModal(), IDOK);
 }
 

@@ -135,7 +135,7 @@ TEST_F(ChannelEditingTest, RefusedKeyOverASelectedFrequencyKeepsItAndTheSheetSto
         ASSERT_NE(rx, nullptr);
         gui_test::FocusTopLevel(window);
         rx->SetFocus();
-        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; }, 2);
+        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; });
         gui_test::PressKey('a', wxMOD_CONTROL);
         for (int key : {'q', 'Q'}) gui_test::PressKey(key);
         gui_test::PressKey('3', wxMOD_SHIFT);  // '#'
@@ -156,7 +156,7 @@ void TypeOver(DialogDriver& d, int id, const char* text, bool atEnd = false) {
     wxWindow* edit = gui_test::DialogWindowOf(d, id);
     ASSERT_NE(edit, nullptr);
     edit->SetFocus();
-    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
     if (atEnd) {
         gui_test::PressKey(WXK_END);
     } else {
@@ -244,7 +244,6 @@ TEST_F(ChannelEditingTest, KeysOfAnOpenCompositionGoToTheInputMethod) {
             TypeOver(d, c.edit, c.typed);
             gui_test::ComposeCodePoint(c.hex, c.end);
             for (const char* key = c.typedThen; *key; ++key) PressKey(*key);
-            gui_test::YieldFor(100);
             shown = d.Controls().GetText(c.edit);
             open = window.IsModal();
             if (open) PressKey(WXK_RETURN);  // the sheet's OK
@@ -267,14 +266,14 @@ TEST_F(ChannelEditingTest, DigitsMovedInsideTheFrequencyMove) {
         auto* rx = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, kIdRxFreq));
         ASSERT_NE(rx, nullptr);
         rx->SetFocus();
-        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; }, 2);
+        gui_test::YieldUntil([rx] { return wxWindow::FindFocus() == rx; });
         rx->SetSelection(4, 7);  // "625"
         wxPoint grip(1, rx->GetClientSize().y / 2);
         long hit = -1;
         while (grip.x < rx->GetClientSize().x && (rx->HitTest(grip, &hit) != wxTE_HT_ON_TEXT || hit != 5)) ++grip.x;
-        gui_test::DragWithMouse(rx->ClientToScreen(grip),
-                                rx->ClientToScreen(wxPoint(rx->GetClientSize().x - 2, rx->GetClientSize().y / 2)));
-        gui_test::YieldFor(200);
+        EXPECT_TRUE(
+            gui_test::DragWithMouse(rx->ClientToScreen(grip),
+                                    rx->ClientToScreen(wxPoint(rx->GetClientSize().x - 2, rx->GetClientSize().y / 2))));
         shown = d.Controls().GetText(kIdRxFreq);
         Capture(window, "channel-sheet-after-move");
         gui_test::PressKey(WXK_RETURN);

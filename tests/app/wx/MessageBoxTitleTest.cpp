@@ -38,7 +38,7 @@ TEST_F(MessageBoxTitle, IsTheNameTheTitleBarShows) {
         SCOPED_TRACE(way.way);
         gui_test::MessageBoxAnswer answer("message-box-title");
         way.show();
-        ASSERT_TRUE(gui_test::YieldUntil([&] { return answer.Done(); }, 10));
+        ASSERT_TRUE(gui_test::YieldUntil([&] { return answer.Done(); }));
         EXPECT_EQ(answer.title, name);
     }
 }

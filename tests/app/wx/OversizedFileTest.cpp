@@ -89,7 +89,7 @@ TEST_F(OversizedFile, OpeningItShowsTheMessageAndKeepsTheModifiedDocument) {
         Doc().SetModifiedFlag(true);
         const size_t shown = messages->Texts().size();
         (this->*r.open)(huge);
-        ASSERT_TRUE(gui_test::YieldUntil([&] { return messages->Texts().size() > shown; }, 10));
+        ASSERT_TRUE(gui_test::YieldUntil([&] { return messages->Texts().size() > shown; }));
         EXPECT_EQ(messages->Texts().back(), refused);
         EXPECT_EQ(messages->Texts().size(), shown + 1);
         EXPECT_FALSE(dialogs->fileToOpen);
@@ -106,6 +106,6 @@ TEST_F(OversizedFile, OpeningItShowsTheMessageAndKeepsTheModifiedDocument) {
     // The program goes on: the next open works.
     dialogs->fileToOpen = saved;
     gui_test::PressKey('O', wxMOD_CONTROL);
-    EXPECT_TRUE(gui_test::YieldUntil([&] { return Doc().m_aChannels[3].m_strName == "SAVED"; }, 10));
+    EXPECT_TRUE(gui_test::YieldUntil([&] { return Doc().m_aChannels[3].m_strName == "SAVED"; }));
     EXPECT_FALSE(Doc().IsModified());
 }

@@ -39,7 +39,7 @@ TEST_F(PortPaneTest, ThePortChosenInTheProgramDialogShowsAtOnce) {
         {kIdProgCom1, 1, "Out Port : COM1"}, {kIdProgCom2, 2, "Out Port : COM2"}, {kIdProgCom1, 1, "Out Port : COM1"}};
     int clicked = 0;
     shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
-        gui_test::LetItPaint();
+        ASSERT_TRUE(gui_test::WaitPainted(window));  // on screen: its buttons take clicks
         for (const Step& step : steps) {
             wxWindow* button = gui_test::DialogWindowOf(d, step.button);
             ASSERT_NE(button, nullptr);
@@ -61,7 +61,6 @@ TEST_F(PortPaneTest, ThePortChosenInTheProgramDialogShowsAtOnce) {
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(&frame);
     EXPECT_TRUE(bar->IsChecked(ID_PORT_COM1));
     EXPECT_FALSE(bar->IsChecked(ID_PORT_COM2));
-    gui_test::LetItPaint();
     EXPECT_GT(gui_test::Capture(frame, "main-window-port-pane"), 3u);
 }
 

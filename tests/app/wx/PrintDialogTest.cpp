@@ -58,7 +58,22 @@ void ClickAt(wxPoint point, int button = wxMOUSE_BTN_LEFT) {
     SyncWithServer();
     mouse.MouseClick(button);
     SyncWithServer();
-    YieldFor(150);
+}
+
+// The search window a list of `dialog` has open (GTK's own pop-up over the
+// dialog), or null.
+GtkWidget* OpenSearchOf(GtkWidget* dialog) {
+    GtkWidget* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* at = windows; at && !found; at = at->next) {
+        auto* window = static_cast<GtkWidget*>(at->data);
+        if (gtk_window_get_transient_for(GTK_WINDOW(window)) == GTK_WINDOW(dialog) &&
+            gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP && gtk_widget_get_mapped(window)) {
+            found = window;
+        }
+    }
+    g_list_free(windows);
+    return found;
 }
 
 bool PrintButtonEnabled(GtkWidget* dialog) {
@@ -77,7 +92,7 @@ GtkWidget* PageSetupTab(GtkWidget* dialog) {
 void FocusGtkWindow(GtkWidget* window) {
     gdk_window_focus(gtk_widget_get_window(window), 0);
     SyncWithServer();
-    YieldUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != 0; }, 2);
+    YieldUntil([&] { return gtk_window_is_active(GTK_WINDOW(window)) != 0; });
 }
 
 class PrintDialog : public RunningShellTest {
@@ -124,24 +139,22 @@ TEST_F(PrintDialog, SurvivesTypingANameNoPrinterHasAndChangingThePageSetupTab) {
             ASSERT_TRUE(printers && tab);
             ClickAt(FirstRowOf(printers));  // "Print to File"
             PressKey('z');
-            YieldFor(150);
+            // The list's search opens in a window of its own.
+            const auto searching = [dialog] { return OpenSearchOf(dialog) != nullptr; };
+            EXPECT_TRUE(YieldUntil(searching));
+            if (GtkWidget* search = OpenSearchOf(dialog)) WaitDrawn(search);
+            WaitDrawn(dialog);
             CaptureRect(GtkWindowRect(dialog), "print-dialog-typed");
             enabledAfterTyping = PrintButtonEnabled(dialog);
-            if (waitForTheSearchToClose) {
-                YieldFor(5500);
-            } else {
-                PressKey(WXK_ESCAPE);
-            }
+            if (!waitForTheSearchToClose) PressKey(WXK_ESCAPE);
+            EXPECT_TRUE(YieldUntil([&] { return !searching(); }));
             const wxRect tabRect = ScreenRectOfGtkWidget(tab);
             ClickAt(tabRect.GetTopLeft() + wxPoint(tabRect.width / 2, tabRect.height / 2));
-            for (int press = 0; press < 3; ++press) {
-                PressKey(WXK_PAGEDOWN);
-                YieldFor(100);
-            }
+            for (int press = 0; press < 3; ++press) PressKey(WXK_PAGEDOWN);
+            WaitDrawn(dialog);
             CaptureRect(GtkWindowRect(dialog), "print-dialog-page-setup");
             const wxRect whole = GtkWindowRect(dialog);
             ClickAt(whole.GetTopLeft() + wxPoint(whole.width / 2, whole.height / 2), wxMOUSE_BTN_RIGHT);
-            YieldFor(300);
         }));
         EXPECT_TRUE(enabledAfterTyping) << "no printer selected";
     }

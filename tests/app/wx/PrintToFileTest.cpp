@@ -153,9 +153,9 @@ TEST_F(PrintToFile, TheFrequencyTableKeepsToThePageSetupsMargins) {
         RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
     });
     PressKey('P', wxMOD_CONTROL);
-    ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }, 30));
+    ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }));
     // The file backend writes the file from the event loop.
-    ASSERT_TRUE(YieldUntil([&] { return WordsOf(pdf, 6).size() > 0; }, 30)) << pdf;
+    ASSERT_TRUE(YieldUntil([&] { return WordsOf(pdf, 6).size() > 0; })) << pdf;
 
     const double left = margins.left * kPointsPerMm, top = margins.top * kPointsPerMm;
     const std::vector<PdfWord> words = WordsOf(pdf, 1);
@@ -272,11 +272,11 @@ TEST_F(PrintToFile, EveryPrintoutKeepsInsideAllFourMarginsOnAnyPaper) {
         case Printed::Grid: printout = std::make_unique<GridPrintout>(grid, GFXPRINT_PAGENUMBER); break;
         }
         if (printout) PrintWithDialog(shell->MainFrame(), shell->PageSetup(), *printout);
-        ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }, 30));
+        ASSERT_TRUE(YieldUntil([&] { return watch.Done(); }));
         if (c.printed == Printed::Grid) pages = GridPageCount(static_cast<GridPrintout&>(*printout).Job());
         ASSERT_GT(pages, 0);
         // The file backend writes the file from the event loop.
-        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == pages && !WordsOf(pdf, pages).empty(); }, 30)) << pdf;
+        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == pages && !WordsOf(pdf, pages).empty(); })) << pdf;
 
         const wxRealPoint paper = PageSizeOf(pdf);
         const wxSize tenths = c.paper == wxPAPER_NONE ? c.size * 10 : wxThePrintPaperDatabase->GetSize(c.paper);
@@ -591,10 +591,10 @@ TEST_F(PrintToFile, TheNextPrintDialogOpensOnThePaperAndPrinterAfterAnyOutputFor
             RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
         });
         PressKey('P', wxMOD_CONTROL);
-        ASSERT_TRUE(YieldUntil([&] { return first.Done(); }, 30)) << "no print dialog";
+        ASSERT_TRUE(YieldUntil([&] { return first.Done(); })) << "no print dialog";
         ASSERT_TRUE(chosen) << "the dialog offers no " << c.choice;
         // The file backend writes the file from the event loop.
-        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.format)) == c.format; }, 30)) << fileOf(c.format);
+        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.format)) == c.format; })) << fileOf(c.format);
         fs::remove(fileOf(c.format));
 
         DialogState shown;
@@ -603,13 +603,13 @@ TEST_F(PrintToFile, TheNextPrintDialogOpensOnThePaperAndPrinterAfterAnyOutputFor
             RespondToGtkDialog(dialog, GTK_RESPONSE_OK);
         });
         PressKey('P', wxMOD_CONTROL);
-        ASSERT_TRUE(YieldUntil([&] { return next.Done(); }, 30)) << "no second print dialog";
+        ASSERT_TRUE(YieldUntil([&] { return next.Done(); })) << "no second print dialog";
         EXPECT_EQ(shown.printer, "Print to File");
         EXPECT_EQ(shown.format, c.next);
         EXPECT_EQ(shown.uri, "file://" + fileOf(c.next).string());
         EXPECT_NEAR(shown.paper.x, paper.x, 0.5);
         EXPECT_NEAR(shown.paper.y, paper.y, 0.5);
-        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.next)) == c.next; }, 30)) << fileOf(c.next);
+        ASSERT_TRUE(YieldUntil([&] { return FinishedFormatOf(fileOf(c.next)) == c.next; })) << fileOf(c.next);
         if (c.next == "pdf") {
             const wxRealPoint printed = PageSizeOf(fileOf(c.next));
             EXPECT_NEAR(printed.x / kPointsPerMm, paper.x, 0.5);
@@ -718,14 +718,16 @@ TEST_F(PrintToFile, ACommandGivenWhileAPrintoutIsMadeDoesNothing) {
                 RespondToGtkDialog(dialog, GTK_RESPONSE_CANCEL);
             });
             c.give();
-            YieldUntil([&] { return given.count > 0 && (second.Done() || !FindGtkWindow(c.dialog)); }, 10);
-            YieldFor(200);
+            YieldUntil([&] { return given.count > 0 && (second.Done() || !FindGtkWindow(c.dialog)); });
+            // Whatever the command was to do is done: had it opened its
+            // window, `second` would have answered it by now.
+            gui_test::Settle();
         });
         GtkWindowWatch first("GtkPrintUnixDialog", &OnAPrinter,
                              [&](GtkWidget* dialog) { RespondToGtkDialog(dialog, GTK_RESPONSE_OK); });
         PrintWithDialog(shell->MainFrame(), shell->PageSetup(), printout);
         ASSERT_TRUE(first.Done());
-        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == 6 && !WordsOf(pdf, 6).empty(); }, 30)) << pdf;
+        ASSERT_TRUE(YieldUntil([&] { return PageCountOf(pdf) == 6 && !WordsOf(pdf, 6).empty(); })) << pdf;
         EXPECT_EQ(given.count, 1) << "the command did not reach the program";
         EXPECT_FALSE(opened) << c.dialog << " opened while the printout was made";
         EXPECT_EQ(criticals.Messages(), "");

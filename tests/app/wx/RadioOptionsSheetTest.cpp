@@ -27,9 +27,9 @@
 using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::FocusTopLevel;
-using zorvex::gui_test::LetItPaint;
 using zorvex::gui_test::MessageBoxAnswer;
 using zorvex::gui_test::PressKey;
+using zorvex::gui_test::WaitPainted;
 
 namespace {
 
@@ -56,12 +56,12 @@ wxTextCtrl* TurnToEdit(DialogDriver& d, wxDialog& window, const wxString& text, 
     wxNotebook* book = NotebookOf(window);
     if (!book) return nullptr;
     if (!d.SelectTab(TabOf(*book, text))) return nullptr;
-    LetItPaint();
+    WaitPainted(window);
     FocusTopLevel(window);
     auto* edit = dynamic_cast<wxTextCtrl*>(gui_test::DialogWindowOf(d, id));
     if (!edit) return nullptr;
     edit->SetFocus();
-    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+    gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
     PressKey('a', wxMOD_CONTROL);
     return edit;
 }
@@ -94,7 +94,7 @@ TEST_F(RadioOptionsSheetTest, F7OpensTheSheetAndOkStoresIt) {
         scanColours = Capture(window, "radio-options-scan");
         d.Choose(1026, 0);                            // scan speed "164"
         book->SetSelection(TabOf(*book, "Hotkeys"));  // the user turns to "Hotkeys"
-        LetItPaint();
+        EXPECT_TRUE(WaitPainted(window));
         EXPECT_EQ(d.Dialog().Template().id, 273);  // the 7-key page of "TH - 80"
         auto* picture = dynamic_cast<KeyPicture*>(d.Controls().Custom(kIdKeyPicture));
         ASSERT_NE(picture, nullptr);
@@ -124,7 +124,7 @@ TEST_F(RadioOptionsSheetTest, EscapeClosesTheSheetWithoutStoring) {
         wxNotebook* book = NotebookOf(window);
         ASSERT_NE(book, nullptr);
         book->SetSelection(TabOf(*book, "Hotkeys"));
-        LetItPaint();
+        EXPECT_TRUE(WaitPainted(window));
         EXPECT_EQ(d.Dialog().Template().id, 183);
         colours = Capture(window, "radio-options-hotkeys-handheld");
         d.Choose(1026, 0);
@@ -152,7 +152,7 @@ TEST_F(RadioOptionsSheetTest, OkOnTheFirstPageLeavesPagesNeverShownAsTheyWere) {
     shell->DialogHost().Expect([&](DialogDriver&, wxDialog& window) {
         wxNotebook* book = NotebookOf(window);
         ASSERT_NE(book, nullptr);
-        LetItPaint();
+        EXPECT_TRUE(WaitPainted(window));
         for (size_t i = 0; i < book->GetPageCount(); ++i) {
             if (!book->GetPage(i)->GetChildren().empty()) ++panelsWithControls;
         }
@@ -216,7 +216,7 @@ TEST_F(RadioOptionsSheetTest, TimeOutLimitOutOfRangeKeepsTheSheetOpenOnIt) {
         ASSERT_NE(limit, nullptr);
         TypeKeys("999");
         PressKey(WXK_RETURN);  // the sheet's OK
-        gui_test::YieldUntil([&] { return box.Done(); }, 5);
+        gui_test::YieldUntil([&] { return box.Done(); });
         openAfterRefusal = window.IsModal();
         if (!openAfterRefusal) return;
         FocusTopLevel(window);  // back from the box, as a window manager does

@@ -143,7 +143,7 @@ protected:
     void InTheProgramDialog(std::function<void(DialogDriver&, wxDialog&)> script) {
         bool ran = false;
         shell->DialogHost().Expect([&](DialogDriver& d, wxDialog& window) {
-            gui_test::LetItPaint();
+            EXPECT_TRUE(gui_test::WaitPainted(window));  // on screen: its buttons take clicks
             script(d, window);
             ran = true;
             d.Cancel();
@@ -160,8 +160,8 @@ protected:
     }
     // The Read went ahead: bytes went out, and it came to its end.
     void ExpectTheReadRan() {
-        EXPECT_TRUE(gui_test::YieldUntil([&] { return server.Counts().fromPc > 0; }, 10));
-        EXPECT_TRUE(gui_test::YieldUntil([&] { return !Program().IsRunning(); }, 30));
+        EXPECT_TRUE(gui_test::YieldUntil([&] { return server.Counts().fromPc > 0; }));
+        EXPECT_TRUE(gui_test::YieldUntil([&] { return !Program().IsRunning(); }));
     }
 
     RadioSimServer server{RadioSimServer::Settings{}};
@@ -193,7 +193,7 @@ TEST_F(ReadQuestion, CancelOrASaveThatDoesNotHappenSendsNothing) {
             EXPECT_TRUE(saveAs.seen.shown);
             EXPECT_EQ(saveAs.seen.owner, GTK_WINDOW(window.GetHandle()));
         }
-        gui_test::YieldFor(300);
+        gui_test::Settle();  // what the clicks did, done: a Read would have started
         EXPECT_EQ(server.Counts().fromPc, 0);
         EXPECT_FALSE(Program().IsRunning());
         EXPECT_EQ(Status(), "Ready");

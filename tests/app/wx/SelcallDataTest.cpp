@@ -24,8 +24,9 @@ TEST_F(SelcallDataTest, F9OpensTheSheetAndEnterEditsTheSelectedRow) {
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(16, grid->GetItemCount());
         grid->SelectRow(3);
-        dynamic_cast<wxWindow*>(grid)->SetFocus();
-        gui_test::LetItPaint();
+        auto* gridWindow = dynamic_cast<wxWindow*>(grid);
+        gridWindow->SetFocus();
+        gui_test::YieldUntil([gridWindow] { return wxWindow::FindFocus() == gridWindow; });
         gui_test::PressKey(WXK_RETURN);
         EXPECT_EQ("1234", grid->GetCellTextOf(3, 1));
         EXPECT_GT(gui_test::Capture(window, "selcall-decoder-page"), 3u);

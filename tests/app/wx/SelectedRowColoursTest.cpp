@@ -100,7 +100,7 @@ TEST_F(SelectedRowColoursTest, TealCellsStayReadableOnTheClickedRow) {
         Doc().m_aChannels[channel].m_strSelcallTable = "3";
     }
     List().Refresh();
-    gui_test::LetItPaint();
+    ASSERT_TRUE(gui_test::WaitPainted(List()));  // on screen: it takes the click
 
     wxRect name;
     ASSERT_TRUE(List().GetCellRect(2, PositionOf(1), name));
@@ -108,7 +108,7 @@ TEST_F(SelectedRowColoursTest, TealCellsStayReadableOnTheClickedRow) {
     gui_test::SyncWithServer();
     user.MouseClick();
     gui_test::SyncWithServer();
-    gui_test::LetItPaint();
+    gui_test::YieldUntil([&] { return List().GetFirstSelected() == 2 && wxWindow::FindFocus() == &List(); });
     ASSERT_EQ(List().GetFirstSelected(), 2);
     ASSERT_EQ(wxWindow::FindFocus(), &List());
 

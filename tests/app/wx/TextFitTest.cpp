@@ -561,7 +561,6 @@ TEST_F(TextFitGrids, EveryColumnShowsItsHeaderAndLongestValueWhole) {
         for (size_t tab = 0; tab < std::size(selcallPages); ++tab) {
             ASSERT_TRUE(d.SelectTab(static_cast<int>(tab)));
             check(selcallPages[tab].first, d, selcallPages[tab].second);
-            gui_test::LetItPaint();
             const std::string name = "textfit-selcall-" + std::to_string(tab + 1);
             EXPECT_GT(gui_test::Capture(window, name.c_str()), 3u);
         }
@@ -672,7 +671,7 @@ TEST_F(TextFitGrids, MiscellaneousPageShowsItsCheckBoxesWhole) {
         for (size_t page = 0; page < book->GetPageCount(); ++page) {
             if (book->GetPageText(page) == "Miscellaneous") book->SetSelection(page);
         }
-        gui_test::LetItPaint();
+        ASSERT_TRUE(gui_test::WaitPainted(window));  // the page in front, laid out
         ASSERT_EQ(d.Dialog().Template().id, kMIscallaneousOptionPage.id);
         for (const ControlTemplate& control : kMIscallaneousOptionPage.controls) {
             if (control.kind != ControlKind::CheckBox) continue;
@@ -712,7 +711,7 @@ TEST_F(TextFitSheets, EveryListOfEveryDialogShowsItsWidestEntryWhole) {
     std::vector<std::string> opened;
     const auto expectDialog = [&](const std::string& name) {
         shell->DialogHost().Expect([&, name](DialogDriver& d, wxDialog& window) {
-            gui_test::LetItPaint();
+            EXPECT_TRUE(gui_test::WaitPainted(window)) << name;  // shown and laid out
             ListCutListEntriesWithin(name, window, cut);
             opened.push_back(name);
             d.Cancel();

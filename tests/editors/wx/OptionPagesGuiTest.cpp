@@ -28,8 +28,8 @@ using namespace zorvex;
 using gui_test::Capture;
 using gui_test::DialogWindowOf;
 using gui_test::FocusTopLevel;
-using gui_test::LetItPaint;
 using gui_test::PressKey;
+using gui_test::WaitPainted;
 
 namespace {
 
@@ -39,7 +39,6 @@ void ClickOn(wxWindow& window) {
     mouse.MouseMove(window.ClientToScreen(wxPoint(window.GetClientSize().x / 2, window.GetClientSize().y / 2)));
     mouse.MouseClick();
     gui_test::SyncWithServer();
-    gui_test::YieldFor(100);
 }
 
 // The sheet's push button labelled `label`.
@@ -67,7 +66,7 @@ TEST(OptionPagesGui, UntickingTheTimerOverARefusedLimitSaysNothingUntilOk) {
     host.Expect([&](DialogDriver& d, wxDialog& window) {
         ASSERT_TRUE(d.SelectTab(5));
         ASSERT_EQ(d.Dialog().Template().caption, "TOT");
-        LetItPaint();
+        ASSERT_TRUE(WaitPainted(window));  // the page on screen: it takes clicks
         FocusTopLevel(window);
         auto* limit = dynamic_cast<wxTextCtrl*>(DialogWindowOf(d, kIdTotLimit));
         wxWindow* box = DialogWindowOf(d, kIdTotEnable);
@@ -130,7 +129,7 @@ TEST(OptionPagesGui, GroupListsRefillOnRealKeysAndEnterStores) {
         d.SelectTab(2);
         miscellaneousColours = Capture(window, "option-pages-miscellaneous");
         d.SelectTab(1);
-        LetItPaint();
+        ASSERT_TRUE(WaitPainted(window));
         FocusTopLevel(window);
         EXPECT_FALSE(d.Controls().IsEnabled(kIdGroupSize1));
         d.Focus(kIdGroupEnable);
@@ -198,7 +197,7 @@ TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
             if (d.Sheet()->GetPage(i)->Template().caption == "Group") groupTab = i;
         }
         ASSERT_TRUE(d.SelectTab(groupTab));
-        LetItPaint();
+        ASSERT_TRUE(WaitPainted(window));
         FocusTopLevel(window);
         d.Focus(kIdGroupEnable);
         PressKey(' ');
@@ -216,8 +215,9 @@ TEST(OptionPagesGui, LeavingAGroupOneShortOfThePowerUpChannelIsRefused) {
         mouse.MouseMove(*before);
         mouse.MouseClick();
         gui_test::SyncWithServer();
-        ASSERT_TRUE(gui_test::YieldUntil([&] { return !messages.Texts().empty(); }, 10));
-        gui_test::YieldFor(100);
+        ASSERT_TRUE(gui_test::YieldUntil([&] { return !messages.Texts().empty(); }));
+        gui_test::YieldUntil([&] { return wxWindow::FindFocus() == group1; });
+        gui_test::Settle();  // what the click did, all of it: no second message
         afterClick = messages.Texts();
         EXPECT_EQ(book->GetSelection(), groupTab);
         EXPECT_EQ(d.Controls().GetFocus(), kIdGroupSize1);

@@ -26,7 +26,6 @@ using gui_test::Capture;
 using gui_test::FocusTopLevel;
 using gui_test::PressKey;
 using gui_test::SyncWithServer;
-using gui_test::YieldFor;
 
 namespace {
 
@@ -48,8 +47,7 @@ void ClickTab(wxNotebook& book, int index) {
             wxUIActionSimulator mouse;
             mouse.MouseMove(book.ClientToScreen(wxPoint(x + 8, y + 4)));
             mouse.MouseClick();
-            SyncWithServer();
-            YieldFor(200);  // the sheet turns the page after the click
+            SyncWithServer();  // the sheet turns the page after the click: done
             return;
         }
     }
@@ -134,7 +132,6 @@ TEST(PageFocusGui, TheTabStripKeepsTheFocusItHas) {
         PressKey(WXK_TAB, wxMOD_SHIFT);
         EXPECT_EQ(wxWindow::FindFocus(), book);
         PressKey(WXK_RIGHT);
-        YieldFor(200);
         EXPECT_EQ(tabInFront(), "BCLO");
         EXPECT_EQ(wxWindow::FindFocus(), book);
         ClickTab(*book, 3);

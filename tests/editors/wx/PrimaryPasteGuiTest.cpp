@@ -39,9 +39,7 @@ void ExpectMiddleClickPaste(WxDialogHost& host, int id, std::string text) {
         {
             gui_test::ForeignPrimarySelection selection(text);
             ASSERT_TRUE(selection.Owned());
-            gui_test::MiddleClick(*edit, gui_test::StartOfText(*edit));
-            gui_test::YieldUntil([&] { return edit->GetValue() != before; }, 2);
-            gui_test::YieldFor(50);
+            EXPECT_TRUE(gui_test::MiddleClick(*edit, gui_test::StartOfText(*edit)));
         }
         gui_test::Capture(window, "primary-paste");
         gui_test::PressKey(WXK_RETURN);

@@ -27,7 +27,6 @@ using namespace zorvex;
 using gui_test::DialogWindowOf;
 using gui_test::FocusTopLevel;
 using gui_test::PressKey;
-using gui_test::YieldFor;
 
 namespace {
 
@@ -62,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const GtkFocus& f) {
 }
 
 GtkFocus FocusOf(GtkWidget* combo) {
-    YieldFor(300);  // GTK reports the accessible focus when idle
+    gui_test::FinishIdleWork();  // GTK reports the accessible focus when idle
     GtkFocus focus;
     GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(combo)));
     focus.widget = widget;
@@ -134,7 +133,7 @@ TEST(RefusalFocusGui, ARefusedDropDownHasTheFocusTabGivesIt) {
         GtkFocus tabbed, refused, grabbed;
         int refusedId = kNoId;
         host.Expect([&](DialogDriver& d, wxDialog& window) {
-            gui_test::LetItPaint();
+            ASSERT_TRUE(gui_test::WaitPainted(window));
             FocusTopLevel(window);
             GtkWidget* combo = DialogWindowOf(d, c.list)->GetHandle();
             ASSERT_TRUE(GTK_IS_COMBO_BOX(combo));
@@ -146,7 +145,7 @@ TEST(RefusalFocusGui, ARefusedDropDownHasTheFocusTabGivesIt) {
             d.Focus(c.enterFrom);
             g_focusedAccessible = nullptr;
             PressKey(WXK_RETURN);  // the sheet's OK
-            ASSERT_TRUE(gui_test::YieldUntil([&] { return answer.Done(); }, 10));
+            ASSERT_TRUE(gui_test::YieldUntil([&] { return answer.Done(); }));
             FocusTopLevel(window);  // back from the box, as a window manager does
             refused = FocusOf(combo);
             refusedId = d.Controls().GetFocus();

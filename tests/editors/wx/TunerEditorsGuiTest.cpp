@@ -23,9 +23,9 @@ using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::DialogWindowOf;
 using zorvex::gui_test::FocusTopLevel;
-using zorvex::gui_test::LetItPaint;
 using zorvex::gui_test::PressKey;
 using zorvex::gui_test::SyncWithServer;
+using zorvex::gui_test::WaitPainted;
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(TunerEditorsGui, TuneGridSwallowsKeysAndADoubleClickEditsTheRow) {
         ASSERT_TRUE(d.SelectTab(1));
         auto* grid = dynamic_cast<WxGridControl*>(DialogWindowOf(d, kTuneGridId));
         ASSERT_NE(grid, nullptr);
-        LetItPaint();
+        ASSERT_TRUE(WaitPainted(window));  // the page on screen: it takes clicks
         FocusTopLevel(window);
         wxUIActionSimulator mouse;
         mouse.MouseMove(RowOnScreen(*grid, 1));
@@ -109,7 +109,7 @@ TEST_F(TunerEditorsGui, TwoToneTableSortsOnAHeaderClick) {
         auto* grid = dynamic_cast<WxGridControl*>(DialogWindowOf(d, kTwoToneGridId));
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");
-        LetItPaint();
+        ASSERT_TRUE(WaitPainted(window));
         FocusTopLevel(window);
         wxUIActionSimulator mouse;
         // The middle of the "1'st Tone" header item.
@@ -120,7 +120,7 @@ TEST_F(TunerEditorsGui, TwoToneTableSortsOnAHeaderClick) {
         mouse.MouseClick();
         SyncWithServer();
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "1500");  // the first click sorts downwards
-        zorvex::gui_test::YieldFor(800);               // not a double click
+        zorvex::gui_test::WaitPastDoubleClickTime();   // not a double click
         mouse.MouseClick();
         SyncWithServer();
         EXPECT_EQ(grid->GetCellTextOf(0, 1), "");

@@ -64,7 +64,7 @@ public:
             text = position == 1 ? "0" : std::to_string(row) + "." + std::to_string(position);
         });
         Show();
-        zorvex::gui_test::LetItPaint();
+        zorvex::gui_test::WaitPainted(*this);
     }
     CGfxListCtrl* list;
 };

@@ -99,7 +99,7 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     auto* frame = new BoundList(db.path);
     CGfxListCtrl* list = frame->list;
     FocusTopLevel(*frame);
-    LetItPaint();
+    WaitPainted(*frame);
     ASSERT_EQ(frame->Column(kName), "Ann;Carl;Bob;Dora;");
     EXPECT_EQ(frame->Column(kTeam), "Blue;Red;Red;Blue;");
 
@@ -108,11 +108,11 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     ClickCell(*list, 2, kName);
     ASSERT_EQ(list->GetFirstSelected(), 2);
     ClickHeader(*list, kAge);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Carl;Bob;Ann;Dora;"; }, 5)) << frame->Column(kName);
+    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Carl;Bob;Ann;Dora;"; })) << frame->Column(kName);
     EXPECT_EQ(frame->Column(kAge), "29;35;41;52;");
     EXPECT_EQ(list->GetFirstSelected(), 1);
     ClickHeader(*list, kAge);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Dora;Ann;Bob;Carl;"; }, 5)) << frame->Column(kName);
+    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Dora;Ann;Bob;Carl;"; })) << frame->Column(kName);
     EXPECT_EQ(list->GetFirstSelected(), 2);
     EXPECT_EQ(frame->Cell(2, kName), "Bob");
     Capture(*frame, "bound-list-sorted");
@@ -121,15 +121,15 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     // editor; Down picks the next choice, Enter writes it through.
     auto pickNext = [&](int position, const char* shown, const char* next) {
         ClickCell(*list, 2, position);
-        ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
+        ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }));
         CGfxInCombo* combo = frame->Combo();
         EXPECT_FALSE(combo->IsEditable());
         EXPECT_EQ(combo->ShownText(), shown);
         PressKey(WXK_DOWN);
         EXPECT_EQ(combo->ShownText(), next);
         PressKey(WXK_RETURN);
-        ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-        YieldFor(100);
+        ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+        YieldUntil([&] { return frame->Cell(2, position) == next; });
         EXPECT_EQ(frame->Cell(2, position), next);
     };
     // The Boolean column offers "true" and "false".
@@ -139,8 +139,7 @@ TEST(BoundListGui, HeaderClicksSortTheRecordsAndDropListsWriteThrough) {
     pickNext(kTeam, "Red", "Blue");
     EXPECT_EQ(Stored(db.path, "Bob", "Team"), "2");
     Capture(*frame, "bound-list-edited");
-    frame->Destroy();
-    YieldFor(100);
+    DestroyTopLevel(frame);
 }
 
 TEST(BoundListGui, FailuresOnAFileAnotherProgramLocksReachTheOwnerWithTheirReason) {
@@ -149,14 +148,14 @@ TEST(BoundListGui, FailuresOnAFileAnotherProgramLocksReachTheOwnerWithTheirReaso
     frame->crew.SetBusyTimeout(50);
     CGfxListCtrl* list = frame->list;
     FocusTopLevel(*frame);
-    LetItPaint();
+    WaitPainted(*frame);
     zorvex::ScriptedMessageBoxes boxes;
     OtherProgram other(db.path);
 
     // A sort that cannot read the file: rows and header mark stay, a box says why.
     other.LockExclusively();
     ClickHeader(*list, kAge);
-    ASSERT_TRUE(YieldUntil([&] { return !boxes.Texts().empty(); }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_NE(boxes.Texts()[0].find("database is locked"), std::string::npos) << boxes.Texts()[0];
     EXPECT_EQ(list->GetModel().Header().SortItem(), -1);
     EXPECT_EQ(frame->Column(kName), "Ann;Carl;Bob;Dora;");
@@ -171,11 +170,11 @@ TEST(BoundListGui, FailuresOnAFileAnotherProgramLocksReachTheOwnerWithTheirReaso
     other.LockForWriting();
     ClickCell(*list, 2, kName);
     ClickCell(*list, 2, kActive);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return frame->Combo() != nullptr; }));
     EXPECT_EQ(frame->Combo()->ShownText(), "true");
     PressKey(WXK_DOWN);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return !reported.empty(); }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return !reported.empty(); }));
     EXPECT_NE(reported[0].find("database is locked"), std::string::npos) << reported[0];
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(frame->Cell(2, kActive), "false");
@@ -184,10 +183,9 @@ TEST(BoundListGui, FailuresOnAFileAnotherProgramLocksReachTheOwnerWithTheirReaso
 
     // Once the lock is gone the same click sorts.
     ClickHeader(*list, kAge);
-    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Carl;Bob;Ann;Dora;"; }, 5)) << frame->Column(kName);
+    ASSERT_TRUE(YieldUntil([&] { return frame->Column(kName) == "Carl;Bob;Ann;Dora;"; })) << frame->Column(kName);
     EXPECT_EQ(list->GetModel().Header().SortItem(), kAge);
-    frame->Destroy();
-    YieldFor(100);
+    DestroyTopLevel(frame);
 }
 
 }  // namespace bound_list_gui

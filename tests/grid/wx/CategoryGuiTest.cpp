@@ -51,7 +51,7 @@ TEST(CategoryGui, HeaderRowsExpandByClickAndEnter) {
     ASSERT_TRUE(list->EnableCategories(true));
     EXPECT_EQ(list->GetColumnWidth(0), 18);
     EXPECT_EQ(list->GetItemCount(), 3);
-    LetItPaint();
+    ASSERT_TRUE(WaitPainted(*grid));  // on screen: it takes clicks
 
     // A click on the first column of Centro's header row expands it.
     const int header = list->GetModel().HeaderHeight();
@@ -59,13 +59,13 @@ TEST(CategoryGui, HeaderRowsExpandByClickAndEnter) {
     wxUIActionSimulator mouse;
     mouse.MouseMove(centro);
     mouse.MouseClick();
-    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 4; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 4; }));
     EXPECT_EQ(list->GetItemData(2), 4);
 
     // Enter on the selected header row (Sud) expands it too.
     list->SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 7; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 7; }));
     Capture(*grid, "categorised-grid");
 
     wxImage image = list->RenderToBitmap().ConvertToImage();
@@ -86,7 +86,7 @@ TEST(CategoryGui, HeaderRowToggledAfterASort) {
     FocusTopLevel(*grid);
     ASSERT_TRUE(list->EnableCategories(true));
     ASSERT_TRUE(list->ToggleCategory(0));  // Nord
-    LetItPaint();
+    ASSERT_TRUE(WaitPainted(*grid));
     auto rows = [&] {
         std::vector<intptr_t> data;
         for (int r = 0; r < list->GetItemCount(); ++r) {
@@ -101,12 +101,12 @@ TEST(CategoryGui, HeaderRowToggledAfterASort) {
     mouse.MouseMove(list->ClientToScreen(wxPoint(18 + 45, header / 2)));  // "Canale"
     mouse.MouseClick();
     // A sortable column's first click sorts descending.
-    ASSERT_TRUE(YieldUntil([&] { return list->GetItemData(1) == 3; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemData(1) == 3; }));
     EXPECT_EQ(rows(), (std::vector<intptr_t>{0, 3, 2, 1, 0, 0}));
 
     mouse.MouseMove(list->ClientToScreen(wxPoint(8, header + 5 * 16 + 8)));  // Sud's header row
     mouse.MouseClick();
-    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 9; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return list->GetItemCount() == 9; }));
     EXPECT_EQ(rows(), (std::vector<intptr_t>{0, 3, 2, 1, 0, 0, 7, 6, 5}));
     std::string text;
     list->GetCellText(5, 0, text);

@@ -69,7 +69,7 @@ public:
         list->SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list->GetModel().SetCurColumn(position);
         PressKey(WXK_RETURN);
-        YieldUntil([this] { return Combo() != nullptr; }, 5);
+        YieldUntil([this] { return Combo() != nullptr; });
         return Combo();
     }
     std::string Cell(int row, int position) const {
@@ -105,7 +105,7 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     auto* grid = new ComboGrid;
     CGfxListCtrl* list = grid->list;
     FocusTopLevel(*grid);
-    LetItPaint();
+    WaitPainted(*grid);
 
     CGfxInCombo* combo = grid->Open(1, 2);
     ASSERT_NE(combo, nullptr);
@@ -133,8 +133,8 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     EXPECT_EQ(edit->GetValue(), "Black");
     EXPECT_EQ(combo->CurSel(), 0) << "completion leaves the current choice";
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended, std::vector<std::string>{"Black"});
     EXPECT_EQ(grid->Cell(1, 2), "Black");
 
@@ -144,7 +144,7 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     ASSERT_NE(combo, nullptr);
     const wxSize size = combo->GetSize();
     ClickAt(*combo, wxPoint(size.x - 4, size.y / 2));
-    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() && wxWindow::FindFocus() == combo->DropList(); }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() && wxWindow::FindFocus() == combo->DropList(); }));
     CGfxInComboList* drop = combo->DropList();
     EXPECT_EQ(drop->Entries(), (std::vector<std::string>{"Black", "Blue", "Green", "Grey", "Red", "White"}));
     EXPECT_EQ(drop->GetSelection(), 0);
@@ -153,10 +153,10 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     EXPECT_EQ(drop->GetPosition(), wxPoint(combo->GetPosition().x, combo->GetRect().GetBottom() + 1));
     Capture(*grid, "combo-drop-list-open");
     ClickAt(*drop, wxPoint(10, entry * 4 + entry / 2));  // "Red"
-    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() == nullptr && combo->ShownText() == "Red"; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() == nullptr && combo->ShownText() == "Red"; }));
     EXPECT_EQ(combo->CurSel(), 0) << "the owner's position of Red, not the drop list's";
     EXPECT_TRUE(grid->ended.size() == 1) << "nothing committed yet";
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == combo->EditPart(); }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == combo->EditPart(); }));
     // Up and Down step in the owner's order; Tab commits and moves on to
     // the next editable cell: the drop list of the next row.
     PressKey(WXK_UP);
@@ -164,7 +164,7 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     PressKey(WXK_DOWN);
     EXPECT_EQ(combo->ShownText(), "Blue");
     PressKey(WXK_TAB);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Combo() && grid->Combo()->GetItem() == 2; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Combo() && grid->Combo()->GetItem() == 2; }));
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"Black", "Blue"}));
     EXPECT_EQ(grid->Cell(1, 2), "Blue");
     combo = grid->Combo();
@@ -183,8 +183,8 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     EXPECT_EQ(combo->ShownText(), "4800");
     Capture(*grid, "combo-drop-list-typed");
     PressKey(WXK_ESCAPE);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended.size(), 2u);
     EXPECT_EQ(grid->Cell(2, 1), "1200");
 
@@ -193,15 +193,15 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     combo = grid->Open(2, 1);
     ASSERT_NE(combo, nullptr);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended.size(), 2u);
     combo = grid->Open(2, 1);
     ASSERT_NE(combo, nullptr);
     PressKey(WXK_DOWN);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->Cell(2, 1), "9600");
 
     // A click elsewhere in the list commits, also with the drop list open.
@@ -212,20 +212,19 @@ TEST(ComboEditGui, DropDownCompletesDropListPicksAndTabMovesOn) {
     TypeText("g");
     EXPECT_EQ(combo->ShownText(), "Green");
     ClickAt(*combo, wxPoint(combo->GetSize().x - 4, combo->GetSize().y / 2));
-    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }));
     wxRect other;
     list->GetCellRect(0, 0, other);
     ClickAt(*list, other.GetPosition() + wxPoint(5, 5));
-    ASSERT_TRUE(YieldUntil([&] { return grid->Cell(3, 2) == "Green" && grid->Combo() == nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Cell(3, 2) == "Green" && grid->Combo() == nullptr; }));
     EXPECT_EQ(grid->ended.back(), "Green");
 
     // The window may close while a drop list is open.
     combo = grid->Open(4, 2);
     ASSERT_NE(combo, nullptr);
     ClickAt(*combo, wxPoint(combo->GetSize().x - 4, combo->GetSize().y / 2));
-    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }, 5));
-    grid->Destroy();
-    YieldFor(200);
+    ASSERT_TRUE(YieldUntil([&] { return combo->DropList() != nullptr; }));
+    DestroyTopLevel(grid);
 }
 
 void ClearClipboard() {
@@ -255,7 +254,10 @@ public:
         }
         if (!menu) return;
         Stop();
-        if (m_screenshot) Capture(*wxGetTopLevelParent(&m_owner), m_screenshot);
+        if (m_screenshot) {
+            WaitPainted(*menu);
+            Capture(*wxGetTopLevelParent(&m_owner), m_screenshot);
+        }
         for (int key : m_keys) PressKey(key);
     }
 
@@ -268,7 +270,7 @@ private:
 TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
     auto* grid = new ComboGrid;
     FocusTopLevel(*grid);
-    LetItPaint();
+    WaitPainted(*grid);
     CGfxInCombo* combo = grid->Open(0, 2);
     ASSERT_NE(combo, nullptr);
     CGfxInComboEdit* edit = combo->EditPart();
@@ -305,7 +307,7 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
         MenuKeys keys(*edit, {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN}, "combo-context-menu");  // to "&Copia"
         PressKey(WXK_F10, wxMOD_SHIFT);
     }
-    ASSERT_TRUE(YieldUntil([] { return ClipboardText() == "Red"; }, 5));
+    ASSERT_TRUE(YieldUntil([] { return ClipboardText() == "Red"; }));
     check({{ID_EDIT_PASTE, true}}, "text on the clipboard");
 
     // A right click opens it too; "&Incolla" pastes at the caret.
@@ -313,9 +315,9 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
     {
         MenuKeys keys(*edit, {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN});  // to "&Incolla"
         ClickAt(*edit, wxPoint(edit->GetSize().x - 10, edit->GetSize().y / 2), wxMOUSE_BTN_RIGHT);
-        ASSERT_TRUE(YieldUntil([&] { return !keys.IsRunning(); }, 5));
+        ASSERT_TRUE(YieldUntil([&] { return !keys.IsRunning(); }));
     }
-    ASSERT_TRUE(YieldUntil([&] { return edit->GetValue() == "RedRed"; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return edit->GetValue() == "RedRed"; }));
     EXPECT_EQ(wxWindow::FindFocus(), edit) << "the edit goes on";
 
     // A double click in the text part reaches the list's owner.
@@ -323,10 +325,10 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
     mouse.MouseMove(edit->ClientToScreen(wxPoint(10, edit->GetSize().y / 2)));
     SyncWithServer();
     mouse.MouseDblClick();
-    ASSERT_TRUE(YieldUntil([&] { return grid->doubleClicks == 1; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->doubleClicks == 1; }));
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == grid->list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == grid->list; }));
+    Settle();
     EXPECT_EQ(grid->ended, std::vector<std::string>{"RedRed"});
     grid->Destroy();
 }
@@ -337,7 +339,7 @@ TEST(ComboEditGui, ContextMenuOfTheTextPartCopiesAndPastes) {
 TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
     auto* grid = new ComboGrid;
     FocusTopLevel(*grid);
-    LetItPaint();
+    WaitPainted(*grid);
     CGfxInCombo* combo = grid->Open(1, 2);
     ASSERT_NE(combo, nullptr);
     CGfxInComboEdit* edit = combo->EditPart();
@@ -347,13 +349,12 @@ TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
         "2\x7f"
         "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
-    MiddleClick(*edit, StartOfText(*edit));
-    YieldUntil([edit] { return edit->GetValue() != "Red"; }, 2);  // pasted at the caret
+    EXPECT_TRUE(MiddleClick(*edit, StartOfText(*edit)));  // pasted at the caret
     EXPECT_EQ(edit->GetValue(), "Red123");
     EXPECT_EQ(edit->GetInsertionPoint(), 6);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([grid] { return wxWindow::FindFocus() == grid->list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([grid] { return wxWindow::FindFocus() == grid->list; }));
+    Settle();
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"Red123"}));
     grid->Destroy();
 }

@@ -50,7 +50,7 @@ public:
         list->SetFocus();
         list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         list->GetModel().SetCurColumn(column);
-        LetItPaint();
+        WaitPainted(*this);
     }
 
     CGfxListCtrl* list;
@@ -67,7 +67,7 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     grid->FocusCell(1);
 
     PressKey(WXK_RETURN);  // GFXLS_ENTEREDIT: the current cell's editor
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }));
     CGfxInEdit* edit = grid->Editor();
     EXPECT_EQ(edit->GetValue(), "c2.1");
     EXPECT_TRUE(edit->HasFlag(wxTE_RIGHT));
@@ -77,8 +77,8 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     Type("25w");  // replaces the selected text
     Capture(*grid, "inplace-edit-typing");
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"25w"}));
     std::string text;
     list->GetCellText(1, 1, text);
@@ -87,37 +87,37 @@ TEST(InPlaceEditGui, TypedTextIsCommittedWithEnterAndTabMovesOn) {
     // Enter again, then Tab: the unchanged cell reports nothing and the edit
     // moves on to the next editable cell of the row.
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }));
     PressKey(WXK_TAB);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetSubItem() == 2; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetSubItem() == 2; }));
     EXPECT_EQ(grid->ended.size(), 1u);
     EXPECT_EQ(list->GetCurColumn(), 2);
     // A refused text: the cell shows the owner's text again. Escape cancels.
     Type("no");
     PressKey(WXK_TAB);  // to row 2, column 1
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetItem() == 2; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() && grid->Editor()->GetItem() == 2; }));
     list->GetCellText(1, 2, text);
     EXPECT_EQ(text, "c2.2");
     Type("x");
     PressKey(WXK_ESCAPE);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"25w", "no"}));
     EXPECT_EQ(list->GetFirstSelected(), 2);
 
     // A paste keeps control characters out, with Ctrl+V as with the menu.
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }));
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(
         new wxTextDataObject(wxString::FromUTF8("a\x01"
                                                 "b\x7f\tc\r\n")));
     wxTheClipboard->Close();
     PressKey('v', wxMOD_CONTROL);
-    YieldUntil([&] { return grid->Editor()->GetValue() != "c2.2"; }, 2);
+    YieldUntil([&] { return grid->Editor()->GetValue() != "c2.2"; });
     EXPECT_EQ(grid->Editor()->GetValue(), "ab");  // a tab ends the pasted value
     PressKey(WXK_ESCAPE);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
     grid->Destroy();
 }
 
@@ -129,21 +129,21 @@ TEST(InPlaceEditGui, KeysOfAnOpenCompositionStayInTheEditor) {
     CGfxListCtrl* list = grid->list;
     grid->FocusCell(2);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }));
     ComposeCodePoint("43", WXK_RETURN);
-    YieldFor(100);
+    Settle();
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");
     ComposeCodePoint("4", WXK_DOWN);
     PressKey(WXK_ESCAPE);
-    YieldFor(100);
+    Settle();
     ASSERT_NE(grid->Editor(), nullptr);
     EXPECT_EQ(grid->Editor()->GetItem(), 1);
     EXPECT_EQ(grid->Editor()->GetValue(), "C");
     EXPECT_TRUE(grid->ended.empty());
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"C"}));
     grid->Destroy();
 }
@@ -157,19 +157,18 @@ TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
     CGfxListCtrl* list = grid->list;
     grid->FocusCell(2);
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return grid->Editor() != nullptr; }));
     CGfxInEdit* edit = grid->Editor();
     ForeignPrimarySelection selection(
         "1\x01"
         "2\x7f"
         "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
-    MiddleClick(*edit, StartOfText(*edit));
-    YieldUntil([edit] { return edit->GetValue() != "c2.2"; }, 2);
+    EXPECT_TRUE(MiddleClick(*edit, StartOfText(*edit)));
     EXPECT_EQ(edit->GetValue(), "123c2.2");
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
-    YieldFor(100);
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
+    Settle();
     EXPECT_EQ(grid->ended, (std::vector<std::string>{"123c2.2"}));
     grid->Destroy();
 }

@@ -105,7 +105,7 @@ TEST(ListColumnCommandsGui, CustomizeFromTheHeaderMenuAddsAColumnToTheHeader) {
     });
     KeysForPopup keys({WXK_DOWN, WXK_RETURN});  // the first item: customise
     ClickAt(list->GetHeaderCtrl()->GetScreenRect().GetPosition() + wxPoint(80, 5), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(YieldUntil([&] { return ran && list->GetColumnCount() == 4; }, 20));
+    ASSERT_TRUE(YieldUntil([&] { return ran && list->GetColumnCount() == 4; }));
     // Column 0 leads once; the shown list's order follows.
     EXPECT_EQ(Headers(*list), (std::vector<std::string>{"No.", "Age", "Name", "Notes"}));
     EXPECT_EQ(columns->GetShownIds(), (std::vector<int>{0, 2, 1, 3}));
@@ -126,7 +126,7 @@ TEST(ListColumnCommandsGui, CustomizeFromTheHeaderMenuAddsAColumnToTheHeader) {
     FocusTopLevel(*frame);  // the keys reach the menu through the focused window
     KeysForPopup again({WXK_DOWN, WXK_DOWN, WXK_RETURN});
     ClickAt(list->GetHeaderCtrl()->GetScreenRect().GetPosition() + wxPoint(80, 5), wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(YieldUntil([&] { return list->GetModel().GetColumn(1).text == "Years"; }, 20));
+    ASSERT_TRUE(YieldUntil([&] { return list->GetModel().GetColumn(1).text == "Years"; }));
     const int charWidth = list->GetColumnWidth(1) / 20;
     EXPECT_GT(charWidth, 2);
     EXPECT_EQ(list->GetColumnWidth(1), 20 * charWidth);
@@ -158,13 +158,13 @@ TEST(ListColumnCommandsGui, BoundListShowsItsRecordsAndWritesAnEditThrough) {
     ASSERT_TRUE(list->GetCellRect(2, 2, cell));  // Bob's age
     ClickAt(list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2)), wxMOUSE_BTN_LEFT);
     PressKey(WXK_RETURN);  // the current cell's editor
-    ASSERT_TRUE(YieldUntil([] { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()) != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([] { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()) != nullptr; }));
     EXPECT_EQ(dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus())->GetValue(), "35");
     PressKey('3');
     PressKey('6');
     Capture(*frame, "bound-list-editing");
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
     EXPECT_EQ(list->GetModel().CellText(2, 2), "36");
 
     CRecordset again;
@@ -176,10 +176,10 @@ TEST(ListColumnCommandsGui, BoundListShowsItsRecordsAndWritesAnEditThrough) {
 
     // Text that is no number is refused by the record and the cell shows the record again.
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([] { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()) != nullptr; }, 5));
+    ASSERT_TRUE(YieldUntil([] { return dynamic_cast<CGfxInEdit*>(wxWindow::FindFocus()) != nullptr; }));
     PressKey('x');
     PressKey(WXK_RETURN);
-    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }, 5));
+    ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
     EXPECT_EQ(list->GetModel().CellText(2, 2), "36");
     // The frame goes at the next idle time, after the record set.
     list->SetRecordset(nullptr);

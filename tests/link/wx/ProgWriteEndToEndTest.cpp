@@ -8,10 +8,8 @@
 #include <stdlib.h>
 #include <wx/app.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "document/ZorvexDoc.h"
@@ -244,8 +242,13 @@ TEST_F(ProgWriteEndToEnd, AFourKilobyteRadioListsANameAndTakesTheWriteAfterALong
         for (int i = 0; i < d.Controls().GetCount(kIdHeldValuesList); ++i)
             lines.push_back(d.Controls().GetItemText(kIdHeldValuesList, i));
         EXPECT_EQ("Channel 1, Name: \"HOME\"; proposed empty, as the radio would hold it", lines.at(0));
-        // The radio gives up waiting for the request after half a second.
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // The radio gives up waiting for the request when the line has
+        // been quiet for half a second: the user looks for longer.
+        EXPECT_TRUE(YieldUntil([&] {
+            bool waiting = true;
+            small.WithRadio([&](RadioSim& radio) { waiting = radio.InExchange(); });
+            return !waiting;
+        }));
         d.Click(kIdTakeRadioValues);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());

@@ -12,6 +12,7 @@
 #include "platform/wx/WxControls.h"
 #include "platform/wx/EntryTextGuard.h"
 #include "platform/wx/WxText.h"
+#include "support/wx/GtkWindows.h"
 #include "support/wx/ForeignSelection.h"
 #include "support/wx/GuiTestSupport.h"
 
@@ -186,7 +187,7 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
         ASSERT_NE(edit, nullptr);
         edit->SetFocus();
-        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
         edit->ChangeValue(c.text);
         edit->SetSelection(c.from, c.to);
         PressKey(c.key, c.modifiers);
@@ -202,12 +203,11 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         auto* code = dynamic_cast<wxTextCtrl*>(controls.Window(kCodeEdit));
         ASSERT_NE(code, nullptr);
         code->SetFocus();
-        gui_test::YieldUntil([code] { return wxWindow::FindFocus() == code; }, 2);
+        gui_test::YieldUntil([code] { return wxWindow::FindFocus() == code; });
         code->ChangeValue("12ABC");
         code->SetSelection(2, 5);
         ASSERT_TRUE(gui_test::PressKeySymbol(0xFE51));  // dead acute
         PressKey('e');
-        gui_test::YieldFor(50);
         EXPECT_EQ(TextFromWx(code->GetValue()), "12ABC");
         long from = -1, to = -1;
         code->GetSelection(&from, &to);
@@ -250,11 +250,14 @@ TEST(WxControls, RefusedKeysAndPastesLeaveTextAndSelectionAsTheyWere) {
         auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(p.edit));
         ASSERT_NE(edit, nullptr);
         edit->SetFocus();
-        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
         controls.SetText(p.edit, p.before);
         edit->SetSelection(p.from, p.to);
-        PressKey(p.key, p.modifiers);
-        gui_test::YieldFor(100);  // GTK asks for the clipboard's text and waits
+        {
+            gui_test::SelectionAnswers answers;  // the paste asks for the clipboard's text
+            PressKey(p.key, p.modifiers);
+            EXPECT_TRUE(answers.Wait());
+        }
         EXPECT_EQ(TextFromWx(edit->GetValue()), p.shown);
         long from = -1, to = -1;
         edit->GetSelection(&from, &to);
@@ -321,9 +324,7 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         gui_test::ForeignPrimarySelection selection(c.selection);
         ASSERT_TRUE(selection.Owned());
         // Before the text, wherever it is aligned.
-        gui_test::MiddleClick(*control, gui_test::StartOfText(*control));
-        gui_test::YieldUntil([&] { return TextFromWx(edit->GetValue()) != c.before; }, 2);
-        gui_test::YieldFor(50);
+        EXPECT_TRUE(gui_test::MiddleClick(*control, gui_test::StartOfText(*control)));
         EXPECT_EQ(controls.GetText(c.edit), c.shown);
         EXPECT_EQ(edit->GetInsertionPoint(), c.caret);
         EXPECT_EQ(changes, c.shown == c.before ? 0 : 1);
@@ -345,11 +346,19 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
     wxDialog* window = NewWindow();
     WxControls controls(window, kTemplate, window);
     ShowSample(*window);
-    const auto pickFirstEmoji = [] {
+    // The keyboard is in GTK's emoji chooser (on its search field once it
+    // has opened).
+    const auto inChooser = [window] {
+        GtkWidget* widget = gtk_window_get_focus(GTK_WINDOW(window->GetHandle()));
+        const GType chooser = g_type_from_name("GtkEmojiChooser");
+        return widget && chooser && gtk_widget_get_mapped(widget) && gtk_widget_get_ancestor(widget, chooser) != nullptr;
+    };
+    const auto pickFirstEmoji = [&] {
         PressKey('.', wxMOD_CONTROL);
-        gui_test::YieldFor(500);  // the chooser opens on its search field
+        EXPECT_TRUE(gui_test::YieldUntil(inChooser));
         PressKey(WXK_DOWN);
         PressKey(WXK_RETURN);
+        EXPECT_TRUE(gui_test::YieldUntil([&] { return !inChooser(); }));
     };
     struct Case {
         int edit;
@@ -368,7 +377,7 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
         auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
         ASSERT_NE(edit, nullptr);
         edit->SetFocus();
-        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
         controls.SetText(c.edit, c.before);
         edit->SelectAll();
         if (c.hex) {
@@ -376,7 +385,7 @@ TEST(WxControls, InsertEmojiAndInputMethodTextOverTheSelection) {
         } else {
             pickFirstEmoji();
         }
-        gui_test::YieldFor(300);
+        gui_test::Settle();
         EXPECT_EQ(controls.GetText(c.edit), c.shown);
         long from = -1, to = -1;
         edit->GetSelection(&from, &to);
@@ -438,14 +447,12 @@ TEST(WxControls, TextMovedWithTheMouseMovesWholeOrNotAtAll) {
         if (target != source) controls.SetText(c.target, c.targetBefore);
         controls.SetText(c.source, c.sourceBefore);
         source->SetFocus();
-        gui_test::YieldUntil([source] { return wxWindow::FindFocus() == source; }, 2);
+        gui_test::YieldUntil([source] { return wxWindow::FindFocus() == source; });
         source->SetSelection(c.from, c.to);
-        const wxString targetBefore = target->GetValue();
         const wxPoint grip = source->ClientToScreen(OnCharacter(*source, (c.from + c.to) / 2));
         const wxPoint drop = target->ClientToScreen(wxPoint(target->GetClientSize().x - 3, target->GetClientSize().y / 2));
-        gui_test::DragWithMouse(grip, drop, c.modifiers);
-        gui_test::YieldUntil([&] { return target->GetValue() != targetBefore; }, 1);
-        gui_test::YieldFor(100);
+        EXPECT_TRUE(gui_test::DragWithMouse(grip, drop, c.modifiers));
+        gui_test::Settle();  // what the drop did, done
         EXPECT_EQ(controls.GetText(c.source), c.sourceAfter);
         EXPECT_EQ(controls.GetText(c.target), c.targetAfter);
     }
@@ -484,7 +491,7 @@ TEST(WxControls, OverwriteModeJudgesTheTextAsItWouldBe) {
         auto* edit = dynamic_cast<wxTextCtrl*>(controls.Window(c.edit));
         ASSERT_NE(edit, nullptr);
         edit->SetFocus();
-        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; }, 2);
+        gui_test::YieldUntil([edit] { return wxWindow::FindFocus() == edit; });
         controls.SetText(c.edit, c.before);
         edit->SetInsertionPoint(c.caret);
         PressKey(WXK_INSERT);
@@ -493,7 +500,6 @@ TEST(WxControls, OverwriteModeJudgesTheTextAsItWouldBe) {
         } else {
             PressKey(c.typed[0]);
         }
-        gui_test::YieldFor(100);
         PressKey(WXK_INSERT);  // back to inserting
         EXPECT_EQ(controls.GetText(c.edit), c.shown);
         long from = -1, to = -1;

@@ -24,8 +24,9 @@
 using namespace zorvex;
 using zorvex::gui_test::Capture;
 using zorvex::gui_test::FocusTopLevel;
-using zorvex::gui_test::LetItPaint;
 using zorvex::gui_test::PressKey;
+using zorvex::gui_test::Settle;
+using zorvex::gui_test::YieldUntil;
 
 namespace {
 
@@ -160,7 +161,8 @@ TEST(WxDialogHost, SheetPagesStartWhenShownAndReadBackOnTheRealNotebook) {
         ASSERT_NE(book, nullptr);
         EXPECT_EQ(book->GetPageText(1), "Channel");
         book->SetSelection(1);
-        LetItPaint();
+        YieldUntil([&] { return sheet.GetActiveIndex() == 1; });
+        Settle();
         EXPECT_EQ(sheet.GetActiveIndex(), 1);
         EXPECT_EQ(book->GetSelection(), 1);
         EXPECT_EQ(second.inits, 1);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -15,6 +16,7 @@
 // file is kept out of the unity batches for that reason).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <gtk/gtk.h>
 
 namespace zorvex::gui_test {
 
@@ -93,14 +95,33 @@ ForeignPrimarySelection::~ForeignPrimarySelection() {
     waitpid(m_child, nullptr, 0);
 }
 
-void MiddleClick(wxWindow& window, wxPoint at) {
+SelectionAnswers::SelectionAnswers() {
+    m_hook = g_signal_add_emission_hook(
+        g_signal_lookup("selection-received", GTK_TYPE_WIDGET), 0,
+        +[](GSignalInvocationHint*, guint, const GValue*, gpointer data) -> gboolean {
+            ++*static_cast<int*>(data);
+            return TRUE;
+        },
+        &m_count, nullptr);
+}
+
+SelectionAnswers::~SelectionAnswers() {
+    g_signal_remove_emission_hook(g_signal_lookup("selection-received", GTK_TYPE_WIDGET), m_hook);
+}
+
+bool SelectionAnswers::Wait() {
+    return YieldUntil([this] { return m_count > 0; }) && Settle();
+}
+
+bool MiddleClick(wxWindow& window, wxPoint at) {
     if (at == wxDefaultPosition) at = wxPoint(window.GetClientSize().x / 4, window.GetClientSize().y / 2);
-    YieldFor(600);  // GTK's double-click time is 400 ms
+    WaitPastDoubleClickTime();
     wxUIActionSimulator mouse;
     mouse.MouseMove(window.ClientToScreen(at));
     SyncWithServer();
+    SelectionAnswers answers;
     mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
-    SyncWithServer();
+    return answers.Wait();
 }
 
 wxPoint StartOfText(wxWindow& textControl) {
@@ -108,7 +129,65 @@ wxPoint StartOfText(wxWindow& textControl) {
     return wxPoint(std::min(12, size.x / 4), size.y / 2);
 }
 
-void DragWithMouse(wxPoint from, wxPoint to, int modifiers) {
+namespace {
+
+// What GTK's drag and drop has done since the watch began: signals of any
+// widget, seen through emission hooks.
+class DragWatch {
+public:
+    DragWatch() {
+        m_begin = Hook("drag-begin", [](DragWatch& watch, const GValue*) { ++watch.begun; });
+        m_motion = Hook("drag-motion", [](DragWatch& watch, const GValue* values) {
+            // The widget and the point (its own coordinates) the pointer is
+            // over, to the screen.
+            auto* widget = static_cast<GtkWidget*>(g_value_get_object(&values[0]));
+            GtkWidget* top = gtk_widget_get_toplevel(widget);
+            int x = 0, y = 0, left = 0, top_ = 0;
+            if (gtk_widget_translate_coordinates(widget, top, g_value_get_int(&values[2]), g_value_get_int(&values[3]),
+                                                 &x, &y) &&
+                gtk_widget_get_window(top)) {
+                gdk_window_get_origin(gtk_widget_get_window(top), &left, &top_);
+                watch.lastOver = wxPoint(left + x, top_ + y);
+            }
+        });
+        m_end = Hook("drag-end", [](DragWatch& watch, const GValue*) { ++watch.ended; });
+    }
+    ~DragWatch() {
+        g_signal_remove_emission_hook(g_signal_lookup("drag-begin", GTK_TYPE_WIDGET), m_begin);
+        g_signal_remove_emission_hook(g_signal_lookup("drag-motion", GTK_TYPE_WIDGET), m_motion);
+        g_signal_remove_emission_hook(g_signal_lookup("drag-end", GTK_TYPE_WIDGET), m_end);
+    }
+    DragWatch(const DragWatch&) = delete;
+    DragWatch& operator=(const DragWatch&) = delete;
+
+    int begun = 0;
+    int ended = 0;
+    wxPoint lastOver = wxDefaultPosition;  // on the screen, where a drop target was last told the drag is
+
+private:
+    using Seen = void (*)(DragWatch&, const GValue*);
+    struct Hooked {
+        DragWatch* watch;
+        Seen seen;
+    };
+    gulong Hook(const char* signal, Seen seen) {
+        return g_signal_add_emission_hook(
+            g_signal_lookup(signal, GTK_TYPE_WIDGET), 0,
+            +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+                auto* hooked = static_cast<Hooked*>(data);
+                hooked->seen(*hooked->watch, values);
+                return TRUE;
+            },
+            new Hooked{this, seen}, +[](gpointer data) { delete static_cast<Hooked*>(data); });
+    }
+
+    gulong m_begin = 0, m_motion = 0, m_end = 0;
+};
+
+}  // namespace
+
+bool DragWithMouse(wxPoint from, wxPoint to, int modifiers) {
+    DragWatch watch;
     wxUIActionSimulator mouse;
     mouse.MouseMove(from);
     SyncWithServer();
@@ -116,23 +195,33 @@ void DragWithMouse(wxPoint from, wxPoint to, int modifiers) {
     SyncWithServer();
     constexpr int kSteps = 20;
     const int modifierKeys[] = {modifiers & wxMOD_SHIFT ? WXK_SHIFT : 0, modifiers & wxMOD_CONTROL ? WXK_CONTROL : 0};
+    bool ok = true;
     for (int step = 1; step <= kSteps; ++step) {
         if (step == kSteps / 2) {
+            // The drag is under way once the hand has moved past GTK's
+            // threshold and the event loop has seen it.
+            ok = YieldUntil([&watch] { return watch.begun > 0; });
             for (int key : modifierKeys) {
                 if (key) mouse.KeyDown(key);
             }
         }
         mouse.MouseMove(from + (to - from) * step / kSteps);
         SyncWithServer();
-        YieldFor(20);
     }
-    YieldFor(200);
+    // Released once the drop target has been told the drag is over `to`
+    // and its answer is back, so the drop goes where the hand let go.
+    ok = ok && YieldUntil([&watch, to] {
+             return std::abs(watch.lastOver.x - to.x) <= 1 && std::abs(watch.lastOver.y - to.y) <= 1;
+         });
+    SyncWithServer();
     mouse.MouseUp(wxMOUSE_BTN_LEFT);
     SyncWithServer();
     for (int key : modifierKeys) {
         if (key) mouse.KeyUp(key);
     }
-    SyncWithServer();
+    // The drag ends once the target has taken the drop (or refused it) and
+    // the source has heard so.
+    return YieldUntil([&watch] { return watch.ended > 0; }) && ok;
 }
 
 }  // namespace zorvex::gui_test

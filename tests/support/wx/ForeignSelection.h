@@ -36,10 +36,32 @@ private:
     bool m_owned = false;
 };
 
+// Counts the answers the program receives to its requests for a
+// selection's contents (the clipboard's or the primary selection's, through
+// GTK or wx), from the moment it is made.
+class SelectionAnswers {
+public:
+    SelectionAnswers();
+    ~SelectionAnswers();
+    SelectionAnswers(const SelectionAnswers&) = delete;
+    SelectionAnswers& operator=(const SelectionAnswers&) = delete;
+
+    int Count() const { return m_count; }
+    // Waits until an answer has come and what it brought has been handled
+    // (see Settle); false when none came.
+    bool Wait();
+
+private:
+    unsigned long m_hook = 0;
+    int m_count = 0;
+};
+
 // Clicks the middle button at `at` (client coordinates of `window`; the
-// default is its middle left part) through the X server, long enough after
-// any earlier click not to make a double click.
-void MiddleClick(wxWindow& window, wxPoint at = wxDefaultPosition);
+// default is its middle left part) through the X server, once the server's
+// clock is past the double-click time of any earlier click. Returns once
+// the paste the click asks for has had its answer and has been handled
+// (false when no answer came).
+bool MiddleClick(wxWindow& window, wxPoint at = wxDefaultPosition);
 // A point (client coordinates) at the start of the text area of a one-line
 // text control: a middle click there pastes before the text. (GTK pastes
 // nothing for a click on the entry's frame.)
@@ -49,6 +71,8 @@ wxPoint StartOfText(wxWindow& textControl);
 // small steps, as a hand does, through the X server. `modifiers` (wxMOD_SHIFT
 // to move, wxMOD_CONTROL to copy) are held once the drag is under way, so
 // they choose the drop's action without changing the click that starts it.
-void DragWithMouse(wxPoint from, wxPoint to, int modifiers = 0);
+// Returns once the drag has ended (the drop taken or refused); false when
+// the drag never started, never reached `to` or never ended.
+bool DragWithMouse(wxPoint from, wxPoint to, int modifiers = 0);
 
 }  // namespace zorvex::gui_test

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/gdicmn.h>
@@ -11,6 +12,8 @@
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
+
+#include "support/wx/GuiTestSupport.h"
 
 namespace zorvex::gui_test {
 
@@ -50,12 +53,56 @@ inline std::string GtkTextProperty(gpointer object, const char* name) {
     return text;
 }
 
+// Forgets the draws `widget` (a top-level window) has done and asks it to
+// draw itself again; DrawnAgain tells when it has. A window that is not on
+// screen yet draws once it is mapped.
+inline void AskToDraw(GtkWidget* widget) {
+    GObject* object = G_OBJECT(widget);
+    if (!g_object_get_data(object, "zorvex-test-draws")) {
+        // Before the window's own handler: a handler that stops the signal
+        // cannot hide the draw, and the whole drawing is done and on its way
+        // to the server by the time the event loop returns.
+        g_signal_connect(widget, "draw", G_CALLBACK(+[](GtkWidget* drawn, cairo_t*, gpointer) -> gboolean {
+                             g_object_set_data(G_OBJECT(drawn), "zorvex-test-drawn", GINT_TO_POINTER(1));
+                             return FALSE;
+                         }),
+                         nullptr);
+        g_object_set_data(object, "zorvex-test-draws", GINT_TO_POINTER(1));
+    }
+    g_object_set_data(object, "zorvex-test-drawn", nullptr);
+    gtk_widget_queue_draw(widget);
+}
+inline bool DrawnAgain(GtkWidget* widget) {
+    return gtk_widget_get_mapped(widget) && g_object_get_data(G_OBJECT(widget), "zorvex-test-drawn") != nullptr;
+}
+
+// Asks `top` (a top-level window) to draw itself and waits until it has.
+inline bool WaitDrawn(GtkWidget* top) {
+    AskToDraw(top);
+    return YieldUntil([top] { return DrawnAgain(top); });
+}
+
+// Waits until the idle work GTK had queued (such as telling the
+// accessibility layer where the focus went) is done: a marker queued behind
+// it, at the lowest priority, has run.
+inline bool FinishIdleWork() {
+    auto ran = std::make_shared<bool>(false);
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        +[](gpointer data) -> gboolean {
+            **static_cast<std::shared_ptr<bool>*>(data) = true;
+            return G_SOURCE_REMOVE;
+        },
+        new std::shared_ptr<bool>(ran), +[](gpointer data) { delete static_cast<std::shared_ptr<bool>*>(data); });
+    return YieldUntil([ran] { return *ran; });
+}
+
 // Answers a GtkDialog as its button with `response` does.
 inline void RespondToGtkDialog(GtkWidget* dialog, int response) { gtk_dialog_response(GTK_DIALOG(dialog), response); }
 
 // Looks every 50 ms (GTK's own modal loops run timers too) for a window of
-// `typeName` that is on screen and `ready` (null: at once), gives it half a
-// second to paint, and then runs `act` on it, once.
+// `typeName` that is on screen and `ready` (null: at once), waits until it
+// has drawn itself after that, and then runs `act` on it, once.
 class GtkWindowWatch : private wxTimer {
 public:
     GtkWindowWatch(const char* typeName, std::function<bool(GtkWidget*)> ready, std::function<void(GtkWidget*)> act)
@@ -70,10 +117,15 @@ private:
     void Notify() override {
         GtkWidget* window = FindGtkWindow(m_typeName);
         if (!window || (m_ready && !m_ready(window))) {
-            m_ticks = 0;
+            m_asked = nullptr;
             return;
         }
-        if (++m_ticks < 10) return;
+        if (window != m_asked) {
+            m_asked = window;
+            AskToDraw(window);
+            return;
+        }
+        if (!DrawnAgain(window)) return;
         Stop();
         m_done = true;
         m_act(window);
@@ -82,7 +134,7 @@ private:
     const char* m_typeName;
     std::function<bool(GtkWidget*)> m_ready;
     std::function<void(GtkWidget*)> m_act;
-    int m_ticks = 0;
+    GtkWidget* m_asked = nullptr;  // the window asked to draw
     bool m_done = false;
 };
 

@@ -1,15 +1,23 @@
 #include "support/wx/GuiTestSupport.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/image.h>
+#include <wx/evtloop.h>
 #include <wx/toplevel.h>
+
+#include "support/wx/GtkWindows.h"
 
 // After wx: X11's headers define None, Bool, Status, True, False... (this
 // file is kept out of the unity batches for that reason).
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <gdk/gdkx.h>
@@ -17,19 +25,126 @@
 
 namespace zorvex::gui_test {
 
-void FocusTopLevel(wxWindow& window) {
-    wxWindow* top = wxGetTopLevelParent(&window);
-    top->Raise();
-    if (GdkWindow* gdkWindow = gtk_widget_get_window(top->GetHandle())) gdk_window_focus(gdkWindow, 0);
-    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(2, 2));
-    YieldUntil([top] { return wxWindow::FindFocus() && wxGetTopLevelParent(wxWindow::FindFocus()) == top; }, 2);
+namespace {
+
+// Whether wx's Yield runs here: not inside a handler that a Yield of the
+// active event loop called (wx refuses a Yield inside a Yield).
+bool CanYield() {
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return !loop || !loop->IsYielding();
 }
 
-void SyncWithServer() {
-    for (int round = 0; round < 3; ++round) {
-        XSync(gdk_x11_get_default_xdisplay(), False);
-        YieldFor(10);
+// A connection of its own to the X server, for asking the server's time
+// without GDK seeing the events that answer.
+Display* TimeDisplay() {
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// The X server's present time: the time stamp of a property change on a
+// window of our own.
+Time ServerTime() {
+    Display* display = TimeDisplay();
+    if (!display) return CurrentTime;
+    static const Window window = [display] {
+        const Window made = XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+        XSelectInput(display, made, PropertyChangeMask);
+        return made;
+    }();
+    XChangeProperty(display, window, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XEvent event{};
+    XWindowEvent(display, window, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
+bool Viewable(GtkWidget* top) {
+    GdkWindow* window = gtk_widget_get_window(top);
+    if (!window) return false;
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(gdk_x11_get_default_xdisplay(), gdk_x11_window_get_xid(window), &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
+// Runs the events that are ready: through wx's Yield, or inside a handler a
+// Yield called (a timer that answers a modal GTK dialog, say) through GTK's
+// and wx's queues directly, since wx refuses a Yield there.
+void RunReadyEvents() {
+    if (CanYield()) {
+        wxTheApp->Yield(true);
+        return;
     }
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    wxTheApp->ProcessPendingEvents();
+}
+
+}  // namespace
+
+bool YieldUntil(const std::function<bool()>& done, int seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < limit) {
+        RunReadyEvents();
+        if (done()) return true;
+        wxMilliSleep(2);
+    }
+    return false;
+}
+
+void YieldFor(int milliseconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < limit) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+bool Settle(int seconds) {
+    Display* display = gdk_x11_get_default_xdisplay();
+    for (int round = 0; round < 3; ++round) {
+        XSync(display, False);
+        auto ran = std::make_shared<bool>(false);
+        wxTheApp->CallAfter([ran] { *ran = true; });
+        if (!YieldUntil([ran] { return *ran; }, seconds)) return false;
+    }
+    return true;
+}
+
+bool WaitPainted(wxWindow& window, int seconds) {
+    Settle(seconds);
+    GtkWidget* top = gtk_widget_get_toplevel(window.GetHandle());
+    if (!top || !gtk_widget_is_toplevel(top)) return false;
+    AskToDraw(top);
+    return YieldUntil([top] { return DrawnAgain(top); }, seconds);
+}
+
+size_t Capture(wxWindow& window, const char* name) {
+    if (!WaitPainted(window)) {
+        ADD_FAILURE() << name << ": the window did not paint";
+        return 0;
+    }
+    return CaptureRect(window.GetScreenRect(), name);
+}
+
+bool WaitPastDoubleClickTime() {
+    gint doubleClickMs = 400;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
+    const guint32 last = gdk_x11_display_get_user_time(gdk_display_get_default());
+    return YieldUntil([&] { return static_cast<guint32>(ServerTime()) - last > static_cast<guint32>(doubleClickMs); });
+}
+
+bool FocusTopLevel(wxWindow& window) {
+    wxWindow* top = wxGetTopLevelParent(&window);
+    top->Raise();
+    GtkWidget* widget = top->GetHandle();
+    if (!YieldUntil([widget] { return Viewable(widget); })) return false;
+    wxUIActionSimulator().MouseMove(top->GetScreenPosition() + wxPoint(2, 2));
+    return YieldUntil([top, widget] {
+        if (!gtk_window_has_toplevel_focus(GTK_WINDOW(widget))) {
+            gdk_window_focus(gtk_widget_get_window(widget), 0);
+            return false;
+        }
+        wxWindow* focus = wxWindow::FindFocus();
+        return focus && wxGetTopLevelParent(focus) == top;
+    });
 }
 
 bool MapKeySymbol(unsigned long keysym) {
@@ -46,9 +161,15 @@ bool MapKeySymbol(unsigned long keysym) {
         if (!unused) continue;
         KeySym mapped[2] = {keysym, keysym};
         XChangeKeyboardMapping(display, code, 2, mapped, 1);
-        SyncWithServer();
-        YieldFor(100);  // GDK takes the new keyboard map
-        return XKeysymToKeycode(display, keysym) != 0;
+        // GDK takes the new keyboard map when the server tells it.
+        GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
+        return YieldUntil([keymap, keysym] {
+            GdkKeymapKey* keys = nullptr;
+            gint count = 0;
+            const bool found = gdk_keymap_get_entries_for_keyval(keymap, static_cast<guint>(keysym), &keys, &count);
+            g_free(keys);
+            return found && count > 0;
+        });
     }
     return false;
 }
