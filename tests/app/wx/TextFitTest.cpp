@@ -599,16 +599,16 @@ wxNotebook* SheetBook(wxDialog& window) {
     return nullptr;
 }
 
-using TextFitSheets = gui_test::RunningShellTest;
-
-// Opens every property sheet of the program and turns each of its pages:
-// at the size the sheet really gives the page, no control reaches out of
-// its group box or to the page's border, and every grid shows its columns
-// without a horizontal scroll bar.
-TEST_F(TextFitSheets, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
-    std::ostringstream misplaced;
-    int pages = 0;
-    const auto walk = [&](const std::string& sheetName) {
+// Opens property sheets of the program and turns each of their pages: at
+// the size the sheet really gives the page, no control reaches out of its
+// group box or to the page's border, and every grid shows its columns
+// without a horizontal scroll bar. Each suite opens a few sheets, so that
+// each runs as a test of its own.
+class TextFitSheets : public gui_test::RunningShellTest {
+protected:
+    // Opens the sheet `open` shows and walks its pages; how many it had.
+    int WalkSheet(const std::string& sheetName, const std::function<void()>& open) {
+        int pages = 0;
         shell->DialogHost().Expect([&, sheetName](DialogDriver& d, wxDialog& window) {
             wxNotebook* book = SheetBook(window);
             ASSERT_NE(book, nullptr) << sheetName;
@@ -620,42 +620,50 @@ TEST_F(TextFitSheets, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
                 EXPECT_GT(gui_test::Capture(window, picture.c_str()), 3u);
                 wxWindow& panel = *book->GetPage(page);
                 const std::string where = sheetName + " / " + book->GetPageText(page).ToStdString();
-                ListMisplacedControls(where, panel, misplaced);
-                ListCutListEntries(where, panel, misplaced);
+                ListMisplacedControls(where, panel, m_misplaced);
+                ListCutListEntries(where, panel, m_misplaced);
                 for (const wxWindow* child : panel.GetChildren()) {
                     if (const auto* grid = dynamic_cast<const WxGridControl*>(child)) {
-                        ListOverflowingGrid(where, *grid, misplaced);
+                        ListOverflowingGrid(where, *grid, m_misplaced);
                     }
                 }
                 ++pages;
             }
             d.Cancel();
         });
-    };
-    const auto command = [this](int id) {
+        open();
+        return pages;
+    }
+    void Command(int id) {
         wxCommandEvent event(wxEVT_MENU, id);
         shell->MainFrame()->GetEventHandler()->ProcessEvent(event);
-    };
+    }
+    std::string Misplaced() const { return m_misplaced.str(); }
 
-    // "Radio Options" with each of its three key pages (six, seven and
-    // eight keys).
+private:
+    std::ostringstream m_misplaced;
+};
+
+// "Radio Options" with each of its three key pages (six, seven and eight
+// keys).
+using TextFitRadioOptionsSheet = TextFitSheets;
+TEST_F(TextFitRadioOptionsSheet, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
     for (const uint32_t model : {11u, 12u, 21u}) {
         Doc().m_nModel = model;
-        walk("Radio Options " + std::to_string(model));
-        command(ID_RADIO_OPTIONS);
+        EXPECT_EQ(17, WalkSheet("Radio Options " + std::to_string(model), [&] { Command(ID_RADIO_OPTIONS); }))
+            << model;
     }
-    walk("Channel");
-    EditChannel(Doc(), 0);
-    walk("Selcall Table");
-    EditFiveToneRow(Doc(), 0);
-    walk("Selcall Data");
-    command(ID_SELCALL_DATA);
-    Doc().m_bTunerUnlocked = 1;
-    walk("Tune");
-    command(ID_TUNER_EDIT);
+    EXPECT_EQ(Misplaced(), "");
+}
 
-    EXPECT_GE(pages, 3 * 17 + 2 + 1 + 5 + 2);
-    EXPECT_EQ(misplaced.str(), "");
+TEST_F(TextFitSheets, EveryPageHoldsItsControlsAtTheSizeItsSheetGivesIt) {
+    int pages = WalkSheet("Channel", [&] { EditChannel(Doc(), 0); });
+    pages += WalkSheet("Selcall Table", [&] { EditFiveToneRow(Doc(), 0); });
+    pages += WalkSheet("Selcall Data", [&] { Command(ID_SELCALL_DATA); });
+    Doc().m_bTunerUnlocked = 1;
+    pages += WalkSheet("Tune", [&] { Command(ID_TUNER_EDIT); });
+    EXPECT_GE(pages, 2 + 1 + 5 + 2);
+    EXPECT_EQ(Misplaced(), "");
 }
 
 // The page a cut caption was seen on, in the real "Radio Options" sheet: every
@@ -706,7 +714,8 @@ std::unique_ptr<TableGrid> MakeTableGrid() {
 // Every dialog the program opens, from its commands and from the row
 // editors of its table grids (each opened with its grid's first row), shows
 // the widest entry of each of its drop-down lists whole.
-TEST_F(TextFitSheets, EveryListOfEveryDialogShowsItsWidestEntryWhole) {
+using TextFitDialogLists = TextFitSheets;
+TEST_F(TextFitDialogLists, EveryListOfEveryDialogShowsItsWidestEntryWhole) {
     std::ostringstream cut;
     std::vector<std::string> opened;
     const auto expectDialog = [&](const std::string& name) {

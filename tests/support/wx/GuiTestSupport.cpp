@@ -89,14 +89,6 @@ bool YieldUntil(const std::function<bool()>& done, int seconds) {
     return false;
 }
 
-void YieldFor(int milliseconds) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < limit) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-}
-
 bool Settle(int seconds) {
     Display* display = gdk_x11_get_default_xdisplay();
     for (int round = 0; round < 3; ++round) {
