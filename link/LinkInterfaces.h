@@ -4,6 +4,7 @@
 // implement them on fakes and a simulated radio.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,18 +27,20 @@ public:
     virtual void ClosePort() = 0;
 };
 
-// Sleeps of the worker: the 1 ms pause after an empty poll and the 3-second
+// Sleeps of the worker: the pause after an empty poll and the 3-second
 // wake-up pause.
 class LinkClock {
 public:
     virtual ~LinkClock() = default;
     virtual void Sleep(int milliseconds) = 0;
-    // The pause after an empty poll: at most `milliseconds`, over as soon as
-    // the port has a byte, so the worker keeps pace with the line. A port
-    // that cannot wait makes it a plain Sleep.
-    virtual void PollPause(LinkPort& port, int milliseconds) {
-        if (!port.WaitForByte(milliseconds)) Sleep(milliseconds);
-    }
+    // The pause after an empty poll, at most `milliseconds`, and how much of
+    // the wait's window it used. A port that can wait is waited on and the
+    // pause is over as soon as it has a byte; the time counted is the time
+    // waited, but never more than was asked for, so a pause the system let
+    // run late (a busy machine) takes nothing from the radio's time to
+    // answer. A port that cannot wait is looked at every millisecond: a
+    // plain Sleep(1), counted as 1 ms.
+    virtual std::chrono::microseconds PollPause(LinkPort& port, int milliseconds);
 };
 
 // The real clock.

@@ -1,11 +1,23 @@
 #include "link/LinkRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
 namespace zorvex {
 
 void SystemLinkClock::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+std::chrono::microseconds LinkClock::PollPause(LinkPort& port, int ms) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    if (!port.WaitForByte(ms)) {
+        Sleep(1);
+        return std::chrono::milliseconds(1);
+    }
+    const auto waited = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+    return std::min<std::chrono::microseconds>(waited, std::chrono::milliseconds(ms));
+}
 
 namespace {
 

@@ -2,11 +2,15 @@
 //
 // The PC speaks first and the radio answers each step with one byte or one
 // block. The PC reads back and discards the echo of every byte it sends
-// before it waits for the radio. Waits are polls of the receive queue with a
-// pause of at most 1 ms after each empty attempt, cut short when a byte
-// arrives; the busy flag is looked at on every empty attempt, so Cancel ends
-// the worker at its next wait.
+// before it waits for the radio. A wait of N polls gives the byte N ms: the
+// worker looks for it, then waits on the port (cut short when a byte
+// arrives) and looks again, until it has waited N ms; the look that ends the
+// window still takes a byte that came meanwhile. Only time spent waiting
+// counts, never a pause's overrun, so on a busy machine a window lasts
+// longer than N ms but never less. The busy flag is looked at on every empty
+// attempt, so Cancel ends the worker at its next wait.
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -47,6 +51,9 @@ constexpr int kEchoPolls = 100;
 constexpr int kAckPolls = 400;
 constexpr int kBytePolls = 200;
 constexpr int kUnbounded = -1;
+// The longest single pause: a Cancel is seen within it, and a machine that
+// stalls while the worker waits takes at most this much of a window.
+constexpr int kLongestPauseMs = 10;
 
 class Worker {
 public:
@@ -107,12 +114,20 @@ private:
 };
 
 Worker::Wait Worker::WaitByte(int polls, std::uint8_t& out) {
-    for (int poll = 0; polls == kUnbounded || poll < polls; ++poll) {
+    using std::chrono::microseconds;
+    const microseconds window = std::chrono::milliseconds(polls == kUnbounded ? 0 : polls);
+    microseconds waited{0};
+    for (;;) {
         if (m_port.ReadByte(&out)) return Wait::Byte;
+        if (polls != kUnbounded && waited >= window) return Wait::TimedOut;
         if (m_run.runner.ShouldStop(m_run.token)) return Wait::Stopped;
-        m_run.clock.PollPause(m_port, 1);
+        int pause = kLongestPauseMs;
+        if (polls != kUnbounded) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(window - waited);
+            pause = std::min(pause, static_cast<int>(left.count()));
+        }
+        waited += m_run.clock.PollPause(m_port, pause);
     }
-    return Wait::TimedOut;
 }
 
 // Sends one frame and swallows its echo. A missing echo byte, or Cancel

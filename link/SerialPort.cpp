@@ -8,10 +8,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/ComPorts.h"
 #include "platform/MessageSink.h"
@@ -52,6 +54,18 @@ bool ConfigureLine(int fd, speed_t speed) {
 void Wake(int eventFd) {
     const std::uint64_t one = 1;
     [[maybe_unused]] ssize_t written = write(eventFd, &one, sizeof one);
+}
+
+void ResetEvent(int eventFd) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] ssize_t got = read(eventFd, &count, sizeof count);
+}
+
+timespec Until(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::max(deadline - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration{});
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+    return {static_cast<time_t>(seconds.count()),
+            static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count())};
 }
 
 }  // namespace
@@ -108,16 +122,21 @@ bool CSerialPort::OpenPort(const std::string& portName, int baudRate, int /*port
     tcflush(fd, TCIOFLUSH);
 
     const int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wake < 0) {
+    const int arrival = wake < 0 ? -1 : eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (arrival < 0) {
         error = errno;
+        if (wake >= 0) close(wake);
         ioctl(fd, TIOCNXCL);
         close(fd);
         return fail(error);
     }
     {
         std::lock_guard writeLock(m_write);
+        std::unique_lock device(m_device);
         m_hComm = fd;
         m_hWake = wake;
+        m_hArrival = arrival;
+        m_queueFull = false;
     }
     m_nBaudRate = baudRate;
     m_devicePath = *device;
@@ -150,17 +169,19 @@ void CSerialPort::CloseLocked() {
     ReleaseDevice();
 }
 
+// Waiters in WaitForByte return at once: m_hWake has been signalled.
 void CSerialPort::ReleaseDevice() {
     std::lock_guard writeLock(m_write);
+    std::unique_lock device(m_device);
     if (m_hComm >= 0) {
         tcflush(m_hComm, TCIOFLUSH);
         ioctl(m_hComm, TIOCNXCL);
         close(m_hComm);
         m_hComm = -1;
     }
-    if (m_hWake >= 0) {
-        close(m_hWake);
-        m_hWake = -1;
+    for (int* event : {&m_hWake, &m_hArrival}) {
+        if (*event >= 0) close(*event);
+        *event = -1;
     }
     m_devicePath.clear();
 }
@@ -194,19 +215,68 @@ bool CSerialPort::WriteComm(const std::uint8_t* bytes, std::size_t length) {
     return true;
 }
 
-bool CSerialPort::ReadByte(std::uint8_t* out) { return m_QueueRead.GetByte(out); }
+bool CSerialPort::ReadByte(std::uint8_t* out) {
+    if (m_QueueRead.GetByte(out)) return true;
+    {
+        std::shared_lock device(m_device);
+        if (m_hComm < 0 || !m_bConnected.load()) return false;
+        DrainDevice();
+    }
+    return m_QueueRead.GetByte(out);
+}
 
 bool CSerialPort::WaitForByte(int milliseconds) {
-    std::unique_lock lock(m_arrivalMutex);
-    m_arrival.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_QueueRead.GetSize() > 0; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    {
+        std::shared_lock device(m_device);
+        bool deviceGone = false;
+        while (m_hComm >= 0 && m_bConnected.load()) {
+            // Bytes the watch thread moves from here on signal m_hArrival;
+            // those it moved before are in the queue now.
+            ResetEvent(m_hArrival);
+            if (m_QueueRead.GetSize() > 0) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return true;
+            pollfd fds[3] = {{m_hWake, POLLIN, 0}, {m_hArrival, POLLIN, 0}, {m_hComm, POLLIN, 0}};
+            const timespec timeout = Until(deadline);
+            if (ppoll(fds, deviceGone ? 2 : 3, &timeout, nullptr) < 0 && errno != EINTR) break;
+            if (fds[0].revents & POLLIN) break;  // ClosePort
+            // A device that has hung up, or reports input and gives none
+            // (the watch thread's bytes would be in the queue), is not
+            // waited on again in this pause.
+            if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) && DrainDevice() != Drained::Bytes &&
+                m_QueueRead.GetSize() == 0) {
+                deviceGone = true;
+            }
+        }
+    }
+    // A closed port keeps the pause at its full length.
+    std::this_thread::sleep_until(deadline);
     return true;
 }
 
-// The bytes are in the queue already; taking the mutex between that and the
-// notification means a waiter either saw them or is waiting and is woken.
-void CSerialPort::SignalArrival() {
-    { std::lock_guard lock(m_arrivalMutex); }
-    m_arrival.notify_all();
+CSerialPort::Drained CSerialPort::DrainDevice() {
+    std::lock_guard lock(m_drain);
+    std::uint8_t buffer[256];
+    Drained result = Drained::Nothing;
+    for (;;) {
+        const ssize_t n = read(m_hComm, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && result == Drained::Nothing) result = Drained::Gone;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (m_QueueRead.PutByte(buffer[i])) {
+                m_queueFull = false;
+            } else if (!m_queueFull) {
+                // Reported once per overflow; the bytes are dropped.
+                m_queueFull = true;
+                ReportFromWatchThread("m_QueueRead FULL!", false);
+            }
+        }
+        result = Drained::Bytes;
+        if (n < static_cast<ssize_t>(sizeof buffer)) break;
+    }
+    if (result == Drained::Bytes) Wake(m_hArrival);
+    return result;
 }
 
 void CSerialPort::PurgeRx() {
@@ -225,8 +295,6 @@ void CSerialPort::ReportFromWatchThread(const std::string& text, bool error) {
 unsigned CSerialPort::ThreadWatchComm(CSerialPort* port) {
     const int fd = port->m_hComm;
     const int wake = port->m_hWake;
-    std::uint8_t buffer[256];
-    bool full = false;
     while (port->m_bConnected.load()) {
         pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) {
@@ -235,22 +303,10 @@ unsigned CSerialPort::ThreadWatchComm(CSerialPort* port) {
             return 0;
         }
         if (fds[1].revents & POLLIN) continue;  // ClosePort: the loop ends
-        if (fds[0].revents & POLLIN) {
-            const ssize_t n = read(fd, buffer, sizeof buffer);
-            for (ssize_t i = 0; i < n; ++i) {
-                if (port->m_QueueRead.PutByte(buffer[i])) {
-                    full = false;
-                } else if (!full) {
-                    // Reported once per overflow; the bytes are dropped.
-                    full = true;
-                    port->ReportFromWatchThread("m_QueueRead FULL!", false);
-                }
-            }
-            if (n > 0) port->SignalArrival();
-            if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR))) continue;
-        }
-        if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL | POLLIN)) {
-            // The device has gone (or reports an error): do not spin on it.
+        if (port->DrainDevice() != Drained::Bytes) {
+            // The device has gone or reports an error, or the worker took
+            // the bytes first (it reads the device itself while it waits):
+            // do not spin on it.
             pollfd wakeOnly{wake, POLLIN, 0};
             poll(&wakeOnly, 1, 50);
         }

@@ -3,15 +3,19 @@
 // Raw mode, 8N1, no flow control, DTR and RTS on where the device has them
 // (a pseudo-terminal has not), opened exclusively. A watch thread,
 // ThreadWatchComm, moves every received byte into m_QueueRead; the link
-// worker takes them one at a time with ReadByte. Port names are "COM1" and
-// "COM2" only, mapped to devices through zorvex::ResolveComPort.
+// worker takes them one at a time with ReadByte. A worker that finds the
+// queue empty reads the device itself (ReadByte, WaitForByte), so a byte the
+// driver holds is never late because the watch thread has not run yet: both
+// move bytes into the queue under one lock, in the order they came. Port
+// names are "COM1" and "COM2" only, mapped to devices through
+// zorvex::ResolveComPort.
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 
@@ -59,10 +63,14 @@ public:
     // ms per byte) or when the port is closed. Always true: a failed write
     // shows up as a missing echo.
     bool WriteComm(const std::uint8_t* bytes, std::size_t length) override;
-    // Takes one byte from m_QueueRead; false when it is empty.
+    // Takes one byte from m_QueueRead. When it is empty, first moves what
+    // the driver holds into it (the device is read without waiting); false
+    // when there is still nothing.
     bool ReadByte(std::uint8_t* out) override;
-    // Returns as soon as m_QueueRead holds a byte (the watch thread signals
-    // each arrival), after `milliseconds` at the latest. Always true.
+    // Waits on the device itself until a byte has been received (it is then
+    // in m_QueueRead), the port is closed or `milliseconds` have passed.
+    // Always true. A device that has hung up is not waited on: the pause
+    // then lasts its full length unless the port is closed.
     bool WaitForByte(int milliseconds) override;
     // Discards what the driver has received but the watch thread not yet read.
     void PurgeRx();
@@ -80,23 +88,32 @@ public:
     CByteQueue m_QueueRead;
 
 private:
+    enum class Drained { Bytes, Nothing, Gone };
+
     static unsigned ThreadWatchComm(CSerialPort* port);
     void CloseLocked();
     void ReleaseDevice();
     void ReportFromWatchThread(const std::string& text, bool error);
-    void SignalArrival();
+    // Moves what the driver holds into m_QueueRead without waiting and
+    // signals m_hArrival when it moved any. The caller keeps the descriptors
+    // open: the watch thread, or a holder of m_device with the port open.
+    Drained DrainDevice();
 
     const zorvex::Profile* m_profile;
     zorvex::MessageSink* m_sink;
     std::atomic<bool> m_bConnected{false};
     int m_hComm = -1;  // the device
-    int m_hWake = -1;  // eventfd that wakes the watch thread and a pending write
+    int m_hWake = -1;     // eventfd that wakes the watch thread and a pending write
+    int m_hArrival = -1;  // eventfd: bytes have been moved into m_QueueRead
     int m_nBaudRate = kLinkBaudRate;
     std::string m_devicePath;
     zorvex::PortOpenFailure m_lastFailure;
     std::thread m_hWatchThread;
     mutable std::mutex m_openClose;  // OpenPort and ClosePort
     std::mutex m_write;              // WriteComm and the release of the descriptors
-    std::mutex m_arrivalMutex;       // pairs with m_arrival
-    std::condition_variable m_arrival;
+    // Held shared while a thread reads or waits on the descriptors outside
+    // the watch thread; taken exclusively to set or release them.
+    std::shared_mutex m_device;
+    std::mutex m_drain;  // the one producer of m_QueueRead at a time
+    bool m_queueFull = false;  // under m_drain: the overflow is reported once
 };

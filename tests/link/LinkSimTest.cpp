@@ -2,7 +2,11 @@
 // serial port and the simulated radio on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -36,9 +40,9 @@ public:
         if (hook) hook();
         SystemLinkClock::Sleep(milliseconds);
     }
-    void PollPause(LinkPort& port, int milliseconds) override {
+    std::chrono::microseconds PollPause(LinkPort& port, int milliseconds) override {
         if (hook) hook();
-        SystemLinkClock::PollPause(port, milliseconds);
+        return SystemLinkClock::PollPause(port, milliseconds);
     }
     std::function<void()> hook;
 };
@@ -98,6 +102,58 @@ protected:
     std::unique_ptr<RadioSimServer> server;
     std::atomic<int> radio8K{-1};
 };
+
+// The simulated radio keeps its own time while nothing reaches it: it
+// answers a wake-up once the line has been quiet (no byte of the PC's wakes
+// it for that), and an exchange left quiet too long ends, so that a request
+// sent after the silence goes unanswered.
+TEST(RadioSimServer, ActsOnAQuietLineWithoutAByteToWakeIt) {
+    RadioSimServer::Settings settings;
+    settings.radio.resetQuietMs = 50;
+    RadioSimServer server(settings);
+    std::string error;
+    ASSERT_TRUE(server.Start(&error)) << error;
+    const int fd = open(server.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(fd, &tio), 0);
+    cfmakeraw(&tio);
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &tio), 0);
+    // What the radio sends within `limit` (echoes included).
+    auto receive = [&](std::chrono::milliseconds limit) {
+        Bytes bytes;
+        const auto until = std::chrono::steady_clock::now() + limit;
+        for (auto now = std::chrono::steady_clock::now(); now < until; now = std::chrono::steady_clock::now()) {
+            pollfd poller{fd, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+            if (poll(&poller, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+            std::uint8_t buffer[64];
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+        }
+        return bytes;
+    };
+
+    const Bytes wakeUp(6, 0xAA);
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(fd, wakeUp.data(), wakeUp.size()), 6);
+    Bytes answer;
+    while (answer.size() < 7 && std::chrono::steady_clock::now() - sent < 10s) {
+        const Bytes more = receive(10ms);
+        answer.insert(answer.end(), more.begin(), more.end());
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 10ms) << "the radio waits for a quiet line";
+    Bytes expected = wakeUp;
+    expected.push_back('=');
+    EXPECT_EQ(answer, expected);
+
+    // The request comes long after the radio stopped waiting for it.
+    std::this_thread::sleep_for(400ms);
+    const Bytes header = {0x05, 0x33, 0x00, 0x00, 0x20, 0x00, 0x53};
+    ASSERT_EQ(write(fd, header.data(), header.size()), 7);
+    EXPECT_EQ(receive(300ms), header) << "echoed, not acknowledged";
+    close(fd);
+}
 
 class FullOperations : public LinkOverTerminal, public ::testing::WithParamInterface<char> {};
 

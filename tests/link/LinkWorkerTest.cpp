@@ -528,8 +528,8 @@ TEST(LinkWorkerPolls, SilentRadioIsAskedTwiceThenFails) {
     }
 }
 
-// Each wait takes at most its number of attempts: a byte on the last attempt
-// counts, one attempt later it does not.
+// A wait of N polls pauses N times: a byte that comes during the last pause
+// is still taken by the look that ends the wait; one look later it is not.
 TEST(LinkWorkerPolls, WaitsEndAfterTheirNumberOfAttempts) {
     struct Case {
         const char* what;
@@ -539,18 +539,18 @@ TEST(LinkWorkerPolls, WaitsEndAfterTheirNumberOfAttempts) {
     };
     const std::vector<Case> cases = {
         // Identity after N empty reads; no header acknowledgement follows.
-        {"identity", LinkOperation::Write, 799, 107},
         {"identity", LinkOperation::Write, 800, 107},
+        {"identity", LinkOperation::Write, 801, 107},
         // Header acknowledgement after N empty reads; then no block acknowledgement.
-        {"header ack", LinkOperation::Write, 399, 104},
-        {"header ack", LinkOperation::Write, 400, 107},
+        {"header ack", LinkOperation::Write, 400, 104},
+        {"header ack", LinkOperation::Write, 401, 107},
         // The echo of the wake-up after N empty reads.
         // ... then no identity, and no echo of the second wake-up.
-        {"echo", LinkOperation::Write, 99, 102},
-        {"echo", LinkOperation::Write, 100, 110},
+        {"echo", LinkOperation::Write, 100, 102},
+        {"echo", LinkOperation::Write, 101, 110},
         // The count byte after N empty reads (the header acknowledgement came at once).
-        {"count", LinkOperation::Read, 199, 204},
-        {"count", LinkOperation::Read, 200, 203},
+        {"count", LinkOperation::Read, 200, 204},
+        {"count", LinkOperation::Read, 201, 203},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + " after " + std::to_string(c.emptyReads));
@@ -574,7 +574,78 @@ TEST(LinkWorkerPolls, WaitsEndAfterTheirNumberOfAttempts) {
         EXPECT_EQ(result.errorCode, c.code);
         const bool checked =
             rig.ui.Texts(LinkBar::Status).size() > 1 && rig.ui.Texts(LinkBar::Status)[1] == "Checking...";
-        EXPECT_EQ(checked, what == "identity" ? c.emptyReads >= 800 : what == "echo" && c.code == 102);
+        EXPECT_EQ(checked, what == "identity" ? c.emptyReads > 800 : what == "echo" && c.code == 102);
+    }
+}
+
+// A port that can wait, on a machine so busy that every pause runs three
+// times as long as asked. The wake-up's echo and the identity come
+// `answerAfter` after the wake-up went out (never when empty); the request
+// is echoed at once and acknowledged with a wrong byte, which ends a Write
+// with 106 as soon as the wake-up has been answered.
+class BusyMachinePort : public LinkPort {
+public:
+    using Clock = std::chrono::steady_clock;
+    explicit BusyMachinePort(std::optional<std::chrono::milliseconds> answerAfter) : m_answerAfter(answerAfter) {}
+
+    bool WriteComm(const std::uint8_t* bytes, std::size_t length) override {
+        const Bytes frame(bytes, bytes + length);
+        if (frame == Bytes(6, 0xAA)) {
+            if (!m_answerAfter) return true;
+            for (std::uint8_t byte : frame) m_incoming.push_back({Clock::now() + *m_answerAfter, byte});
+            m_incoming.push_back({Clock::now() + *m_answerAfter, '='});
+        } else {
+            for (std::uint8_t byte : frame) m_incoming.push_back({Clock::now(), byte});
+            m_incoming.push_back({Clock::now(), 0x00});
+        }
+        return true;
+    }
+    bool ReadByte(std::uint8_t* out) override {
+        if (m_incoming.empty() || m_incoming.front().first > Clock::now()) return false;
+        *out = m_incoming.front().second;
+        m_incoming.erase(m_incoming.begin());
+        return true;
+    }
+    bool WaitForByte(int milliseconds) override {
+        asked.push_back(milliseconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3 * milliseconds));
+        return true;
+    }
+    void ClosePort() override {}
+
+    std::vector<int> asked;  // every pause, as asked for
+
+private:
+    std::optional<std::chrono::milliseconds> m_answerAfter;
+    std::vector<std::pair<Clock::time_point, std::uint8_t>> m_incoming;
+};
+
+// The echo wait gives the radio 100 ms of waiting, however late the pauses
+// run: an echo 150 ms after the wake-up is taken (only about 50 ms of it
+// were waited), and a missing one ends the wait after pauses adding up to
+// exactly 100 ms, none longer than 10 ms, so a Cancel is seen within one.
+TEST(LinkWorkerPolls, APauseThatRunsLateTakesNothingFromTheWindow) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::optional<std::chrono::milliseconds> answerAfter;
+        int code;
+    };
+    for (const Case& c : {Case{150ms, 106}, Case{std::nullopt, 110}}) {
+        SCOPED_TRACE(c.code);
+        BusyMachinePort port(c.answerAfter);
+        FakeLinkClock clock;  // virtual sleeps; the pauses are the port's, in real time
+        LinkRunner runner(&clock);
+        RecordingLinkUi ui(&runner);
+        RadioImage image{};
+        LinkJob job;
+        job.port = &port;
+        job.ui = &ui;
+        job.image = &image;
+        EXPECT_EQ(runner.RunHere(LinkOperation::Write, job).errorCode, c.code);
+        for (int pause : port.asked) EXPECT_LE(pause, 10);
+        if (c.code == 110) {
+            EXPECT_EQ(port.asked, std::vector<int>(10, 10));
+        }
     }
 }
 

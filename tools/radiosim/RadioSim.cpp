@@ -69,10 +69,16 @@ void RadioSim::Idle(std::uint8_t byte) {
     m_wakeUps = byte == kWakeUp ? m_wakeUps + 1 : 0;
 }
 
+int RadioSim::QuietNeededMs() const {
+    if (LineDead()) return -1;
+    if (m_state == State::Idle) return m_wakeUps > 0 ? m_options.answerQuietMs : -1;
+    return m_options.resetQuietMs;
+}
+
 void RadioSim::LineQuiet(int quietMs, std::vector<std::uint8_t>& reply) {
-    if (LineDead()) return;
+    const int needed = QuietNeededMs();
+    if (needed < 0 || quietMs < needed) return;
     if (m_state == State::Idle) {
-        if (m_wakeUps == 0 || quietMs < m_options.answerQuietMs) return;
         m_wakeUps = 0;
         if (m_options.faults.unansweredWakeUps > 0) {
             --m_options.faults.unansweredWakeUps;
@@ -83,10 +89,8 @@ void RadioSim::LineQuiet(int quietMs, std::vector<std::uint8_t>& reply) {
         m_state = State::Header;
         return;
     }
-    if (quietMs >= m_options.resetQuietMs) {
-        m_state = State::Idle;
-        m_wakeUps = 0;
-    }
+    m_state = State::Idle;
+    m_wakeUps = 0;
 }
 
 void RadioSim::TakeHeader(std::uint8_t byte, std::vector<std::uint8_t>& reply) {

@@ -49,6 +49,10 @@ public:
     bool Receive(std::uint8_t byte, std::vector<std::uint8_t>& reply);
     // No byte has come from the PC for `quietMs`.
     void LineQuiet(int quietMs, std::vector<std::uint8_t>& reply);
+    // How long the line must stay quiet before LineQuiet does anything: the
+    // answer to a wake-up, or the end of an exchange; -1 when a quiet line
+    // changes nothing.
+    int QuietNeededMs() const;
 
     std::array<std::uint8_t, kMaxMemory>& Memory() { return m_memory; }
     const std::array<std::uint8_t, kMaxMemory>& Memory() const { return m_memory; }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace zorvex {
 namespace {
@@ -62,18 +63,27 @@ bool RadioSimServer::Start(std::string* error) {
 
 void RadioSimServer::Stop() {
     if (m_thread.joinable()) {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] ssize_t n = write(m_wake, &one, sizeof one);
+        m_stopping.store(true);
+        WakeServer();
         m_thread.join();
+        m_stopping.store(false);
     }
     CloseIf(m_master);
     CloseIf(m_slave);
     CloseIf(m_wake);
 }
 
+void RadioSimServer::WakeServer() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] ssize_t n = write(m_wake, &one, sizeof one);
+}
+
 void RadioSimServer::WithRadio(const std::function<void(RadioSim&)>& action) {
-    std::lock_guard lock(m_mutex);
-    action(m_radio);
+    {
+        std::lock_guard lock(m_mutex);
+        action(m_radio);
+    }
+    WakeServer();  // what the radio waits for may have changed
 }
 
 std::array<std::uint8_t, RadioSim::kMaxMemory> RadioSimServer::Memory() {
@@ -87,8 +97,11 @@ void RadioSimServer::SetMemory(const std::array<std::uint8_t, RadioSim::kMaxMemo
 }
 
 void RadioSimServer::SetFaults(const RadioSimFaults& faults) {
-    std::lock_guard lock(m_mutex);
-    m_radio.SetFaults(faults);
+    {
+        std::lock_guard lock(m_mutex);
+        m_radio.SetFaults(faults);
+    }
+    WakeServer();
 }
 
 std::vector<std::uint8_t> RadioSimServer::Received() {
@@ -107,7 +120,10 @@ void RadioSimServer::ResetCounts() {
 }
 
 // One loop for both directions. Outgoing bytes wait in `line` until they are
-// due; unpaced, everything is due at once.
+// due; unpaced, everything is due at once. The loop sleeps until a byte comes
+// from the PC, the next outgoing byte is due, the line has been quiet for as
+// long as the radio waits for, or the test changes the radio; idle, it waits
+// for the PC alone and uses no processor.
 void RadioSimServer::Serve() {
     const bool paced = m_settings.paced;
     const auto charTime = std::chrono::nanoseconds(10'000'000'000LL / m_settings.baudRate);
@@ -127,21 +143,40 @@ void RadioSimServer::Serve() {
         }
         line.emplace(due, byte);
     };
+    // When the loop must wake on its own; nothing: only for the terminal.
+    auto nextDue = [&]() -> std::optional<Clock::time_point> {
+        if (!line.empty()) return blocked ? std::nullopt : std::optional(line.begin()->first);
+        std::lock_guard lock(m_mutex);
+        const int quietMs = m_radio.QuietNeededMs();
+        if (quietMs < 0) return std::nullopt;
+        return lastFromPc + std::chrono::milliseconds(quietMs);
+    };
 
     for (;;) {
-        Clock::time_point now = Clock::now();
-        // Wake for the next due byte, or every 2 ms to watch for a quiet line.
-        auto wait = std::chrono::nanoseconds(2'000'000);
-        if (!line.empty() && !blocked) wait = std::min(wait, std::max(line.begin()->first - now, {}));
-        const timespec timeout{0, static_cast<long>(wait.count())};
+        const std::optional<Clock::time_point> due = nextDue();
+        timespec timeout{};
+        if (due) {
+            const auto left = std::max(*due - Clock::now(), Clock::duration{});
+            const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+            timeout = {static_cast<time_t>(seconds.count()),
+                       static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(left - seconds).count())};
+        }
         pollfd fds[2] = {{m_master, static_cast<short>(POLLIN | (blocked ? POLLOUT : 0)), 0}, {m_wake, POLLIN, 0}};
-        if (ppoll(fds, 2, &timeout, nullptr) < 0 && errno != EINTR) break;
-        if (fds[1].revents & POLLIN) break;
-        now = Clock::now();
+        if (ppoll(fds, 2, due ? &timeout : nullptr, nullptr) < 0 && errno != EINTR) break;
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count = 0;
+            [[maybe_unused]] ssize_t n = read(m_wake, &count, sizeof count);
+            if (m_stopping.load()) break;
+        }
         if (fds[0].revents & POLLOUT) blocked = false;
 
-        if (fds[0].revents & POLLIN) {
-            const ssize_t n = read(m_master, buffer, sizeof buffer);
+        // The clock is read before the terminal: when the read that follows
+        // finds nothing, nothing had come by this instant either, so a quiet
+        // line is never declared over a byte that arrived while this thread
+        // was not running.
+        const Clock::time_point now = Clock::now();
+        const ssize_t n = read(m_master, buffer, sizeof buffer);
+        if (n > 0) {
             std::lock_guard lock(m_mutex);
             for (ssize_t i = 0; i < n; ++i) {
                 // Unpaced the byte has passed at once; paced it takes a
@@ -159,9 +194,7 @@ void RadioSimServer::Serve() {
                 for (std::uint8_t byte : reply) schedule(passed, false, byte);
                 m_counts.answers += static_cast<long>(reply.size());
             }
-        }
-
-        if (line.empty()) {
+        } else if (line.empty()) {
             const auto quiet = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastFromPc);
             if (quiet.count() > 0) {
                 std::lock_guard lock(m_mutex);
@@ -174,10 +207,10 @@ void RadioSimServer::Serve() {
 
         while (!line.empty() && !blocked && line.begin()->first <= now) {
             const std::uint8_t byte = line.begin()->second;
-            const ssize_t n = write(m_master, &byte, 1);
-            if (n == 1) {
+            const ssize_t written = write(m_master, &byte, 1);
+            if (written == 1) {
                 line.erase(line.begin());
-            } else if (n < 0 && errno == EINTR) {
+            } else if (written < 0 && errno == EINTR) {
                 continue;
             } else {
                 blocked = true;  // wait until the terminal takes bytes again

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -57,6 +58,9 @@ public:
 
 private:
     void Serve();
+    // Makes the serving loop look again: to stop, or because the radio has
+    // changed.
+    void WakeServer();
 
     Settings m_settings;
     RadioSim m_radio;
@@ -64,7 +68,8 @@ private:
     LineCounts m_counts;
     int m_master = -1;
     int m_slave = -1;  // kept open so the terminal lives while the program is away
-    int m_wake = -1;
+    int m_wake = -1;  // eventfd: WakeServer
+    std::atomic<bool> m_stopping{false};
     std::string m_devicePath;
     std::thread m_thread;
 };
