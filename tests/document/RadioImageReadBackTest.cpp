@@ -94,6 +94,15 @@ TEST(RadioImageReadBack, FileValuesBuildTheSameImageAfterARead) {
         {"transmit text held as 0 Hz", [](CZorvexDoc& d) { d.m_aChannels[4].m_strTxFreq = "0.001"; }},
         {"frequencies a hair below a tune segment's edge",
          [](CZorvexDoc& d) { d.m_aChannels[4].m_strRxFreq = d.m_aChannels[4].m_strTxFreq = "299.9999999"; }},
+        {"emergency channel 0", [](CZorvexDoc& d) { d.m_strEmgChannel = "0"; }},
+        {"emergency channel 00", [](CZorvexDoc& d) { d.m_strEmgChannel = "00"; }},
+        {"emergency channel 256", [](CZorvexDoc& d) { d.m_strEmgChannel = "256"; }},
+        // A user tone the radio holds no tone for ends the table, tones 1 to
+        // E of the new document after it.
+        {"user tone 0 of -1", [](CZorvexDoc& d) { d.m_strUserTone0 = "-1"; }},
+        {"user tone 0 of 1e-7", [](CZorvexDoc& d) { d.m_strUserTone0 = "1e-7"; }},
+        {"user tone 0 of 0.001", [](CZorvexDoc& d) { d.m_strUserTone0 = "0.001"; }},
+        {"user tone 0 of -5", [](CZorvexDoc& d) { d.m_strUserTone0 = "-5"; }},
         {"receive text that is no frequency, alone in its group",
          [](CZorvexDoc& d) {
              d.m_bGroupEnable = 1;
