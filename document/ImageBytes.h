@@ -19,9 +19,6 @@
 namespace zorvex {
 
 inline constexpr int kRadioImageSize = 8192;
-// A radio with 4 KB of memory has only the addresses below this one.
-inline constexpr int kRadioImageHalf = 4096;
-
 using RadioImageArray = std::array<uint8_t, kRadioImageSize>;
 
 class ImageBytes {

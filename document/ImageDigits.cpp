@@ -80,7 +80,6 @@ void WriteDecoderNumber(ImageBytes& image, int address, std::string_view number)
 }
 
 std::string ReadDecoderNumber(const ImageBytes& image, int address) {
-    if (image.Byte(address) == 0xFF) return {};
     const int nibbles[7] = {
         image.LowNibble(address + 3),  image.HighNibble(address + 2), image.LowNibble(address + 2),
         image.HighNibble(address + 1), image.LowNibble(address + 1),  image.HighNibble(address),
@@ -93,6 +92,14 @@ std::string ReadDecoderNumber(const ImageBytes& image, int address) {
         if (n != kFillDigit || !number.empty()) number.push_back(HexDigitChar(n));
     }
     return number;
+}
+
+bool DecoderNumberHeld(std::string_view number) {
+    const size_t count = std::min<size_t>(number.size(), 7);
+    for (size_t i = number.size() - count; i < number.size(); ++i) {
+        if ((HexDigitValue(number[i]) & 0x0F) != kFillDigit) return true;
+    }
+    return false;
 }
 
 void WriteDigitPair(ImageBytes& image, int address, std::string_view digits, int fill) {

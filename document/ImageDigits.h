@@ -52,8 +52,12 @@ bool ReadDtmfCode(const ImageBytes& image, int address, std::string& code);
 // the caller.
 void WriteDecoderNumber(ImageBytes& image, int address, std::string_view number);
 // The stored nibbles from p1 to p7 after the leading fill (15s before the
-// first other digit); empty when byte 0 is 0xFF.
+// first other digit); empty when every one is the fill.
 std::string ReadDecoderNumber(const ImageBytes& image, int address);
+// Whether the radio holds a number for a decoder row of this number: some
+// digit it stores (p1 to p7) is not the fill. Only then does a Read give the
+// row a number, and only then does a selcall table decode the row.
+bool DecoderNumberHeld(std::string_view number);
 
 // Two hex digits in one byte, the first in the low nibble; missing digits
 // are `fill`.

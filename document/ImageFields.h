@@ -17,9 +17,6 @@ enum class FieldUse : uint8_t {
     ReadOnly,   // the build leaves the bits 0; the parse reads them
 };
 
-// Which parses read a field: every radio, or only radios with 8 KB.
-enum class FieldScope : uint8_t { EveryRadio, Radio8K };
-
 template <class Record>
 struct ImageField {
     int address;  // absolute, or relative to the row's base address
@@ -28,14 +25,11 @@ struct ImageField {
     int32_t Record::*intMember = nullptr;
     uint32_t Record::*uintMember = nullptr;
     FieldUse use = FieldUse::Both;
-    FieldScope scope = FieldScope::EveryRadio;
 
-    constexpr ImageField(int address_, int shift_, int width_, int32_t Record::*member, FieldUse use_ = FieldUse::Both,
-                         FieldScope scope_ = FieldScope::EveryRadio)
-        : address(address_), shift(shift_), width(width_), intMember(member), use(use_), scope(scope_) {}
-    constexpr ImageField(int address_, int shift_, int width_, uint32_t Record::*member, FieldUse use_ = FieldUse::Both,
-                         FieldScope scope_ = FieldScope::EveryRadio)
-        : address(address_), shift(shift_), width(width_), uintMember(member), use(use_), scope(scope_) {}
+    constexpr ImageField(int address_, int shift_, int width_, int32_t Record::*member, FieldUse use_ = FieldUse::Both)
+        : address(address_), shift(shift_), width(width_), intMember(member), use(use_) {}
+    constexpr ImageField(int address_, int shift_, int width_, uint32_t Record::*member, FieldUse use_ = FieldUse::Both)
+        : address(address_), shift(shift_), width(width_), uintMember(member), use(use_) {}
 
     int Get(const Record& record) const {
         return intMember ? static_cast<int>(record.*intMember) : static_cast<int>(record.*uintMember);
@@ -53,18 +47,16 @@ struct ImageField {
 // record type is given explicitly; the member may belong to one of its bases.
 template <class Record, class Member, class Owner>
 constexpr ImageField<Record> BitsField(int address, int shift, int width, Member Owner::*member,
-                                       FieldUse use = FieldUse::Both, FieldScope scope = FieldScope::EveryRadio) {
-    return ImageField<Record>(address, shift, width, static_cast<Member Record::*>(member), use, scope);
+                                       FieldUse use = FieldUse::Both) {
+    return ImageField<Record>(address, shift, width, static_cast<Member Record::*>(member), use);
 }
 template <class Record, class Member, class Owner>
-constexpr ImageField<Record> ByteField(int address, Member Owner::*member, FieldUse use = FieldUse::Both,
-                                       FieldScope scope = FieldScope::EveryRadio) {
-    return BitsField<Record>(address, 0, 8, member, use, scope);
+constexpr ImageField<Record> ByteField(int address, Member Owner::*member, FieldUse use = FieldUse::Both) {
+    return BitsField<Record>(address, 0, 8, member, use);
 }
 template <class Record, class Member, class Owner>
-constexpr ImageField<Record> FlagField(int address, int bit, Member Owner::*member, FieldUse use = FieldUse::Both,
-                                       FieldScope scope = FieldScope::EveryRadio) {
-    return BitsField<Record>(address, bit, 1, member, use, scope);
+constexpr ImageField<Record> FlagField(int address, int bit, Member Owner::*member, FieldUse use = FieldUse::Both) {
+    return BitsField<Record>(address, bit, 1, member, use);
 }
 
 // Writes every field that the build writes, at base + address. A one-bit
@@ -79,14 +71,11 @@ void WriteFields(ImageBytes& image, const Record& record, std::span<const ImageF
     }
 }
 
-// Reads every field that the parse reads, from base + address; fields of
-// 8 KB radios only when `radio8K` is set.
+// Reads every field that the parse reads, from base + address.
 template <class Record>
-void ReadFields(const ImageBytes& image, Record& record, std::span<const ImageField<Record>> fields, bool radio8K,
-                int base = 0) {
+void ReadFields(const ImageBytes& image, Record& record, std::span<const ImageField<Record>> fields, int base = 0) {
     for (const ImageField<Record>& field : fields) {
         if (field.use == FieldUse::WriteOnly) continue;
-        if (field.scope == FieldScope::Radio8K && !radio8K) continue;
         field.Set(record, image.Bits(base + field.address, field.shift, field.width));
     }
 }

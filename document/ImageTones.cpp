@@ -1,7 +1,11 @@
 #include "document/ImageTones.h"
 
 #include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/NumText.h"
 
@@ -32,26 +36,32 @@ ToneWords CustomToneWords(double f) {
 }
 
 // The most frequencies of one number of decimals a search tries.
-constexpr double kMostCandidates = 4000.0;
+constexpr double kMostCandidates = 20000.0;
+
+// Ranges of frequencies, low and high end each.
+using Spans = std::vector<std::pair<double, double>>;
 
 // The text, with `fewest` to `most` decimals (fewest first), of the
-// frequency in [lowest, highest] nearest `exact` whose `words` are `wanted`;
-// the empty text when there is none. `encode` checks the text itself.
-std::string NearestTextOf(double exact, double lowest, double highest, int fewest, int most,
+// frequency within `spans` nearest `exact` whose `words` are `wanted`; the
+// empty text when there is none. `encode` checks the text itself.
+std::string NearestTextOf(double exact, const Spans& spans, int fewest, int most,
                           const std::function<ToneWords(double)>& words,
                           const std::function<ToneWords(const std::string&)>& encode, ToneWords wanted) {
     for (int decimals = fewest; decimals <= most; ++decimals) {
         const double scale = std::pow(10.0, decimals);
-        const double first = std::ceil(lowest * scale);
-        const double last = std::floor(highest * scale);
-        if (last - first > kMostCandidates) continue;
+        double count = 0.0;
+        for (const auto& [low, high] : spans) count += std::floor(high * scale) - std::ceil(low * scale) + 1;
+        if (count > kMostCandidates) continue;
         bool found = false;
         double best = 0.0;
-        for (double k = first; k <= last; ++k) {
-            const ToneWords w = words(k / scale);
-            if (w.divisor != wanted.divisor || w.second != wanted.second) continue;
-            if (!found || std::fabs(k / scale - exact) < std::fabs(best / scale - exact)) best = k;
-            found = true;
+        for (const auto& [low, high] : spans) {
+            const double last = std::floor(high * scale);
+            for (double k = std::ceil(low * scale); k <= last; ++k) {
+                const ToneWords w = words(k / scale);
+                if (w.divisor != wanted.divisor || w.second != wanted.second) continue;
+                if (!found || std::fabs(k / scale - exact) < std::fabs(best / scale - exact)) best = k;
+                found = true;
+            }
         }
         if (!found) continue;
         const std::string text = FormatText("%.*f", decimals, best / scale);
@@ -61,14 +71,30 @@ std::string NearestTextOf(double exact, double lowest, double highest, int fewes
     return {};
 }
 
+// The parts of [lowest, highest] where a custom tone's second word can
+// have the high six bits `high`: the bits are those of trunc(948982 f /
+// 4032000), so each such part spans one value of it.
+Spans CustomToneSpans(double lowest, double highest, int high) {
+    constexpr double kPerStep = kClock / 948982.0;
+    Spans spans;
+    const double first = std::floor(lowest / kPerStep);
+    const double last = std::floor(highest / kPerStep);
+    for (double p = first; p <= last; ++p) {
+        if ((static_cast<int64_t>(p) & 0x3F) != high) continue;
+        // A hair wider: the words of each candidate decide.
+        spans.emplace_back(std::max(lowest, p * kPerStep - 1e-6), std::min(highest, (p + 1) * kPerStep + 1e-6));
+    }
+    return spans;
+}
+
 }  // namespace
 
 UserTone EncodeUserTone(std::string_view hertzText) {
     UserTone tone;
     const double f = ClassicAtof(hertzText);
     if (f == 0.0) return tone;
-    tone.present = true;
     tone.words = UserToneWords(f);
+    tone.present = tone.words.divisor != 0;
     return tone;
 }
 
@@ -89,8 +115,9 @@ std::string DecodeUserTone(int divisor, int second, int mostDecimals) {
     // The text read back is the one nearest the divisor's own frequency
     // that builds both words again: whole hertz first, then tenths, then
     // hundredths (a file may hold a tone between whole hertz).
+    const Spans range{{kClock / (4.0 * (divisor + 0.5)), kClock / (4.0 * (divisor - 0.5))}};
     const std::string text = NearestTextOf(
-        exact, kClock / (4.0 * (divisor + 0.5)), kClock / (4.0 * (divisor - 0.5)), 0, mostDecimals, UserToneWords,
+        exact, range, 0, mostDecimals, UserToneWords,
         [](const std::string& t) { return EncodeUserTone(t).words; }, ToneWords{divisor, second});
     return text.empty() ? nearest : text;
 }
@@ -113,8 +140,12 @@ std::string DecodeCustomTone(int divisor, int second) {
     // may build a neighbour: the text read back is the one nearest the
     // divisor's frequency, with one to three decimals, that builds both
     // words again.
+    // The search keeps to the frequencies whose second word can have its
+    // high bits: a high tone's divisor spans many thousand tenths.
+    const Spans spans =
+        CustomToneSpans(kClock / (16.0 * (divisor + 0.5)), kClock / (16.0 * (divisor - 0.5)), (second >> 6) & 0x3F);
     const std::string text = NearestTextOf(
-        exact, kClock / (16.0 * (divisor + 0.5)), kClock / (16.0 * (divisor - 0.5)), 1, 3, CustomToneWords,
+        exact, spans, 1, 3, CustomToneWords,
         [](const std::string& t) { return EncodeCustomTone(t); }, ToneWords{divisor, second});
     return text.empty() ? tenths : text;
 }

@@ -12,9 +12,11 @@ struct ToneWords {
     int second = 0;
 };
 
-// A five-tone user tone in Hz (classic atof rules). `present` is false for a
-// text that reads as 0: the user tone table ends there. A tone whose divisor
-// does not fit 16 bits (or is 0) gives two zero words, like an empty tone.
+// A five-tone user tone in Hz (classic atof rules). `present` is false where
+// the radio holds no tone: a text that reads as 0 Hz, and one whose divisor
+// does not fit 16 bits ("-1", "-5", "0.001", "1e-7"), which gives two zero
+// words like an empty tone. The user tone table ends at the first tone not
+// present (CZorvexDoc::UserToneTableLength).
 struct UserTone {
     bool present = false;
     ToneWords words;

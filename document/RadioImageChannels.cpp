@@ -92,25 +92,20 @@ namespace {
 // Encodes one half; false when the frequency cannot be held by the radio
 // (the half is then written empty).
 bool EncodeHalf(ImageBytes& image, int at, const EncodedFrequency& f, int flags, const std::string& tone,
-                const std::string& invert, int32_t& freqStep) {
+                const std::string& invert) {
     if (f.status != FrequencyStatus::Encoded) {
         WriteEmptyHalf(image, at);
         return f.status == FrequencyStatus::Empty;
     }
-    freqStep = f.step;
     WriteHalf(image, at, f, flags, tone, invert);
     return true;
 }
 
 // The tone byte of a half back into its tone and invert texts. A byte that
-// matches no list entry (a file's tone text outside the list wrote it)
-// reads back as the number's three digits, which write the same byte.
+// matches no list entry (a file's tone text outside the list wrote it:
+// "-1" wrote 0xFF, which reads "227") reads back as the number's three
+// digits, which write the same byte.
 void DecodeTone(int toneByte, int flags, std::string& tone, std::string& invert) {
-    if (toneByte == 0xFF) {
-        tone = "Off";
-        invert.clear();
-        return;
-    }
     int number = toneByte;
     if (toneByte & 0x80) {
         number = (toneByte & 0x7F) + 100;
@@ -136,7 +131,7 @@ bool CZorvexDoc::EncodeChannelTx(int ch) {
     ImageBytes image(m_byRadioImage);
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     return EncodeHalf(image, layout::ChannelRecord(ch) + 4, HeldHalfOf(ch, true).frequency,
-                      PowerBits(channel.m_strPower), channel.m_strTxTone, channel.m_strTxInvert, m_nFreqStep);
+                      PowerBits(channel.m_strPower), channel.m_strTxTone, channel.m_strTxInvert);
 }
 
 bool CZorvexDoc::EncodeChannelRx(int ch) {
@@ -145,9 +140,9 @@ bool CZorvexDoc::EncodeChannelRx(int ch) {
     const CChData& channel = m_aChannels[static_cast<size_t>(ch)];
     const int bandwidth = channel.m_strBand == "Wide" ? 0 : kNarrowBit;
     const bool ok = EncodeHalf(image, layout::ChannelRecord(ch), HeldHalfOf(ch, false).frequency, bandwidth,
-                               channel.m_strRxTone, channel.m_strRxInvert, m_nFreqStep);
-    // The name goes into the image for every radio, also on a channel
-    // without a receive frequency; only 8 KB radios hold it.
+                               channel.m_strRxTone, channel.m_strRxInvert);
+    // The name goes into the image also on a channel without a receive
+    // frequency; a 4 KB radio has no room for it (RadioMemoryEnd).
     layout::WriteSlotText(image, layout::kChannelNameSlot, channel.m_strName, layout::ChannelName(ch));
     return ok;
 }
@@ -160,6 +155,16 @@ int64_t CZorvexDoc::HeldReceiveHertz(int ch) const {
 int64_t CZorvexDoc::HeldTransmitHertz(int ch) const {
     if (ch < 0 || ch >= kChannelCount) return 0;
     return HeldHalfOf(ch, true).hertz;
+}
+
+int32_t CZorvexDoc::LastEncodedStep(int32_t none) const {
+    for (const bool transmit : {false, true}) {
+        for (int ch = kChannelCount - 1; ch >= 0; --ch) {
+            const EncodedFrequency& f = HeldHalfOf(ch, transmit).frequency;
+            if (f.status == FrequencyStatus::Encoded) return f.step;
+        }
+    }
+    return none;
 }
 
 bool CZorvexDoc::ChannelReceives(int ch) const { return HeldReceiveHertz(ch) > 0; }
@@ -194,8 +199,7 @@ void CZorvexDoc::DecodeChannelRx(int ch) {
     // The name is read whether or not the channel has a receive frequency:
     // the build writes it either way, so a named channel without one reads
     // back with its name.
-    if (m_bRadio8K)
-        channel.m_strName = layout::ReadSlotText(m_byRadioImage, layout::kChannelNameSlot, layout::ChannelName(ch));
+    channel.m_strName = layout::ReadSlotText(m_byRadioImage, layout::kChannelNameSlot, layout::ChannelName(ch));
     if (IsEmptyHalf(image, at, m_nRxIfOffset)) {
         channel.m_strRxFreq.clear();
         return;

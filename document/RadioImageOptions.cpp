@@ -2,6 +2,7 @@
 // channel bitmaps, channel groups and power-up channel, menu items, texts,
 // model bytes and the option fields above address 4096.
 #include <array>
+#include <vector>
 
 #include "document/DisplayCode.h"
 #include "document/ImageBytes.h"
@@ -19,11 +20,7 @@ namespace {
 using DocField = ImageField<CZorvexDoc>;
 using zorvex::OptionValues;
 
-constexpr FieldUse kBoth = FieldUse::Both;
 constexpr FieldUse kReadOnly = FieldUse::ReadOnly;
-constexpr FieldUse kWriteOnly = FieldUse::WriteOnly;
-constexpr FieldScope kEvery = FieldScope::EveryRadio;
-constexpr FieldScope k8K = FieldScope::Radio8K;
 
 constexpr int kPriorityChannel = 448;
 constexpr int kTotLimit = 453;
@@ -39,6 +36,7 @@ constexpr int kGroupSizes = 489;           // to 498
 constexpr int kPowerOnMessage = 503;       // the first area of its slot
 constexpr int kPowerOnMessageMore = 4562;  // the second area
 constexpr int kPassword = 512;
+constexpr int kRadioFunction = 516;
 constexpr int kGroupStarts = 1201;    // to 1210; byte 1200 + g for group g
 constexpr int kCopies = 4086;         // to 4093
 constexpr int kFixedChannels = 4431;  // to 4434
@@ -49,10 +47,6 @@ constexpr int kPrefixCodes = layout::kChannelPrefixSlot.chars;
 constexpr int kChannelPrefixLength = kChannelPrefix + layout::kChannelPrefixSlot.Codes();
 static_assert(kChannelPrefixLength == 4524);
 constexpr int kGroupCount = 10;
-// Menu items whose positions lie in the lower half of the image.
-constexpr int kMenuItemsOf4K = 30;
-static_assert(layout::MenuPosition(kMenuItemsOf4K - 1) < kRadioImageHalf &&
-              layout::MenuPosition(kMenuItemsOf4K) >= kRadioImageHalf);
 
 // Whole-byte option values, in the build's order.
 constexpr DocField kByteFields[] = {
@@ -87,11 +81,10 @@ constexpr DocField kByteFields[] = {
     ByteField<CZorvexDoc>(482, &OptionValues::m_nTuneDefInGain),
     ByteField<CZorvexDoc>(477, &OptionValues::m_nLoneWorkerResponse),
     ByteField<CZorvexDoc>(478, &OptionValues::m_nLoneWorkerReminder),
-    ByteField<CZorvexDoc>(516, &CZorvexDoc::m_nRadioFunction, kWriteOnly),
-    ByteField<CZorvexDoc>(4510, &OptionValues::m_nShuntTone1, kBoth, k8K),
-    ByteField<CZorvexDoc>(4511, &OptionValues::m_nShuntTone2, kBoth, k8K),
-    ByteField<CZorvexDoc>(4512, &OptionValues::m_nShuntTone1Length, kBoth, k8K),
-    ByteField<CZorvexDoc>(4513, &OptionValues::m_nShuntTone2Length, kBoth, k8K),
+    ByteField<CZorvexDoc>(4510, &OptionValues::m_nShuntTone1),
+    ByteField<CZorvexDoc>(4511, &OptionValues::m_nShuntTone2),
+    ByteField<CZorvexDoc>(4512, &OptionValues::m_nShuntTone1Length),
+    ByteField<CZorvexDoc>(4513, &OptionValues::m_nShuntTone2Length),
 };
 
 // The group sizes, read back from 489-498 (the build writes them itself).
@@ -148,14 +141,14 @@ constexpr DocField kFlagFields[] = {
     FlagField<CZorvexDoc>(527, 7, &OptionValues::m_bVoxStartAlert),
     // Upper area; bits 0 and 1 of 4441 belong to the start ANI, bit 5 has a
     // rule of its own.
-    FlagField<CZorvexDoc>(4441, 3, &OptionValues::m_bChannelStartZero, kBoth, k8K),
-    FlagField<CZorvexDoc>(4441, 4, &OptionValues::m_bVotingScan, kBoth, k8K),
-    FlagField<CZorvexDoc>(4441, 5, &OptionValues::m_bBestVotingScan, kReadOnly, k8K),
-    FlagField<CZorvexDoc>(4441, 6, &OptionValues::m_bContactListCodeEdit, kBoth, k8K),
-    FlagField<CZorvexDoc>(4441, 7, &OptionValues::m_bScanResume, kBoth, k8K),
-    FlagField<CZorvexDoc>(4442, 0, &OptionValues::m_bToneScan, kBoth, k8K),
-    FlagField<CZorvexDoc>(4442, 1, &OptionValues::m_bToneFreqDisplay, kBoth, k8K),
-    FlagField<CZorvexDoc>(4442, 3, &OptionValues::m_bLoneWorkerPreAlarm, kBoth, k8K),
+    FlagField<CZorvexDoc>(4441, 3, &OptionValues::m_bChannelStartZero),
+    FlagField<CZorvexDoc>(4441, 4, &OptionValues::m_bVotingScan),
+    FlagField<CZorvexDoc>(4441, 5, &OptionValues::m_bBestVotingScan, kReadOnly),
+    FlagField<CZorvexDoc>(4441, 6, &OptionValues::m_bContactListCodeEdit),
+    FlagField<CZorvexDoc>(4441, 7, &OptionValues::m_bScanResume),
+    FlagField<CZorvexDoc>(4442, 0, &OptionValues::m_bToneScan),
+    FlagField<CZorvexDoc>(4442, 1, &OptionValues::m_bToneFreqDisplay),
+    FlagField<CZorvexDoc>(4442, 3, &OptionValues::m_bLoneWorkerPreAlarm),
 };
 
 constexpr std::array<std::string OptionValues::*, 4> kFixedChannelMembers = {
@@ -184,7 +177,14 @@ int ModelBytePattern(uint32_t model) {
 
 std::string Decimal(int value) { return FormatText("%d", value); }
 
+// The emergency channel's text for byte 0.
+constexpr const char* kHomeChannel = "Home";
+
 }  // namespace
+
+int CZorvexDoc::RadioFunctionOfByte(int byte) { return byte == 0xFF ? 0 : byte; }
+
+int CZorvexDoc::EmergencyChannelByte() const { return LowBits(ClassicAtoi(m_strEmgChannel), 0xFF); }
 
 int CZorvexDoc::GroupSizeByte(bool groupsOn, int g, int32_t size) {
     if (groupsOn) return static_cast<int>(size & 0xFF);
@@ -263,7 +263,8 @@ void CZorvexDoc::EncodeOptions() {
     // 4. Emergency and audio levels. The microphone level is stored in
     // steps of 14, the others in steps of 7.
     image.SetByte(kEmgEncodeType, m_bEmgSignal ? m_nEmgEncodeType : 0xFF);
-    image.SetByte(kEmgChannel, ClassicAtoi(m_strEmgChannel));
+    image.SetByte(kEmgChannel, EmergencyChannelByte());
+    image.SetByte(kRadioFunction, RadioFunctionOfByte(LowBits(m_nRadioFunction, 0xFF)));
     image.SetByte(kEmgOptionTable, LowBits(Shifted(ClassicAtoi(m_strEmgOptionTable), -1), 0xFF));
     image.SetNibbles(kLevels1, m_nMicSensitivity / 14, m_nVoxFeedbackLevel / 7);
     image.SetNibbles(kLevels2, m_nExtSpeakerAtt / 7, m_nAlertLevel / 7);
@@ -273,12 +274,15 @@ void CZorvexDoc::EncodeOptions() {
     image.SetBit(518, 0, m_bVox && m_bFeature17);
     image.SetBit(518, 2, m_bImage518Bit2 && m_bFeature12);
     image.SetBits(520, 2, 2, LowBits(Shifted(m_nDtmfAniType, 1), 0x03));
-    const int keySlots[] = {m_nKeySlot0, m_nKeySlot1, m_nKeySlot2, m_nKeySlot3,
-                            m_nKeySlot4, m_nKeySlot5, m_nKeySlot6, m_nKeySlot7};
-    image.SetBit(525, 0,
-                 std::find(std::begin(keySlots), std::end(keySlots), kBacklightKeyFunction) != std::end(keySlots));
+    // Announced by the key bytes the radio holds (a file's 262 is held as 6).
+    bool backlightKey = false;
+    for (const int32_t slot : {m_nKeySlot0, m_nKeySlot1, m_nKeySlot2, m_nKeySlot3, m_nKeySlot4, m_nKeySlot5,
+                               m_nKeySlot6, m_nKeySlot7}) {
+        backlightKey = backlightKey || LowBits(slot, 0xFF) == kBacklightKeyFunction;
+    }
+    image.SetBit(525, 0, backlightKey);
     image.SetBit(525, 4, m_bScanPscan || !m_bNormalPscan);
-    image.SetBit(525, 7, m_strEmgChannel != "Home");
+    image.SetBit(525, 7, EmergencyChannelByte() != 0);
     image.SetByte(layout::kModelByte, static_cast<int>(m_nModel & 0x1F) | ModelBytePattern(m_nModel));
     image.SetByte(layout::kModelFlagsByte, static_cast<int>((m_nModel & 0xF00) >> 8) | (m_bModelBit7 ? 0x80 : 0) |
                                                (m_bModelBit6 ? 0x40 : 0) | (m_bModelBit5 ? 0x20 : 0) |
@@ -331,8 +335,8 @@ void CZorvexDoc::EncodeOptions() {
 void CZorvexDoc::DecodeOptions() {
     ImageBytes image(m_byRadioImage);
 
-    ReadFields<CZorvexDoc>(image, *this, kByteFields, m_bRadio8K);
-    ReadFields<CZorvexDoc>(image, *this, kFlagFields, m_bRadio8K);
+    ReadFields<CZorvexDoc>(image, *this, kByteFields);
+    ReadFields<CZorvexDoc>(image, *this, kFlagFields);
     m_strPriorityChannel = Decimal(image.Byte(kPriorityChannel));
     m_strTotLimit = Decimal(image.Byte(kTotLimit));
     m_strTotPenalty = Decimal(image.Byte(kTotPenalty));
@@ -345,11 +349,12 @@ void CZorvexDoc::DecodeOptions() {
         m_nEmgEncodeType = 0;
         m_strEmgSpare = "Off";
     } else {
+        // The whole byte: the build stores the type as it stands.
         m_bEmgSignal = 1;
-        m_nEmgEncodeType = image.Bits(kEmgEncodeType, 0, 2);
+        m_nEmgEncodeType = image.Byte(kEmgEncodeType);
     }
     const int emgChannel = image.Byte(kEmgChannel);
-    m_strEmgChannel = emgChannel == 0 ? "Home" : Decimal(emgChannel);
+    m_strEmgChannel = emgChannel == 0 ? kHomeChannel : Decimal(emgChannel);
     m_strEmgOptionTable = Decimal(image.Byte(kEmgOptionTable) + 1);
     m_nMicSensitivity = image.HighNibble(kLevels1) * 14;
     m_nVoxFeedbackLevel = image.LowNibble(kLevels1) * 7;
@@ -357,30 +362,38 @@ void CZorvexDoc::DecodeOptions() {
     m_nAlertLevel = image.LowNibble(kLevels2) * 7;
 
     // Menu items: the position first, then the enable bit at that position.
-    // A position outside 1-32 has no enable bit: the item is off. A 4 KB
-    // radio holds the positions of items 1 to 30 only, but the enable bits
-    // of all 32: items 31 and 32 take the two positions the others leave.
+    // A position outside 1-32 has no enable bit: the item is off. A radio
+    // without room for some positions (a 4 KB radio: those of items 31 and
+    // 32) still holds the enable bits of all 32: such items take, in turn,
+    // the positions the others leave, those whose bit is set first (only
+    // they can have set it).
+    const int memoryEnd = RadioMemoryEnd(m_bRadio8K);
+    const auto enabledAt = [&](int position) {
+        return image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
+    };
     std::array<int, kMenuItemCount> positions{};
-    for (int i = 0; i < kMenuItemCount; ++i) positions[static_cast<size_t>(i)] = image.Byte(layout::MenuPosition(i));
-    if (!m_bRadio8K) {
-        std::array<bool, kMenuItemCount> taken{};
-        for (int i = 0; i < kMenuItemsOf4K; ++i) {
-            const int position = positions[static_cast<size_t>(i)];
-            if (position < kMenuItemCount) taken[static_cast<size_t>(position)] = true;
+    std::array<bool, kMenuItemCount> taken{};
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        const int position = image.Byte(layout::MenuPosition(i));
+        positions[static_cast<size_t>(i)] = position;
+        if (layout::MenuPosition(i) < memoryEnd && position < kMenuItemCount) taken[static_cast<size_t>(position)] = true;
+    }
+    std::vector<int> left;
+    for (const bool enabled : {true, false}) {
+        for (int position = 0; position < kMenuItemCount; ++position) {
+            if (!taken[static_cast<size_t>(position)] && enabledAt(position) == enabled) left.push_back(position);
         }
-        int next = 0;
-        for (int i = kMenuItemsOf4K; i < kMenuItemCount; ++i) {
-            while (next < kMenuItemCount && taken[static_cast<size_t>(next)]) ++next;
-            if (next < kMenuItemCount) positions[static_cast<size_t>(i)] = next++;
-        }
+    }
+    size_t next = 0;
+    for (int i = 0; i < kMenuItemCount && next < left.size(); ++i) {
+        if (layout::MenuPosition(i) >= memoryEnd) positions[static_cast<size_t>(i)] = left[next++];
     }
     for (int i = 0; i < kMenuItemCount; ++i) {
         CMenuOptionData& item = m_aMenuItems[static_cast<size_t>(i)];
         const int position = positions[static_cast<size_t>(i)];
         item.m_strSequence = Decimal(position + 1);
-        item.m_bEnable = position < kMenuItemCount && image.Bit(layout::kMenuEnableBits + position / 8, position % 8);
-        if (m_bRadio8K)
-            item.m_strAlias = layout::ReadSlotText(m_byRadioImage, layout::kMenuAliasSlot, layout::MenuAlias(i));
+        item.m_bEnable = position < kMenuItemCount && enabledAt(position);
+        item.m_strAlias = layout::ReadSlotText(m_byRadioImage, layout::kMenuAliasSlot, layout::MenuAlias(i));
     }
 
     // With its check on, the radio powers up on the stored channel only
@@ -396,21 +409,17 @@ void CZorvexDoc::DecodeOptions() {
     for (int ch = 0; ch < kChannelCount; ++ch) {
         CChData& channel = m_aChannels[static_cast<size_t>(ch)];
         channel.m_bMonitor = layout::ChannelBit(image, layout::kMonitorBitmap, ch);
-        if (m_bRadio8K) channel.m_bScramble = layout::ChannelBit(image, layout::kScrambleBitmap, ch);
+        channel.m_bScramble = layout::ChannelBit(image, layout::kScrambleBitmap, ch);
         const bool scan = !ChannelReceives(ch) || layout::ChannelBit(image, layout::kScanBitmap, ch);
         channel.m_strScan = scan ? "Yes" : "No";
     }
 
-    if (m_bRadio8K) {
-        for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
-            const int fixed = image.Byte(kFixedChannels + static_cast<int>(k));
-            this->*kFixedChannelMembers[k] = fixed == 0 ? std::string() : Decimal(fixed);
-        }
-        const int length = std::min(image.Byte(kChannelPrefixLength), kPrefixCodes);
-        m_strChannelPrefix = ReadDisplayText(m_byRadioImage, kChannelPrefix, length, TrailingFill::Kept);
-    } else {
-        m_strChannelPrefix = " CH-";
+    for (size_t k = 0; k < kFixedChannelMembers.size(); ++k) {
+        const int fixed = image.Byte(kFixedChannels + static_cast<int>(k));
+        this->*kFixedChannelMembers[k] = fixed == 0 ? std::string() : Decimal(fixed);
     }
+    const int length = std::min(image.Byte(kChannelPrefixLength), kPrefixCodes);
+    m_strChannelPrefix = ReadDisplayText(m_byRadioImage, kChannelPrefix, length, TrailingFill::Kept);
 
     for (size_t k = 0; k < kCustomToneMembers.size(); ++k) {
         this->*kCustomToneMembers[k] = DecodeCustomTone(image.Word(kCustomToneDivisors + 2 * static_cast<int>(k)),

@@ -136,11 +136,22 @@ std::string AliasOrEmpty(std::string alias, const std::string& number) {
     return alias;
 }
 
+// The fixed leading digits of the variable code as the radio holds them:
+// fewer than the code has, else none (a stored 0xFF, or -1 from a file,
+// included). The build stores this, a Read gives it back.
+int FixedLeadingDigitsHeld(int32_t digits, int codeLength) { return digits >= 0 && digits < codeLength ? digits : 0; }
+
 std::string ChannelNumberText(int byte, const char* zeroText) {
     return byte == 0 ? std::string(zeroText) : FormatText("%d", byte);
 }
 
 }  // namespace
+
+int CZorvexDoc::UserToneTableLength() const {
+    int length = 0;
+    while (length < kUserToneCount && EncodeUserTone(this->*kUserTones[static_cast<size_t>(length)]).present) ++length;
+    return length;
+}
 
 void CZorvexDoc::EncodeSignalling() {
     ImageBytes image(m_byRadioImage);
@@ -165,7 +176,7 @@ void CZorvexDoc::EncodeSignalling() {
         }
         for (int k = 0; k < kSignalDecodeCount; ++k) {
             const bool on = row.*kFiveToneDecodes[static_cast<size_t>(k)] != 0 &&
-                            !m_aSignalDecodes[static_cast<size_t>(k)].m_strNumber.empty();
+                            DecoderNumberHeld(m_aSignalDecodes[static_cast<size_t>(k)].m_strNumber);
             image.SetBit(at + 5 + k / 8, k % 8, on);
         }
         image.SetByte(at + 7, (row.m_nOptionTable & 0x0F) | (row.m_bRxStatusCall ? 0x80 : 0));
@@ -247,13 +258,13 @@ void CZorvexDoc::EncodeSignalling() {
     if (displayBits == 0) displayBits = 0x7F;
     image.SetByte(kVariableFlags, displayBits | (m_bAliasDisplayDisable ? 0x80 : 0));
     const int variableLength = static_cast<int>(std::min<size_t>(m_strVariableCode.size(), kCodeFieldDigits));
-    image.SetByte(kVariableLeading, variableLength > m_nFixedLeadingDigits ? m_nFixedLeadingDigits : 0);
+    image.SetByte(kVariableLeading, FixedLeadingDigitsHeld(m_nFixedLeadingDigits, variableLength));
     image.SetByte(kVariableLength, variableLength);
 
-    // User tones: the first one that reads as 0 ends the table.
-    for (int i = 0; i < kUserToneCount; ++i) {
+    // User tones: the table ends at the first tone the radio holds none for.
+    const int userTones = UserToneTableLength();
+    for (int i = 0; i < userTones; ++i) {
         const UserTone tone = EncodeUserTone(this->*kUserTones[static_cast<size_t>(i)]);
-        if (!tone.present) break;
         image.SetWord(kUserToneDivisors + 2 * i, tone.words.divisor);
         image.SetWord(kUserToneSeconds + 2 * i, tone.words.second);
     }
@@ -305,9 +316,9 @@ void CZorvexDoc::DecodeSignalling() {
         if (image.Bit(at + 3, 7)) row.m_nAlertType = 1;
         row.m_strAlias = layout::ReadSlotText(m_byRadioImage, kAliasSlot, DecoderAlias(r));
     }
-    // A selcall table decodes a decoder row only while the row has a number
-    // (the build stores the bit only then): the bits of rows without one
-    // (an erased radio's) read as off.
+    // A selcall table decodes a decoder row only while the radio holds a
+    // number for the row (DecoderNumberHeld: the build stores the bit only
+    // then): the bits of rows without one (an erased radio's) read as off.
     for (CFiveToneData& row : m_aFiveTones) {
         for (int k = 0; k < kSignalDecodeCount; ++k) {
             if (m_aSignalDecodes[static_cast<size_t>(k)].m_strNumber.empty())
@@ -327,8 +338,8 @@ void CZorvexDoc::DecodeSignalling() {
     for (int r = 0; r < kSignalOptionCount; ++r) {
         CSignalOptionData& row = m_aSignalOptions[static_cast<size_t>(r)];
         const int at = kOptionRows + 9 * r;
-        ReadFields<CSignalOptionData>(image, row, kOptionFields, m_bRadio8K, at);
-        ReadFields<CSignalOptionData>(image, row, kOptionFieldsMore, m_bRadio8K, kOptionRowsMore + r);
+        ReadFields<CSignalOptionData>(image, row, kOptionFields, at);
+        ReadFields<CSignalOptionData>(image, row, kOptionFieldsMore, kOptionRowsMore + r);
         row.m_bWhoseCalling = image.Bit(at, 2);
         for (size_t k = 0; k < kOptionCodes.size(); ++k) {
             row.*kOptionCodes[k] = CodeNumberFromBits(image.Bits(at + 4 + static_cast<int>(k), 0, 6));
@@ -340,38 +351,30 @@ void CZorvexDoc::DecodeSignalling() {
     }
 
     if (!ReadDtmfCode(image, kDtmfCode, m_strDtmfCode)) m_strDtmfCode.clear();
-    ReadFields<CZorvexDoc>(image, *this, kDocFields, m_bRadio8K);
+    ReadFields<CZorvexDoc>(image, *this, kDocFields);
 
     m_strEmgCode = ReadCodeField(image, kEmgCode);
     m_strEmgAniCode = ReadCodeField(image, kEmgAniCode);
 
-    if (m_bRadio8K) {
-        m_strVariableCode = ReadCodeField(image, kVariableCode);
-        // The build stores leading digits only when the code is longer than
-        // they are; any other byte (an erased 0xFF) means none.
-        const int leading = image.Byte(kVariableLeading);
-        m_nFixedLeadingDigits = leading < static_cast<int>(m_strVariableCode.size()) ? leading : 0;
-        const int flags = image.Byte(kVariableFlags);
-        for (size_t k = 0; k < kVarDisplayDigits.size(); ++k) this->*kVarDisplayDigits[k] = (flags >> k) & 1;
-        m_bAliasDisplayDisable = (flags >> 7) & 1;
-    }
+    m_strVariableCode = ReadCodeField(image, kVariableCode);
+    m_nFixedLeadingDigits =
+        FixedLeadingDigitsHeld(image.Byte(kVariableLeading), static_cast<int>(m_strVariableCode.size()));
+    const int flags = image.Byte(kVariableFlags);
+    for (size_t k = 0; k < kVarDisplayDigits.size(); ++k) this->*kVarDisplayDigits[k] = (flags >> k) & 1;
+    m_bAliasDisplayDisable = (flags >> 7) & 1;
 
+    // Every slot is decoded; the table ends where the build ends it (a slot
+    // that reads as no tone), and the slots after that read empty.
     for (int i = 0; i < kUserToneCount; ++i) {
         this->*kUserTones[static_cast<size_t>(i)] =
             DecodeUserTone(image.Word(kUserToneDivisors + 2 * i), image.Word(kUserToneSeconds + 2 * i), 2);
     }
+    for (int i = UserToneTableLength(); i < kUserToneCount; ++i) (this->*kUserTones[static_cast<size_t>(i)]).clear();
 
-    if (m_bRadio8K) {
-        m_strStartAniCode = ReadCodeField(image, kStartAniCode);
-        m_nStartAniOptionTable = image.Bits(kStartAniOptions, 2, 3);
-        m_nStartAniEncodeType = image.Bits(kStartAniOptions, 0, 2);
-        m_bStartAni = image.Bit(kStartAniFlags, 1);
-        m_nStartAniType = image.Bit(kStartAniFlags, 0);
-        m_strStartAniChannel = ChannelNumberText(image.Byte(kStartAniChannel), "Home");
-    } else {
-        // A 4 KB radio has no encoder rows 31 to 60.
-        for (int r = kSignalEncodeCount / 2; r < kSignalEncodeCount; ++r) {
-            m_aSignalEncodes[static_cast<size_t>(r)] = CSignalEncodeData();
-        }
-    }
+    m_strStartAniCode = ReadCodeField(image, kStartAniCode);
+    m_nStartAniOptionTable = image.Bits(kStartAniOptions, 2, 3);
+    m_nStartAniEncodeType = image.Bits(kStartAniOptions, 0, 2);
+    m_bStartAni = image.Bit(kStartAniFlags, 1);
+    m_nStartAniType = image.Bit(kStartAniFlags, 0);
+    m_strStartAniChannel = ChannelNumberText(image.Byte(kStartAniChannel), "Home");
 }

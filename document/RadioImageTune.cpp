@@ -111,11 +111,11 @@ void CZorvexDoc::EncodeTuneData() {
 
 void CZorvexDoc::DecodeTuneData() {
     ImageBytes image(m_byRadioImage);
-    ReadFields<CZorvexDoc>(image, *this, kScalarFields, m_bRadio8K);
+    ReadFields<CZorvexDoc>(image, *this, kScalarFields);
     for (int r = 0; r < kTuneChannelCount; ++r) {
         CTuneChData& row = m_aTuneChannels[static_cast<size_t>(r)];
-        ReadFields<CTuneChData>(image, row, kRowFields, m_bRadio8K, RowBase(r));
-        ReadFields<CTuneChData>(image, row, kRowFieldsMore, m_bRadio8K, RowBaseMore(r));
+        ReadFields<CTuneChData>(image, row, kRowFields, RowBase(r));
+        ReadFields<CTuneChData>(image, row, kRowFieldsMore, RowBaseMore(r));
         row.m_nCtc5 = image.Bits(RowBase(r) + 5, 5, 3) | (image.Bits(RowBase(r) + 6, 5, 2) << 3);
         row.m_nDcs = image.Bits(RowBase(r) + 7, 5, 3) | (image.Bits(RowBase(r) + 8, 5, 2) << 3);
     }

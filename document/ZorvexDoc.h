@@ -114,8 +114,10 @@ public:
     // radio (the image is filled all the same, such a half as an empty one).
     bool BuildRadioImage();
     // Resets the document and rebuilds it from the image; needs m_bRadio8K
-    // to describe the radio the image came from. A 4 KB image first clears
-    // the upper half (0x1000-0x1FFF). Always true.
+    // to describe the radio the image came from. What the radio has no room
+    // for (from RadioMemoryEnd on: 0x1000-0x1FFF on a 4 KB radio) reads as a
+    // new document of the image's model holds it: that document's bytes
+    // replace those addresses first. Always true.
     bool ParseRadioImage();
     // The steps of the build and the parse. The channel encoders return
     // false when the frequency cannot be encoded (the half is left empty).
@@ -161,6 +163,36 @@ public:
     bool SendsReceiveHalf(int ch) const { return ChannelReceives(ch); }
     bool SendsTransmitHalf(int ch) const { return ChannelTransmits(ch); }
     bool ChannelInUse(int ch) const { return ChannelReceives(ch); }
+
+    // ---- What a radio holds -----------------------------------------------
+    // The end of the memory a radio holds: an 8 KB radio holds every address
+    // of the image, a 4 KB radio those below 0x1000. Whatever lies at or
+    // above the end (channel names, encoder rows 31 to 60, the tone scan
+    // values, ...) the radio has no room for: a Read gives it as a new
+    // document holds it (ParseRadioImage), and the check before a Write,
+    // which reads the image back as a Read of that radio does, lists it
+    // where the document holds otherwise.
+    static constexpr int RadioMemoryEnd(bool radio8K) { return radio8K ? kRadioImageSize : kRadioImageSize / 2; }
+
+    // ---- One meaning per value (the build, the Read and the check) -------
+    // The emergency channel as the radio holds it (byte 486): the low byte
+    // of its number; 0 is "Home" (then bit 7 of byte 525 is clear), as any
+    // text whose number comes to 0 ("0", "00", "Home") gives, and a Read of
+    // 0 gives "Home" (RadioImageOptions.cpp).
+    int EmergencyChannelByte() const;
+    // How many user tones the radio's table holds: the tones before the
+    // first one the radio holds no tone for (UserTone::present: a text that
+    // reads as 0 Hz or whose divisor does not fit). The build writes these,
+    // a Read gives the slots after them empty (RadioImageSignalling.cpp).
+    int UserToneTableLength() const;
+    // The radio function byte 516 stands for: the byte itself, 0xFF (an
+    // erased radio's) being function 0. The build stores the function's
+    // low byte as this reads it, so one whose low byte is 0xFF as 0.
+    static int RadioFunctionOfByte(int byte);
+    // The step of the last frequency the build encodes (all transmit halves,
+    // then all receive halves): what it leaves in m_nFreqStep, and what a
+    // Read gives; `none` when no half holds a frequency.
+    int32_t LastEncodedStep(int32_t none) const;
 
     // ---- Groups and the power-up channel (RadioImageOptions.cpp) -------
     // The size byte the image holds for group `g` (0 first): the group's

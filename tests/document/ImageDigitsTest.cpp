@@ -76,12 +76,19 @@ TEST(ImageDigits, DecoderNumbersAreRightAligned) {
         const char* number;
         std::vector<int> bytes;
         const char* readBack;
+        bool held;  // the radio holds a number for the row
     };
     const Case cases[] = {
-        {"50812", {0x12, 0x08, 0xF5, 0x0F}, "50812"},
-        {"", {0xFF, 0xFF, 0xFF, 0x0F}, ""},
-        {"1234567", {0x67, 0x45, 0x23, 0x01}, "1234567"},
-        {"12345678", {0x78, 0x56, 0x34, 0x02}, "2345678"},  // p0 is not stored
+        {"50812", {0x12, 0x08, 0xF5, 0x0F}, "50812", true},
+        {"", {0xFF, 0xFF, 0xFF, 0x0F}, "", false},
+        {"1234567", {0x67, 0x45, 0x23, 0x01}, "1234567", true},
+        {"12345678", {0x78, 0x56, 0x34, 0x02}, "2345678", true},  // p0 is not stored
+        // Only the fill before the digits is dropped: a number that ends in
+        // F reads back whole, one of nothing but F is none.
+        {"12FF", {0xFF, 0x12, 0xFF, 0x0F}, "12FF", true},
+        {"FF", {0xFF, 0xFF, 0xFF, 0x0F}, "", false},
+        {"1.", {0x10, 0xFF, 0xFF, 0x0F}, "10", true},  // a character no digit is stored as 0
+        {"1FFFFFFF", {0xFF, 0xFF, 0xFF, 0x0F}, "", false},  // its 1 is p0
     };
     for (const Case& c : cases) {
         Scratch s;
@@ -91,6 +98,7 @@ TEST(ImageDigits, DecoderNumbersAreRightAligned) {
         expected[3] |= 0xF0;
         EXPECT_EQ(s.At(300, 4), expected) << c.number;
         EXPECT_EQ(ReadDecoderNumber(s.image, 300), c.readBack) << c.number;
+        EXPECT_EQ(DecoderNumberHeld(c.number), c.held) << c.number;
     }
 }
 

@@ -18,8 +18,11 @@ TEST(ImageTones, UserTones) {
         {"2400", true, 420, -1, "2400"},
         {"", false, 0, 0, ""},
         {"0", false, 0, 0, ""},
-        {"10", true, 0, 0, ""},  // divisor 100800 does not fit 16 bits
-        {"-100", true, 0, 0, ""},
+        // The radio holds no tone where the divisor does not fit 16 bits:
+        // the table ends there as at a tone of 0 Hz.
+        {"10", false, 0, 0, ""},  // divisor 100800
+        {"-100", false, 0, 0, ""},
+        {"1e-7", false, 0, 0, ""},
     };
     for (const Case& c : cases) {
         const UserTone tone = EncodeUserTone(c.text);

@@ -105,3 +105,34 @@ TEST(ModelUpdateHook, PortTextShowsTheStoredPortValue) {
 }
 
 }  // namespace
+
+// A model change on a document that already built its image builds what a
+// fresh document of that model builds with the same values: nothing the
+// build kept of the earlier model's receive IF offset is used again.
+TEST(ModelChange, BuildsTheImageOfAFreshDocumentOfThatModel) {
+    static constexpr const char* kTexts[] = {"300.00000", "310.00625", "336.99500", "30.01000", "25.00500", "21.40000"};
+    const auto program = [](CZorvexDoc& doc) {
+        for (size_t ch = 0; ch < std::size(kTexts); ++ch)
+            doc.m_aChannels[ch].m_strRxFreq = doc.m_aChannels[ch].m_strTxFreq = kTexts[ch];
+    };
+    const auto select = [](CZorvexDoc& doc, uint32_t model) {
+        doc.m_nModel = model;
+        doc.ApplyModel();
+        doc.UpdateModel();
+    };
+    for (const auto& [from, to] : {std::pair<uint32_t, uint32_t>{27, 3}, {3, 27}}) {
+        auto changed = std::make_unique<CZorvexDoc>();
+        select(*changed, from);
+        program(*changed);
+        changed->BuildRadioImage();
+        select(*changed, to);
+        program(*changed);
+        changed->BuildRadioImage();
+
+        auto fresh = std::make_unique<CZorvexDoc>();
+        select(*fresh, to);
+        program(*fresh);
+        fresh->BuildRadioImage();
+        EXPECT_TRUE(changed->m_byRadioImage == fresh->m_byRadioImage) << "model " << from << " to " << to;
+    }
+}

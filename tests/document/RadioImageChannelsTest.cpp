@@ -129,7 +129,7 @@ TEST(RadioImageChannels, ToneBytesFromARadio) {
         {0xE9, 0x32, "", "205", ""},
         {0xFE, 0x32, "Invert", "226", "Invert"},
         {0x4D, 0x32, "", "077", ""},
-        {0xFF, 0x32, "Invert", "Off", ""},
+        {0xFF, 0x32, "Invert", "227", "Invert"},  // no list text writes 0xFF ("-1" does)
         {0x81, 0x3A, "", "101:023", "Invert"},
         {0x81, 0x32, "Invert", "101:023", "Invert"},  // a clear bit leaves the polarity
         {0x38, 0x32, "", "056:Custom3", ""},

@@ -131,6 +131,10 @@ TEST_F(RadioImageOptions, FlagBytesWithRulesOfTheirOwn) {
         {"normal priority scan only", [](CZorvexDoc& d) { d.m_bScanPscan = 0; d.m_bNormalPscan = 1; }, 525, 0x30, 0x20},
         {"emergency channel Home", [](CZorvexDoc& d) { d.m_strEmgChannel = "Home"; }, 525, 0x80, 0x00},
         {"emergency channel 3", [](CZorvexDoc& d) { d.m_strEmgChannel = "3"; }, 525, 0x80, 0x80},
+        // A number that comes to 0 is "Home", as a Read of byte 486 gives.
+        {"emergency channel 0", [](CZorvexDoc& d) { d.m_strEmgChannel = "0"; }, 525, 0x80, 0x00},
+        {"emergency channel 00", [](CZorvexDoc& d) { d.m_strEmgChannel = "00"; }, 525, 0x80, 0x00},
+        {"emergency channel 256", [](CZorvexDoc& d) { d.m_strEmgChannel = "256"; }, 525, 0x80, 0x00},
         {"best voting needs voting", [](CZorvexDoc& d) { d.m_bBestVotingScan = 1; d.m_bVotingScan = 0; }, 4441, 0x30, 0},
         {"best voting", [](CZorvexDoc& d) { d.m_bBestVotingScan = 1; d.m_bVotingScan = 1; }, 4441, 0x30, 0x30},
         {"start ANI", [](CZorvexDoc& d) { d.m_nStartAniType = 3; d.m_bStartAni = 1; }, 4441, 0x07, 0x03},
@@ -191,24 +195,28 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
         std::vector<int> starts;  // bytes 1201..1210
         int byte459;
         int byte488;
+        int byte489;  // group 1's size byte
     };
     const Case cases[] = {
-        {false, {255}, {4}, false, "1", {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 1},
-        {true, {3, 3, 3}, {1, 7}, false, "1", {2, 0, 8, 0, 0, 0, 0, 0, 0, 0}, 2, 1},
-        {true, {3, 3, 3}, {7}, false, "1", {0, 0, 8, 0, 0, 0, 0, 0, 0, 0}, 8, 3},
-        {true, {3, 3}, {}, false, "1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
-        {true, {10}, {2, 5}, true, "6", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 6, 1},
-        {true, {3}, {2, 5}, true, "6", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},   // above group 1's size
-        {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // channel 5 is empty
-        {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},     // no channel 0
-        {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},  // no channel 300
+        {false, {255}, {4}, false, "1", {5, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 1, 255},
+        {true, {3, 3, 3}, {1, 7}, false, "1", {2, 0, 8, 0, 0, 0, 0, 0, 0, 0}, 2, 1, 3},
+        {true, {3, 3, 3}, {7}, false, "1", {0, 0, 8, 0, 0, 0, 0, 0, 0, 0}, 8, 3, 3},
+        {true, {3, 3}, {}, false, "1", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 3},
+        {true, {10}, {2, 5}, true, "6", {6, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 6, 1, 10},
+        {true, {3}, {2, 5}, true, "6", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1, 3},   // above group 1's size
+        {true, {10}, {2, 5}, true, "5", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1, 10},  // channel 5 is empty
+        {true, {10}, {2}, true, "0", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1, 10},     // no channel 0
+        {true, {255}, {2}, true, "300", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1, 255},  // no channel 300
+        // Without groups, group 1 holds every channel whatever its member
+        // says, and starts at the first channel that receives.
+        {false, {10}, {19}, false, "1", {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 20, 1, 255},
         // The group 1 size bounds the power-up channel also without groups.
-        {false, {10}, {2, 19}, true, "20", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1},
+        {false, {10}, {2, 19}, true, "20", {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 1, 255},
         // A size beyond 255 (from a file) is compared as it stands.
-        {true, {300}, {1, 99}, true, "100", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 1},
-        {true, {300}, {1, 99}, true, "44", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1},  // channel 44 does not receive
+        {true, {300}, {1, 99}, true, "100", {100, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 100, 1, 44},
+        {true, {300}, {1, 99}, true, "44", {2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 1, 44},  // channel 44 does not receive
         // Sizes adding up to more than 255 are clipped at the last channel.
-        {true, {200, 200, 200}, {250}, false, "1", {0, 251, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 2},
+        {true, {200, 200, 200}, {250}, false, "1", {0, 251, 0, 0, 0, 0, 0, 0, 0, 0}, 251, 2, 200},
     };
     for (const Case& c : cases) {
         CZorvexDoc d;
@@ -225,6 +233,7 @@ TEST_F(RadioImageOptions, GroupsAndPowerUpChannel) {
         EXPECT_EQ(Bytes(d, 1201, 10), c.starts) << trace;
         EXPECT_EQ(Byte(d, 459), c.byte459) << trace;
         EXPECT_EQ(Byte(d, 488), c.byte488) << trace;
+        EXPECT_EQ(Byte(d, 489), c.byte489) << trace;
     }
     // Reading an image without groups gives group 1 all channels.
     RoundTrip();

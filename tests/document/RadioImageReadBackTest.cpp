@@ -53,6 +53,8 @@ TEST(RadioImageReadBack, RandomDocumentsBuildTheSameImageAfterARead) {
             doc.BuildRadioImage();
             CZorvexDoc reader;
             ReadInto(reader, doc, radio8K);
+            // The Read leaves the frequency step the build leaves.
+            EXPECT_EQ(reader.m_nFreqStep, doc.m_nFreqStep) << "seed " << seed;
             reader.BuildRadioImage();
             const auto differences = Differences(doc, reader, radio8K ? 8192 : 4096);
             EXPECT_TRUE(differences.empty())
@@ -94,6 +96,43 @@ TEST(RadioImageReadBack, FileValuesBuildTheSameImageAfterARead) {
         {"transmit text held as 0 Hz", [](CZorvexDoc& d) { d.m_aChannels[4].m_strTxFreq = "0.001"; }},
         {"frequencies a hair below a tune segment's edge",
          [](CZorvexDoc& d) { d.m_aChannels[4].m_strRxFreq = d.m_aChannels[4].m_strTxFreq = "299.9999999"; }},
+        {"emergency channel 0", [](CZorvexDoc& d) { d.m_strEmgChannel = "0"; }},
+        {"emergency channel 00", [](CZorvexDoc& d) { d.m_strEmgChannel = "00"; }},
+        {"emergency channel 256", [](CZorvexDoc& d) { d.m_strEmgChannel = "256"; }},
+        // A user tone the radio holds no tone for ends the table, tones 1 to
+        // E of the new document after it.
+        {"user tone 0 of -1", [](CZorvexDoc& d) { d.m_strUserTone0 = "-1"; }},
+        {"user tone 0 of 1e-7", [](CZorvexDoc& d) { d.m_strUserTone0 = "1e-7"; }},
+        {"user tone 0 of 0.001", [](CZorvexDoc& d) { d.m_strUserTone0 = "0.001"; }},
+        {"user tone 0 of -5", [](CZorvexDoc& d) { d.m_strUserTone0 = "-5"; }},
+        {"receive tone -1, stored as 0xFF", [](CZorvexDoc& d) { d.m_aChannels[0].m_strRxTone = "-1"; }},
+        {"decoder number ending in F, decoded",
+         [](CZorvexDoc& d) {
+             d.m_aSignalDecodes[3].m_strNumber = "12FF";
+             d.m_aFiveTones[0].m_bDecode4 = 1;
+         }},
+        {"decoder number of F only, decoded",
+         [](CZorvexDoc& d) {
+             d.m_aSignalDecodes[3].m_strNumber = "FF";
+             d.m_aFiveTones[0].m_bDecode4 = 1;
+         }},
+        {"custom tone of 20000 Hz", [](CZorvexDoc& d) { d.m_strCustomTone3 = "20000"; }},
+        {"custom tone of 100000 Hz", [](CZorvexDoc& d) { d.m_strCustomTone2 = "100000"; }},
+        {"emergency encode type 7", [](CZorvexDoc& d) { d.m_bEmgSignal = 1; d.m_nEmgEncodeType = 7; }},
+        {"key slot 262, held as the backlight key", [](CZorvexDoc& d) { d.m_nKeySlot2 = 262; }},
+        {"radio function 255", [](CZorvexDoc& d) { d.m_nRadioFunction = 255; }},
+        {"radio function -1", [](CZorvexDoc& d) { d.m_nRadioFunction = -1; }},
+        {"fixed leading digits -1", [](CZorvexDoc& d) { d.m_strVariableCode = "12345"; d.m_nFixedLeadingDigits = -1; }},
+        {"menu item 32 enabled at a position items 1 to 30 leave, not the first",
+         [](CZorvexDoc& d) {
+             d.m_aMenuItems[4].m_strSequence = "40";
+             d.m_aMenuItems[9].m_strSequence = "41";
+             d.m_aMenuItems[19].m_strSequence = "42";
+             d.m_aMenuItems[30].m_strSequence = "31";
+             d.m_aMenuItems[30].m_bEnable = 0;
+             d.m_aMenuItems[31].m_strSequence = "20";
+             d.m_aMenuItems[31].m_bEnable = 1;
+         }},
         {"receive text that is no frequency, alone in its group",
          [](CZorvexDoc& d) {
              d.m_bGroupEnable = 1;

@@ -309,33 +309,41 @@ TEST(RadioImageRoundTrip, ARichConfigurationBuildsTheSameImageAfterAParse) {
     EXPECT_EQ(reader.m_aTuneChannels[9].m_nCtc5, 22);
 }
 
-TEST(RadioImageRoundTrip, AFourKilobyteReadKeepsOnlyTheLowerHalf) {
+TEST(RadioImageRoundTrip, AFourKilobyteReadGivesWhatTheRadioHasNoRoomForAsANewDocument) {
     CZorvexDoc doc;
     FillRichConfiguration(doc);
     doc.BuildRadioImage();
     doc.m_bRadio8K = 0;
     doc.ParseRadioImage();
-    // The upper half that a 4 KB radio does not have is cleared first.
-    for (int a = 4096; a < CZorvexDoc::kRadioImageSize; ++a) ASSERT_EQ(doc.m_byRadioImage[static_cast<size_t>(a)], 0);
-    const CZorvexDoc defaults;
+    CZorvexDoc fresh;
+    SelectModel(fresh, doc.m_nModel);
+    fresh.BuildRadioImage();
+    // The addresses the radio does not have hold the new document's bytes,
+    // none of the earlier image's.
+    for (int a = 4096; a < CZorvexDoc::kRadioImageSize; ++a)
+        ASSERT_EQ(doc.m_byRadioImage[static_cast<size_t>(a)], fresh.m_byRadioImage[static_cast<size_t>(a)]) << a;
     EXPECT_EQ(doc.m_aChannels[1].m_strRxFreq, "300.13125");  // lower half read
-    EXPECT_EQ(doc.m_aChannels[1].m_strName, "");             // names: 8 KB only
-    EXPECT_EQ(doc.m_strFixChannel1, "");
-    EXPECT_EQ(doc.m_strChannelPrefix, " CH-");
-    EXPECT_EQ(doc.m_aChannels[3].m_bScramble, 0);
-    EXPECT_EQ(doc.m_aSignalEncodes[45].m_strNumber, "");  // rows 31-60 at their defaults
-    EXPECT_EQ(doc.m_aSignalEncodes[45].m_bContactList, 1);
     EXPECT_EQ(doc.m_aSignalEncodes[29].m_strNumber, "2073");
+    // Everything else reads as the new document holds it, whatever the
+    // document written held: values the editors show.
+    EXPECT_EQ(doc.m_aChannels[1].m_strName, fresh.m_aChannels[1].m_strName);
+    EXPECT_EQ(doc.m_strFixChannel1, fresh.m_strFixChannel1);
+    EXPECT_EQ(doc.m_strChannelPrefix, " CH-");
+    EXPECT_EQ(doc.m_aChannels[3].m_bScramble, fresh.m_aChannels[3].m_bScramble);
+    EXPECT_EQ(doc.m_aSignalEncodes[45], fresh.m_aSignalEncodes[45]);  // rows 31-60
     EXPECT_EQ(doc.m_aMenuItems[0].m_strAlias, "MISSCALL");
-    EXPECT_EQ(doc.m_strVariableCode, "12345");
-    EXPECT_EQ(doc.m_strStartAniCode, "8071198");
-    EXPECT_EQ(doc.m_nShuntTone1, defaults.m_nShuntTone1);
-    // Fields above 4096 that every radio reads come back empty, never stale.
-    EXPECT_EQ(doc.m_strCustomTone1, "");
-    EXPECT_EQ(doc.m_nVotingLevel, 0);
-    EXPECT_EQ(doc.m_nToneScanSpeed, 0);
-    EXPECT_EQ(doc.m_strEmgAniCode, "");
-    EXPECT_EQ(doc.m_nDtmfAutoReset, 0);
+    EXPECT_EQ(doc.m_strVariableCode, fresh.m_strVariableCode);
+    EXPECT_EQ(doc.m_strStartAniCode, fresh.m_strStartAniCode);
+    EXPECT_EQ(doc.m_nShuntTone1, fresh.m_nShuntTone1);
+    EXPECT_EQ(doc.m_strCustomTone1, fresh.m_strCustomTone1);
+    EXPECT_EQ(doc.m_nVotingLevel, fresh.m_nVotingLevel);
+    EXPECT_EQ(doc.m_nToneScanSpeed, 20);
+    EXPECT_EQ(doc.m_nToneScanResumeTime, 2);
+    EXPECT_EQ(doc.m_strEmgAniCode, fresh.m_strEmgAniCode);
+    EXPECT_EQ(doc.m_nDtmfAutoReset, fresh.m_nDtmfAutoReset);
+    EXPECT_EQ(doc.m_bLoneWorkerPreAlarm, fresh.m_bLoneWorkerPreAlarm);
+    // Items 31 and 32, whose positions the radio has no room for, take the
+    // positions items 1 to 30 leave.
     EXPECT_EQ(doc.m_aMenuItems[30].m_strSequence, "1");
 }
 

@@ -245,6 +245,27 @@ TEST_F(RadioImageSignalling, CodesAndTones) {
     EXPECT_EQ(doc.m_strDtmfCode, "");  // length 0: no code, not the default
 }
 
+// The user tone table ends at the first tone the radio holds no tone for:
+// the build writes nothing from there on and a Read gives every tone from
+// there on empty, whatever the slots after it hold.
+TEST_F(RadioImageSignalling, TheUserToneTableEndsAtTheFirstToneTheRadioHoldsNoneFor) {
+    for (const char* text : {"", "0", "abc", "-1", "-5", "0.001", "1e-7", "10"}) {
+        SelectModel(doc, 27);  // every tone set
+        doc.m_aChannels[0].m_strRxFreq = "300";
+        doc.m_strUserTone3 = text;
+        EXPECT_EQ(doc.UserToneTableLength(), 3) << text;
+        doc.BuildRadioImage();
+        EXPECT_EQ(Bytes(doc, 1211 + 6, 24), std::vector<int>(24, 0)) << text;  // divisors of tones 3 to E
+        EXPECT_EQ(Bytes(doc, 1241 + 6, 24), std::vector<int>(24, 0)) << text;
+        doc.m_byRadioImage[1211 + 9] = 0x01;  // a word after the end (another program's)
+        doc.m_bRadio8K = 1;
+        doc.ParseRadioImage();
+        EXPECT_EQ(doc.m_strUserTone2, "1197") << text;
+        for (const std::string* tone : {&doc.m_strUserTone3, &doc.m_strUserTone4, &doc.m_strUserToneE})
+            EXPECT_EQ(*tone, "") << text;
+    }
+}
+
 // An erased radio (every byte 0xFF) reads as values whose image the Read
 // gives back the same: no user or custom tones, no fixed leading digits
 // (the build stores them only for a longer code), no decoder rows decoded
@@ -277,6 +298,8 @@ TEST_F(RadioImageSignalling, AnErasedRadioReadsAsValuesItsImageHoldsAgain) {
     }
 }
 
+// A 4 KB radio has no room for encoder rows 31 to 60: they read as a new
+// document holds them.
 TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
     doc.m_aSignalEncodes[29].m_strNumber = "29";
     doc.m_aSignalEncodes[30].m_strNumber = "30";
@@ -287,6 +310,6 @@ TEST_F(RadioImageSignalling, FourKilobyteRadiosResetTheUpperEncoderRows) {
     EXPECT_EQ(doc.m_aSignalEncodes[29].m_strNumber, "29");
     EXPECT_EQ(doc.m_aSignalEncodes[30].m_strNumber, "");
     EXPECT_EQ(doc.m_aSignalEncodes[30].m_bContactList, 1);
-    EXPECT_EQ(doc.m_strVariableCode, "12345");  // the reset's value
+    EXPECT_EQ(doc.m_strVariableCode, "12345");  // the new document's value
     EXPECT_EQ(doc.m_strStartAniCode, "8071198");
 }

@@ -8,8 +8,8 @@
 // the check lists nothing, the proposals are values the editors accept,
 // and the radio gives every shown value back and verifies clean. The
 // comparison here is this test's own: it shares nothing with the check but
-// the layout's declarations (type, place, meaning, when a value is sent,
-// what its editor accepts).
+// the layout's declarations (type, place, meaning, what its editor
+// accepts); whether the image carries a value it finds by its own search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,7 +27,7 @@
 #include <variant>
 #include <vector>
 
-#include "../document/RandomDocuments.h"
+#include "../document/OddDocuments.h"
 #include "document/DataFileLayout.h"
 #include "document/HeldValueCheck.h"
 #include "document/ImageTones.h"
@@ -41,6 +41,8 @@
 
 namespace zorvex {
 namespace {
+
+using namespace test;
 
 // ---------------------------------------------------------------------------
 // The radio behind the link.
@@ -57,154 +59,7 @@ struct OracleRadio : DocumentRadioRig {
 };
 
 // ---------------------------------------------------------------------------
-// Values as a data file may hold them.
-
-bool Contains(const char* text, const char* part) { return std::string_view(text).find(part) != std::string_view::npos; }
-
-// The fields every document keeps as a new document of its model has them:
-// the model and its band.
-bool KeptAsNew(const DataFileField& field) {
-    return Contains(field.where, "Model menu") || Contains(field.where, "Model band");
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-class OddValues {
-public:
-    explicit OddValues(uint32_t seed) : m_dice(seed) {}
-
-    test::DocumentDice& Dice() { return m_dice; }
-
-    DataFileValue For(const DataFileField& field, const DataFileValue& current, const CZorvexDoc& doc) {
-        switch (field.type) {
-        case DataFileItemType::Int: return static_cast<int32_t>(Number(field));
-        case DataFileItemType::UInt: return static_cast<uint32_t>(Number(field));
-        case DataFileItemType::Double: return static_cast<double>(Number(field));
-        case DataFileItemType::Text: {
-            const std::string* text = std::get_if<std::string>(&current);
-            return Text(field, text ? *text : std::string(), doc);
-        }
-        }
-        return current;
-    }
-
-private:
-    int Number(const DataFileField& field) {
-        if (field.editor.ranged && m_dice.Chance(40)) {
-            const int low = static_cast<int>(field.editor.low);
-            const int high = static_cast<int>(field.editor.high);
-            const std::array<int, 4> edges = {low - 1, high + 1, low, high};
-            return m_dice.Pick(edges);
-        }
-        static constexpr std::array<int, 18> kNumbers = {255, 256, -1, 0,   1,   15,  16,   31,   32,
-                                                         63,  64,  100, 101, 127, 128, 1000, -300, 7};
-        return m_dice.Chance(30) ? m_dice.Int(-300, 1000) : m_dice.Pick(kNumbers);
-    }
-
-    std::string Text(const DataFileField& field, const std::string& current, const CZorvexDoc& doc) {
-        switch (field.meaning) {
-        case ValueMeaning::Frequency: return FrequencyText(doc);
-        case ValueMeaning::UserTone:
-        case ValueMeaning::CustomTone: {
-            static constexpr std::array<const char*, 14> kTones = {
-                "15", "99.5", "3000", "20000", "67.05", "0", "abc", "2885", "", " ", "1e-7", "100000", "-5", "300"};
-            return m_dice.Pick(kTones);
-        }
-        default: break;
-        }
-        const int kind = m_dice.Int(0, 9);
-        if (kind == 0 && !field.editor.offers.empty()) {
-            const auto& offers = field.editor.offers;
-            const std::string offer(offers[static_cast<size_t>(m_dice.Int(0, static_cast<int>(offers.size()) - 1))]);
-            return m_dice.Chance(50) ? Lower(offer) : offer + " ";
-        }
-        if (kind == 1 && !field.editor.characters.empty()) {
-            // Longer than the edit keeps, or with a character it refuses.
-            std::string text = m_dice.TextOf(field.editor.characters, field.editor.length + 3);
-            if (m_dice.Chance(50)) text.insert(text.begin() + m_dice.Int(0, static_cast<int>(text.size())), '.');
-            return text;
-        }
-        if (kind == 2) return Lower(current);
-        if (kind == 3) return current + (m_dice.Chance(50) ? "." : " ");
-        static constexpr std::array<const char*, 34> kTexts = {
-            "",    " ",      "    ", "n.e",  "A.B",  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123", "030", "999",      "0",
-            "abc", "1e-7",   "10",   "100000", "900", "Off", "Home", "-1", "255", "256", "Yes", "No", "Wide",
-            "Narrow", "High", "Invert", "1.5", " 12", "12 ", "#*", "312.5625", "a", "0x1F", "z", "E"};
-        return m_dice.Pick(kTexts);
-    }
-
-    // Frequencies on and off raster, in and out of the band, and texts that
-    // are none.
-    std::string FrequencyText(const CZorvexDoc& doc) {
-        const int kind = m_dice.Int(0, 9);
-        if (kind < 4) return m_dice.Frequency(doc.m_dBandLow, doc.m_dBandHigh);
-        if (kind == 4) return FormatText("%.5f", doc.m_dBandLow - m_dice.Int(1, 50));
-        if (kind == 5) return FormatText("%.5f", doc.m_dBandHigh + m_dice.Int(0, 50));
-        if (kind == 6) return FormatText("%.6f", doc.m_dBandLow + m_dice.Int(0, 1000000) / 1e6 * 3);
-        static constexpr std::array<const char*, 8> kOdd = {"900", "0", "abc", "", " ", "1e-7", "300.5.5", "-300"};
-        return m_dice.Pick(kOdd);
-    }
-
-    test::DocumentDice m_dice;
-};
-
-// A random document of model 27 (test::FillRandomDocument: most channels
-// programmed), then every value of the layout now and then one a file may
-// hold that no editor accepts: a scalar one time in four, a table's value
-// one time in twenty-five.
-std::unique_ptr<CZorvexDoc> OddDocument(uint32_t seed, bool radio8K) {
-    auto doc = std::make_unique<CZorvexDoc>();
-    test::FillRandomDocument(*doc, seed, radio8K ? test::RadioMemory::Full8K : test::RadioMemory::Half4K);
-    OddValues odd(seed * 7919u + 13u);
-    for (const DataFileBlock& block : DataFileLayout()) {
-        const int percent = block.rows > 1 ? 4 : 25;
-        for (int row = block.firstRow; row < block.firstRow + block.rows; ++row) {
-            for (const DataFileField& field : block.fields) {
-                if (KeptAsNew(field) || !odd.Dice().Chance(percent)) continue;
-                SetFieldValue(field, *doc, row, odd.For(field, GetFieldValue(field, *doc, row), *doc));
-            }
-        }
-    }
-    // A Write needs one channel in use.
-    if (doc->m_aChannels[0].m_strRxFreq.empty()) doc->m_aChannels[0].m_strRxFreq = "300.00000";
-    return doc;
-}
-
-// ---------------------------------------------------------------------------
 // This test's own comparison by meaning.
-
-std::string WithoutTrailingBlanks(const std::string& text) {
-    const size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
-bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
-std::string Trimmed(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : WithoutTrailingBlanks(text.substr(first));
-}
-
-// A number written as text, blanks around it aside; the field's word for 0
-// ("Off", "Home") is 0.
-std::optional<double> NumberText(const DataFileField& field, const std::string& text) {
-    const std::string number = Trimmed(text);
-    if (!field.editor.zeroWord.empty() && number == field.editor.zeroWord) return 0.0;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
-    return value;
-}
-
-double NumberOf(const DataFileValue& value) {
-    if (const auto* n = std::get_if<int32_t>(&value)) return *n;
-    if (const auto* n = std::get_if<uint32_t>(&value)) return *n;
-    if (const auto* n = std::get_if<double>(&value)) return *n;
-    return 0.0;
-}
 
 std::string Show(const DataFileValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
@@ -287,75 +142,20 @@ bool SameByMeaning(const Place& p, const CZorvexDoc& doc, const CZorvexDoc& radi
     }
 }
 
-// Whether the editors accept the value, as far as the layout declares it.
-bool EditorsAccept(const DataFileField& field, const DataFileValue& value) {
-    const EditorValues& editor = field.editor;
-    const std::string* text = std::get_if<std::string>(&value);
-    if (text && *text != Trimmed(*text) && editor.ranged) return false;
-    if (editor.ranged && !(text && text->empty())) {
-        std::optional<double> number;
-        if (text) {
-            number = NumberText(field, *text);
-        } else {
-            number = NumberOf(value);
-        }
-        if (!number || *number < editor.low || *number > editor.high) return false;
-    }
-    if (text && !editor.characters.empty()) {
-        if (static_cast<int>(text->size()) > editor.length) return false;
-        for (char c : *text) {
-            if (editor.characters.find(c) == std::string_view::npos) return false;
-        }
-    }
-    if (text && !editor.offers.empty()) {
-        if (std::find(editor.offers.begin(), editor.offers.end(), *text) == editor.offers.end()) return false;
-    }
-    return true;
-}
-
 bool OutsideEditor(const DataFileField& field, const DataFileValue& value) { return !EditorsAccept(field, value); }
 
-bool EndsWith(const char* text, std::string_view end) {
-    const std::string_view t(text);
-    return t.size() >= end.size() && t.substr(t.size() - end.size()) == end;
-}
-
-// Values the editors show that the image has no place for: a Read gives the
-// model's or the Radio Function preset's value whatever the document holds,
-// and the check lists none of them by design (document/HeldValueCheck.h).
-bool NeverInTheImage(const Place& p) {
-    const char* where = p.field->where;
-    return Contains(where, "Radio Function preset:") || Contains(p.block->rowPlace, "2TONE") ||
-           Contains(where, "Five tone option: Group Tone") || Contains(where, "Five tone option: Ring tone type") ||
-           EndsWith(where, "TONE MOD") || Contains(where, "Turn off 100Hz");
-}
-
-// Whether the radio is to hold the value as the document stands and an
-// editor shows it: its check box ticked, its state sent, a control for it,
-// a place in the image.
-bool Compared(const Place& p, const CZorvexDoc& doc) {
+// Whether the radio is to hold the value as an editor shows it: a control
+// shows it and it is not the model's. Whether the image carries it as the
+// document stands, this test finds by its own search (DependenceSearch).
+bool Compared(const Place& p) {
     const DataFileField& field = *p.field;
-    if (Contains(field.where, "(no control)")) return false;
-    if (KeptAsNew(field)) return false;  // never changed here
-    if (NeverInTheImage(p)) return false;
-    if (field.sentWhen && !(doc.*field.sentWhen)) return false;
-    if (field.sentIf && !field.sentIf(doc, p.row)) return false;
-    return true;
+    return !Contains(field.where, "(no control)") && !KeptAsNew(field);
 }
 
-// Whether the image of `doc` depends on the value: some value of the
-// field's type, tried in its place, changes it. This is the test's own
-// search, with more values than the check tries (every offered text, every
-// number of a wide span): a value no value of which changes the image is
-// one the radio is not sent as the document stands (an invert without a
-// DCS tone, a call type of a call to no encoder row with a number).
-bool ImageDependsOn(const Place& p, const CZorvexDoc& doc) {
-    auto probe = std::make_unique<CZorvexDoc>();
-    probe->CopyConfigurationFrom(doc);
-    probe->BuildRadioImage();
-    const auto before = probe->m_byRadioImage;
+// The values tried in a place: every offered text, every number of a wide
+// span, texts of many kinds.
+std::vector<DataFileValue> TriedValues(const DataFileField& field) {
     std::vector<DataFileValue> values;
-    const DataFileField& field = *p.field;
     if (field.type == DataFileItemType::Text) {
         for (std::string_view offer : field.editor.offers) values.emplace_back(std::string(offer));
         for (const char* text : {"", "0", "1", "2", "7", "12", "26", "60", "100", "255", "1000", "A", "AB12", "Invert",
@@ -373,13 +173,65 @@ bool ImageDependsOn(const Place& p, const CZorvexDoc& doc) {
                                                                 : DataFileValue(static_cast<uint32_t>(n)));
         }
     }
-    for (const DataFileValue& value : values) {
-        SetFieldValue(field, *probe, p.row, value);
-        probe->BuildRadioImage();
-        if (probe->m_byRadioImage != before) return true;
-    }
-    return false;
+    return values;
 }
+
+// The places of `places` on which the image of `doc` depends: some value
+// tried in the place changes it. This is the test's own search: the values
+// are tried in all places of a group at once, and a group whose image
+// changes is halved until single places remain, so values the radio is not
+// sent as the document stands (an invert without a DCS tone, a call type of
+// a call to no encoder row with a number) cost a few builds together.
+class DependenceSearch {
+public:
+    explicit DependenceSearch(const CZorvexDoc& doc) : m_probe(std::make_unique<CZorvexDoc>()) {
+        m_probe->CopyConfigurationFrom(doc);
+        m_probe->BuildRadioImage();
+        m_base = m_probe->m_byRadioImage;
+    }
+
+    std::vector<Place> Depending(const std::vector<Place>& places) {
+        std::vector<Place> found;
+        Split(places, found);
+        return found;
+    }
+
+private:
+    void Split(const std::vector<Place>& group, std::vector<Place>& found) {
+        if (group.empty() || !Changes(group)) return;
+        if (group.size() == 1) {
+            found.push_back(group.front());
+            return;
+        }
+        const auto middle = group.begin() + static_cast<std::ptrdiff_t>(group.size() / 2);
+        Split(std::vector<Place>(group.begin(), middle), found);
+        Split(std::vector<Place>(middle, group.end()), found);
+    }
+
+    bool Changes(const std::vector<Place>& group) {
+        std::vector<std::vector<DataFileValue>> tried;
+        std::vector<DataFileValue> kept;
+        size_t most = 0;
+        for (const Place& p : group) {
+            tried.push_back(TriedValues(*p.field));
+            kept.push_back(GetFieldValue(*p.field, *m_probe, p.row));
+            most = std::max(most, tried.back().size());
+        }
+        bool changed = false;
+        for (size_t k = 0; k < most && !changed; ++k) {
+            for (size_t i = 0; i < group.size(); ++i) {
+                if (k < tried[i].size()) SetFieldValue(*group[i].field, *m_probe, group[i].row, tried[i][k]);
+            }
+            m_probe->BuildRadioImage();
+            changed = m_probe->m_byRadioImage != m_base;
+        }
+        for (size_t i = 0; i < group.size(); ++i) SetFieldValue(*group[i].field, *m_probe, group[i].row, kept[i]);
+        return changed;
+    }
+
+    std::unique_ptr<CZorvexDoc> m_probe;
+    std::array<uint8_t, CZorvexDoc::kRadioImageSize> m_base{};
+};
 
 template <class Visit>
 void ForEachValue(Visit visit) {
@@ -442,20 +294,21 @@ void CompareListWithRadio(const CZorvexDoc& doc, const CZorvexDoc& radio, const 
     ForEachValue([&](const Place& p) {
         if (p.block->rows > 1 && listed.count({p.field, p.row})) rowsListed.insert({p.block, p.row});
     });
+    std::vector<Place> unlisted;  // read back otherwise, not listed
     ForEachValue([&](const Place& p) {
-        if (!Compared(p, doc)) return;
+        if (!Compared(p)) return;
         const Key key{p.field, p.row};
         const bool same = SameByMeaning(p, doc, radio);
         const bool mentioned = listed.count(key) || lost.count(key);
         if (!same && !mentioned) {
-            if (rowsListed.count({p.block, p.row}) || !ImageDependsOn(p, doc)) return;
-            findings.Add("not listed, " + Describe(p, doc, radio));
+            if (!rowsListed.count({p.block, p.row})) unlisted.push_back(p);
         } else if (same && mentioned && !excused.count(key) &&
                    !OutsideEditor(*p.field, GetFieldValue(*p.field, doc, p.row))) {
             findings.Add(std::string(lost.count(key) ? "listed as lost" : "listed") + " but the radio holds it, " +
                          Describe(p, doc, radio));
         }
     });
+    for (const Place& p : DependenceSearch(doc).Depending(unlisted)) findings.Add("not listed, " + Describe(p, doc, radio));
 }
 
 // Step 3: the proposals taken.
@@ -486,10 +339,11 @@ void CheckProposalsTaken(CZorvexDoc& doc, const CZorvexDoc& firstRead, const std
         findings.Add("the Write or Read of the taken proposals failed: " + rig.ui.Status());
         return;
     }
+    std::vector<Place> otherwise;
     ForEachValue([&](const Place& p) {
-        if (!Compared(p, doc) || SameByMeaning(p, doc, *radio) || !ImageDependsOn(p, doc)) return;
-        findings.Add("taken, yet " + Describe(p, doc, *radio));
+        if (Compared(p) && !SameByMeaning(p, doc, *radio)) otherwise.push_back(p);
     });
+    for (const Place& p : DependenceSearch(doc).Depending(otherwise)) findings.Add("taken, yet " + Describe(p, doc, *radio));
     rig.Run(LinkOperation::Verify, doc);
     if (rig.ui.Status() != "Verify Good")
         findings.Add("Verify of the taken proposals: " + rig.ui.Status() + " " + rig.ui.Address());
@@ -523,6 +377,36 @@ TEST_P(HeldValueOracle, TheRadioGivesBackWhatTheCheckSays) {
 
 INSTANTIATE_TEST_SUITE_P(Radios, HeldValueOracle, ::testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Radio8K" : "Radio4K"; });
+
+// A new document, one channel programmed, written to a 4 KB radio: the check
+// lists nothing, the radio reads back every value as written (what it has no
+// room for as the new document holds it), and a Verify of the document read
+// is good.
+TEST(HeldValueOracle4K, ANewDocumentWritesWithoutAListAndReadsBackAsWritten) {
+    for (const uint32_t model : {27u, 3u}) {
+        auto doc = std::make_unique<CZorvexDoc>();
+        doc->m_nModel = model;
+        doc->ApplyModel();
+        doc->UpdateModel();
+        doc->m_aChannels[0].m_strRxFreq = FormatText("%.5f", std::ceil(doc->m_dBandLow) + 1);
+        ASSERT_TRUE(doc->BuildRadioImage());
+        std::string lines;
+        for (const HeldValueChange& change : FindHeldValueChanges(*doc, false))
+            lines += DescribeHeldValueChange(change) + "\n";
+        EXPECT_EQ(lines, "") << "model " << model;
+
+        OracleRadio rig(false);
+        std::unique_ptr<CZorvexDoc> read = rig.WriteAndRead(*doc);
+        ASSERT_TRUE(read) << rig.ui.Status();
+        ForEachValue([&](const Place& p) {
+            if (!Compared(p)) return;
+            EXPECT_TRUE(SameByMeaning(p, *doc, *read)) << "model " << model << ": " << Describe(p, *doc, *read);
+        });
+        read->BuildRadioImage();
+        rig.Run(LinkOperation::Verify, *read);
+        EXPECT_EQ(rig.ui.Status(), "Verify Good") << "model " << model << ": " << rig.ui.Address();
+    }
+}
 
 // An erased radio read and written back as it was read: the Read gives
 // values the radio can hold and the editors show, so the check lists none.
