@@ -333,13 +333,11 @@ bool NeverInTheImage(const Place& p) {
 // Whether the radio is to hold the value as the document stands and an
 // editor shows it: its check box ticked, its state sent, a control for it,
 // a place in the image.
-bool Compared(const Place& p, const CZorvexDoc& doc) {
+bool Compared(const Place& p, const CZorvexDoc&) {
     const DataFileField& field = *p.field;
     if (Contains(field.where, "(no control)")) return false;
     if (KeptAsNew(field)) return false;  // never changed here
     if (NeverInTheImage(p)) return false;
-    if (field.sentWhen && !(doc.*field.sentWhen)) return false;
-    if (field.sentIf && !field.sentIf(doc, p.row)) return false;
     return true;
 }
 

@@ -204,7 +204,7 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
         ASSERT_EQ(kIdCopyHeldValues, d.Controls().GetFocus());
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
-        ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
+        ASSERT_EQ(kIdTakeProposedValues, d.Controls().GetFocus());
         d.Enter();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
@@ -246,7 +246,7 @@ TEST_F(ProgWriteEndToEnd, AFourKilobyteRadioListsANameAndTakesTheWriteAfterALong
         EXPECT_EQ("Channel 1, Name: \"HOME\"; proposed empty, as the radio would hold it", lines.at(0));
         // The radio gives up waiting for the request after half a second.
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
-        d.Click(kIdTakeRadioValues);
+        d.Click(kIdTakeProposedValues);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ("", doc.m_aChannels[0].m_strName);
