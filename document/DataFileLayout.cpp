@@ -105,14 +105,6 @@ constexpr ValueMeaning kUserTone = ValueMeaning::UserTone;
 constexpr ValueMeaning kCustomTone = ValueMeaning::CustomTone;
 constexpr ValueMeaning kHeld = ValueMeaning::Held;
 
-// What the build sends as the document stands (SentIf): a channel's halves
-// with their frequencies, its scan bit while it is in use. (Whether the
-// image depends on a value in the document at hand, such as the power-up
-// channel or a channel's tune row, the check finds out for itself.)
-bool ReceiveHalfSent(const D& doc, int row) { return doc.SendsReceiveHalf(row); }
-bool TransmitHalfSent(const D& doc, int row) { return doc.SendsTransmitHalf(row); }
-bool ScanBitSent(const D& doc, int row) { return doc.ChannelInUse(row); }
-
 // What the editors offer (Offers, Typed), taken from the editors' own
 // sources where document/ holds them (the sub-tone list, the radio's
 // character sets); the texts the channel editor writes for its buttons.
@@ -140,6 +132,19 @@ constexpr int kLastChannel = D::kChannelCount;
 constexpr int kLastSelcallTable = D::kFiveToneCount;
 constexpr int kLastEncoderTable = D::kSignalEncodeCount;
 
+// The group sizes, as the Group page names them.
+constexpr const char* kGroupSizePlaces[] = {
+    "Radio Options, Group: Group 1", "Radio Options, Group: Group 2", "Radio Options, Group: Group 3",
+    "Radio Options, Group: Group 4", "Radio Options, Group: Group 5", "Radio Options, Group: Group 6",
+    "Radio Options, Group: Group 7", "Radio Options, Group: Group 8", "Radio Options, Group: Group 9",
+    "Radio Options, Group: Group10"};
+static_assert(std::size(kGroupSizePlaces) == kGroupSizeMembers.size());
+
+template <size_t... G>
+void AppendGroupSizes(std::vector<DataFileField>& fields, std::index_sequence<G...>) {
+    (fields.push_back(S<kGroupSizeMembers[G]>().Where(kGroupSizePlaces[G]).Range(0, kLastChannel)), ...);
+}
+
 std::vector<DataFileBlock> BuildLayout() {
     std::vector<DataFileBlock> blocks;
 
@@ -154,31 +159,14 @@ std::vector<DataFileBlock> BuildLayout() {
     // length of its edit, a list of texts its texts.
     // clang-format off
     // Base block: every version.
-    blocks.push_back({3, 0.0, 0, 1, {
+    std::vector<DataFileField> base = {
         S<&D::m_nFreqStep>().Where("Frequency step of the channels (no control)"),
         S<&D::m_nReserved6>().Where("Reserved value 6 (no control)"),
         S<&D::m_bDtmf>().Where("Radio Options, DTMF: DTMF Enable").Means(kTruth),
         S<&D::m_bGroupEnable>().Where("Radio Options, Group: Group Enable").Means(kTruth),
-        S<&D::m_nGroup1Size>().Where("Radio Options, Group: Group 1")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup2Size>().Where("Radio Options, Group: Group 2")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup3Size>().Where("Radio Options, Group: Group 3")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup4Size>().Where("Radio Options, Group: Group 4")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup5Size>().Where("Radio Options, Group: Group 5")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup6Size>().Where("Radio Options, Group: Group 6")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup7Size>().Where("Radio Options, Group: Group 7")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup8Size>().Where("Radio Options, Group: Group 8")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup9Size>().Where("Radio Options, Group: Group 9")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
-        S<&D::m_nGroup10Size>().Where("Radio Options, Group: Group10")
-            .Range(0, kLastChannel).SentWhen(&D::m_bGroupEnable),
+    };
+    AppendGroupSizes(base, std::make_index_sequence<kGroupSizeMembers.size()>());
+    base.insert(base.end(), {
         S<&D::m_nSquelchLevel>().Where("Radio Options, Squelch: Squelch level").Range(0, 15),
         S<&D::m_bAutoSquelch>().Where("Radio Options, Squelch: Auto Squelch Enable").Means(kTruth),
         S<&D::m_bTot>().Where("Radio Options, TOT: Time Out Timer Enable").Means(kTruth),
@@ -309,7 +297,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nEmgSirenTime>().Where("Radio Options, Emergency: Siren time").Range(0, 15),
         S<&D::m_nEmgDebounce>().Where("Radio Options, Emergency: Button debounce").Range(0, 15),
         S<&D::m_nEmgReceiveWait>().Where("Radio Options, Emergency: Receive wait").Range(0, 15),
-        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type").Range(0, 2).SentWhen(&D::m_bEmgSignal),
+        S<&D::m_nEmgEncodeType>().Where("Radio Options, Emergency: Encode Type").Range(0, 2),
         S<&D::m_nEmgTxTime>().Where("Radio Options, Emergency: Tx time(mic live)").Range(0, 15),
         // "Home" is channel 0
         S<&D::m_strEmgChannel>().Where("Radio Options, Emergency: Emergency Channel")
@@ -320,24 +308,25 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nLoneWorkerResponse>().Where("Radio Options, Lone Worker: Lone Worker Response time").Range(3, 255),
         S<&D::m_nLoneWorkerReminder>().Where("Radio Options, Lone Worker: Lone Worker Reminder time").Range(0, 255),
         S<&D::m_bLoneWorker>().Where("Radio Options, Lone Worker: Lone Worker Enable").Means(kTruth),
-    }});
+    });
+    blocks.push_back({3, 0.0, 0, 1, std::move(base)});
 
     using Ch = CChData;
     blocks.push_back({146, 0.0, 0, 255, {
-        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band").Offers(kBands).SentIf(&ReceiveHalfSent),
+        C<&D::m_aChannels, &Ch::m_strBand>().Where("Band").Offers(kBands),
         C<&D::m_aChannels, &Ch::m_strRxFreq>().Where("Rx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone").Offers(SubToneList()).SentIf(&ReceiveHalfSent),
-        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").Offers(kYesNo).SentIf(&ScanBitSent),
+        C<&D::m_aChannels, &Ch::m_strRxTone>().Where("Rx Tone").Offers(SubToneList()),
+        C<&D::m_aChannels, &Ch::m_strScan>().Where("Scan").Offers(kYesNo),
         // "Off" is table 0
         C<&D::m_aChannels, &Ch::m_strSelcallTable>().Where("Selcall")
             .Range(0, kLastSelcallTable).Listed().ZeroIs("Off").Means(kNumber),
         C<&D::m_aChannels, &Ch::m_strTxFreq>().Where("Tx Freq").Means(kFrequency),
-        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").Offers(SubToneList()).SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").Offers(kInverts).SentIf(&TransmitHalfSent),
-        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").Offers(kInverts).SentIf(&ReceiveHalfSent),
-        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").Offers(kPowers).SentIf(&TransmitHalfSent),
+        C<&D::m_aChannels, &Ch::m_strTxTone>().Where("Tx Tone").Offers(SubToneList()),
+        C<&D::m_aChannels, &Ch::m_strTxInvert>().Where("Tx Invert").Offers(kInverts),
+        C<&D::m_aChannels, &Ch::m_strRxInvert>().Where("Rx Invert").Offers(kInverts),
+        C<&D::m_aChannels, &Ch::m_strPower>().Where("Power").Offers(kPowers),
         C<&D::m_aChannels, &Ch::m_nTuneRow>().Where("Tune row of the Rx Freq (no control)"),
-        C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth).SentWhen(&D::m_bPerChannelMonitor),
+        C<&D::m_aChannels, &Ch::m_bMonitor>().Where("Monitor").Means(kTruth),
     }, "Channel %d"});
 
     using Tt = CTowToneData;
@@ -470,7 +459,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nTuneSqHys>().Where("Tuner Edit, Tune: SQ Hys").Range(0, 15),
         S<&D::m_bPriorityScan>().Where("Radio Options, Priority: Priority Scan Enable").Means(kTruth),
         S<&D::m_strPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel list").Range(1, kLastChannel).Listed()
-            .Means(kNumber).SentWhen(&D::m_bPowerUpChannel),
+            .Means(kNumber).HeldWhile(&D::m_bPowerUpChannel),
         S<&D::m_bPowerUpChannel>().Where("Radio Options, Miscellaneous: Power Up Channel check").Means(kTruth),
         S<&D::m_bAlertOn>().Where("Radio Options, Miscellaneous: Alert On").Means(kTruth),
         S<&D::m_bPerChannelMonitor>().Where("Radio Options, Miscellaneous: Per CH Monitor").Means(kTruth),
@@ -563,7 +552,7 @@ std::vector<DataFileBlock> BuildLayout() {
     blocks.push_back({307, 1.0, 0, 255, {
         C<&D::m_aChannels, &Ch::m_strName>("").Where("Name")
             .Typed(kDisplayCharacters, fieldtext::kChannelNameChars).Means(kDisplay),
-        C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth).SentWhen(&D::m_bPerChannelScramble),
+        C<&D::m_aChannels, &Ch::m_bScramble>(Zero).Where("Scramble").Means(kTruth),
     }, "Channel %d"});
     using Mn = CMenuOptionData;
     blocks.push_back({309, 1.0, 0, 32, {
@@ -580,7 +569,7 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nVotingLevel>(Zero).Where("Radio Options, Scan: Voting Level").Range(0, 15),
         S<&D::m_bVotingScan>(Zero).Where("Radio Options, Scan: Voting Scan").Means(kTruth),
         S<&D::m_bBestVotingScan>(Zero).Where("Radio Options, Scan: Best Voting Scan")
-            .Means(kTruth).SentWhen(&D::m_bVotingScan),
+            .Means(kTruth),
         S<&D::m_bContactListCodeEdit>(One).Where("Variable Selcall Code: Contact List Code Edit").Means(kTruth),
         S<&D::m_nFixedLeadingDigits>(Zero).Where("Variable Selcall Code: Fixed leading digits").Range(0, 6),
         S<&D::m_bVarDisplayDigit1>(One).Where("Variable Selcall Code: Variable Decode Display 1").Means(kTruth),
@@ -636,8 +625,10 @@ namespace {
 
 // The windows in the order the user meets them: the channels (the list,
 // then the channel sheet's other page), "Radio Options" page by page in the
-// sheet's order, then the windows of the Options and the Selcall menus in
-// menu order. A window is named as the places begin: a table's rowPlace,
+// sheet's order, then the windows of the menus in the menu bar's order
+// (Options, Selcall, the two tone dialogs of the toolbar, Model, Radio
+// Function, Tuner), the levels no window shows, and last the values no
+// control shows. A window is named as the places begin: a table's rowPlace,
 // a scalar's place up to its colon.
 constexpr std::string_view kWindowsInEditorOrder[] = {
     "Channel %d",
@@ -669,8 +660,16 @@ constexpr std::string_view kWindowsInEditorOrder[] = {
     "Status Call Prefix",
     "User Tone Table",
     "Two Tone Timing",
+    "Five tone option",
+    "2TONE, No. %d",
+    "Model menu",
+    "Radio Function menu",
+    "Radio Function preset",
+    "Tuner Edit, Tune",
+    "Tuner Edit, Channel Tune %d",
+    "MIC/SP LEVEL (not shown)",
 };
-constexpr int kOtherWindows = static_cast<int>(std::size(kWindowsInEditorOrder));
+constexpr int kWindows = static_cast<int>(std::size(kWindowsInEditorOrder));
 
 // Places that name a value no control shows say so.
 constexpr std::string_view kNoControl = "(no control)";
@@ -679,13 +678,13 @@ constexpr std::string_view kNoControl = "(no control)";
 
 int EditorRank(const DataFileBlock& block, const DataFileField& field) {
     const std::string_view where = field.where;
-    if (where.find(kNoControl) != std::string_view::npos) return kOtherWindows;
+    if (where.find(kNoControl) != std::string_view::npos) return kWindows;
     const std::string_view window =
         *block.rowPlace ? std::string_view(block.rowPlace) : where.substr(0, where.find(':'));
-    for (int rank = 0; rank < kOtherWindows; ++rank) {
+    for (int rank = 0; rank < kWindows; ++rank) {
         if (kWindowsInEditorOrder[rank] == window) return rank;
     }
-    return kOtherWindows;
+    return kNoEditorPlace;
 }
 
 DataFileValue GetFieldValue(const DataFileField& field, const CZorvexDoc& doc, int row) {

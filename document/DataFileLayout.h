@@ -78,14 +78,12 @@ struct DataFileField {
     // table's field only the column ("Name"), the block names the row.
     const char* where = "";
     ValueMeaning meaning = ValueMeaning::Exact;
-    // The check box of the document with which the image sends the value,
-    // and without which it does not (group sizes only with groups on);
-    // null: no such box.
-    int32_t OptionValues::*sentWhen = nullptr;
-    // The state of the document without which the image does not send the
-    // value of row `row`, where a check box does not say it (a channel's
-    // bandwidth only with its receive frequency); null: no such state.
-    bool (*sentIf)(const CZorvexDoc& doc, int row) = nullptr;
+    // The check box while which the radio holds a value for the field: the
+    // document's where the build takes it, one of the build's own where it
+    // does not (a power-up channel the radio would not power up on), so
+    // that the image need not change with the value; none while the box is
+    // off. Null: the image alone tells (HeldValueDependence.h).
+    int32_t OptionValues::*heldWhile = nullptr;
     EditorValues editor;
     // Fields of one chain (the same non-zero number, in layout order) are
     // sent up to the first empty one: the radio's table ends there, and
@@ -97,14 +95,9 @@ struct DataFileField {
         field.where = place;
         return field;
     }
-    DataFileField SentWhen(int32_t OptionValues::*check) const {
+    DataFileField HeldWhile(int32_t OptionValues::*box) const {
         DataFileField field = *this;
-        field.sentWhen = check;
-        return field;
-    }
-    DataFileField SentIf(bool (*sent)(const CZorvexDoc& doc, int row)) const {
-        DataFileField field = *this;
-        field.sentIf = sent;
+        field.heldWhile = box;
         return field;
     }
     DataFileField Means(ValueMeaning how) const {
@@ -184,8 +177,11 @@ const std::vector<DataFileBlock>& DataFileLayout();
 
 // Where a field stands in the editors, for listing values in the order the
 // user meets them: the channels, then Radio Options page by page, then the
-// Selcall and Options menus' windows in menu order. Smaller comes first;
-// fields of one window keep their layout order.
+// windows of the menus in the menu bar's order, the levels no window shows,
+// and last the values no control shows. Smaller comes first; fields of one
+// window keep their layout order. kNoEditorPlace for a field whose window is
+// none of these (every field of the layout has one).
+inline constexpr int kNoEditorPlace = -1;
 int EditorRank(const DataFileBlock& block, const DataFileField& field);
 
 // The value of a field of `doc`, and setting it (the value must have the

@@ -1,32 +1,20 @@
-// What the radio will hold of a document.
+// What the radio will hold of a document: the check Write and Verify run
+// before anything is sent.
 //
-// Before a Write or a Verify, the image built from the document is read back
-// into a scratch document exactly as a Read of that radio would read it, and
-// the two documents are compared value by value over the data file layout,
-// which lists every value of the document. A value is listed when
-//   - it reads back as something else than the editors show, compared by
-//     its meaning (numbers as numbers, a number's word for 0 as 0,
-//     frequencies in whole hertz, display texts without their trailing
-//     fill, tones by the words the radio holds, levels by the step), or it
-//     lies outside what its editor accepts while another value of its table
-//     row is listed (a menu position that leaves its item off), and
-//   - this document's image depends on it: some value the field can take
-//     (the radio's, those its editor offers, those of its range, a few of
-//     its type) changes the image of this document. Values the image never
-//     carries, or does not send as the document stands, are so never listed.
-// A value that a chain's empty entry leaves out (user tones after an empty
-// one) is listed once, at that entry.
-//
-// Each entry proposes a value: the nearest one the editors accept that the
-// radio holds as it stands (typed text as the edit would keep it, a number
-// clamped to its range, a list's entry or the new document's value), and
-// the radio's own value only where no such value exists. Taking the
-// proposals leaves a document the check passes: values whose sending the
-// proposals change are listed with them.
+// The check is four units, each with its own tests:
+//   HeldValueMeaning.h     values compared as the editors show them, and
+//                          what each editor accepts and can show;
+//   HeldValueDependence.h  the values the radio would hold otherwise, kept
+//                          where the document's image depends on them (the
+//                          build's own answer);
+//   HeldValueProposal.h    the value proposed in place of each, in the
+//                          editor's terms, and the settling of the proposals;
+//   HeldValueWording.h     the list's lines, in the editors' order.
 //
 // A field added to the layout is checked without more code: it needs its
-// place in the editors (DataFileField::Where), what its editor accepts
-// (Range, Typed, Offers) and, where a plain comparison is wrong, its meaning.
+// place in the editors (DataFileField::Where, in EditorRank's windows), what
+// its editor accepts (Range, Typed, Offers) and, where a plain comparison is
+// wrong, its meaning.
 #pragma once
 
 #include <span>
@@ -57,6 +45,9 @@ struct HeldValueChange {
     // Listed because taking other proposals changes what the radio would
     // hold of it (a power-up channel beyond a smaller group 1).
     bool throughProposals = false;
+    // A position no row can hold: the row the radio leaves off its menu
+    // ("Item 5"); empty otherwise.
+    std::string leftOff;
     const DataFileField* field = nullptr;
     int row = 0;
     // What taking the proposal sets: this value, and for a value that

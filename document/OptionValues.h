@@ -6,6 +6,7 @@
 // default-constructed OptionValues.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -275,5 +276,12 @@ struct OptionValues {
 
     bool operator==(const OptionValues&) const = default;
 };
+
+// The sizes of channel groups 1 to 10.
+inline constexpr std::array<int32_t OptionValues::*, 10> kGroupSizeMembers = {
+    &OptionValues::m_nGroup1Size, &OptionValues::m_nGroup2Size, &OptionValues::m_nGroup3Size,
+    &OptionValues::m_nGroup4Size, &OptionValues::m_nGroup5Size, &OptionValues::m_nGroup6Size,
+    &OptionValues::m_nGroup7Size, &OptionValues::m_nGroup8Size, &OptionValues::m_nGroup9Size,
+    &OptionValues::m_nGroup10Size};
 
 }  // namespace zorvex

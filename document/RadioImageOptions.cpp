@@ -88,11 +88,7 @@ constexpr DocField kByteFields[] = {
 };
 
 // The group sizes, read back from 489-498 (the build writes them itself).
-constexpr std::array<int32_t OptionValues::*, kGroupCount> kGroupSizeMembers = {
-    &OptionValues::m_nGroup1Size, &OptionValues::m_nGroup2Size, &OptionValues::m_nGroup3Size,
-    &OptionValues::m_nGroup4Size, &OptionValues::m_nGroup5Size, &OptionValues::m_nGroup6Size,
-    &OptionValues::m_nGroup7Size, &OptionValues::m_nGroup8Size, &OptionValues::m_nGroup9Size,
-    &OptionValues::m_nGroup10Size};
+static_assert(zorvex::kGroupSizeMembers.size() == kGroupCount);
 
 // Flag bits that map one member to one bit. Bits with a rule of their own
 // are written in EncodeFlagBytes; the read-only ones are 0 in this build.

@@ -156,6 +156,13 @@ public:
     // ahead (no channel receiving is a compile error), and reads back with
     // a receive frequency.
     bool ChannelReceives(int ch) const;
+    // Some channel receives: without one the radio takes no image.
+    bool AnyChannelReceives() const {
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            if (ChannelReceives(ch)) return true;
+        }
+        return false;
+    }
     // The channel transmits: the radio holds a transmit frequency for it;
     // only then is its transmit half (power, transmit tone and invert) sent.
     bool ChannelTransmits(int ch) const;

@@ -6,7 +6,7 @@
 
 CHeldValuesDialog::CHeldValuesDialog(std::vector<std::string> lines, bool verify)
     : CDialog(zorvex::kHeldValuesDialog), m_lines(std::move(lines)), m_bVerify(verify) {
-    BindClicked(zorvex::kIdTakeRadioValues, &CHeldValuesDialog::OnTakeRadioValues);
+    BindClicked(zorvex::kIdTakeProposedValues, &CHeldValuesDialog::OnTakeProposedValues);
     BindClicked(zorvex::kIdCopyHeldValues, &CHeldValuesDialog::OnCopyList);
 }
 
@@ -15,7 +15,9 @@ bool CHeldValuesDialog::OnInitDialog() {
     CListBox list;
     list.Attach(this, zorvex::kIdHeldValuesList);
     for (const std::string& line : m_lines) list.AddString(line);
-    if (m_bVerify) SetDlgItemText(zorvex::kIdTakeRadioValues, zorvex::kTakeAndVerifyText);
+    if (m_bVerify) SetDlgItemText(zorvex::kIdTakeProposedValues, zorvex::kTakeAndVerifyText);
+    if (!m_why.empty()) SetDlgItemText(zorvex::kIdHeldValuesWhy, m_why);
+    if (!m_sent.empty()) SetDlgItemText(zorvex::kIdHeldValuesSent, m_sent);
     return true;
 }
 
@@ -39,4 +41,4 @@ bool CHeldValuesDialog::OnCtrlKey(char key) {
 
 void CHeldValuesDialog::OnCopyList() { SetClipboardText(ListText(false)); }
 
-void CHeldValuesDialog::OnTakeRadioValues() { EndDialog(zorvex::kIdTakeRadioValues); }
+void CHeldValuesDialog::OnTakeProposedValues() { EndDialog(zorvex::kIdTakeProposedValues); }

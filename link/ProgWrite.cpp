@@ -21,6 +21,12 @@ using zorvex::LinkToken;
 
 namespace {
 
+// Above the list met once the radio has answered.
+constexpr const char* kFourKilobyteWhy =
+    "The radio that answered holds 4 KB: it has no room for channel names, encoder rows 31 to 60 and the calls "
+    "to them, or the tone scan values.";
+constexpr const char* kNothingWritten = "Nothing has been written to the radio's memory.";
+
 constexpr zorvex::ProgressColor kStatusBarColor = zorvex::ProgressRgb(255, 0, 0);
 
 // The orders in which the dialog enables and disables its buttons.
@@ -116,13 +122,17 @@ void CProgWrite::OnWrite() {
     // A stopped worker may still be in its wake-up pause: it must be gone
     // before the image and the port are touched.
     m_runner.FinishPrevious();
-    // What no radio holds is settled before any byte goes on the line; what
-    // only an 8 KB radio holds once the radio has told its size. A
-    // frequency the radio cannot hold is named there, channel and field, as
-    // a Verify names it; " Compile Error " is left for a document whose
-    // image still cannot be built (no channel receives).
+    // A document none of whose channels receives is refused first: no
+    // proposal could make it one the radio takes. What no radio holds is
+    // settled before any byte goes on the line; what only an 8 KB radio
+    // holds once the radio has told its size. A frequency the radio cannot
+    // hold is named there, channel and field, as a Verify names it.
     const bool built = m_pDoc->BuildRadioImage();
-    if (!AgreeOnHeldValues(false, true)) return;
+    if (!m_pDoc->AnyChannelReceives()) {
+        AfxMessageBox(" Compile Error ", MB_ICONHAND);
+        return;
+    }
+    if (!AgreeOnHeldValues(false, true, false)) return;
     if (!built && !m_pDoc->BuildRadioImage()) {
         AfxMessageBox(" Compile Error ", MB_ICONHAND);
         return;
@@ -140,22 +150,26 @@ void CProgWrite::OnVerify() {
     m_runner.FinishPrevious();
     // A Verify compares whatever the document gives, even with no channel.
     m_pDoc->BuildRadioImage();
-    if (!AgreeOnHeldValues(true, true)) return;
+    if (!AgreeOnHeldValues(true, true, false)) return;
     StartOperation(LinkOperation::Verify, kVerifyDisableOrder);
 }
 
-bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K) {
+bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K, bool answered) {
     const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(*m_pDoc, radio8K);
     if (changes.empty()) return true;
     std::vector<std::string> lines;
     lines.reserve(changes.size());
     for (const zorvex::HeldValueChange& change : changes) lines.push_back(zorvex::DescribeHeldValueChange(change));
     CHeldValuesDialog dialog(std::move(lines), verify);
+    if (answered) {
+        if (!radio8K) dialog.SetHeading(kFourKilobyteWhy, kNothingWritten);
+        else dialog.SetHeading({}, kNothingWritten);
+    }
     const bool running = m_bRunning;  // a worker waits for this answer
     const int answer = dialog.DoModal();
     // Stopped while the list was open: nothing is sent, nothing taken.
     if (running && !m_bRunning) return false;
-    if (answer != zorvex::kIdTakeRadioValues) {
+    if (answer != zorvex::kIdTakeProposedValues) {
         // The waiting worker ends as Cancel ends it: the buttons come back.
         if (running && m_runner.Stop()) StopOperation();
         // Back on the button the user pressed, as before the list.
@@ -170,7 +184,7 @@ bool CProgWrite::AgreeOnHeldValues(bool verify, bool radio8K) {
 bool CProgWrite::OnAgreeOnRadio(LinkToken token, bool radio8K, bool verify) {
     // The image the worker goes on with, built from the document as it is.
     m_pDoc->BuildRadioImage();
-    return AgreeOnHeldValues(verify, radio8K) && !m_runner.ShouldStop(token);
+    return AgreeOnHeldValues(verify, radio8K, true) && !m_runner.ShouldStop(token);
 }
 
 void CProgWrite::StartOperation(LinkOperation operation, const int (&disableOrder)[5]) {

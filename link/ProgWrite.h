@@ -3,11 +3,13 @@
 //
 // The view owns one CProgWrite for its whole life and runs it with DoModal
 // (through the installed dialog host). Write and Verify build the radio
-// image and, before the port opens, list the values an 8 KB radio would hold
-// otherwise than the document (document/HeldValueCheck.h); once a 4 KB
-// radio has told its identity, and before any memory byte moves, they list
-// what that radio would hold otherwise. Every operation opens the chosen
-// port and runs one worker
+// image; a Write refuses a document none of whose channels receives
+// (" Compile Error ") before anything else. Before the port opens, both list
+// the values an 8 KB radio would hold otherwise than the document
+// (document/HeldValueCheck.h) with the proposal for each; once a 4 KB radio
+// has told its identity, and before any memory byte moves, they list what
+// that radio would hold otherwise, saying once why. Every operation opens
+// the chosen port and runs one worker
 // (link/LinkRunner.h) while the five buttons are disabled; Cancel stops a
 // running operation ("Stop", the dialog stays open) or ends the dialog. The
 // worker's texts and positions reach the two text progress bars only on the
@@ -143,11 +145,13 @@ protected:
 private:
     void BindHandlers();
     // Before a Write or a Verify, with the image built: when a radio of this
-    // size would hold values otherwise than the document, lists them and
-    // asks whether the document takes the radio's values (the image is then
-    // built again). False: nothing is to be sent; a running operation, whose
-    // worker waits for this answer, is stopped as Cancel stops it.
-    bool AgreeOnHeldValues(bool verify, bool radio8K);
+    // size would hold values otherwise than the document, lists them with
+    // the value proposed for each and asks whether the document takes the
+    // proposals (the image is then built again). `answered`: the radio has
+    // told its identity (nothing of its memory written yet). False: nothing
+    // is to be sent; a running operation, whose worker waits for this
+    // answer, is stopped as Cancel stops it.
+    bool AgreeOnHeldValues(bool verify, bool radio8K, bool answered);
     // On the user-interface thread: the running Write or Verify has reached
     // a radio of this size. True: its worker goes on with the image built
     // now.

@@ -8,8 +8,10 @@ namespace zorvex {
 
 enum HeldValuesDialogId {
     kIdHeldValuesList = 1001,  // one line per value: where, the document's value, the one proposed
-    kIdTakeRadioValues = 1002,
+    kIdTakeProposedValues = 1002,
     kIdCopyHeldValues = 1003,
+    kIdHeldValuesWhy = 1004,   // why the values are listed
+    kIdHeldValuesSent = 1005,  // what has been sent so far: nothing
 };
 
 // The take button's text names the operation that goes on.
@@ -19,13 +21,14 @@ inline constexpr const char* kTakeAndVerifyText = "&Take the Proposed Values and
 // Cancel is the default button: Enter sends nothing. The dialog can be made
 // larger: the list grows with it, the buttons keep to the bottom edge.
 inline constexpr ControlTemplate kHeldValuesControls[] = {
-    Label("The radio cannot hold these values as the document has them.", 7, 7, 306, 9, kStretchWidth),
-    Label("Nothing has been sent to the radio.", 7, 17, 306, 9, kStretchWidth),
+    Label("The radio cannot hold these values as the document has them.", 7, 7, 306, 9, kStretchWidth,
+          kIdHeldValuesWhy),
+    Label("Nothing has been sent to the radio.", 7, 17, 306, 9, kStretchWidth, kIdHeldValuesSent),
     ListBox(kIdHeldValuesList, 7, 30, 306, 118, kTabStop | kMultiSelect | kStretchWidth | kStretchHeight),
     Label("Taking the proposed values puts them into the document in place of those listed.", 7, 152, 306, 9,
           kAnchorBottom | kStretchWidth),
     PushButton(kIdCopyHeldValues, "&Copy List", 7, 166, 55, 15, kAnchorBottom),
-    PushButton(kIdTakeRadioValues, kTakeAndWriteText, 89, 166, 170, 15, kAnchorBottom | kAnchorRight),
+    PushButton(kIdTakeProposedValues, kTakeAndWriteText, 89, 166, 170, 15, kAnchorBottom | kAnchorRight),
     DefPushButton(2 /* IDCANCEL */, "Cancel", 263, 166, 50, 15, kAnchorBottom | kAnchorRight),
 };
 

@@ -426,8 +426,10 @@ TEST_F(DataFilePlaces, TheUserTonesAreOneChain) {
 
 // Values are listed as the user meets them: the channels, then "Radio
 // Options" page by page in the sheet's order, then the windows of the
-// Options and the Selcall menus in menu order, then all else (values no
-// control shows among them).
+// Options and the Selcall menus in menu order, then the toolbar's tone
+// dialogs, the Model, Radio Function and Tuner menus' windows, the levels
+// no window shows and last the values no control shows: every field has
+// its place.
 TEST_F(DataFilePlaces, EditorRankFollowsTheWindowsAsTheUserMeetsThem) {
     // The ranks of the values whose full place begins with `window`.
     const auto ranksOf = [](const std::string& window) {
@@ -469,13 +471,23 @@ TEST_F(DataFilePlaces, EditorRankFollowsTheWindowsAsTheUserMeetsThem) {
         EXPECT_GT(*ranks.begin(), last);
         last = *ranks.rbegin();
     }
-    // All else comes last.
+    // Then the tone dialogs of the toolbar and the other menus in the menu
+    // bar's order, the levels no window shows, and last what no control
+    // shows. Every field has its place among them.
+    for (const char* window : {"Five tone option:", "2TONE, No. 1,", "Model menu:", "Radio Function menu",
+                                      "Radio Function preset:", "Tuner Edit, Tune:", "Tuner Edit, Channel Tune 1,",
+                                      "MIC/SP LEVEL (not shown):"}) {
+        SCOPED_TRACE(window);
+        const std::set<int> ranks = ranksOf(window);
+        ASSERT_FALSE(ranks.empty());
+        EXPECT_GT(*ranks.begin(), last);
+        last = *ranks.rbegin();
+    }
     for (const DataFileBlock& block : DataFileLayout()) {
         for (const DataFileField& field : block.fields) {
             const std::string place = FullPlaceText(block, field, block.firstRow);
-            const bool listed = std::any_of(windows.begin(), windows.end(),
-                                            [&](const std::string& window) { return place.rfind(window, 0) == 0; });
-            if (!listed || HasNoControl(field)) {
+            EXPECT_NE(EditorRank(block, field), kNoEditorPlace) << place;
+            if (HasNoControl(field)) {
                 EXPECT_GT(EditorRank(block, field), last) << place;
             }
         }

@@ -35,7 +35,7 @@ TEST(HeldValuesDialog, CopyListCopiesEveryLineAndCtrlCTheSelectedOnes) {
     CHeldValuesDialog dialog(kHeldLines, false);
     dialogs.Expect([&](DialogDriver& d) {
         DialogControls& c = d.Controls();
-        EXPECT_EQ(kTakeAndWriteText, c.GetText(kIdTakeRadioValues));
+        EXPECT_EQ(kTakeAndWriteText, c.GetText(kIdTakeProposedValues));
         ASSERT_EQ(kIdHeldValuesList, c.GetFocus());
         // Nothing selected: Ctrl+C copies the whole list, as Copy List does.
         EXPECT_TRUE(d.CtrlKey('C'));
@@ -65,8 +65,8 @@ TEST(HeldValuesDialog, TheKeyboardOfANativeDialog) {
     CHeldValuesDialog dialog(kHeldLines, true);
     dialogs.Expect([&](DialogDriver& d) {
         DialogControls& c = d.Controls();
-        EXPECT_EQ(kTakeAndVerifyText, c.GetText(kIdTakeRadioValues));
-        for (int expected : {int{kIdCopyHeldValues}, int{kIdTakeRadioValues}, int{IDCANCEL}, int{kIdHeldValuesList}}) {
+        EXPECT_EQ(kTakeAndVerifyText, c.GetText(kIdTakeProposedValues));
+        for (int expected : {int{kIdCopyHeldValues}, int{kIdTakeProposedValues}, int{IDCANCEL}, int{kIdHeldValuesList}}) {
             d.Dialog().PressKey(HeldDialogKey(DialogKeyCode::Tab));
             EXPECT_EQ(expected, c.GetFocus());
         }
@@ -79,7 +79,7 @@ TEST(HeldValuesDialog, TheKeyboardOfANativeDialog) {
     dialogs.Expect([](DialogDriver& d) { d.Escape(); });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     dialogs.Expect([](DialogDriver& d) { d.Dialog().PressKey(HeldDialogKey(DialogKeyCode::Char, 'T', false, true)); });
-    EXPECT_EQ(kIdTakeRadioValues, dialog.DoModal());
+    EXPECT_EQ(kIdTakeProposedValues, dialog.DoModal());
 }
 
 }  // namespace

@@ -517,7 +517,7 @@ TEST_F(ProgWriteTest, ValuesTheRadioCannotHoldStopWriteAndVerifyBeforeAnyByte) {
                                         [&](const std::string& line) { return line.starts_with(c.line); }))
                     << c.what << ": " << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
-                          d.Controls().GetText(kIdTakeRadioValues));
+                          d.Controls().GetText(kIdTakeProposedValues));
                 d.Cancel();
             });
             dialog.DoModal();
@@ -548,7 +548,7 @@ TEST_F(ProgWriteTest, TakingTheRadiosValuesWritesTheSameImageAndAReadGivesTheDoc
     });
     dialogs.Expect([&](DialogDriver& d) {
         EXPECT_EQ(listed, ListedLines(d).size());
-        d.Click(kIdTakeRadioValues);
+        d.Click(kIdTakeProposedValues);
     });
     dialog.DoModal();
     EXPECT_TRUE(doc.IsModified());
@@ -625,7 +625,7 @@ TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte
                 EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.line); }))
                     << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
-                          d.Controls().GetText(kIdTakeRadioValues));
+                          d.Controls().GetText(kIdTakeProposedValues));
                 // Only the radio's identity has come back so far.
                 EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received());
                 d.Cancel();
@@ -672,7 +672,7 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
                 dialogs.Expect([&](DialogDriver& d) {
                     const std::vector<std::string> lines = ListedLines(d);
                     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(c.line); }));
-                    d.Click(kIdTakeRadioValues);
+                    d.Click(kIdTakeProposedValues);
                 });
             }
             dialog.DoModal();
@@ -704,7 +704,7 @@ TEST_F(ProgWriteTest, AVerifyThatTakesTheRadiosValuesComparesWithThem) {
         EXPECT_EQ("Verify Good", Status().text) << Address().text;
         d.Cancel();
     });
-    dialogs.Expect([&](DialogDriver& d) { d.Click(kIdTakeRadioValues); });
+    dialogs.Expect([&](DialogDriver& d) { d.Click(kIdTakeProposedValues); });
     dialog.DoModal();
     EXPECT_EQ(0u, dialogs.Pending());
     EXPECT_EQ("", doc.m_aSignalEncodes[34].m_strNumber);
@@ -751,7 +751,7 @@ TEST_F(ProgWriteTest, CancelWhileTheWorkerWaitsForTheAnswerEndsCleanly) {
         // The list is open: the Program dialog's Cancel, then the take
         // button, take nothing.
         program->Cancel();
-        d.Click(kIdTakeRadioValues);
+        d.Click(kIdTakeProposedValues);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ(0u, dialogs.Pending());
@@ -798,7 +798,7 @@ TEST_F(ProgWriteTest, WriteNamesAFrequencyTheRadioCannotHold) {
         dialogs.Expect([&](DialogDriver& d) {
             EXPECT_EQ(std::vector<std::string>{"Channel 3, Rx Freq: \"900\"; proposed empty, as the radio would hold it"},
                       ListedLines(d));
-            if (take) d.Click(kIdTakeRadioValues);
+            if (take) d.Click(kIdTakeProposedValues);
             else d.Cancel();
         });
         dialog.DoModal();

@@ -135,7 +135,7 @@ TEST(HeldValuesDialogGui, OpensToFitItsLongestLineGrowsWithTheDialogAndCopiesThe
         c.SetSel(kIdHeldValuesList, -1, false);
 
         // Tab order: list, Copy List, the take button, Cancel.
-        for (int expected : {int{kIdCopyHeldValues}, int{kIdTakeRadioValues}, int{IDCANCEL}, int{kIdHeldValuesList}}) {
+        for (int expected : {int{kIdCopyHeldValues}, int{kIdTakeProposedValues}, int{IDCANCEL}, int{kIdHeldValuesList}}) {
             PressKey(WXK_TAB);
             EXPECT_EQ(expected, c.GetFocus());
         }
@@ -148,7 +148,7 @@ TEST(HeldValuesDialogGui, OpensToFitItsLongestLineGrowsWithTheDialogAndCopiesThe
         PressKey('t', wxMOD_ALT);
         EXPECT_FALSE(window.IsModal());
     });
-    EXPECT_EQ(kIdTakeRadioValues, dialog.DoModal());
+    EXPECT_EQ(kIdTakeProposedValues, dialog.DoModal());
 }
 
 // A short list opens at the template's size; Enter in the list and Escape
@@ -161,7 +161,7 @@ TEST(HeldValuesDialogGui, AShortListOpensAtTheTemplateSizeAndEnterAndEscapeCance
         host.Expect([&](DialogDriver& d, wxDialog& window) {
             FocusTopLevel(window);
             EXPECT_EQ(window.ConvertDialogToPixels(wxSize(320, 188)), window.GetClientSize());
-            EXPECT_EQ(kTakeAndVerifyText, d.Controls().GetText(kIdTakeRadioValues));
+            EXPECT_EQ(kTakeAndVerifyText, d.Controls().GetText(kIdTakeProposedValues));
             ASSERT_EQ(kIdHeldValuesList, d.Controls().GetFocus());
             if (key == WXK_RETURN) Capture(window, "held-values-verify");
             PressKey(key);

@@ -202,7 +202,7 @@ TEST_F(ProgWriteEndToEnd, ValuesTheRadioCannotHoldAreListedBeforeAnyByte) {
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
         ASSERT_EQ(kIdCopyHeldValues, d.Controls().GetFocus());
         d.Dialog().PressKey(DialogKey{DialogKeyCode::Tab});
-        ASSERT_EQ(kIdTakeRadioValues, d.Controls().GetFocus());
+        ASSERT_EQ(kIdTakeProposedValues, d.Controls().GetFocus());
         d.Enter();
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
@@ -249,7 +249,7 @@ TEST_F(ProgWriteEndToEnd, AFourKilobyteRadioListsANameAndTakesTheWriteAfterALong
             small.WithRadio([&](RadioSim& radio) { waiting = radio.InExchange(); });
             return !waiting;
         }));
-        d.Click(kIdTakeRadioValues);
+        d.Click(kIdTakeProposedValues);
     });
     EXPECT_EQ(IDCANCEL, dialog.DoModal());
     EXPECT_EQ("", doc.m_aChannels[0].m_strName);
