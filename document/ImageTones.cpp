@@ -93,8 +93,8 @@ UserTone EncodeUserTone(std::string_view hertzText) {
     UserTone tone;
     const double f = ClassicAtof(hertzText);
     if (f == 0.0) return tone;
+    tone.present = true;
     tone.words = UserToneWords(f);
-    tone.present = tone.words.divisor != 0;
     return tone;
 }
 

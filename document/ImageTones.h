@@ -12,14 +12,15 @@ struct ToneWords {
     int second = 0;
 };
 
-// A five-tone user tone in Hz (classic atof rules). `present` is false where
-// the radio holds no tone: a text that reads as 0 Hz, and one whose divisor
-// does not fit 16 bits ("-1", "-5", "0.001", "1e-7"), which gives two zero
-// words like an empty tone. The user tone table ends at the first tone not
-// present (CZorvexDoc::UserToneTableLength).
+// A five-tone user tone in Hz (classic atof rules). `present` is false for a
+// text that reads as 0 Hz. A tone whose divisor does not fit 16 bits (or is
+// 0: "10", "-1", "0.001", "1e-7") gives two zero words, like an empty tone:
+// the radio holds no tone for it (Held), and its user tone table ends at
+// the first such tone (CZorvexDoc::UserToneTableLength).
 struct UserTone {
     bool present = false;
     ToneWords words;
+    bool Held() const { return words.divisor != 0; }
 };
 UserTone EncodeUserTone(std::string_view hertzText);
 // "%d" of 4,032,000 / (4 x divisor), rounded to the nearest hertz; the

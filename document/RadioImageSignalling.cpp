@@ -149,7 +149,7 @@ std::string ChannelNumberText(int byte, const char* zeroText) {
 
 int CZorvexDoc::UserToneTableLength() const {
     int length = 0;
-    while (length < kUserToneCount && EncodeUserTone(this->*kUserTones[static_cast<size_t>(length)]).present) ++length;
+    while (length < kUserToneCount && EncodeUserTone(this->*kUserTones[static_cast<size_t>(length)]).Held()) ++length;
     return length;
 }
 

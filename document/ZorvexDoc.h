@@ -188,7 +188,7 @@ public:
     // 0 gives "Home" (RadioImageOptions.cpp).
     int EmergencyChannelByte() const;
     // How many user tones the radio's table holds: the tones before the
-    // first one the radio holds no tone for (UserTone::present: a text that
+    // first one the radio holds no tone for (UserTone::Held: a text that
     // reads as 0 Hz or whose divisor does not fit). The build writes these,
     // a Read gives the slots after them empty (RadioImageSignalling.cpp).
     int UserToneTableLength() const;

@@ -12,21 +12,22 @@ TEST(ImageTones, UserTones) {
         int divisor;
         int second;
         const char* readBack;
+        bool held;  // the radio holds a tone: its table goes on
     };
     const Case cases[] = {
-        {"1981", true, 0x01FD, 0x0A0A, "1980"},
-        {"2400", true, 420, -1, "2400"},
-        {"", false, 0, 0, ""},
-        {"0", false, 0, 0, ""},
-        // The radio holds no tone where the divisor does not fit 16 bits:
-        // the table ends there as at a tone of 0 Hz.
-        {"10", false, 0, 0, ""},  // divisor 100800
-        {"-100", false, 0, 0, ""},
-        {"1e-7", false, 0, 0, ""},
+        {"1981", true, 0x01FD, 0x0A0A, "1980", true},
+        {"2400", true, 420, -1, "2400", true},
+        {"", false, 0, 0, "", false},
+        {"0", false, 0, 0, "", false},
+        // A divisor that does not fit 16 bits: no tone, as at 0 Hz.
+        {"10", true, 0, 0, "", false},  // divisor 100800
+        {"-100", true, 0, 0, "", false},
+        {"1e-7", true, 0, 0, "", false},
     };
     for (const Case& c : cases) {
         const UserTone tone = EncodeUserTone(c.text);
         EXPECT_EQ(tone.present, c.present) << c.text;
+        EXPECT_EQ(tone.Held(), c.held) << c.text;
         EXPECT_EQ(tone.words.divisor, c.divisor) << c.text;
         if (c.second >= 0) {
             EXPECT_EQ(tone.words.second, c.second) << c.text;
