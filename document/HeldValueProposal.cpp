@@ -95,7 +95,9 @@ std::optional<DataFileValue> Proposer::NearestNumber(const Difference& differenc
     const long low = std::lround(field.editor.low);
     const long high = std::lround(field.editor.high);
     const long start = std::clamp(std::lround(*number), low, high);
-    if (!search) return ValueOfType(field, static_cast<double>(start));
+    // The document's own number, where the editor offers it, is what the
+    // radio holds otherwise: looked for at once.
+    if (!search && start != *number) return ValueOfType(field, static_cast<double>(start));
     // From the nearest number the editor offers outwards, nearer first.
     const Image held = ImageWith(proposing, difference.spot, difference.held);
     std::vector<long> numbers{start};
@@ -132,6 +134,9 @@ std::optional<DataFileValue> Proposer::NearestFrequency(const Difference& differ
         const int64_t db = b > hertz ? b - hertz : hertz - b;
         return da < db;
     });
+    // A text on the raster already is what the radio holds otherwise:
+    // looked for at once.
+    if (!points.empty() && points.front() == hertz) search = true;
     const Image held = search ? ImageWith(proposing, difference.spot, difference.held) : Image{};
     for (const int64_t point : points) {
         const DataFileValue value = FormatText("%.5f", static_cast<double>(point) / 1e6);

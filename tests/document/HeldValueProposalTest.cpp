@@ -107,22 +107,22 @@ TEST(HeldValueProposal, EachProposalIsTheValueTheUserMeant) {
 }
 
 // Taking every proposal leaves a document the check passes, on either
-// radio, for documents with values no editor makes throughout.
+// radio (one document each), for documents with values no editor makes
+// throughout.
 TEST(HeldValueProposal, TakingTheProposalsAlwaysSettles) {
     for (uint32_t seed = 1; seed <= 2; ++seed) {
-        for (const bool radio8K : {seed == 1}) {
-            CZorvexDoc doc;
-            zorvex::test::FillRandomDocument(doc, seed);
-            doc.BuildRadioImage();
-            const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(doc, radio8K);
-            ASSERT_FALSE(changes.empty()) << seed;
-            zorvex::TakeProposedValues(doc, changes);
-            doc.BuildRadioImage();
-            std::vector<std::string> left;
-            for (const zorvex::HeldValueChange& change : zorvex::FindHeldValueChanges(doc, radio8K))
-                left.push_back(zorvex::DescribeHeldValueChange(change));
-            EXPECT_EQ(left, std::vector<std::string>{}) << "seed " << seed << (radio8K ? ", 8 KB" : ", 4 KB");
-        }
+        const bool radio8K = seed == 1;
+        CZorvexDoc doc;
+        zorvex::test::FillRandomDocument(doc, seed);
+        doc.BuildRadioImage();
+        const std::vector<zorvex::HeldValueChange> changes = zorvex::FindHeldValueChanges(doc, radio8K);
+        ASSERT_FALSE(changes.empty()) << seed;
+        zorvex::TakeProposedValues(doc, changes);
+        doc.BuildRadioImage();
+        std::vector<std::string> left;
+        for (const zorvex::HeldValueChange& change : zorvex::FindHeldValueChanges(doc, radio8K))
+            left.push_back(zorvex::DescribeHeldValueChange(change));
+        EXPECT_EQ(left, std::vector<std::string>{}) << "seed " << seed << (radio8K ? ", 8 KB" : ", 4 KB");
     }
 }
 

@@ -235,7 +235,7 @@ TEST(LinkWorkerAgreement, AFourKilobyteRadioIsAskedBeforeTheHeader) {
     }
 }
 
-// The answer may change the image (the document takes the radio's values
+// The answer may change the image (the document takes the proposed values
 // and builds it again): a Write sends, and a Verify compares with, the image
 // as it stands after the answer.
 TEST(LinkWorkerAgreement, TheImageAsAgreedOnIsSentAndCompared) {

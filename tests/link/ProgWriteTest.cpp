@@ -263,10 +263,18 @@ TEST_F(ProgWriteTest, StartsReadyWithThePortOfTheDocument) {
     dialog.DoModal();
 }
 
+// A configuration none of whose channels receives is refused before any
+// value it holds is listed: no proposal would make the radio take it.
 TEST_F(ProgWriteTest, WriteRefusesAnEmptyConfigurationButVerifyRuns) {
     radio.Memory().fill(0);
+    doc.m_strTotLimit = "999";
     dialogs.Expect([&](DialogDriver& d) {
+        const size_t dialogsBefore = dialogs.Captions().size();
         d.Click(kIdProgWrite);
+        EXPECT_EQ(dialogsBefore, dialogs.Captions().size()) << "no list before the refusal";
+        EXPECT_EQ("999", doc.m_strTotLimit);
+        doc.m_strTotLimit = CZorvexDoc().m_strTotLimit;
+        doc.BuildRadioImage();
         ASSERT_EQ(1u, boxes.Requests().size());
         EXPECT_EQ(" Compile Error ", boxes.Requests()[0].text);
         EXPECT_EQ(MessageIcon::Stop, boxes.Requests()[0].Icon());
@@ -518,6 +526,7 @@ TEST_F(ProgWriteTest, ValuesTheRadioCannotHoldStopWriteAndVerifyBeforeAnyByte) {
                     << c.what << ": " << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
                           d.Controls().GetText(kIdTakeProposedValues));
+                EXPECT_EQ("Nothing has been sent to the radio.", d.Controls().GetText(kIdHeldValuesSent));
                 d.Cancel();
             });
             dialog.DoModal();
@@ -532,7 +541,7 @@ TEST_F(ProgWriteTest, ValuesTheRadioCannotHoldStopWriteAndVerifyBeforeAnyByte) {
     EXPECT_TRUE(boxes.Requests().empty());
 }
 
-TEST_F(ProgWriteTest, TakingTheRadiosValuesWritesTheSameImageAndAReadGivesTheDocumentBack) {
+TEST_F(ProgWriteTest, TakingTheProposalsWritesTheSameImageAndAReadGivesTheDocumentBack) {
     doc.m_aChannels[0].m_strRxFreq = "312.56250";
     for (const UnholdableValue& c : kUnholdableValues) c.set(doc);
     ASSERT_TRUE(doc.BuildRadioImage());
@@ -626,6 +635,12 @@ TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte
                     << ::testing::PrintToString(lines);
                 EXPECT_EQ(button == kIdProgVerify ? kTakeAndVerifyText : kTakeAndWriteText,
                           d.Controls().GetText(kIdTakeProposedValues));
+                // Why, once above the lines; and what is true after the
+                // identity exchange.
+                EXPECT_EQ("The radio that answered holds 4 KB: it has no room for channel names, encoder rows 31 to "
+                          "60 and the calls to them, or the tone scan values.",
+                          d.Controls().GetText(kIdHeldValuesWhy));
+                EXPECT_EQ("Nothing has been written to the radio's memory.", d.Controls().GetText(kIdHeldValuesSent));
                 // Only the radio's identity has come back so far.
                 EXPECT_EQ(std::vector<std::uint8_t>(6, 0xAA), radio.Received());
                 d.Cancel();
@@ -644,7 +659,7 @@ TEST_F(ProgWriteTest, AFourKilobyteRadioListsWhatItCannotHoldBeforeAnyMemoryByte
     EXPECT_TRUE(boxes.Requests().empty());
 }
 
-// Taking the radio's values: the Write goes on, and the radio then reads
+// Taking the proposals: the Write goes on, and the radio then reads
 // and verifies clean. An 8 KB radio takes the same documents as they are.
 TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
     for (const bool radio8K : {false, true}) {
@@ -657,7 +672,7 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
             dialogs.Expect([&](DialogDriver& d) {
                 ASSERT_TRUE(RunOperation(d, kIdProgWrite));
                 EXPECT_EQ("Write Good", Status().text);
-                EXPECT_EQ(radio8K, !doc.IsModified()) << "the radio's values taken";
+                EXPECT_EQ(radio8K, !doc.IsModified()) << "the proposals taken";
                 ASSERT_TRUE(RunOperation(d, kIdProgVerify));
                 EXPECT_EQ("Verify Good", Status().text) << Address().text;
                 ASSERT_TRUE(RunOperation(d, kIdProgRead));
@@ -685,10 +700,10 @@ TEST_F(ProgWriteTest, WhatTheRadioTakesReadsAndVerifiesClean) {
     }
 }
 
-// A Verify that takes the radio's values compares the radio with the image
+// A Verify that takes the proposals compares the radio with the image
 // built after the answer: a five-tone call to row 35 is no call once the
 // row has lost its number.
-TEST_F(ProgWriteTest, AVerifyThatTakesTheRadiosValuesComparesWithThem) {
+TEST_F(ProgWriteTest, AVerifyThatTakesTheProposalsComparesWithThem) {
     SetUpUpperHalfValue(doc, kUpperHalfValues[2]);
     CZorvexDoc held;
     held.CopyConfigurationFrom(doc);
@@ -796,7 +811,9 @@ TEST_F(ProgWriteTest, WriteNamesAFrequencyTheRadioCannotHold) {
             }
         });
         dialogs.Expect([&](DialogDriver& d) {
-            EXPECT_EQ(std::vector<std::string>{"Channel 3, Rx Freq: \"900\"; proposed empty, as the radio would hold it"},
+            // The nearest frequency the radio holds: the band's edge.
+            EXPECT_EQ(std::vector<std::string>{"Channel 3, Rx Freq: \"900\"; proposed \"337.00000\"; as it stands the "
+                                               "radio would hold empty"},
                       ListedLines(d));
             if (take) d.Click(kIdTakeProposedValues);
             else d.Cancel();
@@ -805,7 +822,7 @@ TEST_F(ProgWriteTest, WriteNamesAFrequencyTheRadioCannotHold) {
         EXPECT_TRUE(boxes.Requests().empty());
         EXPECT_EQ(take ? 1 : 0, port.opens.load());
     }
-    EXPECT_EQ("", doc.m_aChannels[2].m_strRxFreq);
+    EXPECT_EQ("337.00000", doc.m_aChannels[2].m_strRxFreq);
 }
 
 TEST_F(ProgWriteTest, CancelStopsARunningWriteAndASecondCancelCloses) {
