@@ -98,8 +98,13 @@ ForeignPrimarySelection::~ForeignPrimarySelection() {
 SelectionAnswers::SelectionAnswers() {
     m_hook = g_signal_add_emission_hook(
         g_signal_lookup("selection-received", GTK_TYPE_WIDGET), 0,
-        +[](GSignalInvocationHint*, guint, const GValue*, gpointer data) -> gboolean {
-            ++*static_cast<int*>(data);
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            // The contents, not the list of forms the owner offers them in
+            // (asked first by some).
+            const auto* answer = static_cast<const GtkSelectionData*>(g_value_get_boxed(&values[1]));
+            if (answer && gtk_selection_data_get_target(answer) != gdk_atom_intern_static_string("TARGETS")) {
+                ++*static_cast<int*>(data);
+            }
             return TRUE;
         },
         &m_count, nullptr);
