@@ -105,8 +105,8 @@ SelectionAnswers::SelectionAnswers() {
             const auto* answer = static_cast<const GtkSelectionData*>(g_value_get_boxed(&values[1]));
             if (!answer) return TRUE;
             gchar* target = gdk_atom_name(gtk_selection_data_get_target(answer));
-            static const char* const kTextTargets[] = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT",
-                                                       "text/plain", "text/plain;charset=utf-8"};
+            static const char* const kTextTargets[] = {"UTF8_STRING",   "STRING",     "TEXT",
+                                                       "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8"};
             for (const char* text : kTextTargets) {
                 if (target && std::strcmp(target, text) == 0) ++*static_cast<int*>(data);
             }
