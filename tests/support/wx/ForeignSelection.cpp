@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -98,8 +99,18 @@ ForeignPrimarySelection::~ForeignPrimarySelection() {
 SelectionAnswers::SelectionAnswers() {
     m_hook = g_signal_add_emission_hook(
         g_signal_lookup("selection-received", GTK_TYPE_WIDGET), 0,
-        +[](GSignalInvocationHint*, guint, const GValue*, gpointer data) -> gboolean {
-            ++*static_cast<int*>(data);
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            // The text, not the list of forms the owner offers it in nor
+            // anything else asked of the owner.
+            const auto* answer = static_cast<const GtkSelectionData*>(g_value_get_boxed(&values[1]));
+            if (!answer) return TRUE;
+            gchar* target = gdk_atom_name(gtk_selection_data_get_target(answer));
+            static const char* const kTextTargets[] = {"UTF8_STRING",   "STRING",     "TEXT",
+                                                       "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8"};
+            for (const char* text : kTextTargets) {
+                if (target && std::strcmp(target, text) == 0) ++*static_cast<int*>(data);
+            }
+            g_free(target);
             return TRUE;
         },
         &m_count, nullptr);
@@ -115,6 +126,7 @@ bool SelectionAnswers::Wait() {
 
 bool MiddleClick(wxWindow& window, wxPoint at) {
     if (at == wxDefaultPosition) at = wxPoint(window.GetClientSize().x / 4, window.GetClientSize().y / 2);
+    Settle();  // what came before (the owner's new selection among it), done
     WaitPastDoubleClickTime();
     wxUIActionSimulator mouse;
     mouse.MouseMove(window.ClientToScreen(at));

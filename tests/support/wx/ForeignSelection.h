@@ -38,7 +38,8 @@ private:
 
 // Counts the answers the program receives to its requests for a
 // selection's contents (the clipboard's or the primary selection's, through
-// GTK or wx), from the moment it is made.
+// GTK or wx; not the answers that list the forms the contents come in),
+// from the moment it is made.
 class SelectionAnswers {
 public:
     SelectionAnswers();

@@ -119,8 +119,16 @@ size_t Capture(wxWindow& window, const char* name) {
 bool WaitPastDoubleClickTime() {
     gint doubleClickMs = 400;
     g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickMs, nullptr);
-    const guint32 last = gdk_x11_display_get_user_time(gdk_display_get_default());
-    return YieldUntil([&] { return static_cast<guint32>(ServerTime()) - last > static_cast<guint32>(doubleClickMs); });
+    // The last press the program saw, or the last click a test made after
+    // waiting here, whichever came later.
+    static guint32 lastWaited = 0;
+    const guint32 seen = gdk_x11_display_get_user_time(gdk_display_get_default());
+    const guint32 last = static_cast<gint32>(seen - lastWaited) > 0 ? seen : lastWaited;
+    const bool past = YieldUntil([&] {
+        lastWaited = static_cast<guint32>(ServerTime());
+        return lastWaited - last > static_cast<guint32>(doubleClickMs);
+    });
+    return past;
 }
 
 bool FocusTopLevel(wxWindow& window) {
