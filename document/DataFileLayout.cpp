@@ -185,7 +185,10 @@ std::vector<DataFileBlock> BuildLayout() {
         S<&D::m_nBusyLockout>().Where("Radio Options, BCLO: Busy Channel Lockout").Range(0, 3),
         S<&D::m_nReserved5>().Where("Reserved value 5 (no control)"),
         S<&D::m_nDtmfAniType>().Where("Radio Options, DTMF: DTMF ANI Type").Range(0, 2),
-        S<&D::m_nModel>().Where("Model menu: TH - 80").Range(kEditionModel, kEditionModel),
+        // The model is what the radio is, not a value to mend: the status
+        // pane names whichever model code the document holds (a file's, a
+        // radio's), and no proposal changes it.
+        S<&D::m_nModel>().Where("Model menu: TH - 80").Range(0, 0xFFFF),
         S<&D::m_nPsActivateTime>().Where("Radio Options, PSC: Power save activate time").Range(3, 254),
         S<&D::m_bPowerSave>().Where("Radio Options, PSC: Power Save Enable").Means(kTruth),
         S<&D::m_strPriorityChannel>().Where("Radio Options, Priority: Priority scan channel")

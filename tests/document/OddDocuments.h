@@ -191,4 +191,10 @@ inline bool EditorsAccept(const DataFileField& field, const DataFileValue& value
     return true;
 }
 
+// A list's value that no list offers: the editors cannot show it.
+inline bool NoListOffers(const DataFileField& field, const DataFileValue& value) {
+    const bool listed = !field.editor.offers.empty() || field.editor.list;
+    return listed && !EditorsAccept(field, value);
+}
+
 }  // namespace zorvex::test

@@ -409,8 +409,9 @@ TEST(HeldValueOracle4K, ANewDocumentWritesWithoutAListAndReadsBackAsWritten) {
 }
 
 // An erased radio read and written back as it was read: the Read gives
-// values the radio can hold and the editors show, so the check lists none.
-TEST_P(HeldValueOracle, AnErasedRadioReadListsNothing) {
+// values the radio holds as they are, so the check lists only those no list
+// offers (a level of 255, the lists' 15s), each of them a list's value.
+TEST_P(HeldValueOracle, AnErasedRadioReadListsOnlyWhatNoListOffers) {
     const bool radio8K = GetParam();
     OracleRadio rig(radio8K);
     auto read = std::make_unique<CZorvexDoc>();
@@ -419,9 +420,14 @@ TEST_P(HeldValueOracle, AnErasedRadioReadListsNothing) {
     read->ParseRadioImage();
     read->BuildRadioImage();
     std::string lines;
-    for (const HeldValueChange& change : FindHeldValueChanges(*read, radio8K))
-        lines += DescribeHeldValueChange(change) + "\n";
+    int listed = 0;
+    for (const HeldValueChange& change : FindHeldValueChanges(*read, radio8K)) {
+        ++listed;
+        if (!change.lost.empty() || !test::NoListOffers(*change.field, GetFieldValue(*change.field, *read, change.row)))
+            lines += DescribeHeldValueChange(change) + "\n";
+    }
     EXPECT_EQ(lines, "");
+    EXPECT_GT(listed, 0);
 }
 
 }  // namespace

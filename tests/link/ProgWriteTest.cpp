@@ -382,16 +382,17 @@ TEST_F(ProgWriteTest, ReadParsesTheRadioIntoTheDocument) {
 
 // The simulated radio starts erased (every byte FF). Such a memory is no
 // configuration's image: a Read takes the model code it holds (0xF1F), which
-// is not this edition's model, and a Verify straight after stops at the
-// first byte the rebuilt image does not give back as erased, the first one
-// above the tuning area, which a Verify does not compare.
+// is not this edition's model, and values no list offers (levels of 255),
+// which a Verify straight after lists first; with the proposals taken it
+// stops at the first byte the rebuilt image does not give back as erased,
+// the first one above the tuning area, which a Verify does not compare.
 TEST_F(ProgWriteTest, AnErasedRadioReadsAsAnotherModelAndFailsItsVerify) {
     for (const std::uint8_t identity : {'=', '<'}) {
         SCOPED_TRACE(identity);
         RadioSimOptions erased;
         erased.identity = identity;
         radio = RadioSim(erased);
-        const size_t dialogsBefore = dialogs.Captions().size();
+        int listed = 0;
         dialogs.Expect([&](DialogDriver& d) {
             ASSERT_TRUE(RunOperation(d, kIdProgRead));
             EXPECT_EQ("Read Good", Status().text);
@@ -403,8 +404,16 @@ TEST_F(ProgWriteTest, AnErasedRadioReadsAsAnotherModelAndFailsItsVerify) {
             EXPECT_EQ("OLD  0,Read FF", Address().text);
             d.Cancel();
         });
+        dialogs.Expect([&](DialogDriver& d) {
+            listed = d.Controls().GetCount(kIdHeldValuesList);
+            d.Click(kIdTakeProposedValues);
+        });
+        // A 4 KB radio, once it has answered, lists the proposals it has no
+        // room for (the tone scan values the erased bytes gave).
+        if (identity == '<') dialogs.Expect([&](DialogDriver& d) { d.Click(kIdTakeProposedValues); });
         dialog.DoModal();
-        EXPECT_EQ(dialogsBefore + 1, dialogs.Captions().size()) << "no list of values before the Verify";
+        EXPECT_EQ(0u, dialogs.Pending());
+        EXPECT_GT(listed, 0) << "the values no list offers are listed before the Verify";
     }
 }
 

@@ -41,12 +41,6 @@ std::unique_ptr<CZorvexDoc> WrittenDocument(uint32_t seed, bool radio8K) {
     return doc;
 }
 
-// A list's value that no list offers: the editors cannot show it.
-bool NoListOffers(const DataFileField& field, const DataFileValue& value) {
-    const bool listed = !field.editor.offers.empty() || field.editor.list;
-    return listed && !test::EditorsAccept(field, value);
-}
-
 std::string Shown(const DataFileValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return "\"" + *text + "\"";
     return FormatText("%g", test::NumberOf(value));
@@ -83,7 +77,7 @@ void ReadAndVerify(CZorvexDoc& written, bool radio8K, Outcome& outcome) {
 
     for (const HeldValueChange& change : FindHeldValueChanges(*read, radio8K)) {
         const DataFileValue value = GetFieldValue(*change.field, *read, change.row);
-        if (!change.lost.empty() || !NoListOffers(*change.field, value))
+        if (!change.lost.empty() || !test::NoListOffers(*change.field, value))
             outcome.Add("listed after the Read: " + DescribeHeldValueChange(change) + " (read " + Shown(value) + ")");
     }
 }
