@@ -1,10 +1,11 @@
-# Writes the CTest entries of one test binary (run after each build of it):
-# every suite is a test of its own, <PREFIX>.<Suite>, run by run-all.sh
-# (with GUI on, under a display of its own; A11Y: with GTK's accessibility
-# bridge on too), which keeps the suite's report,
-# and every case is a test, <PREFIX>.<Suite>.<Case>, that reads its result
-# from that report (case-result.awk) without a process of its own. So a
-# slow suite cannot stop another, and a failure names its case.
+# Writes the CTest entries of one test binary (run after each build of it).
+# A GUI binary (GUI on; A11Y: with GTK's accessibility bridge on too) runs
+# suite by suite: every suite is a test of its own, <PREFIX>.<Suite>, run
+# by run-all.sh under a display of its own, which keeps the suite's report.
+# A plain binary runs once, as <PREFIX>, with one report. Every case is a
+# test, <PREFIX>.<Suite>.<Case>, that reads its result from its report
+# (case-result.awk) without a process of its own. So a slow GUI suite cannot
+# stop another, and a failure names its case.
 #
 #   cmake -DBINARY=... -DPREFIX=... -DGUI=ON|OFF|A11Y -DSERIAL=ON|OFF -DOUT=...
 #         -DREPORTS=... -DRUN_ALL=... -DAWK=... -DCASE_RESULT=...
@@ -22,15 +23,28 @@ elseif(GUI)
 endif()
 set(entries "")
 set(suite "")
+# A plain binary starts in a moment: it runs once, as one entry, and its
+# cases read their results from its one report.
+if(NOT GUI)
+  set(report "${REPORTS}.xml")
+  string(APPEND entries
+         "add_test([==[${PREFIX}]==] [==[${RUN_ALL}]==] [==[${report}]==] [==[${BINARY}]==])\n"
+         "set_tests_properties([==[${PREFIX}]==] PROPERTIES FIXTURES_SETUP [==[${PREFIX}_run]==] RUN_SERIAL ${SERIAL})\n")
+endif()
 string(REPLACE "\n" ";" lines "${listing}")
 foreach(line IN LISTS lines)
   # Parameterized cases carry their parameter as a comment.
   string(REGEX REPLACE " *#.*$" "" line "${line}")
   if(line MATCHES "^([^ ].*)\\.$")
     set(suite "${CMAKE_MATCH_1}")
+    if(NOT GUI)
+      set(fixture "${PREFIX}_run")
+      continue()
+    endif()
     string(REPLACE "/" "_" report_name "${suite}")
     set(report "${REPORTS}/${report_name}.xml")
     set(name "${PREFIX}.${suite}")
+    set(fixture "${name}_run")
     string(APPEND entries
            "add_test([==[${name}]==] [==[${RUN_ALL}]==] ${gui} [==[${report}]==] [==[${BINARY}]==] "
            "[==[--gtest_filter=${suite}.*]==])\n"
@@ -40,7 +54,7 @@ foreach(line IN LISTS lines)
     string(APPEND entries
            "add_test([==[${PREFIX}.${suite}.${case}]==] [==[${AWK}]==] -f [==[${CASE_RESULT}]==] [==[${report}]==] [==[${BINARY}]==] [==[--gtest_filter=${suite}.${case}]==])\n"
            "set_tests_properties([==[${PREFIX}.${suite}.${case}]==] PROPERTIES FIXTURES_REQUIRED "
-           "[==[${PREFIX}.${suite}_run]==])\n")
+           "[==[${fixture}]==])\n")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${entries}")

@@ -165,7 +165,8 @@ TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
         "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
     EXPECT_TRUE(MiddleClick(*edit, StartOfText(*edit)));
-    EXPECT_EQ(edit->GetValue(), "123c2.2");
+    // The text may come after the owner's answer: the paste is done when it shows.
+    EXPECT_TRUE(YieldUntil([&] { return edit->GetValue() == "123c2.2"; })) << edit->GetValue();
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
     Settle();
