@@ -50,9 +50,7 @@ bool CZorvexDoc::BuildRadioImage() {
     ImageBytes image(m_byRadioImage);
     image.SetByte(0, 0);
     image.SetByte(kRadioImageSize - 1, 0);
-    bool anyReceive = false;
-    for (int ch = 0; ch < kChannelCount && !anyReceive; ++ch) anyReceive = ChannelReceives(ch);
-    return anyReceive && encodable;
+    return AnyChannelReceives() && encodable;
 }
 
 bool CZorvexDoc::ParseRadioImage() {
