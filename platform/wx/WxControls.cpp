@@ -88,25 +88,20 @@ ContentFit MeasureList(wxListBox& list) {
                          nullptr);
     const int rowsWidth = cellWidth + separatorX;
     const int rowsHeight = rows * (cellHeight + separatorY);
-    // The scrolled window's natural size around rows of that size: the tree
-    // view asked for it as its size, the scrolled window taking its child's
-    // natural size.
+    // Around the rows, the room the scrolled window adds (its frame, its
+    // scroll bars where they take room beside the rows): asked of GTK with
+    // the tree view requesting a size larger than any it measures itself,
+    // so that the answer is that size plus the room, whatever rows the tree
+    // view has measured by now.
     GtkWidget* view = GTK_WIDGET(tree);
-    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
+    constexpr int kBeyond = 1 << 16;
     int requestX = -1, requestY = -1;
     gtk_widget_get_size_request(view, &requestX, &requestY);
-    const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
-    const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
-    gtk_widget_set_size_request(view, rowsWidth, rowsHeight);
-    gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
-    gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
-    GtkRequisition natural{};
-    gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
-    gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
-    gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
+    gtk_widget_set_size_request(view, rowsWidth + kBeyond, rowsHeight + kBeyond);
+    const wxSize natural = ScrolledNaturalSize(list) - wxSize(kBeyond, kBeyond);
     gtk_widget_set_size_request(view, requestX, requestY);
-    fit.contentWidth = natural.width;
-    fit.contentHeight = natural.height;
+    fit.contentWidth = natural.x;
+    fit.contentHeight = natural.y;
 #endif
     return fit;
 }
@@ -121,6 +116,24 @@ ContentFit MeasureLabel(wxWindow& label) {
 }
 
 }  // namespace
+
+wxSize ScrolledNaturalSize(wxWindow& scrolledWindow) {
+    wxSize size = scrolledWindow.GetSize();
+#ifdef __WXGTK__
+    if (!GTK_IS_SCROLLED_WINDOW(scrolledWindow.GetHandle())) return size;
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(scrolledWindow.GetHandle());
+    const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
+    const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
+    GtkRequisition natural{};
+    gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
+    gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
+    gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
+    size = wxSize(natural.width, natural.height);
+#endif
+    return size;
+}
 
 void WxControls::RegisterCustom(std::string className, CustomFactory factory) {
     RegisterCustomControlWindow(className, factory ? std::any(std::move(factory)) : std::any());

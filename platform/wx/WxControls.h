@@ -28,6 +28,12 @@ class wxRadioButton;
 
 namespace zorvex {
 
+// The natural size of `scrolledWindow` (a list box's GTK scrolled window)
+// around its child's natural size, with the room of its frame and of its
+// scroll bars where they take room beside the child: the size that shows
+// the child whole.
+wxSize ScrolledNaturalSize(wxWindow& scrolledWindow);
+
 class WxControls : public DialogControls {
 public:
     // Builds the controls as children of `parent`. `captionWindow` carries the

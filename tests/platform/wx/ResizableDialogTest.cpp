@@ -68,7 +68,9 @@ TEST(ResizableDialog, OpensToTheSizeGtkDrawsItsLinesAt) {
         int lines;
         bool wholeHeight;  // the screen has room for every row
     };
-    for (const Case& c : {Case{"20 lines", 20, true}, Case{"300 lines", 300, false}}) {
+    // A few lines, and many more than the screen has room for, the longest
+    // being the last.
+    for (const Case& c : {Case{"20 lines", 20, true}, Case{"20000 lines", 20000, false}}) {
         const std::string heading = "A heading far wider than the template gives its label, which must show whole";
         CLinesDialog dialog(heading, Lines(c.lines, longest));
         WxDialogHost host;

@@ -13,6 +13,8 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/wx/WxControls.h"
+
 #include "support/wx/GuiTestSupport.h"
 
 namespace zorvex::gui_test {
@@ -143,17 +145,8 @@ private:
 // measured. It measures its rows a time slice at a time while the event loop
 // runs, so asked again and again it gets to the size of all of them.
 inline wxSize GtkListNaturalSize(wxWindow* list) {
-    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(list->GetHandle());
-    gtk_widget_queue_resize(gtk_bin_get_child(GTK_BIN(scrolled)));
-    const gboolean wide = gtk_scrolled_window_get_propagate_natural_width(scrolled);
-    const gboolean tall = gtk_scrolled_window_get_propagate_natural_height(scrolled);
-    gtk_scrolled_window_set_propagate_natural_width(scrolled, TRUE);
-    gtk_scrolled_window_set_propagate_natural_height(scrolled, TRUE);
-    GtkRequisition natural{};
-    gtk_widget_get_preferred_size(GTK_WIDGET(scrolled), nullptr, &natural);
-    gtk_scrolled_window_set_propagate_natural_width(scrolled, wide);
-    gtk_scrolled_window_set_propagate_natural_height(scrolled, tall);
-    return {natural.width, natural.height};
+    gtk_widget_queue_resize(gtk_bin_get_child(GTK_BIN(list->GetHandle())));
+    return ScrolledNaturalSize(*list);
 }
 
 }  // namespace zorvex::gui_test
