@@ -350,8 +350,7 @@ TEST(ComboEditGui, MiddleClickPasteIntoTheTextPartKeepsControlCharactersOut) {
         "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
     EXPECT_TRUE(MiddleClick(*edit, StartOfText(*edit)));  // pasted at the caret
-    // The text may come after the owner's answer: the paste is done when it shows.
-    EXPECT_TRUE(YieldUntil([&] { return edit->GetValue() == "Red123"; })) << edit->GetValue();
+    EXPECT_EQ(edit->GetValue(), "Red123");
     EXPECT_EQ(edit->GetInsertionPoint(), 6);
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([grid] { return wxWindow::FindFocus() == grid->list; }));

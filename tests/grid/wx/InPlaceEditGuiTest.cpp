@@ -165,8 +165,7 @@ TEST(InPlaceEditGui, MiddleClickPasteKeepsControlCharactersOut) {
         "3\t4\n5");
     ASSERT_TRUE(selection.Owned());
     EXPECT_TRUE(MiddleClick(*edit, StartOfText(*edit)));
-    // The text may come after the owner's answer: the paste is done when it shows.
-    EXPECT_TRUE(YieldUntil([&] { return edit->GetValue() == "123c2.2"; })) << edit->GetValue();
+    EXPECT_EQ(edit->GetValue(), "123c2.2");
     PressKey(WXK_RETURN);
     ASSERT_TRUE(YieldUntil([&] { return wxWindow::FindFocus() == list; }));
     Settle();

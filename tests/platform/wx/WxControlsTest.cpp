@@ -325,8 +325,6 @@ TEST(WxControls, TextFromTheSelectionOrADropKeepsTheEditsRule) {
         ASSERT_TRUE(selection.Owned());
         // Before the text, wherever it is aligned.
         EXPECT_TRUE(gui_test::MiddleClick(*control, gui_test::StartOfText(*control)));
-        // On a busy machine the text may come after the owner's answer.
-        if (c.shown != c.before) gui_test::YieldUntil([&] { return controls.GetText(c.edit) == c.shown; });
         EXPECT_EQ(controls.GetText(c.edit), c.shown);
         EXPECT_EQ(edit->GetInsertionPoint(), c.caret);
         EXPECT_EQ(changes, c.shown == c.before ? 0 : 1);

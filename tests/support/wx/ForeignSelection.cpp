@@ -96,24 +96,30 @@ ForeignPrimarySelection::~ForeignPrimarySelection() {
     waitpid(m_child, nullptr, 0);
 }
 
-SelectionAnswers::SelectionAnswers() {
+SelectionAnswers::SelectionAnswers() : m_since(ServerTime()) {
     m_hook = g_signal_add_emission_hook(
         g_signal_lookup("selection-received", GTK_TYPE_WIDGET), 0,
         +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
+            auto* answers = static_cast<SelectionAnswers*>(data);
+            const auto* answer = static_cast<const GtkSelectionData*>(g_value_get_boxed(&values[1]));
+            // The time the request was made with (none: made now).
+            const guint32 asked = g_value_get_uint(&values[2]);
+            if (!answer || gtk_selection_data_get_length(answer) < 0) return TRUE;  // refused
+            if (asked != GDK_CURRENT_TIME && static_cast<gint32>(asked - static_cast<guint32>(answers->m_since)) < 0) {
+                return TRUE;  // an earlier request's
+            }
             // The text, not the list of forms the owner offers it in nor
             // anything else asked of the owner.
-            const auto* answer = static_cast<const GtkSelectionData*>(g_value_get_boxed(&values[1]));
-            if (!answer) return TRUE;
             gchar* target = gdk_atom_name(gtk_selection_data_get_target(answer));
             static const char* const kTextTargets[] = {"UTF8_STRING",   "STRING",     "TEXT",
                                                        "COMPOUND_TEXT", "text/plain", "text/plain;charset=utf-8"};
             for (const char* text : kTextTargets) {
-                if (target && std::strcmp(target, text) == 0) ++*static_cast<int*>(data);
+                if (target && std::strcmp(target, text) == 0) ++answers->m_count;
             }
             g_free(target);
             return TRUE;
         },
-        &m_count, nullptr);
+        this, nullptr);
 }
 
 SelectionAnswers::~SelectionAnswers() {

@@ -36,10 +36,13 @@ private:
     bool m_owned = false;
 };
 
-// Counts the answers the program receives to its requests for a
-// selection's contents (the clipboard's or the primary selection's, through
-// GTK or wx; not the answers that list the forms the contents come in),
-// from the moment it is made.
+// Counts the answers that bring the program a selection's text (the
+// clipboard's or the primary selection's, through GTK or wx) in reply to
+// requests made since it was made. A paste asks for the text in one form
+// after another until an answer brings it, and takes that one: so neither
+// the list of forms the owner offers nor a form it refuses counts, and
+// neither does a late answer to a request from before (each request of a
+// paste carries the time of the click or key that asked for it).
 class SelectionAnswers {
 public:
     SelectionAnswers();
@@ -54,6 +57,7 @@ public:
 
 private:
     unsigned long m_hook = 0;
+    unsigned long m_since = 0;  // the X server's time when it was made
     int m_count = 0;
 };
 

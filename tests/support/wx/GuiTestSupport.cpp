@@ -41,9 +41,10 @@ Display* TimeDisplay() {
     return display;
 }
 
-// The X server's present time: the time stamp of a property change on a
-// window of our own.
-Time ServerTime() {
+}  // namespace
+
+// The time stamp of a property change on a window of our own.
+unsigned long ServerTime() {
     Display* display = TimeDisplay();
     if (!display) return CurrentTime;
     static const Window window = [display] {
@@ -56,6 +57,8 @@ Time ServerTime() {
     XWindowEvent(display, window, PropertyChangeMask, &event);
     return event.xproperty.time;
 }
+
+namespace {
 
 bool Viewable(GtkWidget* top) {
     GdkWindow* window = gtk_widget_get_window(top);

@@ -41,6 +41,9 @@ inline bool DestroyTopLevel(wxWindow* window) {
     return YieldUntil([window] { return !wxTopLevelWindows.Find(window); });
 }
 
+// The X server's present time, in the milliseconds its events carry.
+unsigned long ServerTime();
+
 // Waits until the X server's clock has passed GTK's double-click time since
 // the last button or key press the program received, so that the next click
 // is a click of its own, never the second of a double click.
