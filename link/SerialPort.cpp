@@ -235,13 +235,7 @@ bool CSerialPort::WaitForByte(int milliseconds) {
             // those it moved before are in the queue now.
             ResetEvent(m_hArrival);
             if (m_QueueRead.GetSize() > 0) return true;
-            if (std::chrono::steady_clock::now() >= deadline) {
-                // A drain the watch thread has begun ends first: the bytes it
-                // has taken off the device are in the queue before the pause
-                // is over, however long the machine keeps that thread waiting.
-                std::lock_guard drain(m_drain);
-                return true;
-            }
+            if (std::chrono::steady_clock::now() >= deadline) return true;
             pollfd fds[3] = {{m_hWake, POLLIN, 0}, {m_hArrival, POLLIN, 0}, {m_hComm, POLLIN, 0}};
             const timespec timeout = Until(deadline);
             if (ppoll(fds, deviceGone ? 2 : 3, &timeout, nullptr) < 0 && errno != EINTR) break;

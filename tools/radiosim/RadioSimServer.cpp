@@ -10,10 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <optional>
-#include <vector>
 
 namespace zorvex {
 namespace {
@@ -207,23 +205,17 @@ void RadioSimServer::Serve() {
             }
         }
 
-        // Every byte that is due goes out in one write, as a radio sends a
-        // block without a gap: a thread the machine stops for a while between
-        // two writes must not leave a block half sent.
-        std::vector<std::uint8_t> dueBytes;
-        for (auto it = line.begin(); it != line.end() && it->first <= now; ++it) dueBytes.push_back(it->second);
-        std::size_t sent = 0;
-        while (sent < dueBytes.size() && !blocked) {
-            const ssize_t written = write(m_master, dueBytes.data() + sent, dueBytes.size() - sent);
-            if (written > 0) {
-                sent += static_cast<std::size_t>(written);
+        while (!line.empty() && !blocked && line.begin()->first <= now) {
+            const std::uint8_t byte = line.begin()->second;
+            const ssize_t written = write(m_master, &byte, 1);
+            if (written == 1) {
+                line.erase(line.begin());
             } else if (written < 0 && errno == EINTR) {
                 continue;
             } else {
                 blocked = true;  // wait until the terminal takes bytes again
             }
         }
-        line.erase(line.begin(), std::next(line.begin(), static_cast<std::ptrdiff_t>(sent)));
     }
 }
 
