@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <map>
+#include <memory_resource>
 #include <optional>
 
 namespace zorvex {
@@ -127,7 +128,13 @@ void RadioSimServer::ResetCounts() {
 void RadioSimServer::Serve() {
     const bool paced = m_settings.paced;
     const auto charTime = std::chrono::nanoseconds(10'000'000'000LL / m_settings.baudRate);
-    std::multimap<Clock::time_point, std::uint8_t> line;
+    // Every byte on the line is a node of its own. The nodes come from a pool
+    // of this loop's, so a byte never waits on the allocator: a sanitizer's
+    // allocator recycles freed memory in bulk, now and then, in the thread
+    // whose free fills its quarantine, and a radio does not stop in the
+    // middle of a block for that.
+    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::multimap<Clock::time_point, std::uint8_t> line(&pool);
     Clock::time_point pcLineFree = Clock::now();
     Clock::time_point radioLineFree = pcLineFree;
     Clock::time_point lastFromPc = pcLineFree;
