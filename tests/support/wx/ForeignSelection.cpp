@@ -96,7 +96,7 @@ ForeignPrimarySelection::~ForeignPrimarySelection() {
     waitpid(m_child, nullptr, 0);
 }
 
-SelectionAnswers::SelectionAnswers() : m_since(ServerTime()) {
+SelectionAnswers::SelectionAnswers() : m_since(static_cast<std::uint32_t>(ServerTime())) {
     m_hook = g_signal_add_emission_hook(
         g_signal_lookup("selection-received", GTK_TYPE_WIDGET), 0,
         +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
@@ -105,7 +105,7 @@ SelectionAnswers::SelectionAnswers() : m_since(ServerTime()) {
             // The time the request was made with (none: made now).
             const guint32 asked = g_value_get_uint(&values[2]);
             if (!answer || gtk_selection_data_get_length(answer) < 0) return TRUE;  // refused
-            if (asked != GDK_CURRENT_TIME && static_cast<gint32>(asked - static_cast<guint32>(answers->m_since)) < 0) {
+            if (asked != GDK_CURRENT_TIME && ServerTimeAfter(answers->m_since, asked)) {
                 return TRUE;  // an earlier request's
             }
             // The text, not the list of forms the owner offers it in nor

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 
 #include <wx/gdicmn.h>
@@ -57,7 +58,7 @@ public:
 
 private:
     unsigned long m_hook = 0;
-    unsigned long m_since = 0;  // the X server's time when it was made
+    std::uint32_t m_since = 0;  // the X server's time when it was made
     int m_count = 0;
 };
 

@@ -126,7 +126,7 @@ bool WaitPastDoubleClickTime() {
     // waiting here, whichever came later.
     static guint32 lastWaited = 0;
     const guint32 seen = gdk_x11_display_get_user_time(gdk_display_get_default());
-    const guint32 last = static_cast<gint32>(seen - lastWaited) > 0 ? seen : lastWaited;
+    const guint32 last = ServerTimeAfter(seen, lastWaited) ? seen : lastWaited;
     const bool past = YieldUntil([&] {
         lastWaited = static_cast<guint32>(ServerTime());
         return lastWaited - last > static_cast<guint32>(doubleClickMs);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include <wx/app.h>
@@ -43,6 +44,10 @@ inline bool DestroyTopLevel(wxWindow* window) {
 
 // The X server's present time, in the milliseconds its events carry.
 unsigned long ServerTime();
+
+// Whether X server time `a` comes after `b`. The 32-bit clock wraps after
+// about 49 days, so the nearer way round the circle decides.
+inline bool ServerTimeAfter(std::uint32_t a, std::uint32_t b) { return static_cast<std::int32_t>(a - b) > 0; }
 
 // Waits until the X server's clock has passed GTK's double-click time since
 // the last button or key press the program received, so that the next click
